@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds and runs the program or its tests on Debian 12, installing missing system packages first.
+#   scripts/dev.sh run     build and start the program
+#   scripts/dev.sh test    build and run every test
+#   scripts/dev.sh build   build only
+#   scripts/dev.sh bench   build and run the benchmarks
+# BUILD_DIR (default: build) and CMAKE_ARGS change where and how it builds; CI=true turns warnings into errors.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=${BUILD_DIR:-$root/build}
+
+packages=(
+  g++ cmake ninja-build pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev libjpeg62-turbo-dev nlohmann-json3-dev
+  fonts-liberation xvfb xauth
+  clang libclang-rt-14-dev
+)
+
+install_missing_packages() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+configure() {
+  local args=(-G Ninja -S "$root" -B "$build_dir")
+  [ "${CI:-}" = "true" ] && args+=(-DBALKA_WERROR=ON)
+  # Configure once; later runs only rebuild what changed (ninja re-runs cmake when a CMakeLists changes).
+  if [ ! -f "$build_dir/build.ninja" ]; then
+    # shellcheck disable=SC2086
+    cmake "${args[@]}" ${CMAKE_ARGS:-}
+  fi
+}
+
+build() {
+  install_missing_packages
+  configure
+  cmake --build "$build_dir" --parallel "$(nproc)"
+}
+
+run_program() {
+  local exe="$build_dir/bin/balka"
+  if [ ! -x "$exe" ]; then
+    exe="$build_dir/bin/balka-cli"
+    [ -x "$exe" ] || { echo "nothing to start yet"; return 1; }
+    "$exe" --help
+    return
+  fi
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display found; starting under xvfb-run."
+    xvfb-run -a "$exe"
+  else
+    "$exe"
+  fi
+}
+
+case "${1:-}" in
+  run)   build; run_program ;;
+  test)  build; ctest --test-dir "$build_dir" --output-on-failure --timeout 600 -j "$(nproc)" ;;
+  build) build ;;
+  bench) build; for b in "$build_dir"/bin/*_bench; do [ -x "$b" ] && "$b"; done ;;
+  *) echo "usage: $0 run|test|build|bench" >&2; exit 2 ;;
+esac
