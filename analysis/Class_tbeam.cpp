@@ -1,0 +1,11 @@
+#include "analysis/Class_tbeam.h"
+
+#include <algorithm>
+
+TBeam::TBeam(int length, EndCondition leftEnd, EndCondition rightEnd)
+    : Length(length), LeftEnd(leftEnd), RightEnd(rightEnd) {}
+
+void TBeam::AddSupport(int position) {
+    Supports.push_back(position);
+    std::sort(Supports.begin(), Supports.end());
+}

@@ -1,0 +1,32 @@
+#include "analysis/Class_tload.h"
+
+#include <stdexcept>
+#include <string>
+
+std::unique_ptr<TSimpleLoad> TLoad::CreateSimpleLoad(int) const {
+    return nullptr;
+}
+
+bool TLinearLoad::IsSameAs(const TLoad& other) const {
+    return other.GetKind() == 0 && other.GetLoadFactor() == LoadFactor &&
+           other.GetLongTermShare() == LongTermShare && other.GetStart() == Start && other.GetEnd() == End;
+}
+
+std::unique_ptr<TSimpleLoad> TLinearLoad::CreateSimpleLoad(int mode) const {
+    double intensity = 0;
+    switch (mode) {
+        case NormativeMode:
+            intensity = Value;
+            break;
+        case DesignMode:
+            intensity = Value * LoadFactor;
+            break;
+        case LongTermMode:
+            intensity = Value * LongTermShare;
+            break;
+        default:
+            throw std::invalid_argument("TLinearLoad::CreateSimpleLoad: mode " + std::to_string(mode) +
+                                        " is not 0 (normative), 1 (design) or 2 (long-term)");
+    }
+    return std::make_unique<TSimpleLinearLoad>(intensity, Start, End);
+}

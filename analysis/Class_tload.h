@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+
+// Elementary load: the intensity of one load combination over a stretch of the beam. This is what
+// the solver and the beam calculation work with.
+class TSimpleLoad {
+public:
+    virtual ~TSimpleLoad() = default;
+
+    virtual double GetValue() const { return Value; }
+    virtual int GetStart() const { return Start; }
+    virtual int GetEnd() const { return 0; }
+    // 0: uniformly distributed over [GetStart(), GetEnd()] with intensity GetValue().
+    virtual int GetKind() const { return Kind; }
+
+protected:
+    TSimpleLoad(int kind, int start, double value) : Kind(kind), Start(start), Value(value) {}
+    TSimpleLoad(const TSimpleLoad&) = default;
+    TSimpleLoad& operator=(const TSimpleLoad&) = default;
+
+    int Kind;
+    int Start;     // mm
+    double Value;  // kgf/m, downward positive
+};
+
+// Uniformly distributed elementary load over [Start, End].
+class TSimpleLinearLoad : public TSimpleLoad {
+public:
+    TSimpleLinearLoad(double value, int start, int end) : TSimpleLoad(0, start, value), End(end) {}
+
+    int GetEnd() const override { return End; }
+
+private:
+    int End;  // mm
+};
+
+// Load combination whose intensity CreateSimpleLoad derives.
+enum SimpleLoadMode : int {
+    NormativeMode = 0,  // Value
+    DesignMode = 1,     // Value * LoadFactor
+    LongTermMode = 2,   // Value * LongTermShare
+};
+
+// User-level load: the normative intensity with its load factor and long-term share, so that one
+// load case serves the normative, design and long-term combinations.
+class TLoad {
+public:
+    virtual ~TLoad() = default;
+
+    virtual void SetValue(double value) { Value = value; }
+    virtual void SetLoadFactor(double loadFactor) { LoadFactor = loadFactor; }
+    virtual void SetLongTermShare(double longTermShare) { LongTermShare = longTermShare; }
+    virtual void SetStart(int start) { Start = start; }
+    virtual void SetEnd(int) {}
+
+    virtual double GetValue() const { return Value; }
+    virtual double GetLoadFactor() const { return LoadFactor; }
+    virtual double GetLongTermShare() const { return LongTermShare; }
+    virtual int GetStart() const { return Start; }
+    virtual int GetEnd() const { return 0; }
+    virtual int GetKind() const { return Kind; }
+
+    virtual bool IsSameAs(const TLoad&) const { return false; }
+    virtual void AddValue(const TLoad& other) { Value += other.GetValue(); }
+
+    // A new elementary load of the given SimpleLoadMode, owned by the caller; none from the base.
+    virtual std::unique_ptr<TSimpleLoad> CreateSimpleLoad(int mode) const;
+
+protected:
+    TLoad(int kind, double value, double loadFactor, double longTermShare, int start)
+        : Kind(kind), Value(value), LoadFactor(loadFactor), LongTermShare(longTermShare), Start(start) {}
+    TLoad(const TLoad&) = default;
+    TLoad& operator=(const TLoad&) = default;
+
+    int Kind;
+    double Value;          // normative intensity, kgf/m
+    double LoadFactor;     // load factor
+    double LongTermShare;  // long-term share (1.0 for a permanent load)
+    int Start;             // mm
+};
+
+// Load of constant intensity over the stretch [Start, End].
+class TLinearLoad : public TLoad {
+public:
+    TLinearLoad(double value, double loadFactor, double longTermShare, int start, int end)
+        : TLoad(0, value, loadFactor, longTermShare, start), End(end) {}
+
+    void SetEnd(int end) override { End = end; }
+    int GetEnd() const override { return End; }
+
+    // Same factors and stretch; the intensities are not compared.
+    bool IsSameAs(const TLoad& other) const override;
+
+    // Throws std::invalid_argument for a mode other than 0, 1 or 2.
+    std::unique_ptr<TSimpleLoad> CreateSimpleLoad(int mode) const override;
+
+private:
+    int End;  // mm
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "analysis/Class_tload.h"
+
+namespace testing_support {
+
+// A uniformly distributed elementary load: q kgf/m over [start, end] mm.
+struct UniformLoad {
+    double q;
+    int start;
+    int end;
+};
+
+inline std::vector<std::unique_ptr<TSimpleLoad>> MakeSimpleLoads(const std::vector<UniformLoad>& loads) {
+    std::vector<std::unique_ptr<TSimpleLoad>> result;
+    for (const UniformLoad& load : loads) {
+        result.push_back(std::make_unique<TSimpleLinearLoad>(load.q, load.start, load.end));
+    }
+    return result;
+}
+
+}  // namespace testing_support
