@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct SolverCase {
     double initialMoment;
     double endMoment;
 };
+
+void PrintTo(const SolverCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SolverTest : public testing::TestWithParam<SolverCase> {};
 

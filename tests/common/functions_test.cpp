@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ struct PolynomialCase {
     double tolerance;
 };
 
+void PrintTo(const PolynomialCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SolvePolynomialTest : public testing::TestWithParam<PolynomialCase> {};
 
 TEST_P(SolvePolynomialTest, RootsInFormulaOrder) {
@@ -97,6 +102,10 @@ struct CubicCase {
     CubicRoots expected;
     double tolerance;
 };
+
+void PrintTo(const CubicCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SolveCubicTest : public testing::TestWithParam<CubicCase> {};
 
