@@ -1,0 +1,1 @@
+balka_add_bench(analysis_bench LIBS balka_analysis balka_common)
