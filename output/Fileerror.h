@@ -1,0 +1,27 @@
+#pragma once
+// Failure to write a file of the reports: the message names the path and the cause.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+class TFileError : public std::runtime_error {
+public:
+    TFileError(const std::filesystem::path& path, const std::string& cause)
+        : std::runtime_error("cannot write file \"" + path.string() + "\": " + cause), Path_(path) {}
+    const std::filesystem::path& Path() const { return Path_; }
+
+private:
+    std::filesystem::path Path_;
+};
+
+// A named picture resource that the program does not hold.
+class TResourceError : public std::runtime_error {
+public:
+    explicit TResourceError(const std::string& name)
+        : std::runtime_error("unknown picture resource \"" + name + "\""), Name_(name) {}
+    const std::string& Name() const { return Name_; }
+
+private:
+    std::string Name_;
+};

@@ -1,0 +1,53 @@
+#include "output/Filewriting.h"
+
+#include <fstream>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include "output/Fileerror.h"
+
+namespace {
+
+std::filesystem::path TemporaryName(const std::filesystem::path& path) {
+    std::random_device random;
+    const auto suffix = std::to_string(random()) + std::to_string(random());
+    std::filesystem::path temporary = path;
+    temporary += "." + suffix + ".tmp";
+    return temporary;
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    std::error_code error;
+    const std::filesystem::path folder = path.parent_path();
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, error);
+        if (error) {
+            throw TFileError(path, "cannot create the folder: " + error.message());
+        }
+    }
+    if (std::filesystem::is_directory(path, error)) {
+        throw TFileError(path, "a folder of that name is in the way");
+    }
+    const std::filesystem::path temporary = TemporaryName(path);
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            throw TFileError(path, "cannot create the file");
+        }
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::filesystem::remove(temporary, error);
+            throw TFileError(path, "the data could not be written");
+        }
+    }
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        const std::string cause = error.message();
+        std::filesystem::remove(temporary, error);
+        throw TFileError(path, "cannot replace the file: " + cause);
+    }
+}

@@ -1,0 +1,18 @@
+#include "output/Reportfiles.h"
+
+#include "output/Filewriting.h"
+#include "output/Formulatopicture.h"
+#include "output/Pictureservices.h"
+
+std::string FormulaToHtml(const std::string& formula, const std::string& align, int& formulaCounter,
+                          const std::filesystem::path& reportFolder, TPictureServices& services) {
+    const std::string name = "f" + std::to_string(formulaCounter) + ".bmp";
+    const frm::TFormulaToPicture picture(formula, services.FormulaTextMeasurer());
+    picture.Save(reportFolder / name, services);
+    ++formulaCounter;
+    return "<div align=\"" + align + "\"><img src=\"" + name + "\"></div>";
+}
+
+void SaveDocument(const std::filesystem::path& path, const std::string& html) {
+    WriteFileAtomically(path, html + "\r\n");
+}
