@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class IniFile;
+
+// One catalogue section: an I-beam of two flanges and an OSB web, dimensions in millimetres.
+struct TMarka {
+    std::string SetName;            // "Набор " followed by the set number
+    std::string MarkName;           // key "Марка"
+    std::string FlangeMaterial;     // key "Полка": "Древесина" or "LVL"
+    std::string WebMaterial;        // key "Стенка"
+    std::string FlangeGrade;        // key "Сорт"
+    std::int32_t Height = 0;        // key "h"
+    std::int32_t Width = 0;         // key "b"
+    std::int32_t FlangeHeight = 0;  // key "hf"
+    std::int32_t WebThickness = 0;  // key "ts"
+
+    bool operator==(const TMarka&) const = default;
+};
+
+// A numbered set of sections in the order of the file. Only sets with at least one section are kept.
+struct SectionSet {
+    std::int32_t Number = 0;  // N of "Набор N" in the file
+    std::vector<TMarka> Sections;
+
+    // The name of the set is that of its first section.
+    const std::string& Name() const { return Sections.front().SetName; }
+};
+
+struct SectionCatalog {
+    std::vector<SectionSet> Sets;
+};
+
+// resource/sortament.ini and resource/sortament.html in the program folder.
+std::filesystem::path CatalogIniPath(const std::filesystem::path& appFolder);
+std::filesystem::path CatalogTablePath(const std::filesystem::path& appFolder);
+
+// Reads the sets "Набор 1" … "Набор S" that the section "Общее" announces, each with the sections
+// "Набор N Балка 1" … "Набор N Балка M". A missing key reads "-" or 0; a set whose count is 0 or
+// negative is skipped.
+SectionCatalog ReadSectionCatalog(const IniFile& ini);
+
+// The catalogue file read and decoded. Throws std::filesystem::filesystem_error naming the path when
+// the file is missing or cannot be read.
+SectionCatalog LoadSectionCatalog(const std::filesystem::path& iniPath);
+
+// The first set whose name equals setName exactly; nullptr when there is none.
+const SectionSet* FindSectionSet(const SectionCatalog& catalog, std::string_view setName);
+
+// The chosen section: in the first set named setName, the first section whose mark equals markName.
+// Texts are compared exactly. nullptr when nothing matches.
+const TMarka* FindChosenSection(const SectionCatalog& catalog, std::string_view setName,
+                                std::string_view markName);
+
+// Items of the set list, and of the mark list for a chosen set (empty when no set has that name).
+std::vector<std::string> SetNames(const SectionCatalog& catalog);
+std::vector<std::string> MarkNames(const SectionCatalog& catalog, std::string_view setName);
+
+// Section picture for the position of the chosen set in the set list (-1 = none): the LVL drawing
+// for the first and third set, the sawn-timber drawing otherwise.
+std::string_view SectionPictureName(int setIndex);
