@@ -72,6 +72,9 @@ enum CombinationIndex : int {
 class TCalculateBeam {
 public:
     TCalculateBeam(const TBeam& beam, const TLoading& loading);
+    // The calculation keeps references: temporaries would leave them dangling.
+    TCalculateBeam(const TBeam&&, const TLoading&) = delete;
+    TCalculateBeam(const TBeam&, const TLoading&&) = delete;
 
     // Spacing of the regular grid of evaluated points, mm; throws std::invalid_argument unless > 0.
     void SetGridStep(int step);

@@ -33,6 +33,7 @@ class TInitialParameteresMethod {
 public:
     // The beam must outlive the solver.
     explicit TInitialParameteresMethod(const TBeam& beam);
+    TInitialParameteresMethod(const TBeam&&) = delete;
 
     TIPMResults Solve(std::span<const std::unique_ptr<TSimpleLoad>> loads);
 
