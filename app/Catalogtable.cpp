@@ -1,7 +1,6 @@
 #include "app/Catalogtable.h"
 
-#include <fstream>
-#include <system_error>
+#include "output/Reportfiles.h"
 
 namespace {
 
@@ -46,14 +45,5 @@ std::string CatalogTableHtml(const SectionCatalog& catalog) {
 }
 
 void SaveCatalogTable(const SectionCatalog& catalog, const std::filesystem::path& path) {
-    const std::string document = CatalogTableHtml(catalog) + "\r\n";
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) {
-        file.write(document.data(), static_cast<std::streamsize>(document.size()));
-        file.close();
-    }
-    if (!file) {
-        throw std::filesystem::filesystem_error("cannot write the file", path,
-                                                std::make_error_code(std::errc::io_error));
-    }
+    SaveDocument(path, CatalogTableHtml(catalog));
 }

@@ -10,6 +10,6 @@
 // texts are written as they are.
 std::string CatalogTableHtml(const SectionCatalog& catalog);
 
-// Writes the fragment as one line followed by CR LF, replacing any earlier file. Throws
-// std::filesystem::filesystem_error naming the path when the file cannot be written.
+// Saves the fragment as a document: one line followed by CR LF, replacing any earlier file in one step.
+// Throws TFileError naming the path when the file cannot be written.
 void SaveCatalogTable(const SectionCatalog& catalog, const std::filesystem::path& path);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Inifile.h"
+#include "output/Fileerror.h"
 #include "testfiles.h"
 
 namespace {
@@ -81,12 +82,15 @@ TEST(CatalogTable, SavedAsOneLineWithCrLfReplacingTheOldFile) {
 
 TEST(CatalogTable, AFileThatCannotBeWrittenIsAnErrorNamingItsPath) {
     const TempFolder folder;
-    const auto path = folder.Path() / "no such folder" / "sortament.html";
+    // The folder the table should go into is a file.
+    WriteBytes(folder.Path() / "resource", "not a folder");
+    const auto path = folder.Path() / "resource" / "sortament.html";
     try {
         SaveCatalogTable(SmallCatalogue(), path);
         FAIL() << "no error for an unwritable file";
-    } catch (const std::filesystem::filesystem_error& error) {
-        EXPECT_EQ(error.path1(), path);
+    } catch (const TFileError& error) {
+        EXPECT_EQ(error.Path(), path);
+        EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
     }
 }
 
