@@ -25,6 +25,11 @@ TMarka ReadSection(const IniFile& ini, const std::string& setName, std::int32_t 
 
 }  // namespace
 
+const std::string& SectionSet::Name() const {
+    static const std::string kNoName;
+    return Sections.empty() ? kNoName : Sections.front().SetName;
+}
+
 std::filesystem::path CatalogIniPath(const std::filesystem::path& appFolder) {
     return appFolder / "resource" / "sortament.ini";
 }

@@ -28,8 +28,8 @@ struct SectionSet {
     std::int32_t Number = 0;  // N of "Набор N" in the file
     std::vector<TMarka> Sections;
 
-    // The name of the set is that of its first section.
-    const std::string& Name() const { return Sections.front().SetName; }
+    // The name of the set is that of its first section; empty for a set without sections.
+    const std::string& Name() const;
 };
 
 struct SectionCatalog {

@@ -93,6 +93,14 @@ TEST(SectionCatalog, ChosenSectionIsTheFirstExactMatch) {
     EXPECT_TRUE(MarkNames(catalog, "Набор 3").empty());
 }
 
+TEST(SectionCatalog, ASetBuiltWithoutSectionsHasNoNameAndMatchesNothing) {
+    SectionCatalog catalog;
+    catalog.Sets.push_back({1, {}});
+    EXPECT_EQ(catalog.Sets[0].Name(), "");
+    EXPECT_EQ(FindChosenSection(catalog, "", ""), nullptr);
+    EXPECT_TRUE(MarkNames(catalog, "").empty());
+}
+
 TEST(SectionCatalog, PictureFollowsThePositionOfTheSet) {
     EXPECT_EQ(SectionPictureName(0), "LVL_SECTION");
     EXPECT_EQ(SectionPictureName(1), "WOOD_SECTION");
