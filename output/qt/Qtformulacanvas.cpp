@@ -1,0 +1,140 @@
+#include "output/qt/Qtformulacanvas.h"
+
+#include <QGuiApplication>
+#include <QPen>
+#include <QPointF>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+namespace frm {
+
+namespace {
+
+constexpr qreal Dpi = 96;
+constexpr qreal TextPoints = 13;
+constexpr qreal ScriptPoints = 7;
+
+// Qt loads fonts at whole pixel sizes; this is the size it would pick for the point size at 96 dpi.
+QFont FormulaFont(qreal points) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::SansSerif);  // what stands in when the family is missing
+    font.setPixelSize(static_cast<int>(std::lround(points * Dpi / 72)));
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QString ToQString(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Line ends sit on pixel centres: Qt puts the centre of pixel i at i + 0.5.
+QPointF Centre(qreal x, qreal y) {
+    return {x + 0.5, y + 0.5};
+}
+
+std::array<QFont, 3> MakeFonts() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        throw std::logic_error("formula pictures need a QGuiApplication for their fonts");
+    }
+    return {FormulaFont(TextPoints), FormulaFont(ScriptPoints), FormulaFont(TextPoints)};
+}
+
+}  // namespace
+
+TQtFormulaFonts::TQtFormulaFonts()
+    : Fonts(MakeFonts()),
+      Metrics{QFontMetricsF(Fonts[0]), QFontMetricsF(Fonts[1]), QFontMetricsF(Fonts[2])} {}
+
+TTextExtent TQtFormulaFonts::MeasureText(std::u16string_view text, TFontKind font) const {
+    if (text.empty()) {
+        return {};
+    }
+    const qreal advance = Metrics[static_cast<std::size_t>(font)].horizontalAdvance(ToQString(text));
+    return {0, static_cast<int>(advance)};
+}
+
+TQtFormulaCanvas::TQtFormulaCanvas(const TQtFormulaFonts& fonts, int width, int height)
+    : Fonts(fonts), Image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32) {
+    Image_.setDotsPerMeterX(static_cast<int>(std::lround(Dpi / 0.0254)));
+    Image_.setDotsPerMeterY(static_cast<int>(std::lround(Dpi / 0.0254)));
+    Image_.fill(Qt::white);
+    Painter.begin(&Image_);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setRenderHint(QPainter::TextAntialiasing);
+    Painter.setBrush(Qt::black);
+    UsePen(1);
+}
+
+TQtFormulaCanvas::~TQtFormulaCanvas() = default;
+
+void TQtFormulaCanvas::UsePen(qreal width) {
+    if (width != PenWidth) {
+        Painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        PenWidth = width;
+    }
+}
+
+void TQtFormulaCanvas::DrawText(std::u16string_view text, TFontKind font, int left, int top) {
+    if (text.empty()) {
+        return;
+    }
+    Painter.setFont(Fonts.Font(font));
+    // The baseline on a whole pixel keeps the hinted glyphs crisp.
+    const qreal baseline = std::round(top + Fonts.BaselineOffset(font));
+    Painter.drawText(QPointF(left, baseline), ToQString(text));
+}
+
+void TQtFormulaCanvas::DrawLine(int x1, int y1, int x2, int y2) {
+    UsePen(1);
+    Painter.drawLine(Centre(x1, y1), Centre(x2, y2));
+}
+
+void TQtFormulaCanvas::DrawLineF(TPointF from, TPointF to, float penWidth) {
+    UsePen(penWidth);
+    Painter.drawLine(Centre(from.X, from.Y), Centre(to.X, to.Y));
+}
+
+void TQtFormulaCanvas::DrawPolyline(std::span<const TPoint> points) {
+    UsePen(1);
+    std::vector<QPointF> centres;
+    centres.reserve(points.size());
+    for (const TPoint& p : points) {
+        centres.push_back(Centre(p.X, p.Y));
+    }
+    Painter.drawPolyline(centres.data(), static_cast<int>(centres.size()));
+}
+
+void TQtFormulaCanvas::DrawEllipse(int left, int top, int width, int height) {
+    UsePen(1);
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawEllipse(QRectF(Centre(left, top), QSizeF(width, height)));
+    Painter.setBrush(Qt::black);
+}
+
+void TQtFormulaCanvas::FillEllipse(int left, int top, int width, int height) {
+    const QPen pen = Painter.pen();
+    Painter.setPen(Qt::NoPen);
+    Painter.drawEllipse(QRectF(Centre(left, top), QSizeF(width, height)));
+    Painter.setPen(pen);
+}
+
+TGreyImage TQtFormulaCanvas::Crop(int width, int height) const {
+    TGreyImage crop{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height, 255)};
+    const int rows = std::min(height, Image_.height());
+    const int columns = std::min(width, Image_.width());
+    for (int y = 0; y < rows; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(Image_.constScanLine(y));
+        std::uint8_t* out = crop.Pixels.data() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < columns; ++x) {
+            // Black on white: the three channels are equal; green stands for all.
+            out[x] = static_cast<std::uint8_t>(qGreen(line[x]));
+        }
+    }
+    return crop;
+}
+
+}  // namespace frm

@@ -1,0 +1,58 @@
+#pragma once
+// The formula canvas on Qt: QPainter on a QImage, anti-aliased, black on white, with the typesetter's
+// fonts ("Times New Roman" 13 pt for text and Greek letters, 7 pt for scripts, at 96 dpi; fontconfig
+// puts Liberation Serif in its place on Linux). Needs a QGuiApplication (any platform plugin,
+// "offscreen" included).
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <array>
+
+#include "output/Formulacanvas.h"
+
+namespace frm {
+
+// The three fonts; measures text the way the canvas draws it.
+class TQtFormulaFonts : public TTextMeasurer {
+public:
+    TQtFormulaFonts();
+    // Offset 0 (Qt adds no blank margin around a string) and the advance width, truncated.
+    TTextExtent MeasureText(std::u16string_view text, TFontKind font) const override;
+    const QFont& Font(TFontKind font) const { return Fonts[static_cast<std::size_t>(font)]; }
+    // Distance from the top of a string's layout box to its baseline.
+    qreal BaselineOffset(TFontKind font) const { return Metrics[static_cast<std::size_t>(font)].ascent(); }
+
+private:
+    std::array<QFont, 3> Fonts;
+    std::array<QFontMetricsF, 3> Metrics;
+};
+
+class TQtFormulaCanvas : public TCanvas {
+public:
+    // A white canvas of width x height pixels (at least 1 x 1) drawing with the given fonts, which must
+    // outlive it.
+    TQtFormulaCanvas(const TQtFormulaFonts& fonts, int width, int height);
+    ~TQtFormulaCanvas() override;
+
+    void DrawText(std::u16string_view text, TFontKind font, int left, int top) override;
+    void DrawLine(int x1, int y1, int x2, int y2) override;
+    void DrawLineF(TPointF from, TPointF to, float penWidth) override;
+    void DrawPolyline(std::span<const TPoint> points) override;
+    void DrawEllipse(int left, int top, int width, int height) override;
+    void FillEllipse(int left, int top, int width, int height) override;
+    TGreyImage Crop(int width, int height) const override;
+
+    const QImage& Image() const { return Image_; }
+
+private:
+    void UsePen(qreal width);
+
+    const TQtFormulaFonts& Fonts;
+    QImage Image_;
+    QPainter Painter;
+    qreal PenWidth = -1;
+};
+
+}  // namespace frm

@@ -1,0 +1,12 @@
+#include "output/qt/Qtpictureservices.h"
+
+#include "output/qt/Pictureresources.h"
+
+std::unique_ptr<frm::TCanvas> TQtPictureServices::CreateFormulaCanvas(int width, int height) {
+    return std::make_unique<frm::TQtFormulaCanvas>(Fonts, width, height);
+}
+
+void TQtPictureServices::SaveResourceAsJpeg(const std::string& resourceName,
+                                            const std::filesystem::path& path) {
+    ::SaveResourceAsJpeg(resourceName, path);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The picture services of the program on Qt: formula canvases drawn with QPainter and the picture
+// resources compiled into the program. Create it after the QGuiApplication (the window's, or
+// balka-cli's with the "offscreen" platform).
+
+#include "output/Pictureservices.h"
+#include "output/qt/Qtformulacanvas.h"
+
+class TQtPictureServices : public TPictureServices {
+public:
+    const frm::TTextMeasurer& FormulaTextMeasurer() const override { return Fonts; }
+    std::unique_ptr<frm::TCanvas> CreateFormulaCanvas(int width, int height) override;
+    void SaveResourceAsJpeg(const std::string& resourceName, const std::filesystem::path& path) override;
+
+private:
+    frm::TQtFormulaFonts Fonts;
+};
