@@ -17,9 +17,7 @@ std::filesystem::path TemporaryName(const std::filesystem::path& path) {
     return temporary;
 }
 
-}  // namespace
-
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+void WriteFile(const std::filesystem::path& path, std::string_view bytes, bool removeOldFirst) {
     std::error_code error;
     const std::filesystem::path folder = path.parent_path();
     if (!folder.empty()) {
@@ -44,10 +42,23 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
             throw TFileError(path, "the data could not be written");
         }
     }
+    if (removeOldFirst) {
+        std::filesystem::remove(path, error);
+    }
     std::filesystem::rename(temporary, path, error);
     if (error) {
         const std::string cause = error.message();
         std::filesystem::remove(temporary, error);
         throw TFileError(path, "cannot replace the file: " + cause);
     }
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    WriteFile(path, bytes, false);
+}
+
+void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
+    WriteFile(path, bytes, true);
 }

@@ -5,6 +5,12 @@
 #include <filesystem>
 #include <string_view>
 
-// Writes `bytes` to `path`, replacing an existing file and creating a missing parent folder.
-// Throws TFileError naming the path.
+// Writes `bytes` to `path`, replacing an existing file in one step and creating a missing parent folder.
+// Throws TFileError naming the path. For documents.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The same, except that an existing file is removed just before the new one takes its name, so the
+// name is briefly absent but never holds half a file. For the many formula pictures of a report: on
+// ext4 a rename over an existing file forces the new data to disk at once, which made writing a
+// report's pictures take twice as long.
+void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);

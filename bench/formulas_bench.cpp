@@ -1,0 +1,73 @@
+// What a user waits for in the formula part of one "Проверка": every formula of a full check report
+// typeset and written as a BMP picture (through FormulaToHtml, as the report writer calls it).
+// Target: all of them in under 30 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <filesystem>
+
+#include "output/Formulatopicture.h"
+#include "output/Reportfiles.h"
+#include "output/qt/Qtpictureservices.h"
+#include "output/testing/Reportformulas.h"
+
+namespace {
+
+void EnsureGuiApplication() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "formulas_bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+}
+
+std::filesystem::path ReportFolder() {
+    return std::filesystem::temp_directory_path() / "balka-formulas-bench";
+}
+
+void BM_FullReportFormulasToFiles(benchmark::State& state) {
+    EnsureGuiApplication();
+    TQtPictureServices services;
+    const auto formulas = frm::testing::FullReportFormulas();
+    const auto folder = ReportFolder();
+    for (auto _ : state) {
+        int counter = 1;
+        for (const auto& formula : formulas) {
+            benchmark::DoNotOptimize(FormulaToHtml(formula, "left", counter, folder, services));
+        }
+    }
+    std::uintmax_t bytes = 0;
+    std::uintmax_t largest = 0;
+    for (std::size_t i = 1; i <= formulas.size(); ++i) {
+        const auto size = std::filesystem::file_size(folder / ("f" + std::to_string(i) + ".bmp"));
+        bytes += size;
+        largest = std::max(largest, size);
+    }
+    state.counters["formulas"] = static_cast<double>(formulas.size());
+    state.counters["picture_bytes"] = static_cast<double>(bytes);
+    state.counters["largest_picture_bytes"] = static_cast<double>(largest);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_FullReportFormulasToFiles)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same formulas laid out only (parse, measure, break), without drawing or writing.
+void BM_FullReportFormulasLayoutOnly(benchmark::State& state) {
+    EnsureGuiApplication();
+    TQtPictureServices services;
+    const auto formulas = frm::testing::FullReportFormulas();
+    for (auto _ : state) {
+        for (const auto& formula : formulas) {
+            const frm::TFormulaToPicture picture(formula, services.FormulaTextMeasurer());
+            benchmark::DoNotOptimize(picture.PictureWidth());
+        }
+    }
+}
+BENCHMARK(BM_FullReportFormulasLayoutOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace

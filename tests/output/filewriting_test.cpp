@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "output/Fileerror.h"
+#include "output/Filewriting.h"
+#include "tests/output/TempFolder.h"
+
+namespace frm {
+namespace {
+
+using testing::FileCount;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+using TWriter = void (*)(const std::filesystem::path&, std::string_view);
+
+class FileWritingTest : public ::testing::TestWithParam<TWriter> {
+protected:
+    TempFolder Folder;
+};
+
+TEST_P(FileWritingTest, ReplacesTheOldFileAndLeavesNoTemporaries) {
+    const auto path = Folder.Path / "f1.bmp";
+    WriteBytes(path, std::string(5000, 'o'));
+    GetParam()(path, "new");
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(FileCount(Folder.Path), 1);
+}
+
+TEST_P(FileWritingTest, CreatesMissingFolders) {
+    const auto path = Folder.Path / "a" / "b" / "f1.bmp";
+    GetParam()(path, "x");
+    EXPECT_EQ(ReadBytes(path), "x");
+}
+
+TEST_P(FileWritingTest, FailedWriteKeepsTheOldFileWhole) {
+    // A name so long that no temporary name can be made beside it: the write fails before the old file
+    // is touched.
+    const auto path = Folder.Path / (std::string(245, 'f') + ".bmp");
+    WriteBytes(path, "old picture");
+    try {
+        GetParam()(path, "new picture");
+        FAIL() << "no error";
+    } catch (const TFileError& error) {
+        EXPECT_EQ(error.Path(), path);
+        EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos);
+    }
+    EXPECT_EQ(ReadBytes(path), "old picture");
+    EXPECT_EQ(FileCount(Folder.Path), 1);
+}
+
+TEST_P(FileWritingTest, FileWhereTheFolderShouldBeIsAnError) {
+    WriteBytes(Folder.Path / "report", "");
+    EXPECT_THROW(GetParam()(Folder.Path / "report" / "f1.bmp", "x"), TFileError);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWriters, FileWritingTest,
+                         ::testing::Values(&WriteFileAtomically, &WriteFileReplacing));
+
+}  // namespace
+}  // namespace frm
