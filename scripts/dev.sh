@@ -14,7 +14,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libjpeg62-turbo-dev nlohmann-json3-dev
-  fonts-liberation xvfb xauth
+  fonts-liberation xvfb xauth imagemagick
   clang libclang-rt-14-dev
 )
 
