@@ -10,3 +10,8 @@ inline void EnsureGuiApplication() {
     static char* argv[] = {name, nullptr};
     static QGuiApplication application(argc, argv);
 }
+
+// A base for fixtures whose members need the application already when they are made.
+struct WithGuiApplication {
+    WithGuiApplication() { EnsureGuiApplication(); }
+};

@@ -10,9 +10,8 @@
 
 namespace {
 
-class PictureResourcesTest : public ::testing::Test {
+class PictureResourcesTest : private WithGuiApplication, public ::testing::Test {
 protected:
-    PictureResourcesTest() { EnsureGuiApplication(); }
     QTemporaryDir Folder;
 };
 

@@ -16,10 +16,8 @@
 namespace frm {
 namespace {
 
-class QtCanvasTest : public ::testing::Test {
+class QtCanvasTest : private WithGuiApplication, public ::testing::Test {
 protected:
-    QtCanvasTest() { EnsureGuiApplication(); }
-
     // Writes the formula's picture and reads it back.
     QImage Render(const std::string& formula, const char* name = "f.bmp") {
         const auto path = std::filesystem::path(Folder.path().toStdString()) / name;
