@@ -165,7 +165,7 @@ TEST(Root, IndexIsMeasuredAndDrawnAboveTheTick) {
     EXPECT_EQ(log[6], "text Text \"ab\" 20,31");        // content at x + ContentX
 }
 
-TEST(SquareBrace, BracketsEnclosTheContent) {
+TEST(SquareBrace, BracketsEncloseTheContent) {
     const Layout layout("$squarebrace${ab}");
     EXPECT_EQ(layout.First().Width, 29);
     EXPECT_EQ(layout.DrawFirst(0, 11),
