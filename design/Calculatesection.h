@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "app/Designinput.h"
+#include "app/Formstate.h"
+#include "design/Tcalculatesection.h"
+
+// The flange materials the program has values for.
+inline constexpr std::string_view kWoodFlange = "Древесина";
+inline constexpr std::string_view kLvlFlange = "LVL";
+
+bool IsKnownFlangeMaterial(std::string_view flangeMaterial);
+
+// How the compressed flange is held out of plane: the two check boxes of the main window. Continuous
+// restraint wins when both are ticked.
+struct FlangeRestraint {
+    bool CBContinuousFixing = false;
+    bool CBPointFixing = false;
+};
+
+FlangeRestraint FlangeRestraintOf(const FormState& form);
+
+// Fills the material values, the reduced geometry, every check and its verdict of one section from the
+// analysis results in input (RunAnalysis must have run for the current input). The caller fills the
+// catalogue data, GrooveDepth and one empty span record per span (see Sectionrecord.h).
+//
+// A check passes only when its acting value and its limit are finite and the acting value does not
+// exceed the limit. A section whose flange material is unknown, or with a zero or negative dimension,
+// has no meaningful properties: every check it undergoes fails.
+// Throws std::invalid_argument when section.Spans does not hold one record per span of input.
+void CalculateSection(TCalculateSection& section, const DesignInput& input, FlangeRestraint restraint);
+
+// Stresses of PrincipalSections[index] from its Moment and Shear and the section's properties.
+// Throws std::out_of_range for an index above 3.
+void CalculatePrincipalStress(TCalculateSection& section, std::size_t index);

@@ -1,0 +1,43 @@
+#include "design/Commands.h"
+
+#include "app/Runanalysis.h"
+#include "design/Calculatesection.h"
+#include "design/Sectionrecord.h"
+
+std::string UnsupportedFlangeMessage(std::string_view flangeMaterial) {
+    return "Материал полок «" + std::string(flangeMaterial) + "» не поддерживается: допустимы «" +
+           std::string(kWoodFlange) + "» и «" + std::string(kLvlFlange) + "».";
+}
+
+CheckOutcome PrepareCheck(const FormState& form, char decimalSeparator, const SectionCatalog& catalog,
+                          DesignInput& input) {
+    if (std::optional<FieldError> error = RunAnalysis(form, decimalSeparator, input)) {
+        return *error;
+    }
+    const TMarka* row = FindChosenSection(catalog, form.CBBeamSet, form.CBBeamMarka);
+    if (row == nullptr) {
+        return CommandRefusal{std::string(kNoSectionChosenMessage)};
+    }
+    if (!IsKnownFlangeMaterial(row->FlangeMaterial)) {
+        return CommandRefusal{UnsupportedFlangeMessage(row->FlangeMaterial)};
+    }
+    TCalculateSection section = SectionForCheck(*row, input.Spans.size());
+    CalculateSection(section, input, FlangeRestraintOf(form));
+    return section;
+}
+
+SelectionOutcome PrepareSelection(const FormState& form, char decimalSeparator, const SectionCatalog& catalog,
+                                  DesignInput& input) {
+    if (std::optional<FieldError> error = RunAnalysis(form, decimalSeparator, input)) {
+        return *error;
+    }
+    const FlangeRestraint restraint = FlangeRestraintOf(form);
+    std::vector<TCalculateSection> sections;
+    for (const SectionSet& set : catalog.Sets) {
+        for (const TMarka& row : set.Sections) {
+            sections.push_back(SectionForSelection(row, input.Spans.size()));
+            CalculateSection(sections.back(), input, restraint);
+        }
+    }
+    return sections;
+}

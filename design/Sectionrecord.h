@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+
+#include "app/Sectioncatalog.h"
+#include "design/Tcalculatesection.h"
+
+// Depth to which the web enters each flange, mm; also the length of one glue line.
+inline constexpr double kGrooveDepth = 15.0;
+
+// The record of the section checked by "Проверка": the catalogue row with its grade, an OSB-3 web, no
+// set name, and one empty span record per span.
+TCalculateSection SectionForCheck(const TMarka& row, std::size_t spanCount);
+
+// The record of one row of "Подбор": the catalogue row with its set name, no web material or grade, and
+// one empty span record per span.
+TCalculateSection SectionForSelection(const TMarka& row, std::size_t spanCount);

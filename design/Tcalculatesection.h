@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+// Results of the design checks of one span. Stresses MPa, deflections mm, the restraint spacing m.
+struct TCalculateSectionSpan {
+    bool StabilityNeeded = false;  // the out-of-plane stability check is required in this span
+    bool StabilityPassed = false;
+    bool DeflectionPassed = false;
+    bool VibrationPassed = false;
+    double RestraintSpacing = 0.0;      // l_p of the compressed flange, m
+    double Slenderness = 0.0;           // λ_y of the compressed flange out of plane
+    double BucklingFactor = 0.0;        // φ_y
+    double CoefA = 0.0;                 // a of formula 7
+    double CoefBigA = 0.0;              // A of formula 8
+    double StabilityStress = 0.0;       // M / (φ_y · W_пр,п), MPa
+    double BendingDeflection = 0.0;     // f₀, from bending alone, mm
+    double Deflection = 0.0;            // f, with the shear term, mm
+    double VibBendingDeflection = 0.0;  // f₀ under the vibration loads, mm
+    double VibDeflection = 0.0;         // f under the vibration loads, mm
+
+    bool operator==(const TCalculateSectionSpan&) const = default;
+};
+
+// Stresses in the web at the flange-to-web junction of one section of the beam.
+struct PrincipalStressRecord {
+    double Moment = 0.0;           // |M|, kgf·m
+    double Shear = 0.0;            // |Q|, kgf
+    double NormalStress = 0.0;     // σ_ст, MPa
+    double ShearStress = 0.0;      // τ_ст, MPa
+    double PrincipalStress = 0.0;  // principal tensile stress, MPa
+    double PrincipalAngle = 0.0;   // α, degrees
+
+    bool operator==(const PrincipalStressRecord&) const = default;
+};
+
+// One catalogue section with its design values, reduced properties, check results and verdicts.
+// Dimensions mm, strengths and moduli MPa, areas mm², first moments and section moduli mm³, second
+// moments mm⁴.
+struct TCalculateSection {
+    std::string SetName;  // catalogue set of the mark (selection only)
+    std::string MarkName;
+    std::string FlangeMaterial;  // "Древесина" or "LVL"
+    std::string WebMaterial;     // "OSB-3" in the check report
+    std::string FlangeGrade;     // сорт of the flange timber (check report only)
+    double Height = 0.0;         // h
+    double Width = 0.0;          // b
+    double FlangeHeight = 0.0;   // h_п
+    double WebThickness = 0.0;   // t_ст
+    double GrooveDepth = 0.0;    // a, depth of the web in each flange; also the length of one glue line
+
+    // Normative material values.
+    double RcNorm = 0.0;     // R_с,н, flange compression
+    double RpNorm = 0.0;     // R_р,н, flange tension
+    double RiNorm = 0.0;     // R_и,н, OSB-3 bending
+    double RsrNorm = 0.0;    // R_ср,н, OSB-3 shear
+    double RglueNorm = 0.0;  // R_кл,ср,н, glue joint shear
+    double Ep1Norm = 0.0;    // E_п,1,н, flange, limit-state group 1
+    double Ep2Norm = 0.0;    // E_п,2,н, flange, limit-state group 2
+    double EwNorm = 0.0;     // E_ст,н, OSB-3
+
+    // Design values.
+    double Rc = 0.0;
+    double Rp = 0.0;
+    double Ri = 0.0;
+    double Rsr = 0.0;
+    double Rglue = 0.0;
+    double Ep1 = 0.0;
+    double Ep2 = 0.0;
+    double Ew1 = 0.0;
+    double Ew2 = 0.0;
+
+    // Reduced geometry.
+    double FlangeArea = 0.0;          // A_п, one flange without its groove
+    double WebArea = 0.0;             // A_ст, the parts in the grooves included
+    double ReducedArea = 0.0;         // A_пр,п
+    double WebHeight = 0.0;           // h_ст, clear between the flanges
+    double FlangeCentroid = 0.0;      // y_п, from the outer face
+    double FlangeInertia = 0.0;       // I_п, one flange about the section's axis
+    double WebInertia = 0.0;          // I_ст
+    double InertiaToFlange = 0.0;     // I_пр,п, group-2 moduli
+    double InertiaToWeb = 0.0;        // I_пр,ст, group-1 moduli
+    double HalfStaticMoment = 0.0;    // S_пр,ст
+    double FlangeStaticMoment = 0.0;  // S_п,пр,ст, flange with the glued web edge
+    double SectionModulus = 0.0;      // W_пр,п
+
+    // Verdicts.
+    bool AllPassed = false;
+    bool TensionPassed = false;
+    bool WebShearPassed = false;
+    bool WebBendingPassed = false;
+    bool GluePassed = false;
+    bool VibrationPassed = false;
+    bool StabilityPassed = false;
+    bool DeflectionPassed = false;
+    bool StrengthPassed = false;      // tension, web shear, glue and web bending together
+    bool WebStabilityNeeded = false;  // the web would need ribs and a check the program does not make
+
+    // Acting values, MPa.
+    double TensionStress = 0.0;
+    double WebShearStress = 0.0;
+    double GlueShearStress = 0.0;
+    double WebBendingStress = 0.0;
+    double WebSlenderness = 0.0;  // h_ст / t_ст
+
+    std::vector<TCalculateSectionSpan> Spans;  // one per span, in span order
+    // 0 and 1: left and right of the first intermediate support (0 alone: the support zone of a single
+    // span); 2 and 3: left and right of the second.
+    std::array<PrincipalStressRecord, 4> PrincipalSections{};
+    double ShearGamma = 0.0;        // γ of table Е.3 of SP 64
+    double ShearCoefficient = 0.0;  // c of formula 55 of SP 64
+
+    bool operator==(const TCalculateSection&) const = default;
+};
