@@ -1,0 +1,432 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "design/Calculatesection.h"
+#include "design/Verdicts.h"
+#include "design_fixtures.h"
+
+namespace {
+
+using S = TCalculateSection;
+
+constexpr FlangeRestraint kContinuous{true, false};
+constexpr FlangeRestraint kSupportsOnly{false, false};
+
+FlangeRestraint PointRestraint() {
+    return FlangeRestraint{false, true};
+}
+
+TCalculateSection Calculated(TCalculateSection section, const DesignInput& input,
+                             FlangeRestraint restraint = kContinuous) {
+    CalculateSection(section, input, restraint);
+    return section;
+}
+
+// The worked example of the checks: the wood section, MaxMoment 150 kgf·m, MaxShear 800 kgf.
+DesignInput WorkedChecksInput() {
+    DesignInput input = UnitFactorInput({4000}, 150.0);
+    input.MaxMoment = 150.0;
+    input.MaxShear = 800.0;
+    return input;
+}
+
+TEST(StrengthChecks, WorkedExample) {
+    const TCalculateSection s = Calculated(WorkedSection(), WorkedChecksInput());
+    EXPECT_NEAR(s.TensionStress, 4.62, 0.005);
+    EXPECT_NEAR(s.WebShearStress, 4.54, 0.005);
+    EXPECT_NEAR(s.GlueShearStress, 1.30, 0.005);
+    EXPECT_NEAR(s.WebBendingStress, 1.01, 0.005);
+    EXPECT_TRUE(s.TensionPassed);
+    EXPECT_TRUE(s.WebShearPassed);
+    EXPECT_FALSE(s.GluePassed);
+    EXPECT_TRUE(s.WebBendingPassed);
+    EXPECT_FALSE(s.StrengthPassed);
+    EXPECT_FALSE(s.AllPassed);
+    // Checks outside the strength group are untouched by the glue failure.
+    EXPECT_TRUE(s.StabilityPassed);
+    EXPECT_TRUE(s.DeflectionPassed);
+    EXPECT_TRUE(s.VibrationPassed);
+}
+
+// Each strength check failing alone: the acting value is scaled just above its limit.
+TEST(StrengthChecks, EachCheckFailsOnItsOwnSide) {
+    struct Case {
+        const char* Name;
+        double DesignInput::*Load;  // MaxMoment or MaxShear
+        double TCalculateSection::*Stress;
+        double TCalculateSection::*Limit;
+        bool TCalculateSection::*Verdict;
+    };
+    const Case cases[] = {
+        {"tension", &DesignInput::MaxMoment, &S::TensionStress, &S::Rp, &S::TensionPassed},
+        {"web shear", &DesignInput::MaxShear, &S::WebShearStress, &S::Rsr, &S::WebShearPassed},
+        {"glue", &DesignInput::MaxShear, &S::GlueShearStress, &S::Rglue, &S::GluePassed},
+        {"web bending", &DesignInput::MaxMoment, &S::WebBendingStress, &S::Ri, &S::WebBendingPassed},
+    };
+    for (const Case& c : cases) {
+        // Scale the load so that the stress lands at a given share of its limit.
+        DesignInput unit = UnitFactorInput();
+        unit.*c.Load = 1.0;
+        const TCalculateSection perUnit = Calculated(WorkedSection(), unit);
+        const double loadAtLimit = perUnit.*c.Limit / (perUnit.*c.Stress);
+        for (double share : {0.999, 1.001}) {
+            DesignInput input = UnitFactorInput();
+            input.*c.Load = loadAtLimit * share;
+            const TCalculateSection s = Calculated(WorkedSection(), input);
+            const bool passes = share < 1.0;
+            EXPECT_EQ(s.*c.Verdict, passes) << c.Name << " at " << share;
+            if (!passes) {
+                // Below its limit another check of the group may still fail (the glue before the web
+                // shear, the tension flange before the web bending), so only a failure decides the group.
+                EXPECT_FALSE(s.StrengthPassed) << c.Name;
+                EXPECT_FALSE(s.AllPassed) << c.Name;
+            }
+            EXPECT_TRUE(s.StabilityPassed && s.DeflectionPassed && s.VibrationPassed) << c.Name;
+        }
+    }
+}
+
+TEST(StabilityCheck, FourMetreSpanWithoutRestraintBetweenSupportsFails) {
+    DesignInput input = WorkedChecksInput();
+    input.MaxShear = 0.0;  // keep the strength checks passing
+    const TCalculateSection s = Calculated(WorkedSection(), input, kSupportsOnly);
+    const TCalculateSectionSpan& span = s.Spans[0];
+    EXPECT_TRUE(span.StabilityNeeded);
+    EXPECT_EQ(span.RestraintSpacing, 4.0);
+    EXPECT_NEAR(span.Slenderness, 307.0, 0.5);
+    EXPECT_EQ(span.CoefA, 0.8);
+    EXPECT_EQ(span.CoefBigA, 3000.0);
+    EXPECT_NEAR(span.BucklingFactor, 3000.0 / (span.Slenderness * span.Slenderness), 1e-15);
+    EXPECT_NEAR(span.BucklingFactor, 3.2e-2, 0.05e-2);
+    EXPECT_NEAR(span.StabilityStress, 145.0, 0.5);
+    EXPECT_FALSE(span.StabilityPassed);
+    EXPECT_FALSE(s.StabilityPassed);
+    EXPECT_FALSE(s.AllPassed);
+    EXPECT_TRUE(s.StrengthPassed);
+    EXPECT_EQ(StabilityState(span), VerdictState::Fail);
+}
+
+TEST(StabilityCheck, RestraintCases) {
+    struct Case {
+        const char* Name;
+        FlangeRestraint Restraint;
+        double FixingLength;
+        std::string Flange;
+        double Width;
+        bool Needed;
+        double Spacing;      // m; not looked at when the span is continuously restrained
+        double Slenderness;  // 0 when not needed
+        double Buckling;     // 0 when not needed
+        double Stress;       // 0 when not needed
+        VerdictState State;
+    };
+    const double lambda09 = 900.0 / (0.29 * 45.0);
+    const double phi09 = 1.0 - 0.8 * (lambda09 / 100.0) * (lambda09 / 100.0);
+    const Case cases[] = {
+        // l_p = 0.9 m: λ ≈ 69.0 ≤ 70, formula 7, φ ≈ 0.62, σ ≈ 7.46 MPa ≤ 13.
+        {"point 0.9", PointRestraint(), 0.9, "Древесина", 45, true, 0.9, lambda09, phi09, 7.46,
+         VerdictState::Pass},
+        // l_p = 0.3 m below 7b = 0.315 m: the check is not needed.
+        {"point 0.3", PointRestraint(), 0.3, "Древесина", 45, false, 0.3, 0, 0, 0, VerdictState::NotNeeded},
+        // The restraint distance longer than the span: the span itself.
+        {"point 9", PointRestraint(), 9.0, "Древесина", 45, true, 4.0, 4000 / (0.29 * 45), 0, 0,
+         VerdictState::Fail},
+        // λ exactly 70 (b = 20, l_p = 0.406) still uses formula 7: 1 - 0.8·0.49.
+        {"λ = 70", PointRestraint(), 0.406, "Древесина", 20, true, 0.406, 70.0, 1.0 - 0.8 * 0.49, 0,
+         VerdictState::Fail},
+        // LVL flanges take A = 2500 in formula 8.
+        {"LVL", kSupportsOnly, 0, "LVL", 45, true, 4.0, 4000 / (0.29 * 45),
+         2500 / std::pow(4000 / (0.29 * 45), 2), 0, VerdictState::Fail},
+        // Continuous restraint wins even when point restraint is ticked too.
+        {"both ticked", FlangeRestraint{true, true}, 0.9, "Древесина", 45, false, 0, 0, 0, 0,
+         VerdictState::NotNeeded},
+    };
+    for (const Case& c : cases) {
+        DesignInput input = UnitFactorInput({4000}, 150.0);
+        input.FixingLength = c.FixingLength;
+        TCalculateSection section = WorkedSection(1, c.Flange);
+        section.Width = c.Width;
+        const TCalculateSection s = Calculated(section, input, c.Restraint);
+        const TCalculateSectionSpan& span = s.Spans[0];
+        EXPECT_EQ(span.StabilityNeeded, c.Needed) << c.Name;
+        EXPECT_EQ(StabilityState(span), c.State) << c.Name;
+        EXPECT_EQ(s.StabilityPassed, c.State != VerdictState::Fail) << c.Name;
+        if (c.Restraint.CBContinuousFixing) {
+            EXPECT_EQ(span.RestraintSpacing, 0.0) << c.Name;
+        } else {
+            EXPECT_DOUBLE_EQ(span.RestraintSpacing, c.Spacing) << c.Name;
+        }
+        EXPECT_NEAR(span.Slenderness, c.Slenderness, 1e-9) << c.Name;
+        if (c.Buckling != 0.0 || !c.Needed) {
+            EXPECT_NEAR(span.BucklingFactor, c.Buckling, 1e-12) << c.Name;
+        }
+        if (c.Stress != 0.0 || !c.Needed) {
+            EXPECT_NEAR(span.StabilityStress, c.Stress, 0.005) << c.Name;
+        }
+    }
+}
+
+TEST(StabilityCheck, EachSpanUsesItsOwnMoment) {
+    DesignInput input = UnitFactorInput({3000, 3000}, 0.0);
+    input.FixingLength = 0.9;
+    input.Spans[0].MaxMoment = 150.0;  // 7.46 MPa: passes
+    input.Spans[1].MaxMoment = 300.0;  // 14.9 MPa > 13: fails
+    const TCalculateSection s = Calculated(WorkedSection(2), input, PointRestraint());
+    EXPECT_TRUE(s.Spans[0].StabilityPassed);
+    EXPECT_FALSE(s.Spans[1].StabilityPassed);
+    EXPECT_NEAR(s.Spans[1].StabilityStress, 2.0 * s.Spans[0].StabilityStress, 1e-9);
+    EXPECT_FALSE(s.StabilityPassed);
+}
+
+TEST(DeflectionCheck, ShearTermOfTheWorkedExample) {
+    DesignInput input = UnitFactorInput({4000});
+    input.Spans[0].UnitDeflection = 5.0;
+    const TCalculateSection s = Calculated(WorkedSection(), input);
+    EXPECT_NEAR(s.ShearGamma, 2.31, 0.005);
+    EXPECT_NEAR(s.ShearCoefficient, 88.6, 0.05);
+    EXPECT_NEAR(s.ShearCoefficient, 38.4 * s.ShearGamma, 1e-12);
+    const TCalculateSectionSpan& span = s.Spans[0];
+    EXPECT_NEAR(span.BendingDeflection, 0.18, 0.005);
+    EXPECT_NEAR(span.Deflection, span.BendingDeflection * (1.0 + s.ShearCoefficient * 0.06 * 0.06), 1e-15);
+    EXPECT_NEAR(span.Deflection, 0.24, 0.005);
+    EXPECT_TRUE(span.DeflectionPassed);
+}
+
+TEST(DeflectionCheck, CompareTheMagnitudeAndKeepTheSign) {
+    struct Case {
+        double UnitDeflection;
+        double Limit;
+        bool Passes;
+    };
+    // f of a unit deflection 5 is about 0.242 mm.
+    const Case cases[] = {{5.0, 0.25, true}, {5.0, 0.24, false}, {-5.0, 0.24, false}, {-5.0, 0.25, true}};
+    for (const Case& c : cases) {
+        DesignInput input = UnitFactorInput({4000, 4000});
+        input.Spans[1].UnitDeflection = c.UnitDeflection;
+        input.Spans[1].DeflectionLimit = c.Limit;
+        const TCalculateSection s = Calculated(WorkedSection(2), input);
+        EXPECT_EQ(s.Spans[1].DeflectionPassed, c.Passes) << c.UnitDeflection << " " << c.Limit;
+        EXPECT_EQ(s.DeflectionPassed, c.Passes) << c.UnitDeflection << " " << c.Limit;
+        EXPECT_EQ(s.AllPassed, c.Passes) << c.UnitDeflection << " " << c.Limit;
+        EXPECT_TRUE(s.Spans[0].DeflectionPassed);
+        EXPECT_EQ(std::signbit(s.Spans[1].Deflection), c.UnitDeflection < 0);
+        EXPECT_TRUE(s.StrengthPassed);
+    }
+}
+
+TEST(VibrationCheck, OnlyWhenTheCategoryCallsForIt) {
+    for (bool vibrationCheck : {true, false}) {
+        DesignInput input = UnitFactorInput({4000});
+        input.VibrationCheck = vibrationCheck;
+        input.Spans[0].VibUnitDeflection = 50.0;  // about 2.4 mm
+        input.Spans[0].VibDeflectionLimit = 1.0;
+        const TCalculateSection s = Calculated(WorkedSection(), input);
+        const TCalculateSectionSpan& span = s.Spans[0];
+        EXPECT_EQ(span.VibrationPassed, !vibrationCheck);
+        EXPECT_EQ(s.VibrationPassed, !vibrationCheck);
+        EXPECT_EQ(s.AllPassed, !vibrationCheck);
+        EXPECT_EQ(VibrationState(span, vibrationCheck),
+                  vibrationCheck ? VerdictState::Fail : VerdictState::NotNeeded);
+        if (vibrationCheck) {
+            EXPECT_NEAR(span.VibBendingDeflection, 50.0 * 1e10 / (0.7 * s.Ep2 * s.InertiaToFlange), 1e-12);
+            EXPECT_NEAR(span.VibDeflection,
+                        span.VibBendingDeflection * (1.0 + s.ShearCoefficient * 0.06 * 0.06), 1e-12);
+            EXPECT_GT(span.VibDeflection, 1.0);
+        } else {
+            EXPECT_EQ(span.VibBendingDeflection, 0.0);
+            EXPECT_EQ(span.VibDeflection, 0.0);
+        }
+    }
+}
+
+TEST(PrincipalStresses, WorkedRecord) {
+    struct Case {
+        double Moment, Shear;
+        double Sigma, Tau, Principal, Angle;
+        double Tolerance;
+    };
+    const Case cases[] = {
+        {100.0, 600.0, 0.67, 3.26, 3.61, 42.0, 0.005},
+        {0.0, 600.0, 0.0, 3.2565, 3.2565, 45.0, 1e-4},  // no bending: the angle is 45°
+    };
+    for (const Case& c : cases) {
+        TCalculateSection s = Calculated(WorkedSection(), UnitFactorInput());
+        s.PrincipalSections[2].Moment = c.Moment;
+        s.PrincipalSections[2].Shear = c.Shear;
+        CalculatePrincipalStress(s, 2);
+        const PrincipalStressRecord& r = s.PrincipalSections[2];
+        EXPECT_NEAR(r.NormalStress, c.Sigma, c.Tolerance) << c.Moment;
+        EXPECT_NEAR(r.ShearStress, c.Tau, c.Tolerance) << c.Moment;
+        EXPECT_NEAR(r.PrincipalStress, c.Principal, c.Tolerance) << c.Moment;
+        EXPECT_NEAR(r.PrincipalAngle, c.Angle, c.Tolerance == 1e-4 ? 1e-12 : 0.05) << c.Moment;
+    }
+    TCalculateSection s = WorkedSection();
+    EXPECT_THROW(CalculatePrincipalStress(s, 4), std::out_of_range);
+}
+
+TEST(PrincipalStresses, SectionsTakenFromTheSupports) {
+    struct Case {
+        const char* Name;
+        int Spans;
+        bool PrincipalCheck;
+        std::array<double, 4> Moments;  // 0 where the record stays as created
+    };
+    const Case cases[] = {
+        {"single span", 1, true, {7.0, 0, 0, 0}},          // SupportZoneMoment
+        {"short single span", 1, false, {10.0, 0, 0, 0}},  // |MomentEnd| of the span
+        {"two spans", 2, true, {10.0, 11.0, 0, 0}},
+        {"three spans", 3, true, {10.0, 11.0, 20.0, 21.0}},
+    };
+    for (const Case& c : cases) {
+        DesignInput input = UnitFactorInput(std::vector<int>(static_cast<std::size_t>(c.Spans), 4000));
+        input.PrincipalCheck = c.PrincipalCheck;
+        input.SupportZoneMoment = 7.0;
+        input.SupportZoneShear = 70.0;
+        for (int i = 0; i < c.Spans; ++i) {
+            // Span i starts with -(10i + 1) and ends with -10(i + 1); shears are ten times the moments.
+            input.Spans[i].MomentStart = -(10.0 * i + 1.0);
+            input.Spans[i].MomentEnd = -10.0 * (i + 1);
+            input.Spans[i].ShearStart = 10.0 * input.Spans[i].MomentStart;
+            input.Spans[i].ShearEnd = 10.0 * input.Spans[i].MomentEnd;
+        }
+        const TCalculateSection s = Calculated(WorkedSection(c.Spans), input);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const PrincipalStressRecord& r = s.PrincipalSections[i];
+            EXPECT_EQ(r.Moment, c.Moments[i]) << c.Name << " record " << i;
+            EXPECT_EQ(r.Shear, 10.0 * c.Moments[i]) << c.Name << " record " << i;
+            EXPECT_EQ(r.NormalStress > 0.0, c.Moments[i] > 0.0) << c.Name << " record " << i;
+        }
+    }
+}
+
+TEST(WebStability, SlendernessAboveFiftyBeyondTheTolerance) {
+    struct Case {
+        double Excess;
+        bool Needed;
+    };
+    const Case cases[] = {{0.0, false}, {1e-10, false}, {1e-6, true}, {-1.0, false}};
+    for (const Case& c : cases) {
+        TCalculateSection section = WorkedSection();
+        section.WebThickness = 1.0;
+        section.Height = 2.0 * section.FlangeHeight + (50.0 + c.Excess);
+        const TCalculateSection s = Calculated(section, UnitFactorInput());
+        EXPECT_NEAR(s.WebSlenderness, 50.0 + c.Excess, 1e-12) << c.Excess;
+        EXPECT_EQ(s.WebStabilityNeeded, c.Needed) << c.Excess;
+        EXPECT_EQ(WebStabilityState(s), c.Needed ? VerdictState::NotChecked : VerdictState::Pass) << c.Excess;
+        // Not performed, so it does not touch the overall verdict.
+        EXPECT_TRUE(s.AllPassed) << c.Excess;
+    }
+}
+
+// A section that cannot be judged never passes: an unknown flange material, a zero dimension, or an
+// acting value or limit that is not a number.
+TEST(UnjudgeableSections, FailEveryCheckTheyUndergo) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* Name;
+        std::function<void(TCalculateSection&, DesignInput&)> Change;
+        bool Tension, WebShear, Glue, WebBending, Stability, Deflection, Vibration;
+    };
+    const Case cases[] = {
+        {"unknown flange material", [](S& s, DesignInput&) { s.FlangeMaterial = "Сталь"; }, false, false,
+         false, false, false, false, false},
+        {"zero web thickness", [](S& s, DesignInput&) { s.WebThickness = 0; }, false, false, false, false,
+         false, false, false},
+        {"zero height", [](S& s, DesignInput&) { s.Height = 0; }, false, false, false, false, false, false,
+         false},
+        {"zero width", [](S& s, DesignInput&) { s.Width = 0; }, false, false, false, false, false, false,
+         false},
+        {"moment not a number", [&](S&, DesignInput& in) { in.MaxMoment = nan; }, false, true, true, false,
+         true, true, true},
+        {"infinite shear", [&](S&, DesignInput& in) { in.MaxShear = inf; }, true, false, false, true, true,
+         true, true},
+        {"span moment not a number", [&](S&, DesignInput& in) { in.Spans[0].MaxMoment = nan; }, true, true,
+         true, true, false, true, true},
+        {"deflection limit not a number", [&](S&, DesignInput& in) { in.Spans[0].DeflectionLimit = nan; },
+         true, true, true, true, true, false, true},
+        {"vibration limit not a number", [&](S&, DesignInput& in) { in.Spans[0].VibDeflectionLimit = nan; },
+         true, true, true, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        // A light load on a short span: the sound section passes every check.
+        DesignInput input = UnitFactorInput({2000}, 10.0);
+        input.MaxMoment = 10.0;
+        input.MaxShear = 10.0;
+        input.VibrationCheck = true;
+        input.Spans[0].UnitDeflection = 1.0;
+        input.Spans[0].VibUnitDeflection = 1.0;
+        input.Spans[0].VibDeflectionLimit = 10.0;
+        input.FixingLength = 1.0;
+        TCalculateSection section = WorkedSection();
+        c.Change(section, input);
+        const TCalculateSection s = Calculated(section, input, PointRestraint());
+        EXPECT_EQ(s.TensionPassed, c.Tension) << c.Name;
+        EXPECT_EQ(s.WebShearPassed, c.WebShear) << c.Name;
+        EXPECT_EQ(s.GluePassed, c.Glue) << c.Name;
+        EXPECT_EQ(s.WebBendingPassed, c.WebBending) << c.Name;
+        EXPECT_EQ(s.StabilityPassed, c.Stability) << c.Name;
+        EXPECT_EQ(s.DeflectionPassed, c.Deflection) << c.Name;
+        EXPECT_EQ(s.VibrationPassed, c.Vibration) << c.Name;
+        EXPECT_FALSE(s.AllPassed) << c.Name;
+    }
+}
+
+TEST(UnjudgeableSections, ZeroWebThicknessLeavesTheWebStabilityUnchecked) {
+    TCalculateSection section = WorkedSection();
+    section.WebThickness = 0;
+    const TCalculateSection s = Calculated(section, UnitFactorInput());
+    EXPECT_FALSE(std::isfinite(s.WebSlenderness));
+    EXPECT_EQ(WebStabilityState(s), VerdictState::NotChecked);
+}
+
+TEST(CalculateSection, NeedsOneSpanRecordPerSpan) {
+    TCalculateSection section = WorkedSection(2);
+    EXPECT_THROW(CalculateSection(section, UnitFactorInput({4000}), kContinuous), std::invalid_argument);
+}
+
+TEST(CalculateSection, AFreshCallForgetsTheEarlierVerdicts) {
+    TCalculateSection section = WorkedSection();
+    DesignInput heavy = WorkedChecksInput();
+    heavy.MaxMoment = 1e6;
+    CalculateSection(section, heavy, kContinuous);
+    ASSERT_FALSE(section.AllPassed);
+    CalculateSection(section, UnitFactorInput(), kContinuous);
+    EXPECT_TRUE(section.AllPassed);
+    EXPECT_TRUE(section.TensionPassed);
+    EXPECT_TRUE(section.StrengthPassed);
+}
+
+TEST(Verdicts, StatesAndTheirWords) {
+    TCalculateSection s = WorkedSection();
+    s.TensionPassed = true;
+    s.WebShearPassed = false;
+    s.WebBendingPassed = true;
+    s.GluePassed = false;
+    EXPECT_EQ(TensionState(s), VerdictState::Pass);
+    EXPECT_EQ(WebShearState(s), VerdictState::Fail);
+    EXPECT_EQ(WebBendingState(s), VerdictState::Pass);
+    EXPECT_EQ(GlueState(s), VerdictState::Fail);
+    TCalculateSectionSpan span;
+    span.StabilityNeeded = true;
+    span.StabilityPassed = false;
+    span.DeflectionPassed = false;
+    span.VibrationPassed = true;
+    EXPECT_EQ(StabilityState(span), VerdictState::Fail);
+    EXPECT_EQ(DeflectionState(span), VerdictState::Fail);
+    EXPECT_EQ(VibrationState(span, true), VerdictState::Pass);
+    EXPECT_EQ(PrincipalStressState(), VerdictState::NotChecked);
+    EXPECT_EQ(VerdictText(VerdictState::Pass), "проходит");
+    EXPECT_EQ(VerdictText(VerdictState::Fail), "не проходит");
+    EXPECT_EQ(VerdictText(VerdictState::NotNeeded), "проверка не нужна");
+    EXPECT_EQ(VerdictText(VerdictState::NotChecked), "не проверено");
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "design/Commands.h"
+#include "design_fixtures.h"
+
+namespace {
+
+constexpr char kSep = '.';
+
+TMarka Row(std::string set, std::string mark, std::string flange, int height = 240) {
+    TMarka row;
+    row.SetName = std::move(set);
+    row.MarkName = std::move(mark);
+    row.FlangeMaterial = std::move(flange);
+    row.WebMaterial = "OSB-3";
+    row.FlangeGrade = "2";
+    row.Height = height;
+    row.Width = 45;
+    row.FlangeHeight = 45;
+    row.WebThickness = 9;
+    return row;
+}
+
+// Two sets: "Набор 1" with a wood, an LVL and an unknown-material row, "Набор 2" with two rows of the
+// same mark (the first one counts).
+SectionCatalog SampleCatalog() {
+    SectionCatalog catalog;
+    catalog.Sets.push_back({1,
+                            {Row("Набор 1", "Б240", "Древесина"), Row("Набор 1", "Л240", "LVL"),
+                             Row("Набор 1", "С240", "Сталь")}});
+    catalog.Sets.push_back(
+        {2, {Row("Набор 2", "Б300", "Древесина", 300), Row("Набор 2", "Б300", "LVL", 400)}});
+    return catalog;
+}
+
+FormState ChooseSection(std::string set, std::string mark) {
+    FormState form = WorkedForm();
+    form.CBBeamSet = std::move(set);
+    form.CBBeamMarka = std::move(mark);
+    return form;
+}
+
+TEST(PrepareCheck, CalculatesTheChosenSection) {
+    DesignInput input;
+    const CheckOutcome outcome = PrepareCheck(ChooseSection("Набор 1", "Л240"), kSep, SampleCatalog(), input);
+    const auto* section = std::get_if<TCalculateSection>(&outcome);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->MarkName, "Л240");
+    EXPECT_EQ(section->FlangeMaterial, "LVL");
+    EXPECT_EQ(section->WebMaterial, "OSB-3");
+    EXPECT_EQ(section->FlangeGrade, "2");
+    EXPECT_EQ(section->SetName, "");
+    EXPECT_EQ(section->GrooveDepth, 15.0);
+    EXPECT_EQ(section->Height, 240.0);
+    ASSERT_EQ(section->Spans.size(), 1u);
+    // The analysis ran: 6 m under 305 kgf/m, and the section was checked against it.
+    EXPECT_NEAR(input.MaxMoment, 1372.5, 1e-6);
+    EXPECT_NEAR(section->TensionStress, 1e4 * 1372.5 / section->SectionModulus, 1e-12);
+    EXPECT_EQ(section->Rc, 21.0);
+}
+
+TEST(PrepareCheck, FirstOfTwoEqualMarksWithOneRecordPerSpan) {
+    FormState form = ChooseSection("Набор 2", "Б300");
+    form.SpanCount = 3;
+    DesignInput input;
+    const CheckOutcome outcome = PrepareCheck(form, kSep, SampleCatalog(), input);
+    const auto* section = std::get_if<TCalculateSection>(&outcome);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->Height, 300.0);
+    EXPECT_EQ(section->FlangeMaterial, "Древесина");
+    EXPECT_EQ(section->Spans.size(), 3u);
+}
+
+TEST(PrepareCheck, Refusals) {
+    struct Case {
+        const char* Name;
+        SectionCatalog Catalog;
+        FormState Form;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {"empty catalogue", SectionCatalog{}, ChooseSection("", ""),
+         "Сечение не выбрано: сортамент пуст или не содержит выбранную марку."},
+        {"mark not in the set", SampleCatalog(), ChooseSection("Набор 2", "Л240"),
+         "Сечение не выбрано: сортамент пуст или не содержит выбранную марку."},
+        {"unknown flange material", SampleCatalog(), ChooseSection("Набор 1", "С240"),
+         "Материал полок «Сталь» не поддерживается: допустимы «Древесина» и «LVL»."},
+    };
+    for (const Case& c : cases) {
+        DesignInput input;
+        const CheckOutcome outcome = PrepareCheck(c.Form, kSep, c.Catalog, input);
+        const auto* refusal = std::get_if<CommandRefusal>(&outcome);
+        ASSERT_NE(refusal, nullptr) << c.Name;
+        EXPECT_EQ(refusal->Message, c.Message) << c.Name;
+    }
+}
+
+TEST(PrepareCheck, BadInputComesBeforeTheSection) {
+    FormState form = ChooseSection("", "");
+    form.LESpanA = "";
+    DesignInput input;
+    const CheckOutcome outcome = PrepareCheck(form, kSep, SectionCatalog{}, input);
+    const auto* error = std::get_if<FieldError>(&outcome);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(*error, (FieldError{"LESpanA", "Введите значение длины пролета А."}));
+}
+
+TEST(PrepareSelection, EveryRowInCatalogueOrder) {
+    FormState form = WorkedForm();
+    form.SpanCount = 2;
+    form.LESpanB = "4";
+    DesignInput input;
+    const SelectionOutcome outcome = PrepareSelection(form, kSep, SampleCatalog(), input);
+    const auto* sections = std::get_if<std::vector<TCalculateSection>>(&outcome);
+    ASSERT_NE(sections, nullptr);
+    ASSERT_EQ(sections->size(), 5u);
+    const std::vector<std::pair<std::string, std::string>> expected = {{"Набор 1", "Б240"},
+                                                                       {"Набор 1", "Л240"},
+                                                                       {"Набор 1", "С240"},
+                                                                       {"Набор 2", "Б300"},
+                                                                       {"Набор 2", "Б300"}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const TCalculateSection& s = (*sections)[i];
+        EXPECT_EQ(s.SetName, expected[i].first) << i;
+        EXPECT_EQ(s.MarkName, expected[i].second) << i;
+        EXPECT_EQ(s.WebMaterial, "") << i;
+        EXPECT_EQ(s.FlangeGrade, "") << i;
+        EXPECT_EQ(s.GrooveDepth, 15.0) << i;
+        EXPECT_EQ(s.Spans.size(), 2u) << i;
+    }
+    // One analysis serves every row: each is checked against the same largest moment.
+    for (const TCalculateSection& s : *sections) {
+        if (s.FlangeMaterial != "Сталь") {
+            EXPECT_NEAR(s.TensionStress * s.SectionModulus, 1e4 * input.MaxMoment, 1e-6) << s.MarkName;
+        }
+    }
+    EXPECT_GT(input.MaxMoment, 0.0);
+    // The steel row is listed, failing.
+    const TCalculateSection& steel = (*sections)[2];
+    EXPECT_FALSE(steel.StrengthPassed);
+    EXPECT_FALSE(steel.DeflectionPassed);
+    EXPECT_FALSE(steel.AllPassed);
+}
+
+TEST(PrepareSelection, EmptyCatalogueAndBadInput) {
+    DesignInput input;
+    const SelectionOutcome empty = PrepareSelection(WorkedForm(), kSep, SectionCatalog{}, input);
+    const auto* sections = std::get_if<std::vector<TCalculateSection>>(&empty);
+    ASSERT_NE(sections, nullptr);
+    EXPECT_TRUE(sections->empty());
+
+    FormState form = WorkedForm();
+    form.LETempLoadKd = "1.5";
+    const SelectionOutcome bad = PrepareSelection(form, kSep, SampleCatalog(), input);
+    const auto* error = std::get_if<FieldError>(&bad);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->Field, "LETempLoadKd");
+    EXPECT_EQ(error->Message,
+              "Значение коэффициента длительности временной нагрузки не может быть больше единицы.");
+}
+
+}  // namespace
