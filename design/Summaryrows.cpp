@@ -1,0 +1,120 @@
+#include "design/Summaryrows.h"
+
+#include <array>
+
+namespace {
+
+// The web needs ribs above this slenderness.
+constexpr double kWebSlendernessLimit = 50.0;
+
+std::size_t PrincipalSectionCount(std::size_t spans) {
+    return spans == 3 ? 4 : spans;
+}
+
+}  // namespace
+
+std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInput& input) {
+    std::vector<SummaryRow> rows;
+    const std::size_t spans = s.Spans.size();
+    const auto perSpan = [&](SummaryCheck check, std::string_view unit, auto acting, auto limit, auto state) {
+        for (std::size_t i = 0; i < spans; ++i) {
+            rows.push_back({check, i, spans, unit, acting(i), limit(i), state(i)});
+        }
+    };
+
+    rows.push_back({SummaryCheck::Tension, 0, 1, "МПа", s.TensionStress, s.Rp, TensionState(s)});
+    perSpan(
+        SummaryCheck::Stability, "МПа", [&](std::size_t i) { return s.Spans[i].StabilityStress; },
+        [&](std::size_t) { return std::optional<double>(s.Rc); },
+        [&](std::size_t i) { return StabilityState(s.Spans[i]); });
+    rows.push_back({SummaryCheck::WebShear, 0, 1, "МПа", s.WebShearStress, s.Rsr, WebShearState(s)});
+    rows.push_back({SummaryCheck::WebBending, 0, 1, "МПа", s.WebBendingStress, s.Ri, WebBendingState(s)});
+    rows.push_back({SummaryCheck::Glue, 0, 1, "МПа", s.GlueShearStress, s.Rglue, GlueState(s)});
+    perSpan(
+        SummaryCheck::Deflection, "мм", [&](std::size_t i) { return s.Spans[i].Deflection; },
+        [&](std::size_t i) { return std::optional<double>(input.Spans.at(i).DeflectionLimit); },
+        [&](std::size_t i) { return DeflectionState(s.Spans[i]); });
+    perSpan(
+        SummaryCheck::Vibration, "мм", [&](std::size_t i) { return s.Spans[i].VibDeflection; },
+        [&](std::size_t i) { return std::optional<double>(input.Spans.at(i).VibDeflectionLimit); },
+        [&](std::size_t i) { return VibrationState(s.Spans[i], input.VibrationCheck); });
+    rows.push_back({SummaryCheck::WebStability, 0, 1, "-", s.WebSlenderness, kWebSlendernessLimit,
+                    WebStabilityState(s)});
+    const std::size_t sections = PrincipalSectionCount(spans);
+    for (std::size_t i = 0; i < sections; ++i) {
+        rows.push_back({SummaryCheck::PrincipalStress, i, sections, "МПа",
+                        s.PrincipalSections.at(i).PrincipalStress, std::nullopt, PrincipalStressState()});
+    }
+    return rows;
+}
+
+std::string_view FullCheckName(SummaryCheck check) {
+    switch (check) {
+        case SummaryCheck::Tension:
+            return "Прочность растянутого пояса";
+        case SummaryCheck::Stability:
+            return "Прочность сжатого пояса";
+        case SummaryCheck::WebShear:
+            return "Прочность стенки на срез";
+        case SummaryCheck::WebBending:
+            return "Прочность стенки на изгиб";
+        case SummaryCheck::Glue:
+            return "Прочность клеевого стыка стенки с полкой";
+        case SummaryCheck::Deflection:
+            return "Проверка по прогибам";
+        case SummaryCheck::Vibration:
+            return "Проверка по зыбкости";
+        case SummaryCheck::WebStability:
+            return "Проверка устойчивости стенки";
+        case SummaryCheck::PrincipalStress:
+            return "Главные растягивающие напряжения в стенке";
+    }
+    return {};
+}
+
+std::string_view ShortCheckName(SummaryCheck check) {
+    switch (check) {
+        case SummaryCheck::Tension:
+            return "Растянутый пояс";
+        case SummaryCheck::Stability:
+            return "Сжатый пояс";
+        case SummaryCheck::WebShear:
+            return "Стенка на срез";
+        case SummaryCheck::WebBending:
+            return "Стенка на изгиб";
+        case SummaryCheck::Glue:
+            return "Клеевой шов";
+        case SummaryCheck::Deflection:
+            return "Прогибы";
+        case SummaryCheck::Vibration:
+            return "Зыбкость";
+        case SummaryCheck::WebStability:
+            return "Устойчивость стенки";
+        case SummaryCheck::PrincipalStress:
+            return "Главные растягивающие напряжения в стенке";
+    }
+    return {};
+}
+
+namespace {
+
+std::string PartLabel(const SummaryRow& row, std::string_view spanWord, std::string_view sectionWord) {
+    if (row.PartCount < 2) {
+        return {};
+    }
+    if (row.Check == SummaryCheck::PrincipalStress) {
+        return std::string(sectionWord) + std::to_string(row.Part + 1);
+    }
+    static constexpr std::array<const char*, 3> kLetters{"A", "B", "C"};
+    return std::string(spanWord) + kLetters.at(row.Part);
+}
+
+}  // namespace
+
+std::string FullPartLabel(const SummaryRow& row) {
+    return PartLabel(row, "Пролет ", "Сечение ");
+}
+
+std::string ShortPartLabel(const SummaryRow& row) {
+    return PartLabel(row, "Пр. ", "Сеч. ");
+}

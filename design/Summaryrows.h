@@ -1,0 +1,53 @@
+#pragma once
+// The rows of the summary of one check, shared by the conclusion's table and the compact summary of the
+// main window: one row per check, and per span (or section of the beam) where the check goes by them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Designinput.h"
+#include "design/Tcalculatesection.h"
+#include "design/Verdicts.h"
+
+enum class SummaryCheck {
+    Tension,
+    Stability,
+    WebShear,
+    WebBending,
+    Glue,
+    Deflection,
+    Vibration,
+    WebStability,
+    PrincipalStress,
+};
+
+struct SummaryRow {
+    SummaryCheck Check = SummaryCheck::Tension;
+    // Index of the span (stability, deflection, vibration) or of PrincipalSections (principal stresses);
+    // 0 for the checks of the whole beam.
+    std::size_t Part = 0;
+    // Rows of this check: 1 for the whole beam and for a single span. Parts are labelled only when there
+    // are several.
+    std::size_t PartCount = 1;
+    std::string_view Unit;
+    double Acting = 0.0;
+    std::optional<double> Limit;  // nothing where the limit is not known ("-")
+    VerdictState State = VerdictState::Pass;
+};
+
+// The rows in the order of the report: tension flange, stability per span, web shear, web bending, glue
+// joint, deflection per span, vibration per span, web stability, principal stresses per section (one for a
+// single span, two for two spans, four for three).
+std::vector<SummaryRow> SummaryRows(const TCalculateSection& section, const DesignInput& input);
+
+// "Прочность растянутого пояса" … as in the conclusion's table.
+std::string_view FullCheckName(SummaryCheck check);
+// "Растянутый пояс" … as in the compact summary.
+std::string_view ShortCheckName(SummaryCheck check);
+
+// "Пролет A" or "Сечение 1"; empty when the check has a single row.
+std::string FullPartLabel(const SummaryRow& row);
+// "Пр. A" or "Сеч. 1"; empty when the check has a single row.
+std::string ShortPartLabel(const SummaryRow& row);
