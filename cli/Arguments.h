@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+// The command line of balka-cli:
+//   balka-cli check  DESIGN.ini [--app-folder DIR] [--json]
+//   balka-cli select DESIGN.ini [--app-folder DIR] [--json]
+//   balka-cli catalog           [--app-folder DIR]
+//   balka-cli --help | --version
+enum class CliCommand { Check, Select, Catalog, Help, Version };
+
+struct CliArguments {
+    CliCommand Command = CliCommand::Help;
+    std::filesystem::path DesignFile;                // check and select
+    std::optional<std::filesystem::path> AppFolder;  // default: the folder of the executable
+    bool Json = false;
+};
+
+// The command line does not fit the forms above; the message says why.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// arguments without the program name. Throws UsageError.
+CliArguments ParseArguments(const std::vector<std::string_view>& arguments);
+
+// The text of --help.
+std::string_view UsageText();

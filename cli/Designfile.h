@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "app/Formstate.h"
+#include "app/Sectioncatalog.h"
+
+// A design file that cannot be used as it stands: the message names the file, the line and the section,
+// key or value at fault.
+class DesignFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A file that cannot be read; the message names the path.
+class FileReadError : public std::runtime_error {
+public:
+    FileReadError(const std::filesystem::path& path, const std::string& cause)
+        : std::runtime_error("cannot read file \"" + path.string() + "\": " + cause) {}
+};
+
+// The window's controls as a design file describes them, UTF-8 text in INI form:
+//   [scheme]   spans (1-3), inclined (flag), span_a, span_b, span_c, angle, step
+//   [loads]    permanent, permanent_yf, live, live_yf, live_kd, live_category (1-26 or S1-S8)
+//   [options]  service_class (1-4), deflection (L/150, L/200, L/250, L/300, L/400),
+//              continuous_restraint (flag), point_restraint (flag), restraint_spacing
+//   [section]  set, mark
+// Every key is optional and starts from the window's start-up state; the numbers are edit texts, checked
+// later by the validation. Flags are yes/no, true/false or 1/0. A line whose first character is ; or #
+// is a comment, and so is the rest of a line from a ; or # that follows a blank. The set defaults to the
+// first of the catalogue and the mark to the first of the set. Throws DesignFileError for a line that is
+// not a section, key or comment, an unknown or repeated section or key, a bad choice, or a set or mark
+// the catalogue does not hold.
+FormState FormFromDesignText(std::string_view text, const std::string& fileName,
+                             const SectionCatalog& catalog);
+
+// Reads the file and parses it as above. Throws FileReadError when the file cannot be read.
+FormState LoadDesignFile(const std::filesystem::path& path, const SectionCatalog& catalog);

@@ -1,0 +1,227 @@
+#include "cli/Jsonoutput.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+OrderedJson Value(double value) {
+    return std::isfinite(value) ? OrderedJson(value) : OrderedJson(nullptr);
+}
+OrderedJson Value(bool value) {
+    return OrderedJson(value);
+}
+OrderedJson Value(std::int32_t value) {
+    return OrderedJson(value);
+}
+OrderedJson Value(const std::string& value) {
+    return OrderedJson(value);
+}
+
+// The member is named after the field itself, so that the two cannot drift apart.
+#define BALKA_JSON_FIELD(json, record, field) (json)[#field] = Value((record).field)
+
+OrderedJson SpanJson(const TSpan& s) {
+    OrderedJson j = OrderedJson::object();
+    BALKA_JSON_FIELD(j, s, Length);
+    BALKA_JSON_FIELD(j, s, MomentStart);
+    BALKA_JSON_FIELD(j, s, MomentExtreme);
+    BALKA_JSON_FIELD(j, s, MomentEnd);
+    BALKA_JSON_FIELD(j, s, ShearStart);
+    BALKA_JSON_FIELD(j, s, ShearExtreme);
+    BALKA_JSON_FIELD(j, s, ShearEnd);
+    BALKA_JSON_FIELD(j, s, UnitDeflection);
+    BALKA_JSON_FIELD(j, s, DeflectionLimit);
+    BALKA_JSON_FIELD(j, s, VibUnitDeflection);
+    BALKA_JSON_FIELD(j, s, VibDeflectionLimit);
+    BALKA_JSON_FIELD(j, s, MaxMoment);
+    BALKA_JSON_FIELD(j, s, MaxShear);
+    BALKA_JSON_FIELD(j, s, HasExtreme);
+    BALKA_JSON_FIELD(j, s, HasDeflectionExtreme);
+    BALKA_JSON_FIELD(j, s, HasVibDeflectionExtreme);
+    BALKA_JSON_FIELD(j, s, ExtremeX);
+    BALKA_JSON_FIELD(j, s, VibB);
+    return j;
+}
+
+OrderedJson SectionSpanJson(const TCalculateSectionSpan& s) {
+    OrderedJson j = OrderedJson::object();
+    BALKA_JSON_FIELD(j, s, StabilityNeeded);
+    BALKA_JSON_FIELD(j, s, StabilityPassed);
+    BALKA_JSON_FIELD(j, s, DeflectionPassed);
+    BALKA_JSON_FIELD(j, s, VibrationPassed);
+    BALKA_JSON_FIELD(j, s, RestraintSpacing);
+    BALKA_JSON_FIELD(j, s, Slenderness);
+    BALKA_JSON_FIELD(j, s, BucklingFactor);
+    BALKA_JSON_FIELD(j, s, CoefA);
+    BALKA_JSON_FIELD(j, s, CoefBigA);
+    BALKA_JSON_FIELD(j, s, StabilityStress);
+    BALKA_JSON_FIELD(j, s, BendingDeflection);
+    BALKA_JSON_FIELD(j, s, Deflection);
+    BALKA_JSON_FIELD(j, s, VibBendingDeflection);
+    BALKA_JSON_FIELD(j, s, VibDeflection);
+    return j;
+}
+
+OrderedJson PrincipalJson(const PrincipalStressRecord& r) {
+    OrderedJson j = OrderedJson::object();
+    BALKA_JSON_FIELD(j, r, Moment);
+    BALKA_JSON_FIELD(j, r, Shear);
+    BALKA_JSON_FIELD(j, r, NormalStress);
+    BALKA_JSON_FIELD(j, r, ShearStress);
+    BALKA_JSON_FIELD(j, r, PrincipalStress);
+    BALKA_JSON_FIELD(j, r, PrincipalAngle);
+    return j;
+}
+
+}  // namespace
+
+OrderedJson DesignInputJson(const DesignInput& d) {
+    OrderedJson j = OrderedJson::object();
+    BALKA_JSON_FIELD(j, d, SpanA);
+    BALKA_JSON_FIELD(j, d, SpanB);
+    BALKA_JSON_FIELD(j, d, SpanC);
+    BALKA_JSON_FIELD(j, d, Angle);
+    BALKA_JSON_FIELD(j, d, Step);
+    BALKA_JSON_FIELD(j, d, ConstLoadValue);
+    BALKA_JSON_FIELD(j, d, ConstLoadYf);
+    BALKA_JSON_FIELD(j, d, TempLoadValue);
+    BALKA_JSON_FIELD(j, d, TempLoadYf);
+    BALKA_JSON_FIELD(j, d, TempLoadKd);
+    BALKA_JSON_FIELD(j, d, FixingLength);
+    BALKA_JSON_FIELD(j, d, CalcSpanA);
+    BALKA_JSON_FIELD(j, d, CalcSpanB);
+    BALKA_JSON_FIELD(j, d, CalcSpanC);
+    BALKA_JSON_FIELD(j, d, TotalLengthMm);
+    BALKA_JSON_FIELD(j, d, CosAngle);
+    BALKA_JSON_FIELD(j, d, CosAngle2);
+    BALKA_JSON_FIELD(j, d, ConstLoadNorm);
+    BALKA_JSON_FIELD(j, d, TempLoadNorm);
+    BALKA_JSON_FIELD(j, d, ConstLoadDesign);
+    BALKA_JSON_FIELD(j, d, TempLoadDesign);
+    BALKA_JSON_FIELD(j, d, TotalLoadValue);
+    BALKA_JSON_FIELD(j, d, TotalLoadNorm);
+    BALKA_JSON_FIELD(j, d, TotalLoadDesign);
+    BALKA_JSON_FIELD(j, d, MaxMoment);
+    BALKA_JSON_FIELD(j, d, MaxShear);
+    BALKA_JSON_FIELD(j, d, SupportZoneMoment);
+    BALKA_JSON_FIELD(j, d, SupportZoneShear);
+    BALKA_JSON_FIELD(j, d, Mv);
+    BALKA_JSON_FIELD(j, d, Mt);
+    BALKA_JSON_FIELD(j, d, Md1);
+    BALKA_JSON_FIELD(j, d, Md2);
+    BALKA_JSON_FIELD(j, d, Ma);
+    BALKA_JSON_FIELD(j, d, Mo);
+    BALKA_JSON_FIELD(j, d, Mosb);
+    BALKA_JSON_FIELD(j, d, GammaCC);
+    BALKA_JSON_FIELD(j, d, DeflectionRatio);
+    BALKA_JSON_FIELD(j, d, VibExcitingLoad);
+    BALKA_JSON_FIELD(j, d, VibLongLoad);
+    BALKA_JSON_FIELD(j, d, VibFrequency);
+    BALKA_JSON_FIELD(j, d, VibLoadNorm);
+    BALKA_JSON_FIELD(j, d, VibBByFormula);
+    BALKA_JSON_FIELD(j, d, VibrationCheck);
+    BALKA_JSON_FIELD(j, d, PrincipalCheck);
+    OrderedJson spans = OrderedJson::array();
+    for (const TSpan& span : d.Spans) {
+        spans.push_back(SpanJson(span));
+    }
+    j["Spans"] = std::move(spans);
+    BALKA_JSON_FIELD(j, d, SpanCount);
+    BALKA_JSON_FIELD(j, d, SpanStartMm);
+    BALKA_JSON_FIELD(j, d, SchemeResource);
+    BALKA_JSON_FIELD(j, d, FormulaCounter);
+    return j;
+}
+
+OrderedJson SectionJson(const TCalculateSection& s) {
+    OrderedJson j = OrderedJson::object();
+    BALKA_JSON_FIELD(j, s, SetName);
+    BALKA_JSON_FIELD(j, s, MarkName);
+    BALKA_JSON_FIELD(j, s, FlangeMaterial);
+    BALKA_JSON_FIELD(j, s, WebMaterial);
+    BALKA_JSON_FIELD(j, s, FlangeGrade);
+    BALKA_JSON_FIELD(j, s, Height);
+    BALKA_JSON_FIELD(j, s, Width);
+    BALKA_JSON_FIELD(j, s, FlangeHeight);
+    BALKA_JSON_FIELD(j, s, WebThickness);
+    BALKA_JSON_FIELD(j, s, GrooveDepth);
+    BALKA_JSON_FIELD(j, s, RcNorm);
+    BALKA_JSON_FIELD(j, s, RpNorm);
+    BALKA_JSON_FIELD(j, s, RiNorm);
+    BALKA_JSON_FIELD(j, s, RsrNorm);
+    BALKA_JSON_FIELD(j, s, RglueNorm);
+    BALKA_JSON_FIELD(j, s, Ep1Norm);
+    BALKA_JSON_FIELD(j, s, Ep2Norm);
+    BALKA_JSON_FIELD(j, s, EwNorm);
+    BALKA_JSON_FIELD(j, s, Rc);
+    BALKA_JSON_FIELD(j, s, Rp);
+    BALKA_JSON_FIELD(j, s, Ri);
+    BALKA_JSON_FIELD(j, s, Rsr);
+    BALKA_JSON_FIELD(j, s, Rglue);
+    BALKA_JSON_FIELD(j, s, Ep1);
+    BALKA_JSON_FIELD(j, s, Ep2);
+    BALKA_JSON_FIELD(j, s, Ew1);
+    BALKA_JSON_FIELD(j, s, Ew2);
+    BALKA_JSON_FIELD(j, s, FlangeArea);
+    BALKA_JSON_FIELD(j, s, WebArea);
+    BALKA_JSON_FIELD(j, s, ReducedArea);
+    BALKA_JSON_FIELD(j, s, WebHeight);
+    BALKA_JSON_FIELD(j, s, FlangeCentroid);
+    BALKA_JSON_FIELD(j, s, FlangeInertia);
+    BALKA_JSON_FIELD(j, s, WebInertia);
+    BALKA_JSON_FIELD(j, s, InertiaToFlange);
+    BALKA_JSON_FIELD(j, s, InertiaToWeb);
+    BALKA_JSON_FIELD(j, s, HalfStaticMoment);
+    BALKA_JSON_FIELD(j, s, FlangeStaticMoment);
+    BALKA_JSON_FIELD(j, s, SectionModulus);
+    BALKA_JSON_FIELD(j, s, AllPassed);
+    BALKA_JSON_FIELD(j, s, TensionPassed);
+    BALKA_JSON_FIELD(j, s, WebShearPassed);
+    BALKA_JSON_FIELD(j, s, WebBendingPassed);
+    BALKA_JSON_FIELD(j, s, GluePassed);
+    BALKA_JSON_FIELD(j, s, VibrationPassed);
+    BALKA_JSON_FIELD(j, s, StabilityPassed);
+    BALKA_JSON_FIELD(j, s, DeflectionPassed);
+    BALKA_JSON_FIELD(j, s, StrengthPassed);
+    BALKA_JSON_FIELD(j, s, WebStabilityNeeded);
+    BALKA_JSON_FIELD(j, s, TensionStress);
+    BALKA_JSON_FIELD(j, s, WebShearStress);
+    BALKA_JSON_FIELD(j, s, GlueShearStress);
+    BALKA_JSON_FIELD(j, s, WebBendingStress);
+    BALKA_JSON_FIELD(j, s, WebSlenderness);
+    OrderedJson spans = OrderedJson::array();
+    for (const TCalculateSectionSpan& span : s.Spans) {
+        spans.push_back(SectionSpanJson(span));
+    }
+    j["Spans"] = std::move(spans);
+    OrderedJson principal = OrderedJson::array();
+    for (const PrincipalStressRecord& record : s.PrincipalSections) {
+        principal.push_back(PrincipalJson(record));
+    }
+    j["PrincipalSections"] = std::move(principal);
+    BALKA_JSON_FIELD(j, s, ShearGamma);
+    BALKA_JSON_FIELD(j, s, ShearCoefficient);
+    return j;
+}
+
+#undef BALKA_JSON_FIELD
+
+OrderedJson CheckJson(const DesignInput& input, const TCalculateSection& section) {
+    OrderedJson j = OrderedJson::object();
+    j["design_input"] = DesignInputJson(input);
+    j["section"] = SectionJson(section);
+    return j;
+}
+
+OrderedJson SelectionJson(const DesignInput& input, const std::vector<TCalculateSection>& sections) {
+    OrderedJson j = OrderedJson::object();
+    j["design_input"] = DesignInputJson(input);
+    OrderedJson list = OrderedJson::array();
+    for (const TCalculateSection& section : sections) {
+        list.push_back(SectionJson(section));
+    }
+    j["sections"] = std::move(list);
+    return j;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+
+#include "cli/Arguments.h"
+
+// Exit statuses of balka-cli.
+enum CliExitStatus : int {
+    kExitDone = 0,
+    kExitCheckFailed = 1,  // check: at least one performed check failed
+    kExitRefused = 2,      // bad usage, bad design file, or an input the validation refuses
+    kExitFileError = 3,    // a file could not be read or written
+    kExitInternal = 4,     // a fault of the program itself
+};
+
+// Runs one command. appFolder is the program folder (resource/ and report/ below it); results go to out,
+// messages to err. Every failure is reported on err and turned into its exit status.
+int RunCli(const CliArguments& arguments, const std::filesystem::path& appFolder, char decimalSeparator,
+           std::ostream& out, std::ostream& err);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <ostream>
+#include <vector>
+
+#include "app/Designinput.h"
+#include "design/Tcalculatesection.h"
+
+// Short human-readable results, numbers with the given decimal separator.
+
+// One line per row of the check's summary: check | span or section | unit | acting | limit | verdict,
+// "-" where a row has no such value.
+void PrintCheckSummary(std::ostream& out, const TCalculateSection& section, const DesignInput& input,
+                       char decimalSeparator);
+
+// One line per catalogue section: set | mark | its four verdicts (strength, stability, deflection,
+// vibration).
+void PrintSelectionSummary(std::ostream& out, const std::vector<TCalculateSection>& sections);
