@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/Run.h"
+#include "cli_fixtures.h"
+
+namespace {
+
+// Parsed keeping the order of the members as printed.
+using json = nlohmann::ordered_json;
+
+struct Result {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+// An app folder with the small catalogue, and a place for design files.
+class CliTest : public testing::Test {
+protected:
+    CliTest() { WriteText(AppFolder() / "resource" / "sortament.ini", kSmallCatalogue); }
+
+    std::filesystem::path AppFolder() const { return folder_.Path() / "app"; }
+
+    std::filesystem::path Design(std::string_view text, std::string_view name = "design.ini") const {
+        const std::filesystem::path path = folder_.Path() / name;
+        WriteText(path, text);
+        return path;
+    }
+
+    // Runs the built program under the C locale; arguments are passed to the shell as they stand.
+    Result Run(const std::string& arguments) const {
+        const std::filesystem::path out = folder_.Path() / "stdout.txt";
+        const std::filesystem::path err = folder_.Path() / "stderr.txt";
+        const std::string command = "LC_ALL=C '" + std::string(BALKA_CLI_PATH) + "' " + arguments + " >'" +
+                                    out.string() + "' 2>'" + err.string() + "'";
+        const int raw = std::system(command.c_str());
+        Result result;
+        result.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.Out = ReadText(out);
+        result.Err = ReadText(err);
+        return result;
+    }
+
+    Result Run(const std::string& command, const std::filesystem::path& design,
+               const std::string& options = "") const {
+        return Run(command + " '" + design.string() + "' --app-folder '" + AppFolder().string() + "' " +
+                   options);
+    }
+
+    std::vector<std::string> Lines(const std::string& text) const {
+        std::vector<std::string> lines;
+        std::istringstream stream(text);
+        for (std::string line; std::getline(stream, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+private:
+    TempFolder folder_;
+};
+
+// A light 3 m span that the LVL section carries and the wood section fails in vibration.
+constexpr std::string_view kLightSpan = "[scheme]\nspan_a = 3\n[loads]\npermanent = 50\nlive = 100\n";
+
+std::vector<std::string> Keys(const json& object) {
+    std::vector<std::string> keys;
+    for (const auto& item : object.items()) {
+        keys.push_back(item.key());
+    }
+    return keys;
+}
+
+TEST_F(CliTest, CheckThatPassesPrintsTheSummaryAndExitsWithZero) {
+    const Result result = Run("check", Design(kLightSpan));
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Err, "");
+    const std::vector<std::string> lines = Lines(result.Out);
+    ASSERT_EQ(lines.size(), 9u) << result.Out;
+    EXPECT_EQ(lines[0].rfind("Прочность растянутого пояса | - | МПа | ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1], "Прочность сжатого пояса | Пролет A | МПа | - | - | проверка не нужна");
+    EXPECT_EQ(lines[8].rfind("Главные растягивающие напряжения в стенке | Сечение 1 | МПа | ", 0), 0u)
+        << lines[8];
+    EXPECT_NE(lines[8].find("| - | не проверено"), std::string::npos) << lines[8];
+}
+
+TEST_F(CliTest, CheckWithAFailingCheckExitsWithOne) {
+    std::string text(kLightSpan);
+    text += "[section]\nmark = Б240\n";
+    const Result result = Run("check", Design(text));
+    EXPECT_EQ(result.Status, 1) << result.Err;
+    const std::vector<std::string> lines = Lines(result.Out);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[6].rfind("Проверка по зыбкости | Пролет A | мм | ", 0), 0u) << lines[6];
+    EXPECT_NE(lines[6].find("| не проходит"), std::string::npos) << lines[6];
+}
+
+TEST_F(CliTest, RefusalsAndTheirExitStatuses) {
+    struct Case {
+        const char* Name;
+        std::string Design;
+        int Status;
+        std::string Err;  // the whole of stderr, or a part of it when Exact is false
+        bool Exact;
+    };
+    const Case cases[] = {
+        {"validation", "[scheme]\nspan_a = 0\n", 2, "Значение длины пролета А должно быть больше нуля.\n",
+         true},
+        {"validation of the separator", "[scheme]\nspan_a = 3,5\n", 2,
+         "Значение длины пролета А не является числом.\n", true},
+        {"point restraint read",
+         "[options]\ncontinuous_restraint = no\npoint_restraint = yes\nrestraint_spacing =\n", 2,
+         "Введите значение расстояния между точками раскрепления сжатого пояса.\n", true},
+        {"unknown flange material", "[section]\nset = Набор 2\n", 2,
+         "Материал полок «Сталь» не поддерживается: допустимы «Древесина» и «LVL».\n", true},
+        {"unknown key", "[scheme]\nspam = 1\n", 2, "unknown key \"spam\" in section [scheme]", false},
+        {"unknown section", "[spam]\n", 2, "unknown section [spam]", false},
+        {"unknown set", "[section]\nset = Набор 9\n", 2, "the catalogue has no set \"Набор 9\"", false},
+        {"unknown mark", "[section]\nmark = Б999\n", 2, "has no mark \"Б999\"", false},
+    };
+    for (const Case& c : cases) {
+        const Result result = Run("check", Design(c.Design));
+        EXPECT_EQ(result.Status, c.Status) << c.Name;
+        EXPECT_EQ(result.Out, "") << c.Name;
+        if (c.Exact) {
+            EXPECT_EQ(result.Err, c.Err) << c.Name;
+        } else {
+            EXPECT_NE(result.Err.find(c.Err), std::string::npos) << c.Name << ": " << result.Err;
+        }
+    }
+}
+
+TEST_F(CliTest, FilesThatCannotBeReadExitWithThree) {
+    const std::filesystem::path missingDesign = AppFolder() / "nowhere.ini";
+    Result result = Run("check", missingDesign);
+    EXPECT_EQ(result.Status, 3);
+    EXPECT_NE(result.Err.find(missingDesign.string()), std::string::npos) << result.Err;
+
+    const std::filesystem::path design = Design(kLightSpan);
+    std::filesystem::remove(AppFolder() / "resource" / "sortament.ini");
+    for (const char* command : {"check", "select"}) {
+        result = Run(command, design);
+        EXPECT_EQ(result.Status, 3) << command;
+        EXPECT_NE(result.Err.find((AppFolder() / "resource" / "sortament.ini").string()), std::string::npos)
+            << result.Err;
+    }
+}
+
+TEST_F(CliTest, CheckJsonCarriesEveryRecordUnderItsOwnNames) {
+    const Result result = Run("check", Design(kLightSpan), "--json");
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    const json document = json::parse(result.Out);
+    EXPECT_EQ(Keys(document), (std::vector<std::string>{"design_input", "section"}));
+
+    const json& input = document["design_input"];
+    EXPECT_EQ(Keys(input), (std::vector<std::string>{"SpanA",
+                                                     "SpanB",
+                                                     "SpanC",
+                                                     "Angle",
+                                                     "Step",
+                                                     "ConstLoadValue",
+                                                     "ConstLoadYf",
+                                                     "TempLoadValue",
+                                                     "TempLoadYf",
+                                                     "TempLoadKd",
+                                                     "FixingLength",
+                                                     "CalcSpanA",
+                                                     "CalcSpanB",
+                                                     "CalcSpanC",
+                                                     "TotalLengthMm",
+                                                     "CosAngle",
+                                                     "CosAngle2",
+                                                     "ConstLoadNorm",
+                                                     "TempLoadNorm",
+                                                     "ConstLoadDesign",
+                                                     "TempLoadDesign",
+                                                     "TotalLoadValue",
+                                                     "TotalLoadNorm",
+                                                     "TotalLoadDesign",
+                                                     "MaxMoment",
+                                                     "MaxShear",
+                                                     "SupportZoneMoment",
+                                                     "SupportZoneShear",
+                                                     "Mv",
+                                                     "Mt",
+                                                     "Md1",
+                                                     "Md2",
+                                                     "Ma",
+                                                     "Mo",
+                                                     "Mosb",
+                                                     "GammaCC",
+                                                     "DeflectionRatio",
+                                                     "VibExcitingLoad",
+                                                     "VibLongLoad",
+                                                     "VibFrequency",
+                                                     "VibLoadNorm",
+                                                     "VibBByFormula",
+                                                     "VibrationCheck",
+                                                     "PrincipalCheck",
+                                                     "Spans",
+                                                     "SpanCount",
+                                                     "SpanStartMm",
+                                                     "SchemeResource",
+                                                     "FormulaCounter"}));
+    ASSERT_EQ(input["Spans"].size(), 1u);
+    EXPECT_EQ(Keys(input["Spans"][0]),
+              (std::vector<std::string>{"Length", "MomentStart", "MomentExtreme", "MomentEnd", "ShearStart",
+                                        "ShearExtreme", "ShearEnd", "UnitDeflection", "DeflectionLimit",
+                                        "VibUnitDeflection", "VibDeflectionLimit", "MaxMoment", "MaxShear",
+                                        "HasExtreme", "HasDeflectionExtreme", "HasVibDeflectionExtreme",
+                                        "ExtremeX", "VibB"}));
+    // 3 m under 50 + 100 kgf/m with unit load factors.
+    EXPECT_EQ(input["Spans"][0]["Length"], 3000);
+    EXPECT_NEAR(input["MaxMoment"].get<double>(), 150.0 * 9.0 / 8.0, 1e-9);
+    EXPECT_EQ(input["SchemeResource"], "1P");
+    EXPECT_EQ(input["VibrationCheck"], true);
+
+    const json& section = document["section"];
+    EXPECT_EQ(Keys(section), (std::vector<std::string>{"SetName",
+                                                       "MarkName",
+                                                       "FlangeMaterial",
+                                                       "WebMaterial",
+                                                       "FlangeGrade",
+                                                       "Height",
+                                                       "Width",
+                                                       "FlangeHeight",
+                                                       "WebThickness",
+                                                       "GrooveDepth",
+                                                       "RcNorm",
+                                                       "RpNorm",
+                                                       "RiNorm",
+                                                       "RsrNorm",
+                                                       "RglueNorm",
+                                                       "Ep1Norm",
+                                                       "Ep2Norm",
+                                                       "EwNorm",
+                                                       "Rc",
+                                                       "Rp",
+                                                       "Ri",
+                                                       "Rsr",
+                                                       "Rglue",
+                                                       "Ep1",
+                                                       "Ep2",
+                                                       "Ew1",
+                                                       "Ew2",
+                                                       "FlangeArea",
+                                                       "WebArea",
+                                                       "ReducedArea",
+                                                       "WebHeight",
+                                                       "FlangeCentroid",
+                                                       "FlangeInertia",
+                                                       "WebInertia",
+                                                       "InertiaToFlange",
+                                                       "InertiaToWeb",
+                                                       "HalfStaticMoment",
+                                                       "FlangeStaticMoment",
+                                                       "SectionModulus",
+                                                       "AllPassed",
+                                                       "TensionPassed",
+                                                       "WebShearPassed",
+                                                       "WebBendingPassed",
+                                                       "GluePassed",
+                                                       "VibrationPassed",
+                                                       "StabilityPassed",
+                                                       "DeflectionPassed",
+                                                       "StrengthPassed",
+                                                       "WebStabilityNeeded",
+                                                       "TensionStress",
+                                                       "WebShearStress",
+                                                       "GlueShearStress",
+                                                       "WebBendingStress",
+                                                       "WebSlenderness",
+                                                       "Spans",
+                                                       "PrincipalSections",
+                                                       "ShearGamma",
+                                                       "ShearCoefficient"}));
+    ASSERT_EQ(section["Spans"].size(), 1u);
+    EXPECT_EQ(Keys(section["Spans"][0]),
+              (std::vector<std::string>{
+                  "StabilityNeeded", "StabilityPassed", "DeflectionPassed", "VibrationPassed",
+                  "RestraintSpacing", "Slenderness", "BucklingFactor", "CoefA", "CoefBigA", "StabilityStress",
+                  "BendingDeflection", "Deflection", "VibBendingDeflection", "VibDeflection"}));
+    ASSERT_EQ(section["PrincipalSections"].size(), 4u);
+    EXPECT_EQ(Keys(section["PrincipalSections"][3]),
+              (std::vector<std::string>{"Moment", "Shear", "NormalStress", "ShearStress", "PrincipalStress",
+                                        "PrincipalAngle"}));
+    EXPECT_EQ(section["MarkName"], "Л400");
+    EXPECT_EQ(section["SetName"], "");
+    EXPECT_EQ(section["WebMaterial"], "OSB-3");
+    EXPECT_EQ(section["FlangeGrade"], "1");
+    EXPECT_EQ(section["Height"], 400.0);
+    EXPECT_EQ(section["AllPassed"], true);
+    EXPECT_NEAR(section["TensionStress"].get<double>(),
+                1e4 * input["MaxMoment"].get<double>() / section["SectionModulus"].get<double>(), 1e-12);
+}
+
+TEST_F(CliTest, SelectListsEveryRowAndWritesNullForValuesThatAreNotNumbers) {
+    const std::filesystem::path design = Design(kLightSpan);
+    Result result = Run("select", design);
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(
+        Lines(result.Out),
+        (std::vector<std::string>{
+            "Набор 1 | Л400 | Прочн.: проходит | Устойч.: проходит | Прогиб: проходит | Зыбк.: проходит",
+            "Набор 1 | Б240 | Прочн.: проходит | Устойч.: проходит | Прогиб: проходит | Зыбк.: не проходит",
+            "Набор 2 | С300 | Прочн.: не проходит | Устойч.: проходит | Прогиб: не проходит | Зыбк.: не "
+            "проходит"}));
+
+    result = Run("select", design, "--json");
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    const json document = json::parse(result.Out);
+    EXPECT_EQ(Keys(document), (std::vector<std::string>{"design_input", "sections"}));
+    const json& sections = document["sections"];
+    ASSERT_EQ(sections.size(), 3u);
+    EXPECT_EQ(sections[0]["SetName"], "Набор 1");
+    EXPECT_EQ(sections[1]["MarkName"], "Б240");
+    EXPECT_EQ(sections[1]["WebMaterial"], "");
+    EXPECT_EQ(sections[1]["FlangeGrade"], "");
+    EXPECT_EQ(sections[2]["SetName"], "Набор 2");
+    // No flange modulus for an unknown material: the reduced values are not finite.
+    EXPECT_TRUE(sections[2]["ReducedArea"].is_null());
+    EXPECT_TRUE(sections[2]["SectionModulus"].is_null());
+    EXPECT_EQ(sections[2]["AllPassed"], false);
+}
+
+TEST_F(CliTest, CatalogWritesTheTableAndPrintsItsPath) {
+    const std::filesystem::path table = AppFolder() / "resource" / "sortament.html";
+    Result result = Run("catalog --app-folder '" + AppFolder().string() + "'");
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Out, table.string() + "\n");
+    const std::string html = ReadText(table);
+    EXPECT_EQ(html.rfind("<table", 0), 0u);
+    EXPECT_NE(html.find("Л400"), std::string::npos);
+
+    // A folder in the way of the table: the write fails and names the file.
+    std::filesystem::remove(table);
+    std::filesystem::create_directories(table / "in-the-way");
+    result = Run("catalog --app-folder '" + AppFolder().string() + "'");
+    EXPECT_EQ(result.Status, 3);
+    EXPECT_NE(result.Err.find(table.string()), std::string::npos) << result.Err;
+}
+
+TEST_F(CliTest, HelpVersionAndBadUsage) {
+    struct Case {
+        std::string Arguments;
+        int Status;
+        std::string Out;  // part of stdout
+        std::string Err;  // part of stderr
+    };
+    const Case cases[] = {
+        {"--help", 0, "usage:", ""},
+        {"--version", 0, "balka-cli 1.0\n", ""},
+        {"", 2, "", "no command given"},
+        {"frobnicate", 2, "", "unknown command \"frobnicate\""},
+        {"check", 2, "", "the design file is missing"},
+        {"check a.ini b.ini", 2, "", "unexpected argument \"b.ini\""},
+        {"check a.ini --app-folder", 2, "", "--app-folder needs a folder"},
+        {"check a.ini --verbose", 2, "", "unknown option \"--verbose\""},
+        {"catalog --json", 2, "", "catalog does not take --json"},
+    };
+    for (const Case& c : cases) {
+        const Result result = Run(c.Arguments);
+        EXPECT_EQ(result.Status, c.Status) << c.Arguments;
+        EXPECT_NE(result.Out.find(c.Out), std::string::npos) << c.Arguments << ": " << result.Out;
+        EXPECT_NE(result.Err.find(c.Err), std::string::npos) << c.Arguments << ": " << result.Err;
+        if (c.Status == 2) {
+            EXPECT_NE(result.Err.find("usage:"), std::string::npos) << c.Arguments;
+        }
+    }
+}
+
+// The decimal separator reaches both the reading of the numbers and the summary.
+TEST_F(CliTest, RegionalCommaSeparator) {
+    CliArguments arguments;
+    arguments.Command = CliCommand::Check;
+    arguments.DesignFile =
+        Design("[scheme]\nspan_a = 3,5\nstep = 0,6\n[loads]\npermanent = 50\nlive = 100\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunCli(arguments, AppFolder(), ',', out, err);
+    EXPECT_TRUE(status == 0 || status == 1) << err.str();
+    EXPECT_EQ(err.str(), "");
+    const std::vector<std::string> lines = Lines(out.str());
+    ASSERT_FALSE(lines.empty());
+    // R_р of LVL under the default factors of the start-up state (m_д,1 = 0.8): 20.5 × 0.8 = 16.4.
+    EXPECT_NE(lines[0].find("| 16,4 |"), std::string::npos) << lines[0];
+
+    arguments.Json = true;
+    out.str("");
+    RunCli(arguments, AppFolder(), ',', out, err);
+    const json document = json::parse(out.str());
+    EXPECT_EQ(document["design_input"]["SpanA"], 3.5);
+    EXPECT_EQ(document["design_input"]["Spans"][0]["Length"], 3500);
+}
+
+}  // namespace
