@@ -1,0 +1,1 @@
+balka_add_bench(selection_bench LIBS balka_design balka_app_core balka_analysis balka_common)

@@ -1,0 +1,72 @@
+// "Подбор" without its document: the analysis set-up once, then every row of a catalogue of 10,000
+// sections calculated and checked.
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/Formstate.h"
+#include "design/Commands.h"
+
+namespace {
+
+// Ten sets of a thousand sections of varied sizes, wood and LVL flanges alternating.
+SectionCatalog GeneratedCatalog() {
+    SectionCatalog catalog;
+    for (int set = 1; set <= 10; ++set) {
+        SectionSet sections;
+        sections.Number = set;
+        for (int row = 0; row < 1000; ++row) {
+            TMarka mark;
+            mark.SetName = "Набор " + std::to_string(set);
+            mark.MarkName = "Б" + std::to_string(set * 1000 + row);
+            mark.FlangeMaterial = row % 2 == 0 ? "Древесина" : "LVL";
+            mark.WebMaterial = "OSB-3";
+            mark.FlangeGrade = "1";
+            mark.Height = 200 + (row % 25) * 10;
+            mark.Width = 45 + (row % 4) * 15;
+            mark.FlangeHeight = 45;
+            mark.WebThickness = 9 + row % 4;
+            sections.Sections.push_back(mark);
+        }
+        catalog.Sets.push_back(sections);
+    }
+    return catalog;
+}
+
+// Three spans, point restraint: every check runs, stability in every span.
+FormState ThreeSpanForm(const SectionCatalog& catalog) {
+    FormState form = StartupFormState(catalog);
+    form.SpanCount = 3;
+    form.LESpanA = "4.5";
+    form.LESpanB = "3.6";
+    form.LESpanC = "4";
+    form.CBContinuousFixing = false;
+    form.CBPointFixing = true;
+    form.LEFixingLength = "1.2";
+    return form;
+}
+
+void BM_SelectionOverTenThousandSections(benchmark::State& state) {
+    const SectionCatalog catalog = GeneratedCatalog();
+    const FormState form = ThreeSpanForm(catalog);
+    for (auto _ : state) {
+        DesignInput input;
+        SelectionOutcome outcome = PrepareSelection(form, '.', catalog, input);
+        const auto* sections = std::get_if<std::vector<TCalculateSection>>(&outcome);
+        if (sections == nullptr || sections->size() != 10000) {
+            state.SkipWithError("the selection did not check every section");
+            break;
+        }
+        benchmark::DoNotOptimize(sections->back().AllPassed);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_SelectionOverTenThousandSections)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
