@@ -1,0 +1,79 @@
+#pragma once
+// The controls of the main window with their names, captions and design-time values, laid out on the
+// form: the input column at the left, the result column at the right, the commands and the maker's
+// contacts at the bottom. Behaviour is TFMain's; this only builds.
+
+#include <array>
+
+class ClickableLabel;
+class LabeledEdit;
+class PictureBox;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QTextBrowser;
+class QToolButton;
+class QWidget;
+
+struct TMainControls {
+    // Scheme
+    QRadioButton* RB1Span;
+    QRadioButton* RB2Span;
+    QRadioButton* RB3Span;
+    QButtonGroup* SpanButtons;
+    QCheckBox* CBNaklon;
+    LabeledEdit* LESpanA;
+    LabeledEdit* LESpanB;
+    LabeledEdit* LESpanC;
+    LabeledEdit* LEAngle;
+    LabeledEdit* LEStep;
+    PictureBox* IMScheme;
+    // Loads
+    LabeledEdit* LEConstLoadValue;
+    LabeledEdit* LEConstLoadYf;
+    QToolButton* SpeedButton2;
+    LabeledEdit* LETempLoadValue;
+    LabeledEdit* LETempLoadYf;
+    LabeledEdit* LETempLoadKd;
+    QToolButton* SpeedButton1;
+    // Section
+    QComboBox* CBBeamSet;
+    QComboBox* CBBeamMarka;
+    PictureBox* IMSection;
+    QLabel* LAB_b;
+    QLabel* LAB_hp;
+    QLabel* LAB_ts;
+    QLabel* LAB_h;
+    QLabel* LAB_stenka;
+    QLabel* LAB_polka;
+    // Further parameters
+    QComboBox* CBKlasExp;
+    QToolButton* SpeedButton3;
+    QComboBox* CBPredProgib;
+    QToolButton* SpeedButton4;
+    QCheckBox* CBContinuousFixing;
+    QCheckBox* CBPointFixing;
+    LabeledEdit* LEFixingLength;
+    // Result
+    QTextBrowser* WBWindowReport;
+    // Commands and contacts
+    QToolButton* SpeedButton5;
+    QToolButton* SpeedButton6;
+    QToolButton* SpeedButton7;
+    QToolButton* SpeedButton8;
+    QToolButton* SpeedButton9;
+    ClickableLabel* Label4;
+    ClickableLabel* Label5;
+    // Never shown: the colours with which the reports mark fail, pass and a check not performed.
+    LabeledEdit* LabeledEdit1;
+    LabeledEdit* LabeledEdit2;
+    LabeledEdit* LabeledEdit3;
+
+    // The eleven numeric edits, in the order the validation reads them.
+    std::array<LabeledEdit*, 11> NumericEdits() const;
+};
+
+// Creates the controls on form (a widget of the fixed client size 963 x 743).
+TMainControls BuildMainControls(QWidget& form);

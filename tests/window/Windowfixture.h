@@ -1,0 +1,153 @@
+#pragma once
+// The windows under test: one QApplication for the test program (offscreen, with a region whose decimal
+// separator is a comma), the six forms over a temporary program folder holding a small catalogue, and
+// recording stand-ins for the desktop, the message boxes and the computing commands.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/window/Forms.h"
+#include "app/window/Labelededit.h"
+
+inline void EnsureApplication() {
+    static const bool prepared = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        // Numbers are typed with the separator of this region: a comma.
+        qputenv("LC_ALL", "");
+        qputenv("LC_NUMERIC", "ru_RU.UTF-8");
+        return true;
+    }();
+    (void)prepared;
+    static int argc = 1;
+    static char name[] = "tests_window";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+}
+
+struct WithApplication {
+    WithApplication() { EnsureApplication(); }
+};
+
+class RecordingOpener : public DesktopOpener {
+public:
+    void Open(const QUrl& url) override { Opened.push_back(url); }
+    std::vector<QUrl> Opened;
+};
+
+class RecordingMessages : public UserMessages {
+public:
+    void ShowMessage(QWidget*, const QString& text) override { Messages.push_back(text); }
+    void ShowError(QWidget*, const QString& text) override { Errors.push_back(text); }
+    std::vector<QString> Messages;
+    std::vector<QString> Errors;
+};
+
+// Answers each command with the outcome set by the test and keeps the form it was given.
+class FakeCommands : public ReportCommands {
+public:
+    CommandOutcome CheckSection(const FormState& form, char separator, const SectionCatalog&,
+                                DesignInput&) override {
+        Calls.push_back("CheckSection");
+        return Answer(form, separator);
+    }
+    CommandOutcome SelectSections(const FormState& form, char separator, const SectionCatalog&,
+                                  DesignInput&) override {
+        Calls.push_back("SelectSections");
+        return Answer(form, separator);
+    }
+
+    CommandOutcome Outcome;
+    bool Throw = false;
+    std::vector<std::string> Calls;
+    FormState LastForm;
+    char LastSeparator = 0;
+
+private:
+    CommandOutcome Answer(const FormState& form, char separator) {
+        LastForm = form;
+        LastSeparator = separator;
+        if (Throw) {
+            throw std::runtime_error("cannot write file \"report.html\": disk full");
+        }
+        return Outcome;
+    }
+};
+
+// Three sets: LVL flanges in sets 1 and 3, sawn timber in set 2.
+inline constexpr const char* kSmallCatalogue =
+    "[Общее]\nКоличество наборов=3\n"
+    "[Набор 1]\nКоличество=2\n"
+    "[Набор 1 Балка 1]\nМарка=ЛБ-200\nПолка=LVL\nСтенка=OSB-3\nСорт=1\nh=200\nb=45\nhf=45\nts=10\n"
+    "[Набор 1 Балка 2]\nМарка=ЛБ-240\nПолка=LVL\nСтенка=OSB-3\nСорт=1\nh=240\nb=45\nhf=45\nts=10\n"
+    "[Набор 2]\nКоличество=3\n"
+    "[Набор 2 Балка 1]\nМарка=ДБ-300\nПолка=Древесина\nСтенка=OSB-3\nСорт=2\nh=300\nb=60\nhf=40\nts=9\n"
+    "[Набор 2 Балка 2]\nМарка=ДБ-350\nПолка=Древесина\nСтенка=OSB-3\nСорт=2\nh=350\nb=60\nhf=40\nts=9\n"
+    "[Набор 2 Балка 3]\nМарка=ДБ-400\nПолка=Древесина\nСтенка=OSB-3\nСорт=1\nh=400\nb=70\nhf=45\nts=12\n"
+    "[Набор 3]\nКоличество=1\n"
+    "[Набор 3 Балка 1]\nМарка=ЛБ-360\nПолка=LVL\nСтенка=OSB-3\nСорт=1\nh=360\nb=90\nhf=45\nts=10\n";
+
+// A program folder with resource/ (holding the catalogue unless told otherwise) and report/.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const char* catalogue = kSmallCatalogue) {
+        QDir root(Folder.path());
+        root.mkpath("resource");
+        root.mkpath("report");
+        if (catalogue != nullptr) {
+            QFile file(root.filePath("resource/sortament.ini"));
+            file.open(QIODevice::WriteOnly);
+            file.write(catalogue);
+        }
+    }
+    std::filesystem::path Path() const { return Folder.path().toStdString(); }
+
+private:
+    QTemporaryDir Folder;
+};
+
+// The six forms with the recording services.
+class WindowTest : private WithApplication, public ::testing::Test {
+protected:
+    explicit WindowTest(std::unique_ptr<ReportCommands> commands = std::make_unique<FakeCommands>(),
+                        const char* catalogue = kSmallCatalogue)
+        : Folder(catalogue) {
+        Commands = commands.get();
+        auto opener = std::make_unique<RecordingOpener>();
+        auto messages = std::make_unique<RecordingMessages>();
+        Opener = opener.get();
+        Messages = messages.get();
+        Forms = std::make_unique<TForms>(
+            TMainServices{Folder.Path(), std::move(commands), std::move(opener), std::move(messages)});
+    }
+
+    TFMain& Main() const { return *Forms->FMain; }
+    const TMainControls& C() const { return Main().Controls(); }
+    FakeCommands& Fake() const { return dynamic_cast<FakeCommands&>(*Commands); }
+
+    ProgramFolder Folder;
+    ReportCommands* Commands = nullptr;
+    RecordingOpener* Opener = nullptr;
+    RecordingMessages* Messages = nullptr;
+    std::unique_ptr<TForms> Forms;
+};
+
+// The widget under a name, failing the test when there is none.
+template <typename Widget>
+Widget& Find(const QWidget& parent, const char* name) {
+    auto* widget = parent.findChild<Widget*>(QString::fromUtf8(name));
+    if (widget == nullptr) {
+        throw std::runtime_error(std::string("no control named ") + name);
+    }
+    return *widget;
+}

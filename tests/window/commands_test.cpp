@@ -1,0 +1,166 @@
+// The command buttons: "Проверка" and "Подбор" through the command seam (refusals with their message,
+// focus and selection; the page shown), and "Отчет", "Сортамент" and the links through the opener.
+
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include "app/window/Clickablelabel.h"
+#include "tests/window/Windowfixture.h"
+
+namespace {
+
+using CommandTest = WindowTest;
+
+void WriteFile(const std::filesystem::path& path, const char* text) {
+    QFile file(QString::fromStdString(path.string()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+QUrl FileUrl(const std::filesystem::path& path) {
+    return QUrl::fromLocalFile(QString::fromStdString(path.string()));
+}
+
+class ActiveWindowTest : public CommandTest {
+protected:
+    ActiveWindowTest() {
+        Main().show();
+        Main().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    }
+};
+
+TEST_F(ActiveWindowTest, RefusedInputShowsItsMessageThenSelectsTheEdit) {
+    const std::filesystem::path page = Folder.Path() / "report" / "window_report.html";
+    WriteFile(page, "<p>first</p>");
+    Fake().Outcome = CommandOutcome::Shows(page);
+    C().SpeedButton6->click();
+    ASSERT_EQ(C().WBWindowReport->source(), FileUrl(page));
+
+    C().LETempLoadKd->setText("1,5");
+    C().LESpanA->Edit().setFocus();
+    Fake().Outcome = CommandOutcome::Refused(
+        {"LETempLoadKd",
+         "Значение коэффициента длительности временной нагрузки не может быть больше единицы."});
+    for (QToolButton* command : {C().SpeedButton6, C().SpeedButton5}) {
+        Messages->Messages.clear();
+        command->click();
+        ASSERT_EQ(Messages->Messages.size(), 1u);
+        EXPECT_EQ(
+            Messages->Messages[0],
+            QString("Значение коэффициента длительности временной нагрузки не может быть больше единицы."));
+        EXPECT_EQ(QApplication::focusWidget(), &C().LETempLoadKd->Edit());
+        EXPECT_EQ(C().LETempLoadKd->Edit().selectedText(), QString("1,5"));
+        EXPECT_EQ(C().LETempLoadKd->text(), QString("1,5"));
+        EXPECT_EQ(C().WBWindowReport->source(), FileUrl(page));  // the previous page stays
+        EXPECT_TRUE(Messages->Errors.empty());
+    }
+    EXPECT_EQ(Fake().Calls, std::vector<std::string>({"CheckSection", "CheckSection", "SelectSections"}));
+}
+
+TEST_F(ActiveWindowTest, RefusalWithoutAnEditLeavesTheFocusWhereItWas) {
+    C().LEStep->Edit().setFocus();
+    Fake().Outcome =
+        CommandOutcome::Refused({"", "Сечение не выбрано: сортамент пуст или не содержит выбранную марку."});
+    C().SpeedButton6->click();
+    ASSERT_EQ(Messages->Messages.size(), 1u);
+    EXPECT_EQ(Messages->Messages[0],
+              QString("Сечение не выбрано: сортамент пуст или не содержит выбранную марку."));
+    EXPECT_EQ(QApplication::focusWidget(), &C().LEStep->Edit());
+}
+
+TEST_F(CommandTest, CommandsShowTheirPageAndReadItAgainWhenRewritten) {
+    const std::filesystem::path check = Folder.Path() / "report" / "window_report.html";
+    const std::filesystem::path selection = Folder.Path() / "report" / "all_sections_report.html";
+    WriteFile(check, "<p>first check</p>");
+    WriteFile(selection, "<p>selection</p>");
+
+    Fake().Outcome = CommandOutcome::Shows(check);
+    C().SpeedButton6->click();
+    EXPECT_EQ(C().WBWindowReport->source(), FileUrl(check));
+    EXPECT_EQ(C().WBWindowReport->toPlainText(), QString("first check"));
+
+    Fake().Outcome = CommandOutcome::Shows(selection);
+    C().SpeedButton5->click();
+    EXPECT_EQ(C().WBWindowReport->source(), FileUrl(selection));
+    EXPECT_EQ(C().WBWindowReport->toPlainText(), QString("selection"));
+
+    // The same page twice: the second command's file is shown, not the first one's.
+    WriteFile(selection, "<p>selection again</p>");
+    C().SpeedButton5->click();
+    EXPECT_EQ(C().WBWindowReport->toPlainText(), QString("selection again"));
+    EXPECT_EQ(Fake().Calls, std::vector<std::string>({"CheckSection", "SelectSections", "SelectSections"}));
+    EXPECT_TRUE(Messages->Messages.empty());
+}
+
+TEST_F(CommandTest, CommandsGetTheControlsAndTheRegionalSeparator) {
+    C().RB2Span->click();
+    C().LESpanB->setText("3,5");
+    Forms->FTemporaryLoad->LiveRadio(8).setChecked(true);
+    C().SpeedButton6->click();
+    EXPECT_EQ(Fake().LastSeparator, ',');
+    EXPECT_EQ(Fake().LastForm.SpanCount, 2);
+    EXPECT_EQ(Fake().LastForm.LESpanB, "3,5");
+    EXPECT_EQ(Fake().LastForm.FTemporaryLoad.LiveRow, 8u);
+}
+
+TEST_F(CommandTest, ErrorInACommandIsShownAndTheWindowGoesOn) {
+    Fake().Throw = true;
+    C().SpeedButton6->click();
+    ASSERT_EQ(Messages->Errors.size(), 1u);
+    EXPECT_EQ(Messages->Errors[0], QString("cannot write file \"report.html\": disk full"));
+    EXPECT_TRUE(C().WBWindowReport->source().isEmpty());
+
+    Fake().Throw = false;
+    const std::filesystem::path page = Folder.Path() / "report" / "window_report.html";
+    WriteFile(page, "<p>after</p>");
+    Fake().Outcome = CommandOutcome::Shows(page);
+    C().SpeedButton6->click();
+    EXPECT_EQ(C().WBWindowReport->source(), FileUrl(page));
+    EXPECT_EQ(Messages->Errors.size(), 1u);
+}
+
+TEST_F(CommandTest, ReportButtonOpensTheFullReport) {
+    C().SpeedButton7->click();
+    ASSERT_EQ(Opener->Opened.size(), 1u);
+    EXPECT_EQ(Opener->Opened[0], FileUrl(Folder.Path() / "report" / "report.html"));
+    EXPECT_TRUE(Fake().Calls.empty());
+}
+
+TEST_F(CommandTest, CatalogueButtonWritesTheTableThenOpensIt) {
+    const std::filesystem::path table = Folder.Path() / "resource" / "sortament.html";
+    C().SpeedButton8->click();
+    ASSERT_EQ(Opener->Opened.size(), 1u);
+    EXPECT_EQ(Opener->Opened[0], FileUrl(table));
+    QFile file(QString::fromStdString(table.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(html.startsWith("<table align=\"center\""));
+    EXPECT_TRUE(html.contains("ДБ-400"));
+    EXPECT_TRUE(html.endsWith("</table>\r\n"));
+}
+
+TEST_F(CommandTest, CatalogueTableThatCannotBeWrittenIsReportedAndNotOpened) {
+    const std::filesystem::path table = Folder.Path() / "resource" / "sortament.html";
+    std::filesystem::create_directory(table);  // a folder where the file should go
+    C().SpeedButton8->click();
+    EXPECT_TRUE(Opener->Opened.empty());
+    ASSERT_EQ(Messages->Errors.size(), 1u);
+    EXPECT_TRUE(Messages->Errors[0].contains("sortament.html")) << Messages->Errors[0].toStdString();
+}
+
+TEST_F(CommandTest, LinksOpenTheWebSitesAndTheMail) {
+    QTest::mouseClick(C().Label4, Qt::LeftButton);
+    QTest::mouseClick(C().Label5, Qt::LeftButton);
+    QTest::mouseClick(&Forms->FAbout->Label4(), Qt::LeftButton);
+    ASSERT_EQ(Opener->Opened.size(), 3u);
+    EXPECT_EQ(Opener->Opened[0].host(), QString("www.example.com"));
+    EXPECT_EQ(Opener->Opened[1].host(), QString("www.example.org"));
+    EXPECT_EQ(Opener->Opened[2], QUrl("mailto:orders@example.com"));
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// "Проверка" and "Подбор" on the real core from the window: the documents written and shown, the
+// scheme picture that matches the screen, and a refused input that writes nothing.
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include "app/window/Corecommands.h"
+#include "output/qt/Pictureresources.h"
+#include "output/qt/Qtpictureservices.h"
+#include "tests/window/Windowfixture.h"
+
+namespace {
+
+// The real commands; their picture services need the application first.
+std::unique_ptr<ReportCommands> RealCommands() {
+    EnsureApplication();
+    return std::make_unique<CoreReportCommands>(std::make_unique<TQtPictureServices>());
+}
+
+class CoreCommandTest : public WindowTest {
+protected:
+    CoreCommandTest() : WindowTest(RealCommands()) {}
+
+    std::filesystem::path Report(const char* name) const { return Folder.Path() / "report" / name; }
+
+    static QByteArray Bytes(const std::filesystem::path& path) {
+        QFile file(QString::fromStdU16String(path.u16string()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The JPEG file the report makes of a scheme picture.
+    static QByteArray SchemeJpeg(const char* name) {
+        QTemporaryDir folder;
+        const std::filesystem::path path = std::filesystem::path(folder.path().toStdString()) / "scheme.jpg";
+        SaveResourceAsJpeg(name, path);
+        return Bytes(path);
+    }
+};
+
+TEST_F(CoreCommandTest, CheckWritesTheReportsAndShowsTheSummary) {
+    C().SpeedButton6->click();
+    ASSERT_TRUE(Messages->Messages.empty()) << Messages->Messages[0].toStdString();
+    ASSERT_TRUE(Messages->Errors.empty()) << Messages->Errors[0].toStdString();
+    EXPECT_EQ(C().WBWindowReport->source(),
+              QUrl::fromLocalFile(QString::fromStdString(Report("window_report.html"))));
+    EXPECT_FALSE(C().WBWindowReport->toPlainText().isEmpty());
+    EXPECT_TRUE(std::filesystem::exists(Report("report.html")));
+    // Right after start: one horizontal span of 5 m, and the report's scheme is the one on screen.
+    EXPECT_EQ(Main().Input().SpanA, 5.0);
+    EXPECT_EQ(Main().Input().SpanCount, 1);
+    EXPECT_EQ(Bytes(Report("scheme.jpg")), SchemeJpeg("1P"));
+
+    C().RB2Span->click();
+    C().CBNaklon->click();
+    C().SpeedButton6->click();
+    ASSERT_TRUE(Messages->Errors.empty());
+    EXPECT_EQ(Bytes(Report("scheme.jpg")), SchemeJpeg("2N"));
+}
+
+TEST_F(CoreCommandTest, SelectionShowsTheTableOfAllSections) {
+    C().SpeedButton5->click();
+    ASSERT_TRUE(Messages->Errors.empty()) << Messages->Errors[0].toStdString();
+    EXPECT_EQ(C().WBWindowReport->source(),
+              QUrl::fromLocalFile(QString::fromStdString(Report("all_sections_report.html"))));
+    const QString table = C().WBWindowReport->toPlainText();
+    for (const char* mark : {"ЛБ-200", "ЛБ-240", "ДБ-300", "ДБ-350", "ДБ-400", "ЛБ-360"}) {
+        EXPECT_TRUE(table.contains(QString::fromUtf8(mark))) << mark;
+    }
+    EXPECT_FALSE(std::filesystem::exists(Report("report.html")));
+}
+
+TEST_F(CoreCommandTest, RefusedInputWritesNothing) {
+    Main().show();
+    C().RB3Span->click();
+    C().LESpanC->setText("x");
+    C().SpeedButton6->click();
+    C().SpeedButton5->click();
+    ASSERT_EQ(Messages->Messages.size(), 2u);
+    EXPECT_EQ(Messages->Messages[0], QString("Значение длины пролета С не является числом."));
+    EXPECT_EQ(Messages->Messages[1], QString("Значение длины пролета С не является числом."));
+    EXPECT_EQ(Main().focusWidget(), &C().LESpanC->Edit());
+    EXPECT_EQ(C().LESpanC->Edit().selectedText(), QString("x"));
+    EXPECT_TRUE(std::filesystem::is_empty(Folder.Path() / "report"));
+    EXPECT_TRUE(C().WBWindowReport->source().isEmpty());
+}
+
+class EmptyCatalogueCommandTest : public WindowTest {
+protected:
+    EmptyCatalogueCommandTest() : WindowTest(RealCommands(), nullptr) {}
+};
+
+TEST_F(EmptyCatalogueCommandTest, CheckWithoutASectionIsRefused) {
+    C().SpeedButton6->click();
+    ASSERT_EQ(Messages->Messages.size(), 1u);
+    EXPECT_EQ(Messages->Messages[0],
+              QString("Сечение не выбрано: сортамент пуст или не содержит выбранную марку."));
+    EXPECT_TRUE(std::filesystem::is_empty(Folder.Path() / "report"));
+}
+
+}  // namespace

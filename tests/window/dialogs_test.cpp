@@ -1,0 +1,207 @@
+// The four coefficient dialogs and the about box: their rows, the write-back into the main window on
+// closing (by OK and by the close box alike, with the regional comma), the synchronisation from the
+// main window's lists, and the buttons that open them modally.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+#include "app/window/Clickablelabel.h"
+#include "tests/window/Windowfixture.h"
+
+namespace {
+
+using DialogTest = WindowTest;
+
+enum class CloseBy { Ok, CloseBox };
+
+// Closes a shown dialog the way the user would.
+void Close(QDialog& dialog, CloseBy how) {
+    if (how == CloseBy::Ok) {
+        Find<QPushButton>(dialog, "BitBtn1").click();
+    } else {
+        dialog.close();
+    }
+}
+
+// Clicks a main-window button that shows a dialog modally; while it is open, `inside` runs on it and
+// it is closed.
+void OpenModal(QToolButton& button, CloseBy how, const std::function<void(QDialog&)>& inside = {}) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (inside) {
+            inside(*dialog);
+        }
+        ran = true;
+        if (how == CloseBy::Ok && dialog->findChild<QPushButton*>("BitBtn1") == nullptr) {
+            dialog->accept();
+        } else {
+            Close(*dialog, how);
+        }
+    });
+    button.click();
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(DialogTest, DialogsAreMadeOnceWithTheirCaptionsAndSizes) {
+    struct Expected {
+        QDialog* Dialog;
+        const char* Caption;
+        QSize Size;
+    };
+    const Expected dialogs[] = {
+        {Forms->FKlasExp.get(), "Выбор класса условий эксплуатации", {434, 258}},
+        {Forms->FPredProgib.get(), "Выбор предельного прогиба", {402, 367}},
+        {Forms->FSelectConstantLoadYf.get(),
+         "Выбор коэффициента надежности Yf для постоянных нагрузок",
+         {409, 377}},
+        {Forms->FTemporaryLoad.get(), "Выбор временной нагрузки", {758, 673}},
+        {Forms->FAbout.get(), "О программе", {650, 228}},
+    };
+    for (const Expected& e : dialogs) {
+        SCOPED_TRACE(e.Caption);
+        EXPECT_EQ(e.Dialog->windowTitle(), QString(e.Caption));
+        EXPECT_TRUE(e.Dialog->isHidden());
+        EXPECT_EQ(e.Dialog->parentWidget(), &Main());
+        // Fixed, and at least the designed client area (a wider platform font may need a little more).
+        EXPECT_EQ(e.Dialog->minimumSize(), e.Dialog->maximumSize());
+        EXPECT_GE(e.Dialog->width(), e.Size.width());
+        EXPECT_GE(e.Dialog->height(), e.Size.height());
+    }
+}
+
+TEST_F(DialogTest, ServiceClassDialogWritesTheClassBack) {
+    for (CloseBy how : {CloseBy::Ok, CloseBy::CloseBox}) {
+        C().CBKlasExp->setCurrentIndex(0);
+        Forms->FKlasExp->SelectComboIndex(0);
+        // Opening and closing without a change keeps "Класс 1".
+        OpenModal(*C().SpeedButton3, how);
+        EXPECT_EQ(C().CBKlasExp->currentText(), QString("Класс 1"));
+        // A click on the description of row 3 checks it; closing selects "Класс 3".
+        OpenModal(*C().SpeedButton3, how, [](QDialog& dialog) {
+            QTest::mouseClick(&Find<QLabel>(dialog, "Label4"), Qt::LeftButton);
+        });
+        EXPECT_EQ(C().CBKlasExp->currentText(), QString("Класс 3"));
+        EXPECT_EQ(Main().ReadForm().CBKlasExpIndex, 2);
+    }
+}
+
+TEST_F(DialogTest, MainWindowListsCheckTheMatchingDialogRows) {
+    for (int index = 0; index < 4; ++index) {
+        C().CBKlasExp->setCurrentIndex(index);
+        emit C().CBKlasExp->activated(index);
+        EXPECT_EQ(Forms->FKlasExp->CheckedRow(), static_cast<std::size_t>(index));
+    }
+    // L/150 → 3д), L/200 → 2., L/250 → 1., L/300 → 3в), L/400 → 4.
+    const char* rows[] = {"RB7", "RB2", "RB1", "RB5", "RB8"};
+    for (int index = 0; index < 5; ++index) {
+        C().CBPredProgib->setCurrentIndex(index);
+        emit C().CBPredProgib->activated(index);
+        EXPECT_TRUE(Find<QRadioButton>(*Forms->FPredProgib, rows[index]).isChecked()) << index;
+        Close(*Forms->FPredProgib, CloseBy::CloseBox);
+        EXPECT_EQ(C().CBPredProgib->currentIndex(), index);
+    }
+}
+
+TEST_F(DialogTest, LimitDeflectionValueLabelChecksItsRow) {
+    TFPredProgib& dialog = *Forms->FPredProgib;
+    QTest::mouseClick(&Find<QLabel>(dialog, "Label18"), Qt::LeftButton);  // "fu = L/300" of row 3в)
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "RB5").isChecked());
+    QTest::mouseClick(&Find<QLabel>(dialog, "Label5"), Qt::LeftButton);  // "Балки консольные." of 3б)
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "RB4").isChecked());
+    // Closing on 3б) selects L/150; the list set by the dialog runs no handler, so the dialog stays on
+    // 3б) rather than jumping to 3д).
+    OpenModal(*C().SpeedButton4, CloseBy::Ok);
+    EXPECT_EQ(C().CBPredProgib->currentText(), QString("L/150"));
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "RB4").isChecked());
+    EXPECT_EQ(Find<QLabel>(dialog, "Label18").text(), QString("fu = L/300"));
+}
+
+TEST_F(DialogTest, PermanentLoadDialogReplacesTheTypedFactor) {
+    TFSelectConstantLoadYf& dialog = *Forms->FSelectConstantLoadYf;
+    const char* expected[] = {"1,05", "1,1", "1,2", "1,3", "1,1", "1,15"};
+    for (std::size_t row = 0; row < 6; ++row) {
+        C().LEConstLoadYf->setText("7");
+        dialog.Radio(row).setChecked(true);
+        OpenModal(*C().SpeedButton2, row % 2 == 0 ? CloseBy::Ok : CloseBy::CloseBox);
+        EXPECT_EQ(C().LEConstLoadYf->text(), QString(expected[row])) << row;
+    }
+    // Value labels check nothing here; descriptions do.
+    QTest::mouseClick(&Find<QLabel>(dialog, "LAB3"), Qt::LeftButton);
+    EXPECT_EQ(dialog.CheckedRow(), 2u);
+}
+
+TEST_F(DialogTest, LiveLoadDialogWritesTheActivePageRow) {
+    TFTemporaryLoad& dialog = *Forms->FTemporaryLoad;
+    EXPECT_EQ(dialog.Pages().currentIndex(), 0);
+    EXPECT_EQ(dialog.Pages().tabText(0), QString("Временная нагрузка"));
+    EXPECT_EQ(dialog.Pages().tabText(1), QString("Снеговая нагрузка"));
+
+    // Row 10б) by a click on its description.
+    OpenModal(*C().SpeedButton1, CloseBy::Ok,
+              [](QDialog& d) { QTest::mouseClick(&Find<QLabel>(d, "Label24"), Qt::LeftButton); });
+    EXPECT_EQ(C().LETempLoadValue->text(), QString("200"));
+    EXPECT_EQ(C().LETempLoadYf->text(), QString("1,2"));
+    EXPECT_EQ(C().LETempLoadKd->text(), QString("0,35"));
+    EXPECT_EQ(dialog.Choice(), (TemporaryLoadChoice{TemporaryLoadPage::Live, 18, 0}));
+
+    // Snow region III on the snow page; the live page keeps its row.
+    OpenModal(*C().SpeedButton1, CloseBy::CloseBox, [&](QDialog&) {
+        dialog.Pages().setCurrentIndex(1);
+        dialog.SnowRadio(2).click();
+    });
+    EXPECT_EQ(C().LETempLoadValue->text(), QString("128,6"));
+    EXPECT_EQ(C().LETempLoadYf->text(), QString("1,4"));
+    EXPECT_EQ(C().LETempLoadKd->text(), QString("0,7"));
+    EXPECT_EQ(Main().ReadForm().FTemporaryLoad, (TemporaryLoadChoice{TemporaryLoadPage::Snow, 18, 2}));
+
+    // Region VIII as an integer; an asterisk of the table is never written.
+    dialog.SnowRadio(7).setChecked(true);
+    Close(dialog, CloseBy::Ok);
+    EXPECT_EQ(C().LETempLoadValue->text(), QString("400"));
+    dialog.Pages().setCurrentIndex(0);
+    dialog.LiveRadio(9).setChecked(true);  // "  5." books, q = 500*
+    Close(dialog, CloseBy::Ok);
+    EXPECT_EQ(C().LETempLoadValue->text(), QString("500"));
+    EXPECT_EQ(C().LETempLoadKd->text(), QString("1"));
+}
+
+TEST_F(DialogTest, LiveLoadRowsShowTheirValues) {
+    TFTemporaryLoad& dialog = *Forms->FTemporaryLoad;
+    EXPECT_EQ(dialog.LiveRadio(7).text(), QString("  4г)."));
+    EXPECT_EQ(dialog.LiveRadio(7).objectName(), QString("RB4_4"));
+    QStringList labels;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        labels << label->text();
+    }
+    EXPECT_TRUE(labels.contains("q = 400*"));
+    EXPECT_TRUE(labels.contains("q = 128.6"));
+    EXPECT_TRUE(labels.contains("● Залы:"));
+    EXPECT_EQ(dialog.SnowRadio(7).text(), QString("Снеговой район - VIII"));
+}
+
+TEST_F(DialogTest, AboutBoxShowsTheProgramText) {
+    TFAbout& about = *Forms->FAbout;
+    EXPECT_TRUE(
+        Find<QLabel>(about, "Label1").text().startsWith("Ортамакс-Балка v1.0\n\nПрограмма предназначена"));
+    EXPECT_TRUE(Find<QLabel>(about, "Label2").text().startsWith("ВНИМАНИЕ! Авторы программы"));
+    EXPECT_TRUE(Find<QLabel>(about, "Label2").font().bold());
+    EXPECT_EQ(Find<QLabel>(about, "Label3").text(),
+              QString("Заказы на балку принимаются компанией ООО Ортамакс по адресу"));
+    OpenModal(*C().SpeedButton9, CloseBy::Ok, [](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), QString("FAbout"));
+        Find<QPushButton>(dialog, "Button1").click();
+    });
+    EXPECT_TRUE(about.isHidden());
+}
+
+}  // namespace

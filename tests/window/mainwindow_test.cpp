@@ -1,0 +1,241 @@
+// The main window at start, the controls enabling each other, the scheme picture in step with the
+// choices, and the section lists and labels fed by the catalogue.
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTextBrowser>
+
+#include "app/window/Picturebox.h"
+#include "output/qt/Pictureresources.h"
+#include "tests/window/Windowfixture.h"
+
+namespace {
+
+using MainWindowTest = WindowTest;
+
+QStringList Items(const QComboBox& list) {
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i) {
+        items << list.itemText(i);
+    }
+    return items;
+}
+
+// The user picks an item of a drop-down list.
+void Choose(QComboBox& list, int index) {
+    list.setCurrentIndex(index);
+    emit list.activated(index);
+}
+
+TEST_F(MainWindowTest, StartsWithTheDesignTimeValues) {
+    EXPECT_EQ(Main().windowTitle(), QString("Ортамакс-Балка 1.0"));
+    EXPECT_EQ(Main().size(), QSize(963, 743));
+    EXPECT_EQ(Main().minimumSize(), Main().maximumSize());
+    EXPECT_FALSE(Main().windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    struct EditAtStart {
+        LabeledEdit* Edit;
+        const char* Caption;
+        const char* Text;
+        bool Enabled;
+    };
+    const EditAtStart edits[] = {
+        {C().LESpanA, "Пролет А, м", "5", true},
+        {C().LESpanB, "Пролет В, м", "4", false},
+        {C().LESpanC, "Пролет С, м", "1", false},
+        {C().LEAngle, "Угол, град", "30", false},
+        {C().LEStep, "Шаг балок, м", "1", true},
+        {C().LEConstLoadValue, "Значение q(п), кг/м2", "100", true},
+        {C().LEConstLoadYf, "Коэф. надежности Yf", "1", true},
+        {C().LETempLoadValue, "Значение q(в), кг/м2", "150", true},
+        {C().LETempLoadYf, "Коэф. надежности Yf", "1", true},
+        {C().LETempLoadKd, "Коэф. длительности Kd", "1", true},
+        {C().LEFixingLength, "Расстояние между точками раскрепления сжатого пояса, lp, м", "2", false},
+    };
+    for (const EditAtStart& e : edits) {
+        SCOPED_TRACE(e.Edit->objectName().toStdString());
+        EXPECT_EQ(e.Edit->Label().text(), QString(e.Caption));
+        EXPECT_EQ(e.Edit->text(), QString(e.Text));
+        EXPECT_EQ(e.Edit->Edit().isEnabled(), e.Enabled);
+    }
+    EXPECT_TRUE(C().RB1Span->isChecked());
+    EXPECT_FALSE(C().CBNaklon->isChecked());
+    EXPECT_TRUE(C().CBContinuousFixing->isChecked());
+    EXPECT_FALSE(C().CBPointFixing->isChecked());
+    EXPECT_FALSE(C().CBPointFixing->isEnabled());
+    EXPECT_EQ(Items(*C().CBKlasExp), QStringList({"Класс 1", "Класс 2", "Класс 3", "Класс 4"}));
+    EXPECT_EQ(C().CBKlasExp->currentText(), QString("Класс 1"));
+    EXPECT_EQ(Items(*C().CBPredProgib), QStringList({"L/150", "L/200", "L/250", "L/300", "L/400"}));
+    EXPECT_EQ(C().CBPredProgib->currentText(), QString("L/250"));
+    EXPECT_FALSE(C().CBKlasExp->isEditable());
+    EXPECT_TRUE(C().WBWindowReport->source().isEmpty());
+    EXPECT_EQ(C().LabeledEdit1->text(), QString("#FF0000"));
+    EXPECT_TRUE(C().LabeledEdit1->isHidden());
+
+    EXPECT_EQ(Main().Input().SchemeResource, "1P");
+    EXPECT_EQ(C().IMScheme->Picture(), LoadBitmapResource("1P"));
+    EXPECT_EQ(Main().Input().AppFolder, Folder.Path());
+}
+
+TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
+    struct Named {
+        const char* Name;
+        const char* Caption;
+    };
+    const Named headers[] = {{"Panel4", "   Расчетная схема"},          {"Panel18", "   Постоянная нагрузка"},
+                             {"Panel13", "   Временная нагрузка"},      {"Panel16", "   Сечение"},
+                             {"Panel7", "   Дополнительные параметры"}, {"Panel14", "   Результат расчета"},
+                             {"Label1", "Класс условий эксплуатации"},  {"Label2", "Предельный прогиб"}};
+    for (const Named& header : headers) {
+        EXPECT_EQ(Find<QLabel>(Main(), header.Name).text(), QString(header.Caption)) << header.Name;
+    }
+    const Named buttons[] = {
+        {"SpeedButton1", "Выбрать временную нагрузку"},
+        {"SpeedButton2", "Выбрать коэффициент Yf"},
+        {"SpeedButton3", "Выбрать"},
+        {"SpeedButton4", "Выбрать"},
+        {"SpeedButton5", "Подбор"},
+        {"SpeedButton6", "Проверка"},
+        {"SpeedButton7", "Отчет"},
+        {"SpeedButton8", "Сортамент"},
+        {"SpeedButton9", "О программе"},
+        {"RB1Span", "Один пролет"},
+        {"RB2Span", "Два пролета"},
+        {"RB3Span", "Три пролета"},
+        {"CBNaklon", "Наклонная балка"},
+        {"CBContinuousFixing", "Сжатый пояс балки имеет сплошное раскрепление из плоскости"},
+        {"CBPointFixing", "Сжатый пояс балки имеет промежуточное раскрепление из плоскости"}};
+    for (const Named& button : buttons) {
+        EXPECT_EQ(Find<QAbstractButton>(Main(), button.Name).text(), QString(button.Caption)) << button.Name;
+    }
+    // Every numeric edit is found by its name.
+    for (LabeledEdit* edit : C().NumericEdits()) {
+        EXPECT_EQ(&Find<QLineEdit>(Main(), edit->objectName().toUtf8().constData()), &edit->Edit());
+    }
+}
+
+// After each click: the scheme shown and stored, and which of LESpanB, LESpanC, LEAngle are enabled.
+TEST_F(MainWindowTest, SpanButtonsAndInclinationChooseTheSchemeAndTheEdits) {
+    struct Step {
+        QAbstractButton* Click;
+        const char* Scheme;
+        bool SpanB, SpanC, Angle;
+    };
+    const Step steps[] = {
+        {C().RB2Span, "2P", true, false, false},  {C().CBNaklon, "2N", true, false, true},
+        {C().RB3Span, "3N", true, true, true},    {C().CBNaklon, "3P", true, true, false},
+        {C().RB1Span, "1P", false, false, false}, {C().CBNaklon, "1N", false, false, true},
+        {C().RB2Span, "2N", true, false, true},   {C().RB1Span, "1N", false, false, true},
+    };
+    for (const Step& step : steps) {
+        step.Click->click();
+        SCOPED_TRACE(step.Scheme);
+        EXPECT_EQ(Main().Input().SchemeResource, step.Scheme);
+        EXPECT_EQ(C().IMScheme->Picture(), LoadBitmapResource(step.Scheme));
+        EXPECT_EQ(C().LESpanB->Edit().isEnabled(), step.SpanB);
+        EXPECT_EQ(C().LESpanC->Edit().isEnabled(), step.SpanC);
+        EXPECT_EQ(C().LEAngle->Edit().isEnabled(), step.Angle);
+        EXPECT_TRUE(C().LESpanA->Edit().isEnabled());
+    }
+    EXPECT_EQ(C().SpanButtons->checkedId(), 1);
+    EXPECT_EQ(Main().ReadForm().SpanCount, 1);
+}
+
+TEST_F(MainWindowTest, RestraintBoxesEnableThePointRestraintAndItsDistance) {
+    struct Step {
+        QCheckBox* Click;
+        bool PointEnabled, PointChecked, LengthEnabled;
+    };
+    const Step steps[] = {
+        {C().CBContinuousFixing, true, false, false},  // unchecked: point restraint possible
+        {C().CBPointFixing, true, true, true},         // checked: the distance is needed
+        {C().CBContinuousFixing, false, true, false},  // continuous again: both off, the mark stays
+        {C().CBContinuousFixing, true, true, true},    // and back
+        {C().CBPointFixing, true, false, false},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].Click->click();
+        SCOPED_TRACE(i);
+        EXPECT_EQ(C().CBPointFixing->isEnabled(), steps[i].PointEnabled);
+        EXPECT_EQ(C().CBPointFixing->isChecked(), steps[i].PointChecked);
+        EXPECT_EQ(C().LEFixingLength->Edit().isEnabled(), steps[i].LengthEnabled);
+    }
+}
+
+TEST_F(MainWindowTest, CatalogueFillsTheListsThePictureAndTheLabels) {
+    EXPECT_EQ(Items(*C().CBBeamSet), QStringList({"Набор 1", "Набор 2", "Набор 3"}));
+    EXPECT_EQ(Items(*C().CBBeamMarka), QStringList({"ЛБ-200", "ЛБ-240"}));
+    EXPECT_EQ(C().IMSection->Picture(), LoadBitmapResource("LVL_SECTION"));
+    auto labels = [this] {
+        return QStringList{C().LAB_h->text(),  C().LAB_hp->text(),    C().LAB_b->text(),
+                           C().LAB_ts->text(), C().LAB_polka->text(), C().LAB_stenka->text()};
+    };
+    EXPECT_EQ(labels(), QStringList({"200", "45", "45", "10", "LVL", "OSB-3"}));
+
+    Choose(*C().CBBeamSet, 1);
+    EXPECT_EQ(Items(*C().CBBeamMarka), QStringList({"ДБ-300", "ДБ-350", "ДБ-400"}));
+    EXPECT_EQ(C().CBBeamMarka->currentText(), QString("ДБ-300"));
+    EXPECT_EQ(C().IMSection->Picture(), LoadBitmapResource("WOOD_SECTION"));
+    EXPECT_EQ(labels(), QStringList({"300", "40", "60", "9", "Древесина", "OSB-3"}));
+
+    Choose(*C().CBBeamMarka, 2);
+    EXPECT_EQ(labels(), QStringList({"400", "45", "70", "12", "Древесина", "OSB-3"}));
+    EXPECT_EQ(Main().ReadForm().CBBeamMarka, "ДБ-400");
+
+    // The picture follows the position of the set, not its flange material.
+    Choose(*C().CBBeamSet, 2);
+    EXPECT_EQ(C().IMSection->Picture(), LoadBitmapResource("LVL_SECTION"));
+    EXPECT_EQ(Main().ReadForm().CBBeamSet, "Набор 3");
+    EXPECT_EQ(Main().ReadForm().CBBeamMarka, "ЛБ-360");
+}
+
+class MissingCatalogueTest : public WindowTest {
+protected:
+    MissingCatalogueTest() : WindowTest(std::make_unique<FakeCommands>(), nullptr) {}
+};
+
+TEST_F(MissingCatalogueTest, WindowStartsWithEmptyListsAndSaysNothing) {
+    EXPECT_TRUE(Main().Catalog().Sets.empty());
+    EXPECT_EQ(C().CBBeamSet->count(), 0);
+    EXPECT_EQ(C().CBBeamMarka->count(), 0);
+    EXPECT_EQ(C().IMSection->Picture(), LoadBitmapResource("WOOD_SECTION"));
+    EXPECT_EQ(C().LAB_b->text(), QString("120"));
+    EXPECT_EQ(C().LAB_hp->text(), QString("120"));
+    EXPECT_EQ(C().LAB_ts->text(), QString("10"));
+    EXPECT_EQ(C().LAB_h->text(), QString("10"));
+    EXPECT_EQ(C().LAB_polka->text(), QString("Древесина"));
+    EXPECT_TRUE(Messages->Messages.empty());
+    EXPECT_TRUE(Messages->Errors.empty());
+    EXPECT_EQ(Main().ReadForm().CBBeamSet, "");
+}
+
+TEST_F(MainWindowTest, FormStateHoldsWhatTheControlsShow) {
+    FormState expected = StartupFormState(Main().Catalog());
+    EXPECT_EQ(Main().ReadForm(), expected);
+
+    C().RB3Span->click();
+    C().CBNaklon->click();
+    C().CBContinuousFixing->click();
+    C().CBPointFixing->click();
+    C().LESpanC->setText("2,5");
+    Choose(*C().CBKlasExp, 3);
+    Choose(*C().CBPredProgib, 4);
+    Forms->FTemporaryLoad->Pages().setCurrentIndex(1);
+    Forms->FTemporaryLoad->SnowRadio(2).setChecked(true);
+
+    expected.SpanCount = 3;
+    expected.CBNaklon = true;
+    expected.CBContinuousFixing = false;
+    expected.CBPointFixing = true;
+    expected.LESpanC = "2,5";
+    expected.CBKlasExpIndex = 3;
+    expected.CBPredProgibIndex = 4;
+    expected.FTemporaryLoad = {TemporaryLoadPage::Snow, 0, 2};
+    EXPECT_EQ(Main().ReadForm(), expected);
+}
+
+}  // namespace
