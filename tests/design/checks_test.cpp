@@ -221,6 +221,20 @@ TEST(DeflectionCheck, CompareTheMagnitudeAndKeepTheSign) {
     }
 }
 
+TEST(DeflectionCheck, ADeflectionEqualToItsLimitPasses) {
+    DesignInput input = UnitFactorInput({4000});
+    input.VibrationCheck = true;
+    input.Spans[0].UnitDeflection = 5.0;
+    input.Spans[0].VibUnitDeflection = 7.0;
+    const TCalculateSection first = Calculated(WorkedSection(), input);
+    input.Spans[0].DeflectionLimit = first.Spans[0].Deflection;
+    input.Spans[0].VibDeflectionLimit = first.Spans[0].VibDeflection;
+    const TCalculateSection atLimit = Calculated(WorkedSection(), input);
+    EXPECT_TRUE(atLimit.Spans[0].DeflectionPassed);
+    EXPECT_TRUE(atLimit.Spans[0].VibrationPassed);
+    EXPECT_TRUE(atLimit.AllPassed);
+}
+
 TEST(VibrationCheck, OnlyWhenTheCategoryCallsForIt) {
     for (bool vibrationCheck : {true, false}) {
         DesignInput input = UnitFactorInput({4000});
