@@ -11,7 +11,7 @@
 #include "cli/Designfile.h"
 #include "cli/Jsonoutput.h"
 #include "cli/Summaryoutput.h"
-#include "design/Commands.h"
+#include "design/Reportcommands.h"
 #include "output/Fileerror.h"
 
 #ifndef BALKA_VERSION
@@ -30,11 +30,11 @@ DesignInput StartingInput(const FormState& form, const std::filesystem::path& ap
 }
 
 int Check(const CliArguments& arguments, const std::filesystem::path& appFolder, char decimalSeparator,
-          std::ostream& out, std::ostream& err) {
+          const PictureServicesSource& pictureServices, std::ostream& out, std::ostream& err) {
     const SectionCatalog catalog = LoadSectionCatalog(CatalogIniPath(appFolder));
     const FormState form = LoadDesignFile(arguments.DesignFile, catalog);
     DesignInput input = StartingInput(form, appFolder);
-    const CheckOutcome outcome = PrepareCheck(form, decimalSeparator, catalog, input);
+    CheckOutcome outcome = PrepareCheck(form, decimalSeparator, catalog, input);
     if (const auto* error = std::get_if<FieldError>(&outcome)) {
         err << error->Message << '\n';
         return kExitRefused;
@@ -43,7 +43,11 @@ int Check(const CliArguments& arguments, const std::filesystem::path& appFolder,
         err << refusal->Message << '\n';
         return kExitRefused;
     }
-    const TCalculateSection& section = std::get<TCalculateSection>(outcome);
+    // The picture services are needed only now, once the input has been accepted.
+    const TCalculateSection section =
+        WriteCheckDocuments(form, decimalSeparator, std::get<TCalculateSection>(std::move(outcome)), input,
+                            pictureServices())
+            .Section;
     if (arguments.Json) {
         out << CheckJson(input, section).dump(2) << '\n';
     } else {
@@ -57,12 +61,12 @@ int Select(const CliArguments& arguments, const std::filesystem::path& appFolder
     const SectionCatalog catalog = LoadSectionCatalog(CatalogIniPath(appFolder));
     const FormState form = LoadDesignFile(arguments.DesignFile, catalog);
     DesignInput input = StartingInput(form, appFolder);
-    const SelectionOutcome outcome = PrepareSelection(form, decimalSeparator, catalog, input);
+    const SelectionCommandOutcome outcome = RunSelectionCommand(form, decimalSeparator, catalog, input);
     if (const auto* error = std::get_if<FieldError>(&outcome)) {
         err << error->Message << '\n';
         return kExitRefused;
     }
-    const auto& sections = std::get<std::vector<TCalculateSection>>(outcome);
+    const std::vector<TCalculateSection>& sections = std::get<SelectionCommandResult>(outcome).Sections;
     if (arguments.Json) {
         out << SelectionJson(input, sections).dump(2) << '\n';
     } else {
@@ -82,7 +86,7 @@ int Catalog(const std::filesystem::path& appFolder, std::ostream& out) {
 }  // namespace
 
 int RunCli(const CliArguments& arguments, const std::filesystem::path& appFolder, char decimalSeparator,
-           std::ostream& out, std::ostream& err) {
+           const PictureServicesSource& pictureServices, std::ostream& out, std::ostream& err) {
     try {
         switch (arguments.Command) {
             case CliCommand::Help:
@@ -92,7 +96,7 @@ int RunCli(const CliArguments& arguments, const std::filesystem::path& appFolder
                 out << "balka-cli " << BALKA_VERSION << '\n';
                 return kExitDone;
             case CliCommand::Check:
-                return Check(arguments, appFolder, decimalSeparator, out, err);
+                return Check(arguments, appFolder, decimalSeparator, pictureServices, out, err);
             case CliCommand::Select:
                 return Select(arguments, appFolder, decimalSeparator, out, err);
             case CliCommand::Catalog:

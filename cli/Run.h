@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 
 #include "cli/Arguments.h"
@@ -14,7 +15,13 @@ enum CliExitStatus : int {
     kExitInternal = 4,     // a fault of the program itself
 };
 
+class TPictureServices;
+
+// Gives the picture services on the first call that needs them (only "check" draws pictures), so that
+// the other commands run without a graphics platform.
+using PictureServicesSource = std::function<TPictureServices&()>;
+
 // Runs one command. appFolder is the program folder (resource/ and report/ below it); results go to out,
 // messages to err. Every failure is reported on err and turned into its exit status.
 int RunCli(const CliArguments& arguments, const std::filesystem::path& appFolder, char decimalSeparator,
-           std::ostream& out, std::ostream& err);
+           const PictureServicesSource& pictureServices, std::ostream& out, std::ostream& err);

@@ -1,12 +1,16 @@
 // balka-cli: the commands of the main window without the window, for scripts.
+#include <QGuiApplication>
 #include <clocale>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "cli/Arguments.h"
 #include "cli/Executablefolder.h"
 #include "cli/Run.h"
+#include "output/qt/Qtpictureservices.h"
 
 namespace {
 
@@ -25,6 +29,43 @@ char RegionalDecimalSeparator() {
     return separator;
 }
 
+// The formula pictures are drawn with Qt, which needs an application object; without a window it runs on the
+// "offscreen" platform unless the user chose another one. Made on first use, so that the commands without
+// pictures need no graphics platform at all.
+// Qt's own warnings (about the environment of the platform, say) are not balka-cli's output; critical and
+// fatal messages still reach stderr.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::cerr << "balka-cli: " << message.toStdString() << '\n';
+    }
+}
+
+class QtPictureServicesOnDemand {
+public:
+    QtPictureServicesOnDemand(int& argc, char** argv) : Argc(argc), Argv(argv) {}
+
+    TPictureServices& operator()() {
+        if (!Services) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            }
+            qInstallMessageHandler(QuietQtMessages);
+            Application = std::make_unique<QGuiApplication>(Argc, Argv);
+            // Qt sets the C library's locale from the environment; numbers are read and written by hand with
+            // the regional separator, so the C number format must stay.
+            std::setlocale(LC_NUMERIC, "C");
+            Services = std::make_unique<TQtPictureServices>();
+        }
+        return *Services;
+    }
+
+private:
+    int& Argc;
+    char** Argv;
+    std::unique_ptr<QGuiApplication> Application;
+    std::unique_ptr<TQtPictureServices> Services;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,5 +80,6 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path appFolder =
         parsed.AppFolder ? *parsed.AppFolder : ExecutableFolder(argc > 0 ? argv[0] : nullptr);
-    return RunCli(parsed, appFolder, decimalSeparator, std::cout, std::cerr);
+    QtPictureServicesOnDemand pictureServices(argc, argv);
+    return RunCli(parsed, appFolder, decimalSeparator, std::ref(pictureServices), std::cout, std::cerr);
 }

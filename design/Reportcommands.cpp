@@ -22,8 +22,15 @@ CheckCommandOutcome RunCheckCommand(const FormState& form, char decimalSeparator
     if (const auto* refusal = std::get_if<CommandRefusal>(&prepared)) {
         return *refusal;
     }
+    return WriteCheckDocuments(form, decimalSeparator, std::get<TCalculateSection>(std::move(prepared)),
+                               input, services);
+}
+
+CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSeparator,
+                                       TCalculateSection section, DesignInput& input,
+                                       TPictureServices& services) {
     CheckCommandResult result;
-    result.Section = std::get<TCalculateSection>(std::move(prepared));
+    result.Section = std::move(section);
     const std::filesystem::path folder = ReportFolder(input.AppFolder);
     result.Report = folder / "report.html";
     result.WindowReport = folder / "window_report.html";

@@ -25,13 +25,19 @@ struct CheckCommandResult {
     std::filesystem::path WindowReport;  // window_report.html, the page the window shows
 };
 
-// Runs "Проверка" in input.AppFolder: writes scheme.jpg, the formula pictures, report.html and
-// window_report.html into its report folder. The colours of the compact summary are the form's colour
-// texts. Throws TFileError naming a file that cannot be written (files written before it stay).
+// Runs "Проверка" in input.AppFolder: PrepareCheck, then WriteCheckDocuments.
 using CheckCommandOutcome = std::variant<FieldError, CommandRefusal, CheckCommandResult>;
 CheckCommandOutcome RunCheckCommand(const FormState& form, char decimalSeparator,
                                     const SectionCatalog& catalog, DesignInput& input,
                                     TPictureServices& services);
+
+// The documents of a check that PrepareCheck has calculated: writes scheme.jpg, the formula pictures,
+// report.html and window_report.html into the report folder of input.AppFolder. The colours of the compact
+// summary are the form's colour texts. Throws TFileError naming a file that cannot be written (files
+// written before it stay).
+CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSeparator,
+                                       TCalculateSection section, DesignInput& input,
+                                       TPictureServices& services);
 
 struct SelectionCommandResult {
     std::vector<TCalculateSection> Sections;  // catalogue order

@@ -10,6 +10,7 @@
 
 #include "cli/Run.h"
 #include "cli_fixtures.h"
+#include "output/testing/Fakecanvas.h"
 
 namespace {
 
@@ -377,6 +378,54 @@ TEST_F(CliTest, HelpVersionAndBadUsage) {
     }
 }
 
+// "check" writes what the window's "Проверка" writes, with the real pictures; "select" its table. The --json
+// output changes only what is printed.
+TEST_F(CliTest, CheckAndSelectWriteTheirDocuments) {
+    const std::filesystem::path report = AppFolder() / "report";
+    const std::filesystem::path design = Design(
+        "[scheme]\nspans = 3\ninclined = yes\nspan_a = 3\nspan_b = 2\nspan_c = 2\n[options]\n"
+        "continuous_restraint = no\n");
+    Result result = Run("check", design, "--json");
+    EXPECT_TRUE(result.Status == 0 || result.Status == 1) << result.Err;
+    EXPECT_EQ(result.Err, "");
+    const std::string html = ReadText(report / "report.html");
+    EXPECT_EQ(html.rfind("<table align=\"center\"", 0), 0u);
+    EXPECT_TRUE(html.ends_with("</td></tr></table><br>\r\n"));
+    EXPECT_NE(html.find("<img src=\"scheme.jpg\">"), std::string::npos);
+    EXPECT_EQ(ReadText(report / "scheme.jpg").rfind("\xFF\xD8", 0), 0u) << "a JPEG file";
+    int pictures = 0;
+    while (html.find("<img src=\"f" + std::to_string(pictures + 1) + ".bmp\">") != std::string::npos) {
+        ++pictures;
+        EXPECT_EQ(ReadText(report / ("f" + std::to_string(pictures) + ".bmp")).rfind("BM", 0), 0u)
+            << pictures;
+    }
+    EXPECT_GT(pictures, 60);
+    const std::string summary = ReadText(report / "window_report.html");
+    EXPECT_NE(summary.find("<td align=\"center\">Пр. C</td>"), std::string::npos);
+
+    result = Run("select", design);
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    const std::string table = ReadText(report / "all_sections_report.html");
+    EXPECT_EQ(table.rfind("<style type=\"text/css\">", 0), 0u);
+    EXPECT_NE(table.find("<td align=\"center\" colspan=\"5\">Набор 2</td>"), std::string::npos);
+    EXPECT_EQ(Lines(result.Out).size(), 3u);
+}
+
+TEST_F(CliTest, RefusedCheckWritesNothingAndUnwritableReportFolderExitsWithThree) {
+    const std::filesystem::path report = AppFolder() / "report";
+    Result result = Run("check", Design("[scheme]\nspan_a = 0\n"));
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_FALSE(std::filesystem::exists(report));
+
+    WriteText(report, "a file in the way of the report folder");
+    for (const char* command : {"check", "select"}) {
+        result = Run(command, Design(kLightSpan));
+        EXPECT_EQ(result.Status, 3) << command;
+        EXPECT_EQ(result.Out, "") << command;
+        EXPECT_NE(result.Err.find(report.string() + "/"), std::string::npos) << result.Err;
+    }
+}
+
 // The decimal separator reaches both the reading of the numbers and the summary.
 TEST_F(CliTest, RegionalCommaSeparator) {
     CliArguments arguments;
@@ -385,7 +434,9 @@ TEST_F(CliTest, RegionalCommaSeparator) {
         Design("[scheme]\nspan_a = 3,5\nstep = 0,6\n[loads]\npermanent = 50\nlive = 100\n");
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunCli(arguments, AppFolder(), ',', out, err);
+    frm::testing::FakePictureServices pictures;
+    const PictureServicesSource services = [&]() -> TPictureServices& { return pictures; };
+    const int status = RunCli(arguments, AppFolder(), ',', services, out, err);
     EXPECT_TRUE(status == 0 || status == 1) << err.str();
     EXPECT_EQ(err.str(), "");
     const std::vector<std::string> lines = Lines(out.str());
@@ -395,7 +446,7 @@ TEST_F(CliTest, RegionalCommaSeparator) {
 
     arguments.Json = true;
     out.str("");
-    RunCli(arguments, AppFolder(), ',', out, err);
+    RunCli(arguments, AppFolder(), ',', services, out, err);
     const json document = json::parse(out.str());
     EXPECT_EQ(document["design_input"]["SpanA"], 3.5);
     EXPECT_EQ(document["design_input"]["Spans"][0]["Length"], 3500);
