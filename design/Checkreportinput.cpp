@@ -60,9 +60,11 @@ void WriteLoads(ReportDocument& d, const CheckReportData& data) {
                                " &middot; &gamma;" + Index("f") + ")."},
     }};
     d.Append(kPlainTableOpen);
+    // The symbol column is narrower than a symbol with its index, which must not break onto two lines.
+    const std::string noWrap = " nowrap";
     bool first = true;
     for (const auto& [symbol, text] : symbols) {
-        d.Append("<tr>" + Cell(symbol, first ? Width({}, 20) : std::string()) + Cell("-") + Cell(text) +
+        d.Append("<tr>" + Cell(symbol, first ? Width({}, 20) + noWrap : noWrap) + Cell("-") + Cell(text) +
                  "</tr>");
         first = false;
     }

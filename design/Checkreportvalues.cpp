@@ -131,9 +131,11 @@ void WriteFactorTable(ReportDocument& d, const DesignInput& in) {
                                          d.Number(in.GammaCC) + "."},
     }};
     const std::string top = " valign=\"top\"";
+    const std::string noWrap = " nowrap";
     bool first = true;
     for (const auto& [symbol, text] : factors) {
-        d.Append("<tr>" + Cell(symbol, first ? Width(top, 40) : top) + Cell("-", top) + Cell(text) + "</tr>");
+        d.Append("<tr>" + Cell(symbol, first ? Width(top, 40) + noWrap : top + noWrap) + Cell("-", top) +
+                 Cell(text) + "</tr>");
         first = false;
     }
     d.Append("</table><br>");
