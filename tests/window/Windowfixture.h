@@ -18,21 +18,42 @@
 #include "app/window/Forms.h"
 #include "app/window/Labelededit.h"
 
-inline void EnsureApplication() {
-    static const bool prepared = [] {
+// The application of the test program. It is made on first use and ended by the test environment
+// after the last test, while the Qt libraries are still whole (ending it among the exit handlers
+// crashes in Qt's own clean-up).
+class ApplicationEnvironment : public ::testing::Environment {
+public:
+    static void Ensure() {
+        std::unique_ptr<QApplication>& application = Instance();
+        if (application) {
+            return;
+        }
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
         // Numbers are typed with the separator of this region: a comma.
         qputenv("LC_ALL", "");
         qputenv("LC_NUMERIC", "ru_RU.UTF-8");
-        return true;
-    }();
-    (void)prepared;
-    static int argc = 1;
-    static char name[] = "tests_window";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+        static int argc = 1;
+        static char name[] = "tests_window";
+        static char* argv[] = {name, nullptr};
+        application = std::make_unique<QApplication>(argc, argv);
+    }
+
+    void TearDown() override { Instance().reset(); }
+
+private:
+    static std::unique_ptr<QApplication>& Instance() {
+        static std::unique_ptr<QApplication> application;
+        return application;
+    }
+};
+
+inline ::testing::Environment* const kApplicationEnvironment =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+inline void EnsureApplication() {
+    ApplicationEnvironment::Ensure();
 }
 
 struct WithApplication {

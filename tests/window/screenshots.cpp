@@ -1,5 +1,5 @@
-// Draws the six windows into PNG files for a look at the layout: window_screenshots FOLDER.
-// Run it under xvfb-run, also with QT_SCALE_FACTOR=1.5.
+// Draws the six windows, and the main window after each computing command, into PNG files for a look at the
+// layout: window_screenshots FOLDER. Run it under xvfb-run, also with QT_SCALE_FACTOR=1.5.
 
 #include <QApplication>
 #include <QDir>
@@ -8,7 +8,10 @@
 #include <QTabWidget>
 #include <cstdio>
 
+#include "app/window/Corecommands.h"
 #include "app/window/Forms.h"
+#include "app/window/Qtext.h"
+#include "output/qt/Qtpictureservices.h"
 
 namespace {
 
@@ -47,8 +50,8 @@ int main(int argc, char* argv[]) {
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     TMainServices services;
-    services.AppFolder = QApplication::applicationDirPath().toStdString();
-    services.Commands = std::make_unique<NoCommands>();
+    services.AppFolder = ToPath(QApplication::applicationDirPath());
+    services.Commands = std::make_unique<CoreReportCommands>(std::make_unique<TQtPictureServices>());
     services.Opener = std::make_unique<NoOpener>();
     services.Messages = std::make_unique<MessageBoxes>();
     TForms forms(std::move(services));
@@ -63,5 +66,10 @@ int main(int argc, char* argv[]) {
     Save(*forms.FTemporaryLoad, folder, "FTemporaryLoad_end");
     forms.FTemporaryLoad->Pages().setCurrentIndex(1);
     Save(*forms.FTemporaryLoad, folder, "FTemporaryLoad_snow");
+    // The results of the two commands in the main window's browser (written into the program folder).
+    forms.FMain->CheckSection();
+    Save(*forms.FMain, folder, "FMain_check");
+    forms.FMain->SelectSections();
+    Save(*forms.FMain, folder, "FMain_selection");
     return 0;
 }
