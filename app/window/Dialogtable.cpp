@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QStyle>
+#include <algorithm>
 
 #include "app/window/Clickablelabel.h"
 #include "app/window/Formstyle.h"
@@ -53,10 +54,16 @@ QRadioButton& DialogTable::AddRow(const DialogRow& row) {
     radioCell->addStretch();
     Grid->addLayout(radioCell, GridRow, 0, Qt::AlignTop);
 
+    // Labels start level with the caption of the radio button, which stands in the middle of its height.
+    const int radioHeight = radio->sizeHint().height();
+    auto levelWithRadio = [radioHeight](QLabel& label) {
+        label.setContentsMargins(0, std::max(0, (radioHeight - label.fontMetrics().height()) / 2), 0, 0);
+    };
     if (!row.Description.empty()) {
         auto* description = new ClickableLabel(Qs(row.Description), &Panel, check);
         description->setObjectName(Qs(row.DescriptionLabel));
         description->setWordWrap(true);
+        levelWithRadio(*description);
         Grid->addWidget(description, GridRow, kDescriptionColumn, Qt::AlignTop);
     }
     int column = kFirstValueColumn;
@@ -65,6 +72,7 @@ QRadioButton& DialogTable::AddRow(const DialogRow& row) {
             new ClickableLabel(cell.Text, &Panel, row.ValuesCheckRow ? check : std::function<void()>{});
         value->setFont(formstyle::FormFont(10, true));
         value->setObjectName(Qs(cell.Name));
+        levelWithRadio(*value);
         Grid->addWidget(value, GridRow, column++, Qt::AlignTop | Qt::AlignLeft);
     }
     NextGridRow();
