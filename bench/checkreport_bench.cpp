@@ -1,0 +1,73 @@
+// One "Проверка" as the user waits for it: validation and analysis of a three-span inclined beam held at
+// the supports only, the checks of the chosen section, every formula picture drawn with the Qt canvas and
+// written, the scheme picture, and both documents saved. Target: a median under 60 ms.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <filesystem>
+#include <variant>
+
+#include "app/Formstate.h"
+#include "app/Sectioncatalog.h"
+#include "design/Reportcommands.h"
+#include "output/qt/Qtpictureservices.h"
+
+namespace {
+
+void EnsureGuiApplication() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "checkreport_bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+}
+
+SectionCatalog OneSectionCatalog() {
+    SectionCatalog catalog;
+    catalog.Sets.push_back({1, {TMarka{"Набор 1", "ЛБ-300", "LVL", "OSB-3", "1", 300, 45, 45, 10}}});
+    return catalog;
+}
+
+// Every part of the report is there: the inclined scheme, stability in each span, vibration with b by
+// formula, principal stresses in four sections.
+FormState ThreeSpanInclinedForm(const SectionCatalog& catalog) {
+    FormState form = StartupFormState(catalog);
+    form.SpanCount = 3;
+    form.CBNaklon = true;
+    form.LEAngle = "20";
+    form.LESpanA = "4.5";
+    form.LESpanB = "3.6";
+    form.LESpanC = "4";
+    form.CBContinuousFixing = false;
+    form.CBPointFixing = false;
+    return form;
+}
+
+void BM_CheckCommandThreeSpanInclined(benchmark::State& state) {
+    EnsureGuiApplication();
+    TQtPictureServices services;
+    const SectionCatalog catalog = OneSectionCatalog();
+    const FormState form = ThreeSpanInclinedForm(catalog);
+    const std::filesystem::path appFolder =
+        std::filesystem::temp_directory_path() / "balka-checkreport-bench";
+    for (auto _ : state) {
+        DesignInput input;
+        input.AppFolder = appFolder;
+        const CheckCommandOutcome outcome = RunCheckCommand(form, '.', catalog, input, services);
+        if (!std::holds_alternative<CheckCommandResult>(outcome)) {
+            state.SkipWithError("the check was refused");
+            break;
+        }
+        state.counters["pictures"] = input.FormulaCounter - 1;
+    }
+    std::filesystem::remove_all(appFolder);
+}
+
+}  // namespace
+
+BENCHMARK(BM_CheckCommandThreeSpanInclined)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
