@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 
 namespace {
@@ -17,10 +17,11 @@ struct TDecimal {
 TDecimal RoundToSignificant(double m, int digits) {
     // 17 significant digits hold every double; rounding is then done on these decimal digits, so that
     // a value that prints as an exact half (0.25, 10000.5) rounds away from zero.
+    // to_chars, unlike printf, ignores the C locale: the text always has a '.' and an 'e'.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.16e", m);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, m, std::chars_format::scientific, 16).ptr;
     TDecimal result;
-    const std::string text = buffer;
+    const std::string text(buffer, end);
     const auto ePos = text.find('e');
     result.Exponent = std::atoi(text.c_str() + ePos + 1);
     for (std::size_t i = 0; i < ePos; ++i) {
