@@ -172,6 +172,8 @@ TEST(CheckReport, InputChapterValues) {
     WrittenReport written(form);
     written.Input.Spans[0].MomentStart = 0.005;  // a hundredth or less shows as 0 in the forces table
     written.Input.Spans[0].MomentEnd = 0.05;
+    written.Input.Spans[0].HasExtreme = true;
+    written.Input.Spans[1].HasExtreme = false;  // its middle column shows "-"
     const std::string& html = written.Write(form);
 
     EXPECT_NE(
@@ -188,6 +190,15 @@ TEST(CheckReport, InputChapterValues) {
     EXPECT_TRUE(forces[3].starts_with("<td align=\"center\">M, кгм</td><td align=\"center\">0</td>"))
         << forces[3];
     EXPECT_NE(forces[3].find(">0,05</td>"), std::string::npos) << forces[3];
+    // Span B has no in-span extremum: the middle cell of its group is "-" in the three rows of values.
+    for (std::size_t row = 2; row < 5; ++row) {
+        const std::vector<std::string> cells = Between(forces[row], "<td align=\"center\">", "</td>");
+        ASSERT_EQ(cells.size(), row == 2 ? 6u : 7u) << forces[row];
+        const std::size_t middleOfB = row == 2 ? 4 : 5;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            EXPECT_EQ(cells[i] == "-", i == middleOfB) << forces[row];
+        }
+    }
 }
 
 TEST(CheckReport, HorizontalBeamHasNoInclinationLines) {
