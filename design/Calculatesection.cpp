@@ -19,7 +19,8 @@ constexpr double kRigidityFactor = 0.7;
 constexpr double kWebSlendernessLimit = 50.0;
 constexpr double kRadiansToDegrees = 57.29577951308232;
 
-// A check holds when it can be judged at all (a sound section, finite values) and the acting value does
+// A check holds when it can be judged at all (a sound section: known material, positive dimensions and a
+// web with a clear height between the flanges; finite values) and the acting value does
 // not exceed the limit; equality passes.
 bool Holds(double acting, double limit, bool soundSection) {
     return soundSection && std::isfinite(acting) && std::isfinite(limit) && acting <= limit;
@@ -27,7 +28,8 @@ bool Holds(double acting, double limit, bool soundSection) {
 
 bool IsSound(const TCalculateSection& section) {
     return IsKnownFlangeMaterial(section.FlangeMaterial) && section.Height > 0.0 && section.Width > 0.0 &&
-           section.FlangeHeight > 0.0 && section.WebThickness > 0.0;
+           section.FlangeHeight > 0.0 && section.WebThickness > 0.0 &&
+           section.Height > 2.0 * section.FlangeHeight;
 }
 
 void SetMaterialValues(TCalculateSection& s) {

@@ -27,7 +27,8 @@ FlangeRestraint FlangeRestraintOf(const FormState& form);
 // catalogue data, GrooveDepth and one empty span record per span (see Sectionrecord.h).
 //
 // A check passes only when its acting value and its limit are finite and the acting value does not
-// exceed the limit. A section whose flange material is unknown, or with a zero or negative dimension,
+// exceed the limit. A section whose flange material is unknown, with a zero or negative dimension, or
+// whose flanges leave no web between them (h <= 2·h_п),
 // has no meaningful properties: every check it undergoes fails.
 // Throws std::invalid_argument when section.Spans does not hold one record per span of input.
 void CalculateSection(TCalculateSection& section, const DesignInput& input, FlangeRestraint restraint);

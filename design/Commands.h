@@ -35,7 +35,8 @@ CheckOutcome PrepareCheck(const FormState& form, char decimalSeparator, const Se
                           DesignInput& input);
 
 // "Подбор": RunAnalysis once, then every catalogue row calculated, in catalogue order. Rows that cannot
-// be judged (unknown flange material, zero dimensions) are listed with failing verdicts.
+// be judged (unknown flange material, zero dimensions, no web between the flanges) are listed with
+// failing verdicts.
 using SelectionOutcome = std::variant<FieldError, std::vector<TCalculateSection>>;
 SelectionOutcome PrepareSelection(const FormState& form, char decimalSeparator, const SectionCatalog& catalog,
                                   DesignInput& input);

@@ -339,7 +339,8 @@ TEST(WebStability, SlendernessAboveFiftyBeyondTheTolerance) {
     }
 }
 
-// A section that cannot be judged never passes: an unknown flange material, a zero dimension, or an
+// A section that cannot be judged never passes: an unknown flange material, a zero dimension, flanges
+// that leave no web between them, or an
 // acting value or limit that is not a number.
 TEST(UnjudgeableSections, FailEveryCheckTheyUndergo) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -358,6 +359,8 @@ TEST(UnjudgeableSections, FailEveryCheckTheyUndergo) {
          false},
         {"zero width", [](S& s, DesignInput&) { s.Width = 0; }, false, false, false, false, false, false,
          false},
+        {"flanges meeting, no clear web", [](S& s, DesignInput&) { s.Height = 2 * s.FlangeHeight; }, false,
+         false, false, false, false, false, false},
         {"moment not a number", [&](S&, DesignInput& in) { in.MaxMoment = nan; }, false, true, true, false,
          true, true, true},
         {"infinite shear", [&](S&, DesignInput& in) { in.MaxShear = inf; }, true, false, false, true, true,
