@@ -56,7 +56,7 @@ struct TScheme {
 };
 
 constexpr double BeamLeft = 50;
-constexpr double BeamRight = 258;
+constexpr double BeamRight = 246;
 
 // y of the beam's axis at x.
 double BeamY(const TScheme& scheme, double x) {
