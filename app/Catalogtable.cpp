@@ -1,5 +1,6 @@
 #include "app/Catalogtable.h"
 
+#include "output/Htmltext.h"
 #include "output/Reportfiles.h"
 
 namespace {
@@ -31,8 +32,8 @@ std::string CatalogTableHtml(const SectionCatalog& catalog) {
                         std::to_string(set.Number) + "</td>";
                 first = false;
             }
-            AppendCell(html, marka.MarkName);
-            AppendCell(html, marka.FlangeMaterial + ", сорт " + marka.FlangeGrade);
+            AppendCell(html, HtmlText(marka.MarkName));
+            AppendCell(html, HtmlText(marka.FlangeMaterial) + ", сорт " + HtmlText(marka.FlangeGrade));
             AppendCell(html, std::to_string(marka.Height));
             AppendCell(html, std::to_string(marka.Width));
             AppendCell(html, std::to_string(marka.FlangeHeight));

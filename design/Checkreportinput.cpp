@@ -6,6 +6,7 @@
 #include "design/Checkreport.h"
 #include "design/Checkreportparts.h"
 #include "design/Reporthtml.h"
+#include "output/Htmltext.h"
 #include "output/Pictureservices.h"
 
 namespace {
@@ -100,9 +101,9 @@ void WriteSectionParameters(ReportDocument& d, const CheckReportData& data) {
         d.Append("<tr>" + Cell(name) + ValueCell(symbol) + ValueCell("мм") + ValueCell(d.Number(value)) +
                  "</tr>");
     };
-    textRow("Марка сечения", s.MarkName);
-    textRow("Материал полок", s.FlangeMaterial + ", сорт " + s.FlangeGrade);
-    textRow("Материал стенки", s.WebMaterial);
+    textRow("Марка сечения", HtmlText(s.MarkName));
+    textRow("Материал полок", HtmlText(s.FlangeMaterial) + ", сорт " + HtmlText(s.FlangeGrade));
+    textRow("Материал стенки", HtmlText(s.WebMaterial));
     sizeRow("Высота сечения", "h", s.Height);
     sizeRow("Ширина сечения", "b", s.Width);
     sizeRow("Высота полки", "h" + Index("п"), s.FlangeHeight);

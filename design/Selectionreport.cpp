@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "output/Htmltext.h"
+
 namespace {
 
 std::string ColourAttribute(const std::string& colour) {
@@ -34,9 +36,9 @@ std::string SelectionReportDocument(const std::vector<TCalculateSection>& sectio
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const TCalculateSection& s = sections[i];
         if (i == 0 || s.SetName != sections[i - 1].SetName) {
-            html += "<tr><td align=\"center\" colspan=\"5\">" + s.SetName + "</td></tr>";
+            html += "<tr><td align=\"center\" colspan=\"5\">" + HtmlText(s.SetName) + "</td></tr>";
         }
-        html += "<tr><td align=\"center\">" + s.MarkName + "</td>";
+        html += "<tr><td align=\"center\">" + HtmlText(s.MarkName) + "</td>";
         for (bool passed : ColumnVerdicts(s)) {
             html += "<td align=\"center\"" + (passed ? pass : fail) + ">&nbsp;</td>";
         }

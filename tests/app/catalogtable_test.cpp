@@ -40,8 +40,8 @@ TEST(CatalogTable, HtmlOfTheWholeCatalogue) {
         "<tr><td align=\"center\">ЛБ-240</td><td align=\"center\">LVL, сорт 1</td><td "
         "align=\"center\">240</td>"
         "<td align=\"center\">45</td><td align=\"center\">45</td><td align=\"center\">10</td></tr>"
-        // The set keeps its number from the file; catalogue text is written without escaping.
-        "<tr><td rowspan=\"1\" align=\"center\">3</td><td align=\"center\">Д<1></td>"
+        // The set keeps its number from the file; catalogue text reads as it stands, never as a tag.
+        "<tr><td rowspan=\"1\" align=\"center\">3</td><td align=\"center\">Д&lt;1&gt;</td>"
         "<td align=\"center\">Древесина, сорт 2</td><td align=\"center\">300</td><td align=\"center\">70</td>"
         "<td align=\"center\">45</td><td align=\"center\">12</td></tr>"
         "</table>";

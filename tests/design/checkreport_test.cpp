@@ -225,4 +225,16 @@ TEST(CheckReport, LvlFlangesChangeTheMaterialWords) {
               std::string::npos);
 }
 
+// Catalogue texts read as they stand in the catalogue and never open a tag.
+TEST(CheckReport, CatalogueTextsAreNeverMarkup) {
+    FormState form = reporttest::BeamForm(1, false);
+    WrittenReport written(form);
+    written.Section.MarkName = "Б240 <усил.>";
+    written.Section.FlangeGrade = "1 & 2";
+    const std::string& html = written.Write(form);
+    EXPECT_NE(html.find(">Б240 &lt;усил.&gt;</td>"), std::string::npos);
+    EXPECT_NE(html.find(">Древесина, сорт 1 &amp; 2</td>"), std::string::npos);
+    EXPECT_EQ(html.find("<усил.>"), std::string::npos);
+}
+
 }  // namespace

@@ -78,4 +78,12 @@ TEST(SelectionReport, ColoursAreTheGivenTexts) {
                        "bgcolor=\"lime\">&nbsp;</td><td align=\"center\" bgcolor=\"lime\">&nbsp;</td></tr>"));
 }
 
+TEST(SelectionReport, CatalogueTextsAreNeverMarkup) {
+    const std::string html =
+        SelectionReportDocument({Section("Набор \"A&B\"", "<b>Б1</b>")}, "#00FF00", "#FF0000");
+    EXPECT_NE(html.find(SetRow("Набор &quot;A&amp;B&quot;") +
+                        "<tr><td align=\"center\">&lt;b&gt;Б1&lt;/b&gt;</td>"),
+              std::string::npos);
+}
+
 }  // namespace
