@@ -1,14 +1,16 @@
-// "Подбор" without its document: the analysis set-up once, then every row of a catalogue of 10,000
-// sections calculated and checked.
+// "Подбор" over a catalogue of 10,000 sections: without its document (the analysis set-up once, then
+// every row calculated and checked; target a median under 5 ms), and as the user waits for it, with the
+// selection table written (target under 30 ms).
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
+#include <filesystem>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "app/Formstate.h"
 #include "design/Commands.h"
+#include "design/Reportcommands.h"
 
 namespace {
 
@@ -64,9 +66,33 @@ void BM_SelectionOverTenThousandSections(benchmark::State& state) {
     }
 }
 
+void BM_SelectionCommandTenThousandSections(benchmark::State& state) {
+    const SectionCatalog catalog = GeneratedCatalog();
+    const FormState form = ThreeSpanForm(catalog);
+    const std::filesystem::path appFolder =
+        std::filesystem::temp_directory_path() / "balka-selectionreport-bench";
+    for (auto _ : state) {
+        DesignInput input;
+        input.AppFolder = appFolder;
+        const SelectionCommandOutcome outcome = RunSelectionCommand(form, '.', catalog, input);
+        const auto* result = std::get_if<SelectionCommandResult>(&outcome);
+        if (result == nullptr || result->Sections.size() != 10000) {
+            state.SkipWithError("the selection did not check every section");
+            break;
+        }
+    }
+    state.counters["document_bytes"] =
+        static_cast<double>(std::filesystem::file_size(appFolder / "report" / "all_sections_report.html"));
+    std::filesystem::remove_all(appFolder);
+}
+
 }  // namespace
 
 BENCHMARK(BM_SelectionOverTenThousandSections)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SelectionCommandTenThousandSections)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

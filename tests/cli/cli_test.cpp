@@ -26,13 +26,13 @@ struct Result {
 // An app folder with the small catalogue, and a place for design files.
 class CliTest : public testing::Test {
 protected:
-    CliTest() { WriteText(AppFolder() / "resource" / "sortament.ini", kSmallCatalogue); }
+    CliTest() { WriteBytes(AppFolder() / "resource" / "sortament.ini", kSmallCatalogue); }
 
     std::filesystem::path AppFolder() const { return folder_.Path() / "app"; }
 
     std::filesystem::path Design(std::string_view text, std::string_view name = "design.ini") const {
         const std::filesystem::path path = folder_.Path() / name;
-        WriteText(path, text);
+        WriteBytes(path, text);
         return path;
     }
 
@@ -45,8 +45,8 @@ protected:
         const int raw = std::system(command.c_str());
         Result result;
         result.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.Out = ReadText(out);
-        result.Err = ReadText(err);
+        result.Out = ReadBytes(out);
+        result.Err = ReadBytes(err);
         return result;
     }
 
@@ -337,7 +337,7 @@ TEST_F(CliTest, CatalogWritesTheTableAndPrintsItsPath) {
     Result result = Run("catalog --app-folder '" + AppFolder().string() + "'");
     EXPECT_EQ(result.Status, 0) << result.Err;
     EXPECT_EQ(result.Out, table.string() + "\n");
-    const std::string html = ReadText(table);
+    const std::string html = ReadBytes(table);
     EXPECT_EQ(html.rfind("<table", 0), 0u);
     EXPECT_NE(html.find("Л400"), std::string::npos);
 
@@ -388,24 +388,24 @@ TEST_F(CliTest, CheckAndSelectWriteTheirDocuments) {
     Result result = Run("check", design, "--json");
     EXPECT_TRUE(result.Status == 0 || result.Status == 1) << result.Err;
     EXPECT_EQ(result.Err, "");
-    const std::string html = ReadText(report / "report.html");
+    const std::string html = ReadBytes(report / "report.html");
     EXPECT_EQ(html.rfind("<table align=\"center\"", 0), 0u);
     EXPECT_TRUE(html.ends_with("</td></tr></table><br>\r\n"));
     EXPECT_NE(html.find("<img src=\"scheme.jpg\">"), std::string::npos);
-    EXPECT_EQ(ReadText(report / "scheme.jpg").rfind("\xFF\xD8", 0), 0u) << "a JPEG file";
+    EXPECT_EQ(ReadBytes(report / "scheme.jpg").rfind("\xFF\xD8", 0), 0u) << "a JPEG file";
     int pictures = 0;
     while (html.find("<img src=\"f" + std::to_string(pictures + 1) + ".bmp\">") != std::string::npos) {
         ++pictures;
-        EXPECT_EQ(ReadText(report / ("f" + std::to_string(pictures) + ".bmp")).rfind("BM", 0), 0u)
+        EXPECT_EQ(ReadBytes(report / ("f" + std::to_string(pictures) + ".bmp")).rfind("BM", 0), 0u)
             << pictures;
     }
     EXPECT_GT(pictures, 60);
-    const std::string summary = ReadText(report / "window_report.html");
+    const std::string summary = ReadBytes(report / "window_report.html");
     EXPECT_NE(summary.find("<td align=\"center\">Пр. C</td>"), std::string::npos);
 
     result = Run("select", design);
     EXPECT_EQ(result.Status, 0) << result.Err;
-    const std::string table = ReadText(report / "all_sections_report.html");
+    const std::string table = ReadBytes(report / "all_sections_report.html");
     EXPECT_EQ(table.rfind("<style type=\"text/css\">", 0), 0u);
     EXPECT_NE(table.find("<td align=\"center\" colspan=\"5\">Набор 2</td>"), std::string::npos);
     EXPECT_EQ(Lines(result.Out).size(), 3u);
@@ -417,7 +417,7 @@ TEST_F(CliTest, RefusedCheckWritesNothingAndUnwritableReportFolderExitsWithThree
     EXPECT_EQ(result.Status, 2);
     EXPECT_FALSE(std::filesystem::exists(report));
 
-    WriteText(report, "a file in the way of the report folder");
+    WriteBytes(report, "a file in the way of the report folder");
     for (const char* command : {"check", "select"}) {
         result = Run(command, Design(kLightSpan));
         EXPECT_EQ(result.Status, 3) << command;

@@ -104,7 +104,7 @@ TEST_P(CheckReportLayout, NumberingSpansAndPictures) {
     // The scheme picture: the resource of this scheme, shown by its bare name.
     ASSERT_EQ(written.Services.JpegExports.size(), 1u);
     EXPECT_EQ(written.Services.JpegExports[0].first, SchemeResourceName(c.Spans, c.Inclined));
-    EXPECT_EQ(written.Services.JpegExports[0].second, written.Folder.Path / "scheme.jpg");
+    EXPECT_EQ(written.Services.JpegExports[0].second, written.Folder.Path() / "scheme.jpg");
 
     const std::vector<std::string> images = Between(html, "<img src=\"", "\">");
     ASSERT_GT(images.size(), 40u);
@@ -112,11 +112,11 @@ TEST_P(CheckReportLayout, NumberingSpansAndPictures) {
     const std::size_t formulas = images.size() - 1;
     for (std::size_t k = 1; k <= formulas; ++k) {
         EXPECT_EQ(images[k], "f" + std::to_string(k) + ".bmp");
-        EXPECT_TRUE(std::filesystem::exists(written.Folder.Path / images[k])) << images[k];
+        EXPECT_TRUE(std::filesystem::exists(written.Folder.Path() / images[k])) << images[k];
     }
-    EXPECT_TRUE(std::filesystem::exists(written.Folder.Path / "scheme.jpg"));
+    EXPECT_TRUE(std::filesystem::exists(written.Folder.Path() / "scheme.jpg"));
     EXPECT_FALSE(
-        std::filesystem::exists(written.Folder.Path / ("f" + std::to_string(formulas + 1) + ".bmp")));
+        std::filesystem::exists(written.Folder.Path() / ("f" + std::to_string(formulas + 1) + ".bmp")));
     EXPECT_EQ(written.Report.Formulas.size(), formulas);
     EXPECT_EQ(written.Input.FormulaCounter, static_cast<int>(formulas) + 1);
 }

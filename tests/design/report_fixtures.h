@@ -14,7 +14,7 @@
 #include "design/Commands.h"
 #include "design_fixtures.h"
 #include "output/testing/Fakecanvas.h"
-#include "tests/output/TempFolder.h"
+#include "tests/support/Tempfolder.h"
 
 namespace reporttest {
 
@@ -64,7 +64,7 @@ inline FormState Unrestrained(FormState form) {
 
 // The check report of a form, written with the fake picture services into a fresh folder.
 struct WrittenReport {
-    frm::testing::TempFolder Folder;
+    TempFolder Folder;
     frm::testing::FakePictureServices Services;
     DesignInput Input;
     TCalculateSection Section;
@@ -81,7 +81,7 @@ struct WrittenReport {
     }
 
     const std::string& Write(const FormState& form) {
-        Report = WriteCheckReport(form, Section, Input, kComma, Folder.Path, Services);
+        Report = WriteCheckReport(form, Section, Input, kComma, Folder.Path(), Services);
         return Report.Document;
     }
 };

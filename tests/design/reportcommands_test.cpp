@@ -10,17 +10,14 @@
 
 namespace {
 
-using frm::testing::FileCount;
-using frm::testing::ReadBytes;
-
 struct ReportCommands : ::testing::Test {
-    frm::testing::TempFolder AppFolder;
+    TempFolder AppFolder;
     frm::testing::FakePictureServices Services;
     DesignInput Input;
     SectionCatalog Catalog = reporttest::WorkedCatalog();
 
-    ReportCommands() { Input.AppFolder = AppFolder.Path; }
-    std::filesystem::path Report() const { return AppFolder.Path / "report"; }
+    ReportCommands() { Input.AppFolder = AppFolder.Path(); }
+    std::filesystem::path Report() const { return AppFolder.Path() / "report"; }
 };
 
 TEST_F(ReportCommands, CheckWritesBothDocumentsAndThePictures) {
@@ -67,7 +64,7 @@ TEST_F(ReportCommands, CheckRefusedWritesNothing) {
 }
 
 TEST_F(ReportCommands, CheckIntoAnUnwritableFolderNamesTheFile) {
-    frm::testing::WriteBytes(Report(), "a file where the folder should be");
+    WriteBytes(Report(), "a file where the folder should be");
     try {
         RunCheckCommand(reporttest::BeamForm(1, false), ',', Catalog, Input, Services);
         FAIL() << "no error";

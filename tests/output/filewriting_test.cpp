@@ -2,15 +2,10 @@
 
 #include "output/Fileerror.h"
 #include "output/Filewriting.h"
-#include "tests/output/TempFolder.h"
+#include "tests/support/Tempfolder.h"
 
 namespace frm {
 namespace {
-
-using testing::FileCount;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
 
 using TWriter = void (*)(const std::filesystem::path&, std::string_view);
 
@@ -20,15 +15,15 @@ protected:
 };
 
 TEST_P(FileWritingTest, ReplacesTheOldFileAndLeavesNoTemporaries) {
-    const auto path = Folder.Path / "f1.bmp";
+    const auto path = Folder.Path() / "f1.bmp";
     WriteBytes(path, std::string(5000, 'o'));
     GetParam()(path, "new");
     EXPECT_EQ(ReadBytes(path), "new");
-    EXPECT_EQ(FileCount(Folder.Path), 1);
+    EXPECT_EQ(FileCount(Folder.Path()), 1);
 }
 
 TEST_P(FileWritingTest, CreatesMissingFolders) {
-    const auto path = Folder.Path / "a" / "b" / "f1.bmp";
+    const auto path = Folder.Path() / "a" / "b" / "f1.bmp";
     GetParam()(path, "x");
     EXPECT_EQ(ReadBytes(path), "x");
 }
@@ -36,7 +31,7 @@ TEST_P(FileWritingTest, CreatesMissingFolders) {
 TEST_P(FileWritingTest, FailedWriteKeepsTheOldFileWhole) {
     // A name so long that no temporary name can be made beside it: the write fails before the old file
     // is touched.
-    const auto path = Folder.Path / (std::string(245, 'f') + ".bmp");
+    const auto path = Folder.Path() / (std::string(245, 'f') + ".bmp");
     WriteBytes(path, "old picture");
     try {
         GetParam()(path, "new picture");
@@ -46,12 +41,12 @@ TEST_P(FileWritingTest, FailedWriteKeepsTheOldFileWhole) {
         EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos);
     }
     EXPECT_EQ(ReadBytes(path), "old picture");
-    EXPECT_EQ(FileCount(Folder.Path), 1);
+    EXPECT_EQ(FileCount(Folder.Path()), 1);
 }
 
 TEST_P(FileWritingTest, FileWhereTheFolderShouldBeIsAnError) {
-    WriteBytes(Folder.Path / "report", "");
-    EXPECT_THROW(GetParam()(Folder.Path / "report" / "f1.bmp", "x"), TFileError);
+    WriteBytes(Folder.Path() / "report", "");
+    EXPECT_THROW(GetParam()(Folder.Path() / "report" / "f1.bmp", "x"), TFileError);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWriters, FileWritingTest,
