@@ -50,7 +50,10 @@ TEST_P(FileWritingTest, FileWhereTheFolderShouldBeIsAnError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWriters, FileWritingTest,
-                         ::testing::Values(&WriteFileAtomically, &WriteFileReplacing));
+                         ::testing::Values(&WriteFileAtomically, &WriteFileReplacing),
+                         [](const ::testing::TestParamInfo<TWriter>& info) {
+                             return info.param == &WriteFileAtomically ? "Atomically" : "Replacing";
+                         });
 
 }  // namespace
 }  // namespace frm
