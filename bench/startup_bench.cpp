@@ -55,6 +55,10 @@ void ShowForms() {
 }
 
 void ColdStart(benchmark::State& state) {
+    if (Application) {
+        state.SkipWithError("a cold start happens once per process");
+        return;
+    }
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         StartApplication();
@@ -66,6 +70,9 @@ void ColdStart(benchmark::State& state) {
 BENCHMARK(ColdStart)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void WarmStart(benchmark::State& state) {
+    if (!Application) {
+        StartApplication();
+    }
     for (auto _ : state) {
         ShowForms();
     }
