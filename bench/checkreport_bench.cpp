@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <variant>
 
-#include "app/Formstate.h"
-#include "app/Sectioncatalog.h"
-#include "design/Reportcommands.h"
+#include "input/Formstate.h"
+#include "input/Sectioncatalog.h"
+#include "report/Reportcommands.h"
 #include "output/qt/Qtpictureservices.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "app/Formstate.h"
+#include "input/Formstate.h"
 #include "design/Commands.h"
-#include "design/Reportcommands.h"
+#include "report/Reportcommands.h"
 
 namespace {
 

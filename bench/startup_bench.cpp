@@ -9,25 +9,11 @@
 #include <chrono>
 #include <memory>
 
-#include "app/window/Forms.h"
-#include "app/window/Qtext.h"
+#include "window/Forms.h"
+#include "window/Qtext.h"
+#include "window/testing/Standins.h"
 
 namespace {
-
-class NoCommands : public ReportCommands {
-public:
-    CommandOutcome CheckSection(const FormState&, char, const SectionCatalog&, DesignInput&) override {
-        return {};
-    }
-    CommandOutcome SelectSections(const FormState&, char, const SectionCatalog&, DesignInput&) override {
-        return {};
-    }
-};
-
-class NoOpener : public DesktopOpener {
-public:
-    void Open(const QUrl&) override {}
-};
 
 std::unique_ptr<QApplication> Application;
 

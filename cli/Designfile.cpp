@@ -12,7 +12,7 @@
 #include <set>
 #include <utility>
 
-#include "app/Coefficients.h"
+#include "input/Coefficients.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/Formstate.h"
-#include "app/Sectioncatalog.h"
+#include "input/Formstate.h"
+#include "input/Sectioncatalog.h"
 
 // A design file that cannot be used as it stands: the message names the file, the line and the section,
 // key or value at fault.

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Designinput.h"
+#include "input/Designinput.h"
 #include "design/Tcalculatesection.h"
 
 // The records as JSON objects whose members carry the records' field names in their declared order.

@@ -6,12 +6,12 @@
 #include <variant>
 #include <vector>
 
-#include "app/Catalogtable.h"
-#include "app/Sectioncatalog.h"
+#include "report/Catalogtable.h"
+#include "input/Sectioncatalog.h"
 #include "cli/Designfile.h"
 #include "cli/Jsonoutput.h"
 #include "cli/Summaryoutput.h"
-#include "design/Reportcommands.h"
+#include "report/Reportcommands.h"
 #include "output/Fileerror.h"
 
 #ifndef BALKA_VERSION

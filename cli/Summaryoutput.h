@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "app/Designinput.h"
+#include "input/Designinput.h"
 #include "design/Tcalculatesection.h"
 
 // Short human-readable results, numbers with the given decimal separator.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "common/Textencoding.h"
+#include "common/Utf8.h"
 
 namespace {
 

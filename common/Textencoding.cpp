@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/Utf8.h"
+
 namespace {
 
 // Code points of the bytes 0x80..0xFF of Windows-1251; 0x98 has no character there.
@@ -20,72 +22,7 @@ constexpr std::array<char16_t, 128> kCp1251High = {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-void AppendUtf8(std::string& out, char32_t codePoint) {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
 }  // namespace
-
-bool IsValidUtf8(std::string_view bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        // Allowed range of the second byte rules out overlong forms, surrogates and values above U+10FFFF.
-        unsigned char secondLow = 0x80;
-        unsigned char secondHigh = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) {
-                secondLow = 0xA0;
-            } else if (lead == 0xED) {
-                secondHigh = 0x9F;
-            }
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) {
-                secondLow = 0x90;
-            } else if (lead == 0xF4) {
-                secondHigh = 0x8F;
-            }
-        } else {
-            return false;
-        }
-        if (i + length > bytes.size()) {
-            return false;
-        }
-        const auto second = static_cast<unsigned char>(bytes[i + 1]);
-        if (second < secondLow || second > secondHigh) {
-            return false;
-        }
-        for (std::size_t k = 2; k < length; ++k) {
-            if (!IsContinuation(static_cast<unsigned char>(bytes[i + k]))) {
-                return false;
-            }
-        }
-        i += length;
-    }
-    return true;
-}
 
 std::string Cp1251ToUtf8(std::string_view bytes) {
     std::string out;
@@ -110,27 +47,4 @@ std::string DecodeUtf8OrCp1251(std::string_view bytes) {
         return std::string(bytes);
     }
     return Cp1251ToUtf8(bytes);
-}
-
-std::size_t Utf8Length(std::string_view text) {
-    std::size_t count = 0;
-    for (const char c : text) {
-        if (!IsContinuation(static_cast<unsigned char>(c))) {
-            ++count;
-        }
-    }
-    return count;
-}
-
-std::size_t Utf8Offset(std::string_view text, std::size_t characterIndex) {
-    std::size_t seen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!IsContinuation(static_cast<unsigned char>(text[i]))) {
-            if (seen == characterIndex) {
-                return i;
-            }
-            ++seen;
-        }
-    }
-    return text.size();
 }

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "app/Designinput.h"
-#include "app/Formstate.h"
+#include "input/Designinput.h"
+#include "input/Formstate.h"
 #include "design/Tcalculatesection.h"
 
 // The flange materials the program has values for.

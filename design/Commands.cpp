@@ -1,6 +1,6 @@
 #include "design/Commands.h"
 
-#include "app/Runanalysis.h"
+#include "input/Runanalysis.h"
 #include "design/Calculatesection.h"
 #include "design/Sectionrecord.h"
 

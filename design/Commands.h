@@ -5,10 +5,10 @@
 #include <variant>
 #include <vector>
 
-#include "app/Designinput.h"
-#include "app/Formstate.h"
-#include "app/Sectioncatalog.h"
-#include "app/Validation.h"
+#include "input/Designinput.h"
+#include "input/Formstate.h"
+#include "input/Sectioncatalog.h"
+#include "input/Validation.h"
 #include "design/Tcalculatesection.h"
 
 // The computing commands as both faces of the program run them: the window and balka-cli call these and

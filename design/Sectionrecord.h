@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "app/Sectioncatalog.h"
+#include "input/Sectioncatalog.h"
 #include "design/Tcalculatesection.h"
 
 // Depth to which the web enters each flange, mm; also the length of one glue line.

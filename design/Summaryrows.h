@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Designinput.h"
+#include "input/Designinput.h"
 #include "design/Tcalculatesection.h"
 #include "design/Verdicts.h"
 

@@ -9,7 +9,7 @@
 
 #include "output/Formulaerror.h"
 #include "output/Formulaitems.h"
-#include "output/Utf16.h"
+#include "common/Utf8.h"
 
 namespace frm {
 

@@ -5,7 +5,7 @@
 #include "output/Bmpfile.h"
 #include "output/Filewriting.h"
 #include "output/Pictureservices.h"
-#include "output/Utf16.h"
+#include "common/Utf8.h"
 
 namespace frm {
 

@@ -33,11 +33,15 @@ install_missing_packages() {
 
 configure() {
   local args=(-G Ninja -S "$root" -B "$build_dir")
-  [ "${CI:-}" = "true" ] && args+=(-DBALKA_WERROR=ON)
-  # Configure once; later runs only rebuild what changed (ninja re-runs cmake when a CMakeLists changes).
-  if [ ! -f "$build_dir/build.ninja" ]; then
-    # shellcheck disable=SC2086
-    cmake "${args[@]}" ${CMAKE_ARGS:-}
+  if [ "${CI:-}" = "true" ]; then args+=(-DBALKA_WERROR=ON); else args+=(-DBALKA_WERROR=OFF); fi
+  # shellcheck disable=SC2206
+  args+=(${CMAKE_ARGS:-})
+  # Configure when the build folder is new or the arguments differ from those it was configured with;
+  # otherwise only rebuild what changed (ninja re-runs cmake when a CMakeLists changes).
+  local stamp="$build_dir/.dev-configure-args"
+  if [ ! -f "$build_dir/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "${args[*]}" ]; then
+    cmake "${args[@]}"
+    printf '%s' "${args[*]}" > "$stamp"
   fi
 }
 

@@ -19,7 +19,7 @@
 #include "output/Filewriting.h"
 #include "output/Formulacanvas.h"
 #include "output/Pictureservices.h"
-#include "output/Utf16.h"
+#include "common/Utf8.h"
 
 namespace frm::testing {
 

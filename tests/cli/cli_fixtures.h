@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Sectioncatalog.h"
+#include "input/Sectioncatalog.h"
 #include "tests/support/Tempfolder.h"
 
 

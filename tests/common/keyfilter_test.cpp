@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "common/Textencoding.h"
+#include "common/Utf8.h"
 
 namespace {
 

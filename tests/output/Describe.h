@@ -8,7 +8,7 @@
 #include <string>
 
 #include "output/Formulaitems.h"
-#include "output/Utf16.h"
+#include "common/Utf8.h"
 
 namespace frm::testing {
 

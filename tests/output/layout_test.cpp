@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "output/Formulaitems.h"
-#include "output/Utf16.h"
+#include "common/Utf8.h"
 #include "output/testing/Fakecanvas.h"
 
 namespace frm {

@@ -2,7 +2,7 @@
 
 #include "output/Formulaerror.h"
 #include "output/Formulaitems.h"
-#include "output/Utf16.h"
+#include "common/Utf8.h"
 #include "output/testing/Fakecanvas.h"
 #include "tests/output/Describe.h"
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/window/Forms.h"
-#include "app/window/Labelededit.h"
+#include "window/Forms.h"
+#include "window/Labelededit.h"
 
 // The application of the test program. It is made on first use and ended by the test environment
 // after the last test, while the Qt libraries are still whole (ending it among the exit handlers

@@ -8,7 +8,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
-#include "app/window/Clickablelabel.h"
+#include "window/Clickablelabel.h"
 #include "tests/window/Windowfixture.h"
 
 namespace {

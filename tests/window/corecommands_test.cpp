@@ -9,7 +9,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
-#include "app/window/Corecommands.h"
+#include "window/Corecommands.h"
 #include "output/qt/Pictureresources.h"
 #include "output/qt/Qtpictureservices.h"
 #include "tests/window/Windowfixture.h"

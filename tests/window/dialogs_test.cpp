@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <functional>
 
-#include "app/window/Clickablelabel.h"
+#include "window/Clickablelabel.h"
 #include "tests/window/Windowfixture.h"
 
 namespace {

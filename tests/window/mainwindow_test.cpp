@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 
-#include "app/window/Picturebox.h"
+#include "window/Picturebox.h"
 #include "output/qt/Pictureresources.h"
 #include "tests/window/Windowfixture.h"
 

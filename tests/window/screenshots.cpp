@@ -8,27 +8,13 @@
 #include <QTabWidget>
 #include <cstdio>
 
-#include "app/window/Corecommands.h"
-#include "app/window/Forms.h"
-#include "app/window/Qtext.h"
+#include "window/Corecommands.h"
+#include "window/Forms.h"
+#include "window/Qtext.h"
+#include "window/testing/Standins.h"
 #include "output/qt/Qtpictureservices.h"
 
 namespace {
-
-class NoOpener : public DesktopOpener {
-public:
-    void Open(const QUrl&) override {}
-};
-
-class NoCommands : public ReportCommands {
-public:
-    CommandOutcome CheckSection(const FormState&, char, const SectionCatalog&, DesignInput&) override {
-        return {};
-    }
-    CommandOutcome SelectSections(const FormState&, char, const SectionCatalog&, DesignInput&) override {
-        return {};
-    }
-};
 
 void Save(QWidget& window, const QDir& folder, const QString& name) {
     window.show();

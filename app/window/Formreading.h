@@ -1,7 +1,0 @@
-#pragma once
-// The main window's controls read into the plain record the core works from.
-
-#include "app/Formstate.h"
-#include "app/window/Mainlayout.h"
-
-FormState ReadFormState(const TMainControls& controls, const TemporaryLoadChoice& temporaryLoad);

@@ -1,1 +1,0 @@
-balka_add_bench(analysis_bench LIBS balka_analysis balka_common)

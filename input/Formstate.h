@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "input/Coefficients.h"
+#include "input/Sectioncatalog.h"
+
+// What the main window's controls hold, as plain data: the window reads its controls into this record
+// and the core works from it. Members are named after the controls. Indices of lists are -1 when no
+// item is selected.
+struct FormState {
+    // Texts of the eleven numeric edits, UTF-8, as typed.
+    std::string LESpanA;
+    std::string LESpanB;
+    std::string LESpanC;
+    std::string LEAngle;
+    std::string LEStep;
+    std::string LEConstLoadValue;
+    std::string LEConstLoadYf;
+    std::string LETempLoadValue;
+    std::string LETempLoadYf;
+    std::string LETempLoadKd;
+    std::string LEFixingLength;
+
+    int SpanCount = 1;                   // which of RB1Span, RB2Span, RB3Span is checked: 1, 2 or 3
+    bool CBNaklon = false;               // inclined beam
+    bool CBContinuousFixing = false;     // continuous restraint of the compressed flange
+    bool CBPointFixing = false;          // restraint at points lp apart
+    int CBKlasExpIndex = -1;             // service class, "Класс 1" = 0
+    int CBPredProgibIndex = -1;          // limit deflection, "L/150" = 0
+    TemporaryLoadChoice FTemporaryLoad;  // the live-load dialog's page and checked rows
+    std::string CBBeamSet;               // text of the set list, empty when the list is empty
+    std::string CBBeamMarka;             // text of the mark list
+    // Colours with which the reports mark verdicts, as HTML colour texts.
+    std::string LabeledEdit1;  // fail
+    std::string LabeledEdit2;  // pass
+    std::string LabeledEdit3;  // check not performed
+
+    bool operator==(const FormState&) const = default;
+};
+
+// The controls as the program starts: one horizontal span of 5 m, continuous restraint, "Класс 1",
+// "L/250", the first live-load row, and the first set and mark of the catalogue.
+FormState StartupFormState(const SectionCatalog& catalog);
+
+// Name of the scheme picture for a number of spans and an inclination: "1P" … "3N".
+std::string SchemeResourceName(int spanCount, bool inclined);

@@ -1,0 +1,280 @@
+#include "input/Runanalysis.h"
+
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "analysis/Class_tbeam.h"
+#include "analysis/Class_tcalculatebeam.h"
+#include "analysis/Class_tload.h"
+#include "analysis/Class_tloading.h"
+#include "input/Coefficients.h"
+#include "input/Loadduration.h"
+
+namespace {
+
+// Grid of evaluated points between the characteristic ones, mm.
+constexpr int kGridStep = 10000;
+// Section of a single span where the principal stresses are looked at, mm from the left support.
+constexpr int kSupportZoneX = 300;
+// A single span shorter than this has no support zone of its own, mm.
+constexpr int kShortestSpanWithSupportZone = 1000;
+
+// One cursor over a point list that walks span by span: each span starts at the point where the previous
+// one stopped, which is normally the point at their common support.
+class SpanWalk {
+public:
+    explicit SpanWalk(const std::vector<TBeamPoint>& points) : points_(points) {}
+
+    // Calls visit for every point from the cursor up to the span end s1; stops at the first point beyond
+    // it and leaves the cursor on the point before that one.
+    template <typename Visit>
+    void Walk(int s1, Visit visit) {
+        while (cursor_ < points_.size()) {
+            const TBeamPoint& point = points_[cursor_];
+            if (point.X > s1) {
+                if (cursor_ > 0) {
+                    --cursor_;
+                }
+                return;
+            }
+            visit(point);
+            ++cursor_;
+        }
+    }
+
+private:
+    const std::vector<TBeamPoint>& points_;
+    std::size_t cursor_ = 0;
+};
+
+TBeam BuildBeam(DesignInput& input) {
+    TBeam beam(input.TotalLengthMm, Pinned, Pinned);
+    input.SpanStartMm = 0;
+    for (std::size_t i = 0; i + 1 < input.Spans.size(); ++i) {
+        beam.AddSupport(input.SpanStartMm + input.Spans[i].Length);
+        input.SpanStartMm += input.Spans[i].Length;
+    }
+    return beam;
+}
+
+void AddUniformLoad(TLoading& loading, double value, double loadFactor, double longTermShare, int length) {
+    loading.AddLoad(std::make_unique<TLinearLoad>(value, loadFactor, longTermShare, 0, length));
+}
+
+// Permanent and live load per metre of the beam axis: an inclined beam carries the part of the gravity
+// load normal to its axis, spread over its longer axis, hence cos².
+TLoading BuildMainLoading(bool inclined, DesignInput& input) {
+    double reduction = 1.0;
+    if (inclined) {
+        input.CosAngle2 = input.CosAngle * input.CosAngle;
+        reduction = input.CosAngle2;
+    }
+    TLoading loading;
+    AddUniformLoad(loading, input.ConstLoadNorm * reduction, input.ConstLoadYf, 1.0, input.TotalLengthMm);
+    AddUniformLoad(loading, input.TempLoadNorm * reduction, input.TempLoadYf, input.TempLoadKd,
+                   input.TotalLengthMm);
+    return loading;
+}
+
+// Normative loads of the vibration check. The permanent load of an inclined beam is reduced by the
+// cosine alone, which keeps more of it than the main case does.
+TLoading BuildVibrationLoading(bool inclined, const DesignInput& input) {
+    const double permanent = inclined ? input.ConstLoadNorm * input.CosAngle : input.ConstLoadNorm;
+    const double vibration = inclined ? input.VibLoadNorm * input.CosAngle2 : input.VibLoadNorm;
+    TLoading loading;
+    AddUniformLoad(loading, permanent, 1.0, 1.0, input.TotalLengthMm);
+    AddUniformLoad(loading, vibration, 1.0, 1.0, input.TotalLengthMm);
+    return loading;
+}
+
+void Calculate(TCalculateBeam& calculation, const char* what) {
+    calculation.SetGridStep(kGridStep);
+    if (!calculation.Calculate()) {
+        throw std::logic_error(std::string("the beam calculation rejected the scheme of the ") + what +
+                               " analysis although the input passed the validation");
+    }
+}
+
+// Keeps the deflection of largest magnitude among the zero-slope points strictly inside the span.
+void TakeLargerDeflection(const TBeamPoint& point, bool& found, double& deflection) {
+    if (!found || std::fabs(point.Deflection) > std::fabs(deflection)) {
+        deflection = point.Deflection;
+    }
+    found = true;
+}
+
+// Moments and shears of the design combination, and the long-term deflection, of every span.
+void TakeMainResults(const TCalculateBeam& calculation, DesignInput& input) {
+    SpanWalk design(calculation.GetCalculation(DesignCombination).Points);
+    SpanWalk longTerm(calculation.GetCalculation(LongTermCombination).Points);
+    input.SpanStartMm = 0;
+    for (TSpan& span : input.Spans) {
+        const int s0 = input.SpanStartMm;
+        const int s1 = s0 + span.Length;
+        input.SpanStartMm = s1;
+
+        span.HasExtreme = false;
+        span.ExtremeX = 0.0;
+        span.MomentExtreme = 0.0;
+        span.ShearExtreme = 0.0;
+        design.Walk(s1, [&](const TBeamPoint& point) {
+            if (point.X == s0) {
+                span.MomentStart = point.MomentRight;
+                span.ShearStart = point.ShearRight;
+            } else if (point.X > s0 && point.X < s1 && point.AtZeroShear) {
+                span.HasExtreme = true;
+                span.ExtremeX = point.X - s0;
+                span.MomentExtreme = point.MomentRight;
+                span.ShearExtreme = point.ShearRight;
+            } else if (point.X == s1) {
+                span.MomentEnd = point.MomentLeft;
+                span.ShearEnd = point.ShearLeft;
+            }
+        });
+
+        span.HasDeflectionExtreme = false;
+        span.UnitDeflection = 0.0;
+        longTerm.Walk(s1, [&](const TBeamPoint& point) {
+            if (point.X > s0 && point.X < s1 && point.AtZeroSlope) {
+                TakeLargerDeflection(point, span.HasDeflectionExtreme, span.UnitDeflection);
+            }
+        });
+    }
+}
+
+void TakeLargestValues(DesignInput& input) {
+    input.MaxMoment = 0.0;
+    input.MaxShear = 0.0;
+    for (TSpan& span : input.Spans) {
+        span.MaxMoment = 0.0;
+        span.MaxShear = 0.0;
+        for (double moment : {span.MomentStart, span.MomentExtreme, span.MomentEnd}) {
+            if (std::fabs(moment) > span.MaxMoment) {
+                span.MaxMoment = std::fabs(moment);
+            }
+        }
+        for (double shear : {span.ShearStart, span.ShearExtreme, span.ShearEnd}) {
+            if (std::fabs(shear) > span.MaxShear) {
+                span.MaxShear = std::fabs(shear);
+            }
+        }
+        if (span.MaxMoment > input.MaxMoment) {
+            input.MaxMoment = span.MaxMoment;
+        }
+        if (span.MaxShear > input.MaxShear) {
+            input.MaxShear = span.MaxShear;
+        }
+    }
+}
+
+// Moment and shear near the support of a single span, where the principal stresses are looked at.
+void TakeSupportZone(const TCalculateBeam& calculation, DesignInput& input) {
+    input.PrincipalCheck = true;
+    if (input.Spans.size() != 1) {
+        return;
+    }
+    if (input.Spans.front().Length < kShortestSpanWithSupportZone) {
+        input.PrincipalCheck = false;
+        return;
+    }
+    TBeamPoint point;
+    point.X = kSupportZoneX;
+    calculation.EvaluatePoint(calculation.GetCalculation(DesignCombination), point);
+    input.SupportZoneMoment = std::fabs(point.MomentLeft);
+    input.SupportZoneShear = std::fabs(point.ShearLeft);
+}
+
+void TakeVibrationParameters(const FormState& form, DesignInput& input) {
+    const std::optional<VibrationParameters> parameters =
+        VibrationParametersFor(VibrationGroupOf(form.FTemporaryLoad), input.TempLoadValue, input.TempLoadKd);
+    if (parameters) {
+        input.VibExcitingLoad = parameters->VibExcitingLoad;
+        input.VibLongLoad = parameters->VibLongLoad;
+        input.VibFrequency = parameters->VibFrequency;
+        input.VibBByFormula = parameters->VibBByFormula;
+        input.VibrationCheck = true;
+        for (TSpan& span : input.Spans) {
+            // b of table Е.2: Length in mm, Step in m, a unit load factor α.
+            span.VibB =
+                parameters->VibBByFormula
+                    ? 125.0 * std::sqrt(80000.0 / (span.Length * input.VibExcitingLoad * 1.0 * input.Step))
+                    : parameters->FixedVibB;
+        }
+    } else {
+        input.VibrationCheck = false;
+    }
+    input.VibLoadNorm = (input.VibExcitingLoad + input.VibLongLoad) * input.Step;
+}
+
+void TakeVibrationDeflections(const TCalculateBeam& calculation, DesignInput& input) {
+    SpanWalk walk(calculation.GetCalculation(0).Points);
+    input.SpanStartMm = 0;
+    for (TSpan& span : input.Spans) {
+        const int s0 = input.SpanStartMm;
+        const int s1 = s0 + span.Length;
+        input.SpanStartMm = s1;
+        span.HasVibDeflectionExtreme = false;
+        span.VibUnitDeflection = 0.0;
+        walk.Walk(s1, [&](const TBeamPoint& point) {
+            if (point.X > s0 && point.X < s1 && point.AtZeroSlope) {
+                TakeLargerDeflection(point, span.HasVibDeflectionExtreme, span.VibUnitDeflection);
+            }
+        });
+    }
+}
+
+void TakeLimitDeflections(DesignInput& input) {
+    for (TSpan& span : input.Spans) {
+        span.DeflectionLimit = span.Length / input.DeflectionRatio;
+        // Limit of formula Е.2 of SP 20 with g = 9.8 m/s² and the loads in kPa (kgf/m² × 0.01).
+        const double exciting = 0.01 * input.VibExcitingLoad;
+        const double longTerm = 0.01 * input.VibLongLoad;
+        const double permanent = 0.01 * input.ConstLoadValue;
+        span.VibDeflectionLimit =
+            9800.0 * (exciting + longTerm + permanent) /
+            ((exciting * span.VibB + longTerm + permanent) * 30.0 * input.VibFrequency * input.VibFrequency);
+    }
+}
+
+void TakeFactors(const FormState& form, DesignInput& input) {
+    if (const std::optional<double> mv = MvForServiceClass(form.CBKlasExpIndex)) {
+        input.Mv = *mv;
+    }
+    input.Md1 = Md1For(input);
+    input.Md2 = Md2For(input);
+    input.Mt = 1.0;
+    input.Mo = 1.0;
+    input.Ma = 1.0;
+    input.Mosb = 0.6;
+    input.GammaCC = 1.0;
+}
+
+}  // namespace
+
+std::optional<FieldError> RunAnalysis(const FormState& form, char decimalSeparator, DesignInput& input) {
+    if (std::optional<FieldError> error = RunValidationPass(form, decimalSeparator, input)) {
+        return error;
+    }
+
+    const TBeam beam = BuildBeam(input);
+    const TLoading mainLoading = BuildMainLoading(form.CBNaklon, input);
+    TCalculateBeam mainAnalysis(beam, mainLoading);
+    Calculate(mainAnalysis, "main");
+    TakeMainResults(mainAnalysis, input);
+    TakeLargestValues(input);
+    TakeSupportZone(mainAnalysis, input);
+
+    TakeVibrationParameters(form, input);
+    const TLoading vibrationLoading = BuildVibrationLoading(form.CBNaklon, input);
+    TCalculateBeam vibrationAnalysis(beam, vibrationLoading);
+    Calculate(vibrationAnalysis, "vibration");
+    TakeVibrationDeflections(vibrationAnalysis, input);
+
+    input.DeflectionRatio = DeflectionRatioForIndex(form.CBPredProgibIndex);
+    TakeLimitDeflections(input);
+    TakeFactors(form, input);
+    return std::nullopt;
+}

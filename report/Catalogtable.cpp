@@ -1,0 +1,50 @@
+#include "report/Catalogtable.h"
+
+#include "output/Htmltext.h"
+#include "output/Reportfiles.h"
+
+namespace {
+
+void AppendCell(std::string& html, const std::string& content) {
+    html += "<td align=\"center\">";
+    html += content;
+    html += "</td>";
+}
+
+}  // namespace
+
+std::string CatalogTableHtml(const SectionCatalog& catalog) {
+    std::string html =
+        "<table align=\"center\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"695\">"
+        "<tr><td align=\"center\">Набор</td>"
+        "<td width=\"200\" align=\"center\">Марка</td>"
+        "<td width=\"200\" align=\"center\">Материал полки</td>"
+        "<td width=\"60\" align=\"center\">h, мм</td>"
+        "<td width=\"60\" align=\"center\">b, мм</td>"
+        "<td width=\"60\" align=\"center\">hf, мм</td>"
+        "<td width=\"60\" align=\"center\">ts, мм</td></tr>";
+    for (const SectionSet& set : catalog.Sets) {
+        bool first = true;
+        for (const TMarka& marka : set.Sections) {
+            html += "<tr>";
+            if (first) {
+                html += "<td rowspan=\"" + std::to_string(set.Sections.size()) + "\" align=\"center\">" +
+                        std::to_string(set.Number) + "</td>";
+                first = false;
+            }
+            AppendCell(html, HtmlText(marka.MarkName));
+            AppendCell(html, HtmlText(marka.FlangeMaterial) + ", сорт " + HtmlText(marka.FlangeGrade));
+            AppendCell(html, std::to_string(marka.Height));
+            AppendCell(html, std::to_string(marka.Width));
+            AppendCell(html, std::to_string(marka.FlangeHeight));
+            AppendCell(html, std::to_string(marka.WebThickness));
+            html += "</tr>";
+        }
+    }
+    html += "</table>";
+    return html;
+}
+
+void SaveCatalogTable(const SectionCatalog& catalog, const std::filesystem::path& path) {
+    SaveDocument(path, CatalogTableHtml(catalog));
+}

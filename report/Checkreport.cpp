@@ -1,0 +1,28 @@
+#include "report/Checkreport.h"
+
+#include "report/Checkreportparts.h"
+
+CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& section, DesignInput& input,
+                             char decimalSeparator, const std::filesystem::path& reportFolder,
+                             TPictureServices& services) {
+    ReportDocument document(decimalSeparator, reportFolder, input.FormulaCounter, services);
+    const CheckReportData data{form, input, section};
+
+    document.Append(
+        "<table align=\"center\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" width=\"695\"><tr><td>"
+        "<h1 align=\"center\">Расчет балки</h1>");
+    WriteInputData(document, data);
+    WriteSectionValues(document, data);
+    WriteTensionCheck(document, data);
+    WriteStabilityCheck(document, data);
+    WriteWebShearCheck(document, data);
+    WriteWebBendingCheck(document, data);
+    WriteGlueCheck(document, data);
+    WriteDeflectionCheck(document, data);
+    WriteVibrationCheck(document, data);
+    WriteWebStabilityCheck(document, data);
+    WritePrincipalStressCheck(document, data);
+    WriteConclusion(document, data);
+    document.Append("</td></tr></table><br>");
+    return {document.Text(), document.Formulas()};
+}

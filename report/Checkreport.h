@@ -1,0 +1,31 @@
+#pragma once
+// The full check report of "Проверка": the input data, the internal forces, the material values and the
+// section properties, every check with its formulas and verdict, the conclusion with the summary table,
+// and the literature, as one HTML text.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "input/Designinput.h"
+#include "input/Formstate.h"
+#include "design/Tcalculatesection.h"
+
+class TPictureServices;
+
+// The name of the scheme picture in the report folder.
+inline constexpr const char* kSchemePictureName = "scheme.jpg";
+
+struct CheckReport {
+    std::string Document;               // the HTML text
+    std::vector<std::string> Formulas;  // markup of the formula pictures: Formulas[k - 1] is f<k>.bmp
+};
+
+// Writes the scheme picture (the resource of the scheme of form) and the formula pictures f1.bmp, f2.bmp,
+// ... into reportFolder and returns the report document, which shows them by their bare names.
+// input.FormulaCounter is set to 1 before the first formula and is one above the last picture's number
+// afterwards. section must be calculated for input (CalculateSection). Throws TFileError naming a
+// picture that cannot be written.
+CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& section, DesignInput& input,
+                             char decimalSeparator, const std::filesystem::path& reportFolder,
+                             TPictureServices& services);

@@ -1,0 +1,81 @@
+// Chapter 3 of the check report, with the summary table, and the literature.
+
+#include <string>
+
+#include "report/Checkreportparts.h"
+#include "report/Reporthtml.h"
+#include "design/Summaryrows.h"
+
+namespace {
+
+// The unit, acting value, limit and verdict cells of a row.
+std::string ValueCells(const ReportDocument& d, const SummaryRow& row) {
+    if (row.State == VerdictState::NotNeeded) {
+        return Cell(VerdictText(VerdictState::NotNeeded), std::string(kCentred) + " colspan=\"3\"") +
+               ValueCell(VerdictText(VerdictState::Pass));
+    }
+    return ValueCell(row.Unit) + ValueCell(d.Number(row.Acting)) +
+           ValueCell(row.Limit ? d.Number(*row.Limit) : "-") + ValueCell(VerdictText(row.State));
+}
+
+void WriteSummaryTable(ReportDocument& d, const CheckReportData& data) {
+    d.Append(kDataTableOpen);
+    d.Append("<tr>" + Cell("Наименование проверки", std::string(kCentred) + " colspan=\"2\"") +
+             Cell("Ед. изм.", Width(kCentred, 60)) + Cell("Дейст. знач.", Width(kCentred, 60)) +
+             Cell("Пред. знач.", Width(kCentred, 60)) + Cell("Заключение", Width(kCentred, 120)) + "</tr>");
+    for (const SummaryRow& row : SummaryRows(data.Section, data.Input)) {
+        std::string html = "<tr>";
+        if (row.PartCount < 2) {
+            html += Cell(FullCheckName(row.Check), std::string(kLeft) + " colspan=\"2\"");
+        } else {
+            if (row.Part == 0) {
+                html += Cell(FullCheckName(row.Check),
+                             std::string(kLeft) + " rowspan=\"" + std::to_string(row.PartCount) + "\"");
+            }
+            const bool wideLabel = row.Check == SummaryCheck::Stability && row.Part == 0;
+            html += Cell(FullPartLabel(row), wideLabel ? Width(kCentred, 80) : std::string(kCentred));
+        }
+        d.Append(html + ValueCells(d, row) + "</tr>");
+    }
+    d.Append("</table>");
+}
+
+void WriteLiterature(ReportDocument& d) {
+    d.Append("<h2 align=\"center\">Литература</h2>");
+    d.Append(kPlainTableOpen);
+    const char* const works[] = {
+        "СП 64.13330.2011 Деревянные конструкции. Актуализированная редакция СНиП II-25-80.",
+        "СП 20.13330.2011 Нагрузки и воздействия. Актуализированная редакция СНиП 2.01.07-85*.",
+        "\"Рекомендации по проектированию и применению двутавровых деревянных балок и стоек на основе "
+        "ориентированно-стружечной плиты OSB-3 для строительства и реконструкции малоэтажных зданий в "
+        "Российской "
+        "Федерации.\" НПО Экотехносервис, 2010 г.",
+        "ТУ 5366-002-40825173-2010 Балки перекрытий, покрытий и стойки стен деревянные двутавровые.",
+    };
+    const std::string top = " valign=\"top\"";
+    int number = 1;
+    for (const char* work : works) {
+        d.Append("<tr>" + Cell(std::to_string(number) + ".", number == 1 ? Width(top, 15) : top) +
+                 Cell(work) + "</tr>");
+        ++number;
+    }
+    d.Append("</table>");
+}
+
+}  // namespace
+
+void WriteConclusion(ReportDocument& d, const CheckReportData& data) {
+    const TCalculateSection& s = data.Section;
+    d.Chapter("Заключение");
+    d.Append(s.AllPassed
+                 ? "Прочность и жесткость балки обеспечена по всем проверкам, которые проводились в рамках "
+                   "расчета.<br>"
+                 : "Балка не проходит по одной или нескольким проверкам.<br>");
+    d.Append(s.WebStabilityNeeded
+                 ? "Остались невыполненными проверки на главные растягивающие напряжения в стенке и ее "
+                   "устойчивость.<br><br>"
+                 : "Осталась невыполненной проверка на главные растягивающие напряжения в стенке.<br><br>");
+    d.Append("Обобщенные данные по всем проверкам сведены в таблицу:<br><br>");
+    WriteSummaryTable(d, data);
+    WriteLiterature(d);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The parts of the check report, each appended to the document in the order of the report.
+
+#include <cstddef>
+
+#include "input/Designinput.h"
+#include "input/Formstate.h"
+#include "report/Reportdocument.h"
+#include "design/Tcalculatesection.h"
+
+struct CheckReportData {
+    const FormState& Form;
+    const DesignInput& Input;
+    const TCalculateSection& Section;
+};
+
+// Chapter 1: the scheme, the loads, an inclined beam brought to the horizontal, the section, the rest.
+void WriteInputData(ReportDocument& document, const CheckReportData& data);
+// Chapter 2 up to its checks: internal forces, material values, section properties.
+void WriteSectionValues(ReportDocument& document, const CheckReportData& data);
+// Chapter 2's nine checks, in the order of the report.
+void WriteTensionCheck(ReportDocument& document, const CheckReportData& data);
+void WriteStabilityCheck(ReportDocument& document, const CheckReportData& data);
+void WriteWebShearCheck(ReportDocument& document, const CheckReportData& data);
+void WriteWebBendingCheck(ReportDocument& document, const CheckReportData& data);
+void WriteGlueCheck(ReportDocument& document, const CheckReportData& data);
+void WriteDeflectionCheck(ReportDocument& document, const CheckReportData& data);
+void WriteVibrationCheck(ReportDocument& document, const CheckReportData& data);
+void WriteWebStabilityCheck(ReportDocument& document, const CheckReportData& data);
+void WritePrincipalStressCheck(ReportDocument& document, const CheckReportData& data);
+// Chapter 3 with the summary table, and the literature.
+void WriteConclusion(ReportDocument& document, const CheckReportData& data);
+
+// "<b>Пролет A.</b><br><br>" before the part of a span, when the beam has more than one span.
+void WriteSpanHeading(ReportDocument& document, const CheckReportData& data, std::size_t span);
+
+// "<", ">" or "=" between an acting value and its limit, compared exactly.
+const char* ComparisonSign(double acting, double limit);
+
+// Latin letter of a span: "A", "B", "C".
+const char* SpanLetter(std::size_t span);

@@ -1,0 +1,107 @@
+// The out-of-plane stability check of the check report, span by span.
+
+#include <cstdint>
+#include <string>
+
+#include "report/Checkreportparts.h"
+#include "report/Reporthtml.h"
+
+namespace {
+
+// Coefficient of the flange width in the slenderness λ = l_p / (0.29 · b).
+constexpr double kGyrationFactor = 0.29;
+// Formula 7 holds up to this slenderness, formula 8 above it.
+constexpr double kSlendernessFormulaLimit = 70.0;
+
+void WriteRestraintDistance(ReportDocument& d, const CheckReportData& data, std::size_t i) {
+    const TCalculateSectionSpan& span = data.Section.Spans[i];
+    const std::int32_t spanMm = data.Input.Spans[i].Length;
+    if (data.Form.CBPointFixing) {
+        const auto fixingMm = static_cast<std::int64_t>(data.Input.FixingLength * 1000.0 + 0.5);
+        if (spanMm < fixingMm) {
+            d.Append("Так как длина пролета (" + d.Number(spanMm / 1000.0) +
+                     " м) меньше заданного расстояния между точками раскрепления сжатого пояса (" +
+                     d.Number(data.Input.FixingLength) +
+                     " м), то в качестве расчетного расстояния между точками раскрепления принимаем длину "
+                     "пролета, l" +
+                     Index("p") + " = " + d.Number(span.RestraintSpacing) + " м.<br><br>");
+        }
+        return;
+    }
+    d.Append(
+        "Балка не имеет пролетного раскрепления сжатого пояса. Закреплены только опорные сечения, значит l" +
+        Index("p") + " = " + d.Number(span.RestraintSpacing) + " м.<br><br>");
+}
+
+void WriteBucklingFactor(ReportDocument& d, const TCalculateSectionSpan& span) {
+    d.Append("Определим коэффициент продольного изгиба &phi;" + Index("y") + " по п.6.3 [1]. ");
+    if (span.Slenderness <= kSlendernessFormulaLimit) {
+        d.Append("Так как &lambda;" + Index("y") + " < 70, коэффициент &phi;" + Index("y") +
+                 " вычислим по формуле 7 [1]:<br><br>");
+        d.Formula("&phi&$sub${y}=1-a*$squarebrace${$frac${&lambda&$sub${y}}{100}}$sup${2}=1-" +
+                  d.Number(span.CoefA) + "*$squarebrace${$frac${" + d.Number(span.Slenderness) +
+                  "}{100}}$sup${2}=" + d.Number(span.BucklingFactor));
+    } else {
+        d.Append("Так как &lambda;" + Index("y") + " > 70, коэффициент &phi;" + Index("y") +
+                 " вычислим по формуле 8 [1]:<br><br>");
+        d.Formula("&phi&$sub${y}=$frac${A}{&lambda&$subsup${y}{2}}=$frac${" + d.Number(span.CoefBigA) + "}{" +
+                  d.Number(span.Slenderness) + "$sup${2}}=" + d.Number(span.BucklingFactor));
+    }
+}
+
+void WriteSpan(ReportDocument& d, const CheckReportData& data, std::size_t i) {
+    const TCalculateSection& s = data.Section;
+    const TCalculateSectionSpan& span = s.Spans[i];
+    WriteSpanHeading(d, data, i);
+    WriteRestraintDistance(d, data, i);
+    d.Append(
+        "Проверим условие 27 [1], чтобы выяснить нужен ли расчет устойчивости плоской формы "
+        "деформирования:<br><br>");
+    d.Formula("l$sub${p}$me$7$sp${2}b;$sp${50}l$sub${p}=" + d.Number(span.RestraintSpacing) +
+              " м;$sp${50}7$sp${2}b=$squarebrace${10$sup${-3}}*7*" + d.Number(s.Width) + "=" +
+              d.Number(s.Width * 0.007) + " м");
+    if (!span.StabilityNeeded) {
+        d.Append("Условие не выполняется, значит проверка устойчивости не требуется.<br>");
+        return;
+    }
+    d.Append("Условие выполняется, значит проверка устойчивости необходима.<br><br>");
+    d.Append("Вычислим гибкость сжатого пояса из плоскости балки:<br><br>");
+    d.Formula("&lambda&$sub${y}=$frac${l$sub${p}}{" + d.Number(kGyrationFactor) +
+              "*b}=$frac${$squarebrace${10$sup${3}}*" + d.Number(span.RestraintSpacing) + "}{" +
+              d.Number(kGyrationFactor) + "*" + d.Number(s.Width) + "}=" + d.Number(span.Slenderness));
+    WriteBucklingFactor(d, span);
+    d.Append("Проверим устойчивость сжатого пояса из плоскости:<br><br>");
+    // This R carries the Latin c.
+    d.Formula("$frac${M$sub${max}}{&phi&$sub${y}*W$sub${пр,п}}=$frac${$squarebrace${10$sup${4}}*" +
+              d.Number(data.Input.Spans[i].MaxMoment) + "}{" + d.Number(span.BucklingFactor) + "*" +
+              d.Number(s.SectionModulus) + "}=" + d.Number(span.StabilityStress) + " МПа" +
+              ComparisonSign(span.StabilityStress, s.Rc) + "R$sub${c}=" + d.Number(s.Rc) + " МПа");
+    d.Append(
+        span.StabilityPassed
+            ? "Условие выполняется, значит устойчивость плоской формы деформирования обеспечена.<br>"
+            : "Условие не выполняется, значит устойчивость плоской формы деформирования не обеспечена.<br>");
+}
+
+}  // namespace
+
+void WriteSpanHeading(ReportDocument& d, const CheckReportData& data, std::size_t span) {
+    if (data.Input.Spans.size() < 2) {
+        return;
+    }
+    d.Append(std::string(span == 0 ? "" : "<br>") + "<b>Пролет " + SpanLetter(span) + ".</b><br><br>");
+}
+
+void WriteStabilityCheck(ReportDocument& d, const CheckReportData& data) {
+    d.Section("Проверка устойчивости плоской формы деформирования");
+    if (data.Form.CBContinuousFixing) {
+        d.Append(
+            "Так как сжатый пояс балки имеет сплошное раскрепление из плоскости, устойчивость плоской формы "
+            "деформирования обеспечена.<br>");
+        return;
+    }
+    d.Append("Проверка устойчивости из плоскости выполняется по условию 28 [1]:<br><br>");
+    d.Formula("$frac${M$sub${max}}{&phi&$sub${y}*W$sub${пр,п}}$le$R$sub${с}");
+    for (std::size_t i = 0; i < data.Section.Spans.size(); ++i) {
+        WriteSpan(d, data, i);
+    }
+}

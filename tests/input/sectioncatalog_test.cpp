@@ -1,0 +1,145 @@
+#include "input/Sectioncatalog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "input/Inifile.h"
+#include "testfiles.h"
+
+namespace {
+
+std::string SectionText(int set, int index, const std::string& mark, const std::string& flange = "Древесина",
+                        const std::string& grade = "1", int h = 300) {
+    return "[Набор " + std::to_string(set) + " Балка " + std::to_string(index) + "]\nМарка=" + mark +
+           "\nПолка=" + flange + "\nСтенка=OSB-3\nСорт=" + grade + "\nh=" + std::to_string(h) +
+           "\nb=60\nhf=45\nts=10\n";
+}
+
+// Two sets of three and five sections.
+std::string TwoSets() {
+    std::string text = "[Общее]\nКоличество наборов=2\n[Набор 1]\nКоличество=3\n[Набор 2]\nКоличество=5\n";
+    for (int k = 1; k <= 3; ++k) {
+        text += SectionText(1, k, "А" + std::to_string(k), "LVL", "1", 200 + 40 * k);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        text += SectionText(2, k, "Б" + std::to_string(k), "Древесина", "2", 250 + 25 * k);
+    }
+    return text;
+}
+
+TEST(SectionCatalog, ReadsSetsInTheOrderOfTheFile) {
+    const SectionCatalog catalog = ReadSectionCatalog(IniFile::Parse(TwoSets()));
+    ASSERT_EQ(catalog.Sets.size(), 2u);
+    EXPECT_EQ(SetNames(catalog), (std::vector<std::string>{"Набор 1", "Набор 2"}));
+    EXPECT_EQ(MarkNames(catalog, "Набор 1"), (std::vector<std::string>{"А1", "А2", "А3"}));
+    EXPECT_EQ(MarkNames(catalog, "Набор 2"), (std::vector<std::string>{"Б1", "Б2", "Б3", "Б4", "Б5"}));
+    EXPECT_EQ(catalog.Sets[1].Number, 2);
+    const TMarka expected{"Набор 2", "Б4", "Древесина", "OSB-3", "2", 350, 60, 45, 10};
+    EXPECT_EQ(catalog.Sets[1].Sections[3], expected);
+    for (const SectionSet& set : catalog.Sets) {
+        for (const TMarka& marka : set.Sections) {
+            EXPECT_EQ(marka.SetName, set.Name());
+        }
+    }
+}
+
+TEST(SectionCatalog, MissingKeysAndSectionsReadAsDefaults) {
+    const SectionCatalog catalog =
+        ReadSectionCatalog(IniFile::Parse("[Общее]\nКоличество наборов=1\n[Набор 1]\nКоличество=2\n"
+                                          "[Набор 1 Балка 1]\nМарка=Б1\nh=0x1F4\nb=abc\n"));
+    ASSERT_EQ(catalog.Sets.size(), 1u);
+    const TMarka partial{"Набор 1", "Б1", "-", "-", "-", 500, 0, 0, 0};
+    const TMarka missing{"Набор 1", "-", "-", "-", "-", 0, 0, 0, 0};
+    EXPECT_EQ(catalog.Sets[0].Sections, (std::vector<TMarka>{partial, missing}));
+}
+
+TEST(SectionCatalog, SetsWithoutSectionsAreSkipped) {
+    const SectionCatalog catalog = ReadSectionCatalog(
+        IniFile::Parse("[Общее]\nКоличество наборов=4\n[Набор 1]\nКоличество=0\n[Набор 2]\nКоличество=-1\n"
+                       "[Набор 4]\nКоличество=1\n" +
+                       SectionText(4, 1, "Г1")));
+    ASSERT_EQ(catalog.Sets.size(), 1u);
+    EXPECT_EQ(catalog.Sets[0].Number, 4);
+    EXPECT_EQ(catalog.Sets[0].Name(), "Набор 4");
+    EXPECT_EQ(SetNames(catalog), std::vector<std::string>{"Набор 4"});
+}
+
+TEST(SectionCatalog, AFileWithoutSetsGivesAnEmptyCatalogue) {
+    EXPECT_TRUE(ReadSectionCatalog(IniFile::Parse("")).Sets.empty());
+    EXPECT_TRUE(ReadSectionCatalog(IniFile::Parse("[Общее]\nКоличество наборов=abc\n")).Sets.empty());
+}
+
+TEST(SectionCatalog, ChosenSectionIsTheFirstExactMatch) {
+    std::string text = "[Общее]\nКоличество наборов=2\n[Набор 1]\nКоличество=3\n[Набор 2]\nКоличество=1\n";
+    text += SectionText(1, 1, "Б1", "LVL", "1", 200);
+    text += SectionText(1, 2, "Б2", "LVL", "1", 240);
+    text += SectionText(1, 3, "Б2", "LVL", "1", 300);  // the same mark again
+    text += SectionText(2, 1, "Б1", "Древесина", "2", 400);
+    const SectionCatalog catalog = ReadSectionCatalog(IniFile::Parse(text));
+
+    const TMarka* second = FindChosenSection(catalog, "Набор 1", "Б2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Height, 240);
+    const TMarka* other = FindChosenSection(catalog, "Набор 2", "Б1");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->Height, 400);
+    // Case and blanks count.
+    EXPECT_EQ(FindChosenSection(catalog, "набор 1", "Б1"), nullptr);
+    EXPECT_EQ(FindChosenSection(catalog, "Набор 1 ", "Б1"), nullptr);
+    EXPECT_EQ(FindChosenSection(catalog, "Набор 1", "б1"), nullptr);
+    EXPECT_EQ(FindChosenSection(catalog, "", ""), nullptr);
+    EXPECT_TRUE(MarkNames(catalog, "Набор 3").empty());
+}
+
+TEST(SectionCatalog, ASetBuiltWithoutSectionsHasNoNameAndMatchesNothing) {
+    SectionCatalog catalog;
+    catalog.Sets.push_back({1, {}});
+    EXPECT_EQ(catalog.Sets[0].Name(), "");
+    EXPECT_EQ(FindChosenSection(catalog, "", ""), nullptr);
+    EXPECT_TRUE(MarkNames(catalog, "").empty());
+}
+
+TEST(SectionCatalog, PictureFollowsThePositionOfTheSet) {
+    EXPECT_EQ(SectionPictureName(0), "LVL_SECTION");
+    EXPECT_EQ(SectionPictureName(1), "WOOD_SECTION");
+    EXPECT_EQ(SectionPictureName(2), "LVL_SECTION");
+    EXPECT_EQ(SectionPictureName(3), "WOOD_SECTION");
+    EXPECT_EQ(SectionPictureName(-1), "WOOD_SECTION");
+}
+
+TEST(SectionCatalog, LoadsFromTheProgramFolder) {
+    const TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "resource");
+    WriteBytes(folder.Path() / "resource" / "sortament.ini", TwoSets());
+    EXPECT_EQ(CatalogIniPath(folder.Path()), folder.Path() / "resource" / "sortament.ini");
+    EXPECT_EQ(CatalogTablePath(folder.Path()), folder.Path() / "resource" / "sortament.html");
+    EXPECT_EQ(LoadSectionCatalog(CatalogIniPath(folder.Path())).Sets.size(), 2u);
+    EXPECT_THROW(LoadSectionCatalog(folder.Path() / "missing.ini"), std::filesystem::filesystem_error);
+}
+
+TEST(SectionCatalog, TheSampleCatalogueIsComplete) {
+    const SectionCatalog catalog =
+        LoadSectionCatalog(std::filesystem::path(BALKA_SOURCE_DIR) / "resources" / "sortament.ini");
+    ASSERT_GE(catalog.Sets.size(), 2u);
+    ASSERT_LE(catalog.Sets.size(), 4u);
+    for (const SectionSet& set : catalog.Sets) {
+        for (const TMarka& marka : set.Sections) {
+            SCOPED_TRACE(set.Name() + " " + marka.MarkName);
+            EXPECT_NE(marka.MarkName, "-");
+            EXPECT_TRUE(marka.FlangeMaterial == "Древесина" || marka.FlangeMaterial == "LVL");
+            EXPECT_EQ(marka.WebMaterial, "OSB-3");
+            EXPECT_NE(marka.FlangeGrade, "-");
+            EXPECT_GE(marka.Height, 200);
+            EXPECT_LE(marka.Height, 400);
+            // Two flanges with their 15 mm grooves leave room for the web.
+            EXPECT_GT(marka.FlangeHeight, 15);
+            EXPECT_GT(marka.Height, 2 * marka.FlangeHeight);
+            EXPECT_GT(marka.Width, marka.WebThickness);
+            EXPECT_GT(marka.WebThickness, 0);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#pragma once
+// Shared pieces of the report tests: a beam form of one to three spans, a one-section catalogue, the
+// report written with the fake picture services into a temporary folder, and small readers of the HTML.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "report/Checkreport.h"
+#include "design/Commands.h"
+#include "tests/design/design_fixtures.h"
+#include "output/testing/Fakecanvas.h"
+#include "tests/support/Tempfolder.h"
+
+namespace reporttest {
+
+inline constexpr char kComma = ',';
+
+// The catalogue of one set holding the wood section of the worked examples.
+inline SectionCatalog WorkedCatalog() {
+    TMarka row;
+    row.SetName = "Набор 1";
+    row.MarkName = "Б240";
+    row.FlangeMaterial = "Древесина";
+    row.WebMaterial = "OSB-3";
+    row.FlangeGrade = "1";
+    row.Height = 240;
+    row.Width = 45;
+    row.FlangeHeight = 45;
+    row.WebThickness = 9;
+    SectionCatalog catalog;
+    catalog.Sets.push_back({1, {row}});
+    return catalog;
+}
+
+// The worked form with spans of 6, 4 and 3 m (as many as spanCount), inclined at 30° or horizontal, its
+// numbers typed with a comma, and the worked section chosen.
+inline FormState BeamForm(int spanCount, bool inclined) {
+    FormState form = WorkedForm();
+    form.LEConstLoadYf = "1,1";
+    form.LETempLoadYf = "1,3";
+    form.LETempLoadKd = "0,35";
+    form.SpanCount = spanCount;
+    form.LESpanA = "6";
+    form.LESpanB = "4";
+    form.LESpanC = "3";
+    form.CBNaklon = inclined;
+    form.LEAngle = "30";
+    form.CBBeamSet = "Набор 1";
+    form.CBBeamMarka = "Б240";
+    return form;
+}
+
+// A form whose compressed flange is held only at the supports.
+inline FormState Unrestrained(FormState form) {
+    form.CBContinuousFixing = false;
+    form.CBPointFixing = false;
+    return form;
+}
+
+// The check report of a form, written with the fake picture services into a fresh folder.
+struct WrittenReport {
+    TempFolder Folder;
+    frm::testing::FakePictureServices Services;
+    DesignInput Input;
+    TCalculateSection Section;
+    CheckReport Report;
+
+    // Analyses the form and calculates the worked section; the report is written by Write().
+    explicit WrittenReport(const FormState& form) {
+        CheckOutcome outcome = PrepareCheck(form, kComma, WorkedCatalog(), Input);
+        if (auto* section = std::get_if<TCalculateSection>(&outcome)) {
+            Section = *section;
+        } else {
+            ADD_FAILURE() << "the worked form was refused";
+        }
+    }
+
+    const std::string& Write(const FormState& form) {
+        Report = WriteCheckReport(form, Section, Input, kComma, Folder.Path(), Services);
+        return Report.Document;
+    }
+};
+
+// Every occurrence of the text between `open` and `close`, in document order.
+inline std::vector<std::string> Between(std::string_view html, std::string_view open,
+                                        std::string_view close) {
+    std::vector<std::string> found;
+    std::size_t at = 0;
+    while ((at = html.find(open, at)) != std::string_view::npos) {
+        at += open.size();
+        const std::size_t end = html.find(close, at);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        found.emplace_back(html.substr(at, end - at));
+        at = end + close.size();
+    }
+    return found;
+}
+
+inline std::size_t Count(std::string_view html, std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = html.find(text); at != std::string_view::npos;
+         at = html.find(text, at + text.size())) {
+        ++count;
+    }
+    return count;
+}
+
+// The part of the document from the heading that holds `title` to the next heading of level 2 or 3.
+inline std::string SectionText(std::string_view html, std::string_view title) {
+    const std::size_t start = html.find(title);
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    std::size_t end = html.size();
+    for (std::string_view next : {"<h2", "<h3"}) {
+        const std::size_t at = html.find(next, start);
+        end = std::min(end, at == std::string_view::npos ? html.size() : at);
+    }
+    return std::string(html.substr(start, end - start));
+}
+
+// The rows of the first table that begins at or after `from`: the HTML between <tr> and </tr>.
+inline std::vector<std::string> TableRows(std::string_view html, std::string_view from = {}) {
+    const std::size_t start = html.find(from);
+    const std::size_t tableEnd = html.find("</table>", start);
+    return Between(html.substr(start, tableEnd - start), "<tr>", "</tr>");
+}
+
+}  // namespace reporttest

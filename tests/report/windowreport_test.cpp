@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "report/Windowreport.h"
+#include "report_fixtures.h"
+
+namespace {
+
+using reporttest::TableRows;
+
+const VerdictColours kColours{"#00FF00", "#FF0000", "#FFFF00"};
+
+std::string Coloured(const std::string& colour) {
+    return "<td align=\"center\" bgcolor=\"" + colour + "\">&nbsp;</td>";
+}
+
+// A calculated two-span section with one check in each state: a failed tension flange, stability not needed
+// (continuous restraint), a web needing the check the program does not make, and passes elsewhere.
+struct TwoSpanSummary : ::testing::Test {
+    FormState Form = reporttest::BeamForm(2, false);
+    reporttest::WrittenReport Written{Form};
+
+    std::vector<std::string> Rows() {
+        TCalculateSection& s = Written.Section;
+        s.TensionPassed = false;
+        s.WebShearPassed = s.WebBendingPassed = s.GluePassed = true;
+        s.WebStabilityNeeded = true;
+        for (TCalculateSectionSpan& span : s.Spans) {
+            span.DeflectionPassed = span.VibrationPassed = true;
+        }
+        return TableRows(WindowReportDocument(s, Written.Input, kColours, ','));
+    }
+};
+
+TEST_F(TwoSpanSummary, FourStatesInTheirColours) {
+    const std::vector<std::string> rows = Rows();
+    ASSERT_EQ(rows.size(), 14u);
+    EXPECT_EQ(
+        rows[0],
+        "<td align=\"center\" colspan=\"2\">Наименование проверки</td><td align=\"center\" width=\"45\">Ед. "
+        "изм.</td><td align=\"center\" width=\"50\">Дейст. знач.</td><td align=\"center\" width=\"50\">Пред. "
+        "знач.</td><td align=\"center\" width=\"35\">Закл.</td>");
+    EXPECT_TRUE(rows[1].starts_with("<td align=\"left\" colspan=\"2\">Растянутый пояс</td>"));
+    EXPECT_TRUE(rows[1].ends_with(Coloured("#FF0000")));
+    EXPECT_EQ(rows[2],
+              "<td align=\"left\" rowspan=\"2\">Сжатый пояс</td><td align=\"center\" width=\"50\">Пр. "
+              "A</td><td align=\"center\" colspan=\"3\">проверка не нужна</td>" +
+                  Coloured("#00FF00"));
+    EXPECT_EQ(rows[3],
+              "<td align=\"center\">Пр. B</td><td align=\"center\" colspan=\"3\">проверка не нужна</td>" +
+                  Coloured("#00FF00"));
+    EXPECT_TRUE(rows[4].starts_with("<td align=\"left\" colspan=\"2\">Стенка на срез</td>"));
+    EXPECT_TRUE(rows[4].ends_with(Coloured("#00FF00")));
+    EXPECT_TRUE(rows[6].starts_with("<td align=\"left\" colspan=\"2\">Клеевой шов</td>"));
+    EXPECT_TRUE(
+        rows[7].starts_with("<td align=\"left\" rowspan=\"2\">Прогибы</td><td align=\"center\">Пр. A</td>"));
+    EXPECT_TRUE(rows[9].starts_with("<td align=\"left\" rowspan=\"2\">Зыбкость</td>"));
+    EXPECT_EQ(rows[11],
+              "<td align=\"left\" colspan=\"2\">Устойчивость стенки</td><td align=\"center\">-</td><td "
+              "align=\"center\">16,67</td><td align=\"center\">50</td>" +
+                  Coloured("#FFFF00"));
+    EXPECT_TRUE(rows[12].starts_with(
+        "<td align=\"left\" rowspan=\"2\">Главные растягивающие напряжения в стенке</td><td "
+        "align=\"center\">Сеч. 1</td><td align=\"center\">МПа</td>"));
+    EXPECT_TRUE(rows[12].ends_with("<td align=\"center\">-</td>" + Coloured("#FFFF00")));
+    EXPECT_TRUE(rows[13].starts_with("<td align=\"center\">Сеч. 2</td>"));
+    EXPECT_TRUE(rows[13].ends_with(Coloured("#FFFF00")));
+}
+
+TEST_F(TwoSpanSummary, ColoursComeFromTheForm) {
+    Written.Section.TensionPassed = false;
+    const std::string html =
+        WindowReportDocument(Written.Section, Written.Input, VerdictColours{"green", "red", "yellow"}, ',');
+    EXPECT_NE(html.find(Coloured("red")), std::string::npos);
+    EXPECT_EQ(html.find("#FF0000"), std::string::npos);
+    const std::vector<std::string> legend = TableRows(html, "class=\"table2\"");
+    ASSERT_EQ(legend.size(), 3u);
+    EXPECT_EQ(legend[0],
+              "<td align=\"center\" class=\"td1\" width=\"30\" bgcolor=\"green\">&nbsp;</td><td "
+              "class=\"td1\">&nbsp;проверка проходит</td>");
+    EXPECT_EQ(
+        legend[1],
+        "<td align=\"center\" class=\"td1\" bgcolor=\"red\">&nbsp;</td><td class=\"td1\">&nbsp;проверка не "
+        "проходит</td>");
+    EXPECT_EQ(legend[2],
+              "<td align=\"center\" class=\"td1\" bgcolor=\"yellow\">&nbsp;</td><td "
+              "class=\"td1\">&nbsp;проверка не "
+              "выполнялась из-за недостатка данных</td>");
+}
+
+TEST_F(TwoSpanSummary, DocumentFrame) {
+    const std::string html = WindowReportDocument(Written.Section, Written.Input, kColours, ',');
+    EXPECT_TRUE(html.starts_with(
+        "<style>.table1 {border-collapse:collapse; border:1px solid black;} .table2 "
+        "{border-collapse:collapse; border:0px;} .td1 {border-collapse:collapse; "
+        "border:0px;} td {border:1px solid black;}</style><body style=\"border:none\"><table "
+        "class=\"table1\" style=\"font-size:10px Tahoma\" align=\"center\" border=\"1\" "
+        "cellspacing=\"0\" cellpadding=\"3\"><tr>"));
+    EXPECT_NE(
+        html.find("</table><br><table class=\"table2\" style=\"font-size:10px Tahoma\" align=\"center\" "
+                  "border=\"0\" cellspacing=\"0\" cellpadding=\"3\">"),
+        std::string::npos);
+    EXPECT_TRUE(html.ends_with("</table></body>"));
+}
+
+// Acting values and limits keep one significant digit below 1, where the full report would print 0.
+TEST_F(TwoSpanSummary, SmallValuesKeepADigit) {
+    TCalculateSection& s = Written.Section;
+    s.TensionStress = 0.00005;
+    s.Rp = 0.46;
+    s.Spans[0].Deflection = 0.0;
+    const std::vector<std::string> rows = TableRows(WindowReportDocument(s, Written.Input, kColours, ','));
+    EXPECT_NE(rows[1].find("<td align=\"center\">0,00005</td><td align=\"center\">0,5</td>"),
+              std::string::npos)
+        << rows[1];
+    EXPECT_NE(rows[7].find("<td align=\"center\">мм</td><td align=\"center\">0</td>"), std::string::npos)
+        << rows[7];
+}
+
+TEST(WindowReport, OneSpanHasNoSpanLabels) {
+    const FormState form = reporttest::Unrestrained(reporttest::BeamForm(1, false));
+    reporttest::WrittenReport written(form);
+    const std::vector<std::string> rows =
+        TableRows(WindowReportDocument(written.Section, written.Input, kColours, ','));
+    // Header and one row per check.
+    ASSERT_EQ(rows.size(), 10u);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_NE(rows[i].find("colspan=\"2\""), std::string::npos) << rows[i];
+        EXPECT_EQ(rows[i].find("Пр. "), std::string::npos) << rows[i];
+    }
+}
+
+}  // namespace

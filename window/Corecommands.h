@@ -1,0 +1,22 @@
+#pragma once
+// "Проверка" and "Подбор" on the core: validation, analysis, checks and the report documents
+// (design/Reportcommands.h), with the window's picture services for the formula pictures and the
+// scheme picture.
+
+#include <memory>
+
+#include "window/Reportcommands.h"
+#include "output/Pictureservices.h"
+
+class CoreReportCommands : public ReportCommands {
+public:
+    explicit CoreReportCommands(std::unique_ptr<TPictureServices> pictures);
+
+    CommandOutcome CheckSection(const FormState& form, char decimalSeparator, const SectionCatalog& catalog,
+                                DesignInput& input) override;
+    CommandOutcome SelectSections(const FormState& form, char decimalSeparator, const SectionCatalog& catalog,
+                                  DesignInput& input) override;
+
+private:
+    std::unique_ptr<TPictureServices> Pictures;
+};

@@ -1,0 +1,36 @@
+#include "window/Formreading.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+
+#include "window/Labelededit.h"
+#include "window/Qtext.h"
+
+FormState ReadFormState(const TMainControls& c, const TemporaryLoadChoice& temporaryLoad) {
+    FormState form;
+    form.LESpanA = Utf8(c.LESpanA->text());
+    form.LESpanB = Utf8(c.LESpanB->text());
+    form.LESpanC = Utf8(c.LESpanC->text());
+    form.LEAngle = Utf8(c.LEAngle->text());
+    form.LEStep = Utf8(c.LEStep->text());
+    form.LEConstLoadValue = Utf8(c.LEConstLoadValue->text());
+    form.LEConstLoadYf = Utf8(c.LEConstLoadYf->text());
+    form.LETempLoadValue = Utf8(c.LETempLoadValue->text());
+    form.LETempLoadYf = Utf8(c.LETempLoadYf->text());
+    form.LETempLoadKd = Utf8(c.LETempLoadKd->text());
+    form.LEFixingLength = Utf8(c.LEFixingLength->text());
+    form.SpanCount = c.SpanButtons->checkedId();
+    form.CBNaklon = c.CBNaklon->isChecked();
+    form.CBContinuousFixing = c.CBContinuousFixing->isChecked();
+    form.CBPointFixing = c.CBPointFixing->isChecked();
+    form.CBKlasExpIndex = c.CBKlasExp->currentIndex();
+    form.CBPredProgibIndex = c.CBPredProgib->currentIndex();
+    form.FTemporaryLoad = temporaryLoad;
+    form.CBBeamSet = Utf8(c.CBBeamSet->currentText());
+    form.CBBeamMarka = Utf8(c.CBBeamMarka->currentText());
+    form.LabeledEdit1 = Utf8(c.LabeledEdit1->text());
+    form.LabeledEdit2 = Utf8(c.LabeledEdit2->text());
+    form.LabeledEdit3 = Utf8(c.LabeledEdit3->text());
+    return form;
+}

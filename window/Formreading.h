@@ -1,0 +1,7 @@
+#pragma once
+// The main window's controls read into the plain record the core works from.
+
+#include "input/Formstate.h"
+#include "window/Mainlayout.h"
+
+FormState ReadFormState(const TMainControls& controls, const TemporaryLoadChoice& temporaryLoad);

@@ -1,0 +1,20 @@
+#include "window/Picturebox.h"
+
+#include <QPainter>
+
+PictureBox::PictureBox(QWidget* parent, const char* objectName, QSize size) : QWidget(parent) {
+    setObjectName(objectName);
+    setFixedSize(size);
+}
+
+void PictureBox::SetPicture(QImage picture) {
+    Picture_ = std::move(picture);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // Under a scaled screen the picture is enlarged; smoothing keeps its thin lines even.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QPoint(0, 0), Picture_);
+}

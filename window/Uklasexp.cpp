@@ -1,0 +1,42 @@
+#include "window/Uklasexp.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "window/Formstyle.h"
+#include "window/Qtext.h"
+
+TFKlasExp::TFKlasExp(QWidget* parent, QComboBox& cbKlasExp)
+    : CoefficientDialog(parent, "FKlasExp", kServiceClassCaption), CBKlasExp(cbKlasExp) {
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(Qs(kServiceClassHeading), this);
+    heading->setObjectName("Label1");
+    heading->setWordWrap(true);
+    layout->addWidget(heading);
+
+    QFrame* panel = formstyle::NewCreamPanel(this, "Panel1");
+    Table = std::make_unique<DialogTable>(*panel);
+    for (const ServiceClassRow& row : ServiceClassRows()) {
+        Table->AddRow({row.Radio, {}, row.DescriptionLabel, row.Description, {}, false});
+    }
+    layout->addWidget(panel, 1);
+    AddOkButton(*layout);
+    formstyle::FixFormSize(*this, 434, 258);
+}
+
+void TFKlasExp::SelectComboIndex(int index) {
+    const auto rows = ServiceClassRows();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row].ComboIndex == index) {
+            Table->CheckRow(row);
+            return;
+        }
+    }
+}
+
+void TFKlasExp::FormClose() {
+    const QSignalBlocker quiet(CBKlasExp);
+    CBKlasExp.setCurrentIndex(ServiceClassRows()[Table->CheckedRow()].ComboIndex);
+}

@@ -1,0 +1,118 @@
+#pragma once
+// FMain: the main window. It owns the design input and the section catalogue for the whole run, keeps
+// the controls enabling each other and the pictures in step with them, and hands the two computing
+// commands to the core through ReportCommands.
+
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "input/Designinput.h"
+#include "input/Formstate.h"
+#include "input/Sectioncatalog.h"
+#include "window/Mainlayout.h"
+#include "window/Reportcommands.h"
+#include "window/Windowservices.h"
+
+class QKeyEvent;
+class QLineEdit;
+class TFAbout;
+class TFKlasExp;
+class TFPredProgib;
+class TFSelectConstantLoadYf;
+class TFTemporaryLoad;
+
+// What the main window works with besides its controls.
+struct TMainServices {
+    std::filesystem::path AppFolder;  // the folder of the executable: resource/ and report/ are in it
+    std::unique_ptr<ReportCommands> Commands;
+    std::unique_ptr<DesktopOpener> Opener;
+    std::unique_ptr<UserMessages> Messages;
+};
+
+// The dialogs the main window opens; they live as long as the window.
+struct TMainDialogs {
+    TFSelectConstantLoadYf* FSelectConstantLoadYf = nullptr;
+    TFTemporaryLoad* FTemporaryLoad = nullptr;
+    TFKlasExp* FKlasExp = nullptr;
+    TFPredProgib* FPredProgib = nullptr;
+    TFAbout* FAbout = nullptr;
+};
+
+class TFMain : public QWidget {
+public:
+    explicit TFMain(TMainServices services);
+
+    // The dialogs are made after the main window, with its controls as their targets.
+    void AttachDialogs(TMainDialogs dialogs) { Dialogs = dialogs; }
+
+    const TMainControls& Controls() const { return C; }
+    const DesignInput& Input() const { return DesignInput_; }
+    const SectionCatalog& Catalog() const { return Catalog_; }
+    char DecimalSeparator() const { return DecimalSeparator_; }
+    DesktopOpener& Opener() const { return *Services.Opener; }
+
+    // The controls and the live-load dialog as the core reads them.
+    FormState ReadForm() const;
+
+    // Section catalogue (read once at creation), the mark list of the chosen set, and the labels of the
+    // chosen section.
+    void LoadSectionCatalog();
+    void FillMarkaCombo();
+    void ShowSectionLabels();
+
+    // "Проверка" and "Подбор".
+    void CheckSection();
+    void SelectSections();
+
+    // Event handlers, each bound to its control's event.
+    void RB1SpanClick();
+    void RB2SpanClick();
+    void RB3SpanClick();
+    void CBNaklonClick();
+    void CBContinuousFixingClick();
+    void CBPointFixingClick();
+    void CBKlasExpClick();
+    void CBPredProgibChange();
+    void CBBeamSetChange();
+    void CBBeamMarkaChange();
+    // The key filter of the numeric edits; true when the key is consumed.
+    bool LESpanAKeyPress(QLineEdit& edit, const QKeyEvent& event);
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void Label4Click();
+    void Label5Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ConnectHandlers();
+    // Runs an event handler; an error escaping it is shown, and the program goes on.
+    void Guarded(const std::function<void()>& handler);
+    int SpanCount() const;
+    void ShowScheme(int spanCount);
+    void ShowBitmapResource(PictureBox& image, const std::string& name);
+    void ShowCommandOutcome(const CommandOutcome& outcome);
+    void ShowDocument(const std::filesystem::path& document);
+    QLineEdit* NumericEdit(const std::string& name) const;
+
+    TMainServices Services;
+    TMainControls C;
+    TMainDialogs Dialogs;
+    DesignInput DesignInput_;
+    SectionCatalog Catalog_;
+    char DecimalSeparator_;
+};
+
+// The regional decimal separator, as one character ("." when the region's is not ASCII).
+char SystemDecimalSeparator();

@@ -1,0 +1,27 @@
+#pragma once
+// FPredProgib: the limit deflection by element type; closing it selects the divisor in the main
+// window's list.
+
+#include <memory>
+
+#include "window/Coefficientdialog.h"
+#include "window/Dialogtable.h"
+
+class QComboBox;
+
+class TFPredProgib : public CoefficientDialog {
+public:
+    TFPredProgib(QWidget* parent, QComboBox& cbPredProgib);
+
+    // Checks the row chosen for the divisor the main window's list shows (its CBPredProgibChange).
+    void SelectComboIndex(int index);
+    std::size_t CheckedRow() const { return Table->CheckedRow(); }
+    QRadioButton& Radio(std::size_t row) const { return Table->Radio(row); }
+
+protected:
+    void FormClose() override;
+
+private:
+    QComboBox& CBPredProgib;
+    std::unique_ptr<DialogTable> Table;
+};

@@ -1,0 +1,43 @@
+#include "window/Uselectconstantloadyf.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "window/Formstyle.h"
+#include "window/Qtext.h"
+
+TFSelectConstantLoadYf::TFSelectConstantLoadYf(QWidget* parent, QLineEdit& leConstLoadYf,
+                                               char decimalSeparator)
+    : CoefficientDialog(parent, "FSelectConstantLoadYf", kConstantLoadYfCaption),
+      LEConstLoadYf(leConstLoadYf),
+      DecimalSeparator(decimalSeparator) {
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(Qs(kConstantLoadYfHeading), this);
+    heading->setObjectName("Label1");
+    heading->setWordWrap(true);
+    layout->addWidget(heading);
+
+    QFrame* panel = formstyle::NewCreamPanel(this, "Panel1");
+    Table = std::make_unique<DialogTable>(*panel, ConstantLoadYfHeadings());
+    for (const ConstantLoadYfRow& row : ConstantLoadYfRows()) {
+        Table->AddRow({row.Radio,
+                       row.Caption,
+                       row.DescriptionLabel,
+                       row.Description,
+                       {ValueCell{{}, Qs(row.Value)}},
+                       false});
+    }
+    layout->addWidget(panel, 1);
+
+    auto* footnote = new QLabel(Qs(kConstantLoadYfFootnote), this);
+    footnote->setObjectName("Label8");
+    footnote->setWordWrap(true);
+    layout->addWidget(footnote);
+    AddOkButton(*layout);
+    formstyle::FixFormSize(*this, 409, 377);
+}
+
+void TFSelectConstantLoadYf::FormClose() {
+    LEConstLoadYf.setText(Qs(ConstantLoadYfEditText(Table->CheckedRow(), DecimalSeparator)));
+}

@@ -1,0 +1,86 @@
+#include "window/Utemporaryload.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "window/Formstyle.h"
+#include "window/Qtext.h"
+
+namespace {
+
+std::vector<ValueCell> ValueCells(const std::array<std::string, 3>& texts) {
+    return {ValueCell{{}, Qs(texts[0])}, ValueCell{{}, Qs(texts[1])}, ValueCell{{}, Qs(texts[2])}};
+}
+
+}  // namespace
+
+TFTemporaryLoad::TFTemporaryLoad(QWidget* parent, TemporaryLoadEdits edits, char decimalSeparator)
+    : CoefficientDialog(parent, "FTemporaryLoad", kTemporaryLoadCaption),
+      Edits(edits),
+      DecimalSeparator(decimalSeparator),
+      Pages_(new QTabWidget(this)) {
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(Qs(kTemporaryLoadHeading), this);
+    heading->setObjectName("Label3");
+    heading->setWordWrap(true);
+    layout->addWidget(heading);
+
+    Pages_->setObjectName("PageControl1");
+    Pages_->setDocumentMode(true);
+    Pages_->addTab(NewLivePage(), Qs(kLiveLoadPageTitle));
+    Pages_->addTab(NewSnowPage(), Qs(kSnowLoadPageTitle));
+    layout->addWidget(Pages_, 1);
+
+    auto* legend = new QLabel(Qs(kTemporaryLoadLegend), this);
+    legend->setObjectName("Label9");
+    legend->setWordWrap(true);
+    layout->addWidget(legend);
+    AddOkButton(*layout);
+    formstyle::FixFormSize(*this, 758, 673);
+}
+
+QWidget* TFTemporaryLoad::NewLivePage() {
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName("ScrollBox1");
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    QFrame* panel = formstyle::NewCreamPanel(nullptr, "Panel1");
+    LiveTable = std::make_unique<DialogTable>(*panel, LiveLoadHeadings());
+    for (const LiveLoadRow& row : LiveLoadRows()) {
+        LiveTable->AddRow({row.Radio, row.Caption, row.DescriptionLabel, row.Description,
+                           ValueCells(LiveLoadValueLabels(row))});
+    }
+    scroll->setWidget(panel);
+    return scroll;
+}
+
+QWidget* TFTemporaryLoad::NewSnowPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QFrame* panel = formstyle::NewCreamPanel(page, "Panel2");
+    SnowTable = std::make_unique<DialogTable>(*panel, std::span<const DialogHeading>{}, false);
+    for (const SnowRegionRow& row : SnowRegionRows()) {
+        SnowTable->AddRow({row.Radio, row.Caption, {}, {}, ValueCells(SnowRegionValueLabels(row))});
+    }
+    layout->addWidget(panel);
+    return page;
+}
+
+TemporaryLoadChoice TFTemporaryLoad::Choice() const {
+    TemporaryLoadChoice choice;
+    choice.Page = Pages_->currentIndex() == 1 ? TemporaryLoadPage::Snow : TemporaryLoadPage::Live;
+    choice.LiveRow = LiveTable->CheckedRow();
+    choice.SnowRegion = SnowTable->CheckedRow();
+    return choice;
+}
+
+void TFTemporaryLoad::FormClose() {
+    const TemporaryLoadTexts texts = TemporaryLoadEditTexts(Choice(), DecimalSeparator);
+    Edits.Value.setText(Qs(texts.Value));
+    Edits.Yf.setText(Qs(texts.Yf));
+    Edits.Kd.setText(Qs(texts.Kd));
+}

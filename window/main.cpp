@@ -1,0 +1,35 @@
+// The window program: the application titled "Ортамакс-Балка", its six windows, the message loop.
+
+#include <QApplication>
+#include <clocale>
+#include <exception>
+
+#include "window/Corecommands.h"
+#include "window/Forms.h"
+#include "window/Qtext.h"
+#include "window/Windowservices.h"
+#include "output/qt/Qtpictureservices.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    // Qt takes the user's locale for the C library too; the program's own number texts use the
+    // regional separator explicitly, so the C functions keep the plain full stop.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(ApplicationTitle());
+    MessageBoxes messages;
+    try {
+        TMainServices services;
+        services.AppFolder = ToPath(QApplication::applicationDirPath());
+        services.Commands = std::make_unique<CoreReportCommands>(std::make_unique<TQtPictureServices>());
+        services.Opener = std::make_unique<SystemDesktopOpener>();
+        services.Messages = std::make_unique<MessageBoxes>();
+        TForms forms(std::move(services));
+        forms.FMain->show();
+        return QApplication::exec();
+    } catch (const std::exception& error) {
+        messages.ShowError(nullptr, QString::fromUtf8(error.what()));
+    } catch (...) {
+        messages.ShowError(nullptr, QString());
+    }
+    return 1;
+}
