@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace balka {
+
 TBeam::TBeam(int length, EndCondition leftEnd, EndCondition rightEnd)
     : Length(length), LeftEnd(leftEnd), RightEnd(rightEnd) {}
 
@@ -9,3 +11,5 @@ void TBeam::AddSupport(int position) {
     Supports.push_back(position);
     std::sort(Supports.begin(), Supports.end());
 }
+
+}  // namespace balka

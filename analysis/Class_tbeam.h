@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace balka {
+
 // How one end of the beam is held. The values are the codes the analysis works with.
 enum EndCondition : int {
     Pinned = 0,   // deflection 0 and moment 0; carries a reaction force
@@ -33,3 +35,5 @@ private:
     EndCondition RightEnd;
     std::vector<int> Supports;
 };
+
+}  // namespace balka

@@ -7,6 +7,8 @@
 
 #include "common/Functions.h"
 
+namespace balka {
+
 namespace {
 
 constexpr double kMetresPerMm = 0.001;
@@ -454,3 +456,5 @@ void TCalculateBeam::FindExtremes(TCalculation& calculation) const {
         calculation.SpanDeflectionExtremes.push_back(span);
     }
 }
+
+}  // namespace balka

@@ -9,6 +9,8 @@
 #include "analysis/Class_tload.h"
 #include "analysis/Class_tloading.h"
 
+namespace balka {
+
 // One evaluated point of the beam. Shear in kgf (forces left of the section, upward positive),
 // moment in kgf*m (sagging positive), slope and deflection multiplied by EI (kgf*m^2, kgf*m^3,
 // deflection downward positive).
@@ -116,3 +118,5 @@ private:
     std::array<TCalculation, 3> Calculations;
     bool Calculated = false;
 };
+
+}  // namespace balka

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+namespace balka {
+
 namespace {
 
 constexpr double kMetresPerMm = 0.001;
@@ -274,3 +276,5 @@ void TInitialParameteresMethod::CollectResults(std::span<const std::unique_ptr<T
         Results.EndMoment = moment;
     }
 }
+
+}  // namespace balka

@@ -7,6 +7,8 @@
 #include "analysis/Class_tbeam.h"
 #include "analysis/Class_tload.h"
 
+namespace balka {
+
 // A support reaction: position in mm, value in kgf, upward positive.
 struct TSupportReaction {
     int Position = 0;
@@ -57,3 +59,5 @@ private:
     std::vector<int> ConditionPoints;   // mm; the deflection is zero at each
     TIPMResults Results;
 };
+
+}  // namespace balka

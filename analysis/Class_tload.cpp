@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace balka {
+
 std::unique_ptr<TSimpleLoad> TLoad::CreateSimpleLoad(int) const {
     return nullptr;
 }
@@ -30,3 +32,5 @@ std::unique_ptr<TSimpleLoad> TLinearLoad::CreateSimpleLoad(int mode) const {
     }
     return std::make_unique<TSimpleLinearLoad>(intensity, Start, End);
 }
+
+}  // namespace balka

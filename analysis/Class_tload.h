@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace balka {
+
 // Elementary load: the intensity of one load combination over a stretch of the beam. This is what
 // the solver and the beam calculation work with.
 class TSimpleLoad {
@@ -98,3 +100,5 @@ public:
 private:
     int End;  // mm
 };
+
+}  // namespace balka

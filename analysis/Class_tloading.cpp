@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace balka {
+
 namespace {
 
 bool ComesBefore(const std::unique_ptr<TLoad>& a, const std::unique_ptr<TLoad>& b) {
@@ -25,3 +27,5 @@ int TLoading::AddLoad(std::unique_ptr<TLoad> load) {
                                     [added](const std::unique_ptr<TLoad>& l) { return l.get() == added; });
     return static_cast<int>(found - Loads.begin());
 }
+
+}  // namespace balka

@@ -5,6 +5,8 @@
 
 #include "analysis/Class_tload.h"
 
+namespace balka {
+
 // One load case: the user-level loads, owned, kept ordered by kind and then by the length of the
 // loaded stretch, longest first.
 class TLoading {
@@ -21,3 +23,5 @@ public:
 private:
     std::vector<std::unique_ptr<TLoad>> Loads;
 };
+
+}  // namespace balka

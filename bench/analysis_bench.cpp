@@ -8,6 +8,8 @@
 #include "analysis/Class_tcalculatebeam.h"
 #include "analysis/Class_tloading.h"
 
+namespace balka {
+
 namespace {
 
 void BM_CalculateThreeSpanBeam(benchmark::State& state) {
@@ -29,3 +31,5 @@ void BM_CalculateThreeSpanBeam(benchmark::State& state) {
 BENCHMARK(BM_CalculateThreeSpanBeam);
 
 }  // namespace
+
+}  // namespace balka

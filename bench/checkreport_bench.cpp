@@ -9,8 +9,10 @@
 
 #include "input/Formstate.h"
 #include "input/Sectioncatalog.h"
-#include "report/Reportcommands.h"
 #include "output/qt/Qtpictureservices.h"
+#include "report/Reportcommands.h"
+
+namespace balka {
 
 namespace {
 
@@ -71,3 +73,5 @@ BENCHMARK(BM_CheckCommandThreeSpanInclined)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
+
+}  // namespace balka

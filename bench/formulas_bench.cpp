@@ -12,6 +12,8 @@
 #include "output/qt/Qtpictureservices.h"
 #include "output/testing/Reportformulas.h"
 
+namespace balka {
+
 namespace {
 
 void EnsureGuiApplication() {
@@ -31,7 +33,7 @@ std::filesystem::path ReportFolder() {
 void BM_FullReportFormulasToFiles(benchmark::State& state) {
     EnsureGuiApplication();
     TQtPictureServices services;
-    const auto formulas = frm::testing::FullReportFormulas();
+    const auto formulas = frm::samples::FullReportFormulas();
     const auto folder = ReportFolder();
     for (auto _ : state) {
         int counter = 1;
@@ -60,7 +62,7 @@ BENCHMARK(BM_FullReportFormulasToFiles)
 void BM_FullReportFormulasLayoutOnly(benchmark::State& state) {
     EnsureGuiApplication();
     TQtPictureServices services;
-    const auto formulas = frm::testing::FullReportFormulas();
+    const auto formulas = frm::samples::FullReportFormulas();
     for (auto _ : state) {
         for (const auto& formula : formulas) {
             const frm::TFormulaToPicture picture(formula, services.FormulaTextMeasurer());
@@ -71,3 +73,5 @@ void BM_FullReportFormulasLayoutOnly(benchmark::State& state) {
 BENCHMARK(BM_FullReportFormulasLayoutOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace balka

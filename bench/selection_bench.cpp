@@ -8,9 +8,11 @@
 #include <variant>
 #include <vector>
 
-#include "input/Formstate.h"
 #include "design/Commands.h"
+#include "input/Formstate.h"
 #include "report/Reportcommands.h"
+
+namespace balka {
 
 namespace {
 
@@ -96,3 +98,5 @@ BENCHMARK(BM_SelectionCommandTenThousandSections)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
+
+}  // namespace balka

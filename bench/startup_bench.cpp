@@ -13,6 +13,8 @@
 #include "window/Qtext.h"
 #include "window/testing/Standins.h"
 
+namespace balka {
+
 namespace {
 
 std::unique_ptr<QApplication> Application;
@@ -66,3 +68,5 @@ void WarmStart(benchmark::State& state) {
 BENCHMARK(WarmStart)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace balka

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace balka {
+
 namespace {
 
 constexpr std::string_view kUsage =
@@ -94,3 +96,5 @@ CliArguments ParseArguments(const std::vector<std::string_view>& arguments) {
 std::string_view UsageText() {
     return kUsage;
 }
+
+}  // namespace balka

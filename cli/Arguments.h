@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace balka {
+
 // The command line of balka-cli:
 //   balka-cli check  DESIGN.ini [--app-folder DIR] [--json]
 //   balka-cli select DESIGN.ini [--app-folder DIR] [--json]
@@ -31,3 +33,5 @@ CliArguments ParseArguments(const std::vector<std::string_view>& arguments);
 
 // The text of --help.
 std::string_view UsageText();
+
+}  // namespace balka

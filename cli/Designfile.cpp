@@ -14,6 +14,8 @@
 
 #include "input/Coefficients.h"
 
+namespace balka {
+
 namespace {
 
 // A value the key does not accept; the parser adds where it stands.
@@ -276,3 +278,5 @@ FormState LoadDesignFile(const std::filesystem::path& path, const SectionCatalog
     }
     return FormFromDesignText(text, path.string(), catalog);
 }
+
+}  // namespace balka

@@ -8,6 +8,8 @@
 #include "input/Formstate.h"
 #include "input/Sectioncatalog.h"
 
+namespace balka {
+
 // A design file that cannot be used as it stands: the message names the file, the line and the section,
 // key or value at fault.
 class DesignFileError : public std::runtime_error {
@@ -39,3 +41,5 @@ FormState FormFromDesignText(std::string_view text, const std::string& fileName,
 
 // Reads the file and parses it as above. Throws FileReadError when the file cannot be read.
 FormState LoadDesignFile(const std::filesystem::path& path, const SectionCatalog& catalog);
+
+}  // namespace balka

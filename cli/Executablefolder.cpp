@@ -8,6 +8,8 @@
 #include <windows.h>
 #endif
 
+namespace balka {
+
 std::filesystem::path ExecutableFolder(const char* argv0) {
 #ifdef _WIN32
     wchar_t buffer[32768];
@@ -24,3 +26,5 @@ std::filesystem::path ExecutableFolder(const char* argv0) {
 #endif
     return std::filesystem::absolute(argv0 != nullptr ? argv0 : ".").parent_path();
 }
+
+}  // namespace balka

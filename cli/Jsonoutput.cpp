@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace balka {
+
 namespace {
 
 OrderedJson Value(double value) {
@@ -225,3 +227,5 @@ OrderedJson SelectionJson(const DesignInput& input, const std::vector<TCalculate
     j["sections"] = std::move(list);
     return j;
 }
+
+}  // namespace balka

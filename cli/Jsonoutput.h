@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "input/Designinput.h"
 #include "design/Tcalculatesection.h"
+#include "input/Designinput.h"
+
+namespace balka {
 
 // The records as JSON objects whose members carry the records' field names in their declared order.
 // Numbers that are not finite become null.
@@ -19,3 +21,5 @@ OrderedJson SectionJson(const TCalculateSection& section);
 OrderedJson CheckJson(const DesignInput& input, const TCalculateSection& section);
 // {"design_input": ..., "sections": [...]}
 OrderedJson SelectionJson(const DesignInput& input, const std::vector<TCalculateSection>& sections);
+
+}  // namespace balka

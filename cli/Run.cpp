@@ -6,13 +6,15 @@
 #include <variant>
 #include <vector>
 
-#include "report/Catalogtable.h"
-#include "input/Sectioncatalog.h"
 #include "cli/Designfile.h"
 #include "cli/Jsonoutput.h"
 #include "cli/Summaryoutput.h"
-#include "report/Reportcommands.h"
+#include "input/Sectioncatalog.h"
 #include "output/Fileerror.h"
+#include "report/Catalogtable.h"
+#include "report/Reportcommands.h"
+
+namespace balka {
 
 #ifndef BALKA_VERSION
 #define BALKA_VERSION "unknown"
@@ -120,3 +122,5 @@ int RunCli(const CliArguments& arguments, const std::filesystem::path& appFolder
     }
     return kExitInternal;
 }
+
+}  // namespace balka

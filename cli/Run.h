@@ -6,6 +6,8 @@
 
 #include "cli/Arguments.h"
 
+namespace balka {
+
 // Exit statuses of balka-cli.
 enum CliExitStatus : int {
     kExitDone = 0,
@@ -25,3 +27,5 @@ using PictureServicesSource = std::function<TPictureServices&()>;
 // messages to err. Every failure is reported on err and turned into its exit status.
 int RunCli(const CliArguments& arguments, const std::filesystem::path& appFolder, char decimalSeparator,
            const PictureServicesSource& pictureServices, std::ostream& out, std::ostream& err);
+
+}  // namespace balka

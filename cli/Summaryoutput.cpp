@@ -9,6 +9,8 @@
 #include "common/Numberformat.h"
 #include "design/Summaryrows.h"
 
+namespace balka {
+
 namespace {
 
 constexpr std::string_view kSeparator = " | ";
@@ -60,3 +62,5 @@ void PrintSelectionSummary(std::ostream& out, const std::vector<TCalculateSectio
             << "Зыбк.: " << PassText(s.VibrationPassed) << '\n';
     }
 }
+
+}  // namespace balka

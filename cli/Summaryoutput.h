@@ -3,8 +3,10 @@
 #include <ostream>
 #include <vector>
 
-#include "input/Designinput.h"
 #include "design/Tcalculatesection.h"
+#include "input/Designinput.h"
+
+namespace balka {
 
 // Short human-readable results, numbers with the given decimal separator.
 
@@ -16,3 +18,5 @@ void PrintCheckSummary(std::ostream& out, const TCalculateSection& section, cons
 // One line per catalogue section: set | mark | its four verdicts (strength, stability, deflection,
 // vibration).
 void PrintSelectionSummary(std::ostream& out, const std::vector<TCalculateSection>& sections);
+
+}  // namespace balka

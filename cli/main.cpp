@@ -12,6 +12,8 @@
 #include "cli/Run.h"
 #include "output/qt/Qtpictureservices.h"
 
+namespace balka {
+
 namespace {
 
 // The decimal separator of the user's locale, as the window takes it. The C library's own number
@@ -68,7 +70,10 @@ private:
 
 }  // namespace
 
+}  // namespace balka
+
 int main(int argc, char** argv) {
+    using namespace balka;
     const char decimalSeparator = RegionalDecimalSeparator();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     CliArguments parsed;

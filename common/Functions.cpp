@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace balka {
+
 namespace {
 
 constexpr double kTolerance = 1e-9;
@@ -141,3 +143,5 @@ PolynomialRoots SolveQuartic(double a, double b, double c, double d, double e) {
     }
     return roots;
 }
+
+}  // namespace balka

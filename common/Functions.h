@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace balka {
+
 // Small numeric helpers shared by the analysis, the input validation, the checks and the typesetter.
 // Everything here is a pure function of its arguments.
 
@@ -39,3 +41,5 @@ CubicRoots SolveCubic(double a, double b, double c, double d);
 // a*x^4 + b*x^3 + c*x^2 + d*x + e = 0, a != 0, by Ferrari's method. A candidate root whose residual
 // |a*x^4 + ... + e| exceeds 0.01 is dropped (its slot holds kMissingRoot).
 PolynomialRoots SolveQuartic(double a, double b, double c, double d, double e);
+
+}  // namespace balka

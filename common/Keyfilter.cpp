@@ -5,6 +5,8 @@
 
 #include "common/Utf8.h"
 
+namespace balka {
+
 namespace {
 
 bool IsDigit(char32_t key) {
@@ -56,3 +58,5 @@ KeyFilterResult NumericKeyFilter(const EditState& edit, char32_t key, char decim
     }
     return {separator, std::nullopt};
 }
+
+}  // namespace balka

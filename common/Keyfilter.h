@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace balka {
+
 // What the numeric edits let through while the user types: digits, one decimal separator, Backspace
 // and Enter. The filter is pure; the window applies its result to the real edit.
 
@@ -36,3 +38,5 @@ inline constexpr char32_t kBackspaceKey = 8;
 inline constexpr char32_t kEnterKey = 13;
 
 KeyFilterResult NumericKeyFilter(const EditState& edit, char32_t key, char decimalSeparator);
+
+}  // namespace balka

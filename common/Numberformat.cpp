@@ -1,9 +1,11 @@
 #include "common/Numberformat.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+
+namespace balka {
 
 namespace {
 
@@ -153,3 +155,5 @@ std::string FormatNumberPrecision(double x, int d, char decimalSeparator) {
     text.insert(2, std::string(k, '0'));
     return Signed(x, text);
 }
+
+}  // namespace balka

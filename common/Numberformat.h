@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace balka {
+
 // |x| >= 10000: whole number; [1000, 10000): 5 digits; [1, 1000): 4 digits; (0.001, 1): 3 digits;
 // |x| <= 0.001: "0".
 std::string FormatNumber(double x, char decimalSeparator);
@@ -22,3 +24,5 @@ std::string FormatNumberPrecision(double x, int d, char decimalSeparator);
 // As FormatNumber, with the zero threshold t instead of 0.001: t < |x| < 1 gives 3 digits and
 // |x| <= t gives "0". The reports pass t = 0.01.
 std::string FormatNumberThreshold(double x, double t, char decimalSeparator);
+
+}  // namespace balka

@@ -4,6 +4,8 @@
 
 #include "common/Utf8.h"
 
+namespace balka {
+
 namespace {
 
 // Code points of the bytes 0x80..0xFF of Windows-1251; 0x98 has no character there.
@@ -48,3 +50,5 @@ std::string DecodeUtf8OrCp1251(std::string_view bytes) {
     }
     return Cp1251ToUtf8(bytes);
 }
+
+}  // namespace balka

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace balka {
+
 // Conversions between the text encodings the program meets in its files. Strings inside the
 // program are UTF-8; older catalogue files are Windows-1251.
 
@@ -12,3 +14,5 @@ std::string Cp1251ToUtf8(std::string_view bytes);
 // Text of a file that may be UTF-8 (with or without byte-order mark) or Windows-1251: UTF-8 when the
 // bytes are valid UTF-8, otherwise read as Windows-1251. The result is UTF-8 without byte-order mark.
 std::string DecodeUtf8OrCp1251(std::string_view bytes);
+
+}  // namespace balka

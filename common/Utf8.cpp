@@ -1,5 +1,7 @@
 #include "common/Utf8.h"
 
+namespace balka {
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -154,3 +156,5 @@ std::string Utf16ToUtf8(std::u16string_view text) {
     }
     return result;
 }
+
+}  // namespace balka

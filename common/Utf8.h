@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace balka {
+
 // True when the bytes form well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
 
@@ -28,3 +30,5 @@ std::u16string Utf8ToUtf16(std::string_view text);
 
 // Unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
+
+}  // namespace balka

@@ -7,6 +7,8 @@
 
 #include "common/Functions.h"
 
+namespace balka {
+
 namespace {
 
 // One kilogram-force is taken as 10 N: kgf·m → N·mm is ×10⁴, kgf → N is ×10, kgf·m³ → N·mm³ is ×10¹⁰.
@@ -297,3 +299,5 @@ void CalculatePrincipalStress(TCalculateSection& section, std::size_t index) {
     r.PrincipalStress = std::sqrt(halfSigma * halfSigma + r.ShearStress * r.ShearStress) + halfSigma;
     r.PrincipalAngle = std::atan(2.0 * r.ShearStress / r.NormalStress) * kRadiansToDegrees * 0.5;
 }
+
+}  // namespace balka

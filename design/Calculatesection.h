@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <string_view>
 
+#include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
 #include "input/Formstate.h"
-#include "design/Tcalculatesection.h"
+
+namespace balka {
 
 // The flange materials the program has values for.
 inline constexpr std::string_view kWoodFlange = "Древесина";
@@ -36,3 +38,5 @@ void CalculateSection(TCalculateSection& section, const DesignInput& input, Flan
 // Stresses of PrincipalSections[index] from its Moment and Shear and the section's properties.
 // Throws std::out_of_range for an index above 3.
 void CalculatePrincipalStress(TCalculateSection& section, std::size_t index);
+
+}  // namespace balka

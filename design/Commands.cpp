@@ -1,8 +1,10 @@
 #include "design/Commands.h"
 
-#include "input/Runanalysis.h"
 #include "design/Calculatesection.h"
 #include "design/Sectionrecord.h"
+#include "input/Runanalysis.h"
+
+namespace balka {
 
 std::string UnsupportedFlangeMessage(std::string_view flangeMaterial) {
     return "Материал полок «" + std::string(flangeMaterial) + "» не поддерживается: допустимы «" +
@@ -41,3 +43,5 @@ SelectionOutcome PrepareSelection(const FormState& form, char decimalSeparator, 
     }
     return sections;
 }
+
+}  // namespace balka

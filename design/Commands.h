@@ -5,11 +5,13 @@
 #include <variant>
 #include <vector>
 
+#include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
 #include "input/Formstate.h"
 #include "input/Sectioncatalog.h"
 #include "input/Validation.h"
-#include "design/Tcalculatesection.h"
+
+namespace balka {
 
 // The computing commands as both faces of the program run them: the window and balka-cli call these and
 // then write and show the documents of the result.
@@ -40,3 +42,5 @@ CheckOutcome PrepareCheck(const FormState& form, char decimalSeparator, const Se
 using SelectionOutcome = std::variant<FieldError, std::vector<TCalculateSection>>;
 SelectionOutcome PrepareSelection(const FormState& form, char decimalSeparator, const SectionCatalog& catalog,
                                   DesignInput& input);
+
+}  // namespace balka

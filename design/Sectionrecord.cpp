@@ -1,5 +1,7 @@
 #include "design/Sectionrecord.h"
 
+namespace balka {
+
 namespace {
 
 TCalculateSection FromRow(const TMarka& row, std::size_t spanCount) {
@@ -29,3 +31,5 @@ TCalculateSection SectionForSelection(const TMarka& row, std::size_t spanCount) 
     section.SetName = row.SetName;
     return section;
 }
+
+}  // namespace balka

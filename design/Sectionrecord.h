@@ -2,8 +2,10 @@
 
 #include <cstddef>
 
-#include "input/Sectioncatalog.h"
 #include "design/Tcalculatesection.h"
+#include "input/Sectioncatalog.h"
+
+namespace balka {
 
 // Depth to which the web enters each flange, mm; also the length of one glue line.
 inline constexpr double kGrooveDepth = 15.0;
@@ -15,3 +17,5 @@ TCalculateSection SectionForCheck(const TMarka& row, std::size_t spanCount);
 // The record of one row of "Подбор": the catalogue row with its set name, no web material or grade, and
 // one empty span record per span.
 TCalculateSection SectionForSelection(const TMarka& row, std::size_t spanCount);
+
+}  // namespace balka

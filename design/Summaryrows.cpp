@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace balka {
+
 namespace {
 
 // The web needs ribs above this slenderness.
@@ -118,3 +120,5 @@ std::string FullPartLabel(const SummaryRow& row) {
 std::string ShortPartLabel(const SummaryRow& row) {
     return PartLabel(row, "Пр. ", "Сеч. ");
 }
+
+}  // namespace balka

@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "input/Designinput.h"
 #include "design/Tcalculatesection.h"
 #include "design/Verdicts.h"
+#include "input/Designinput.h"
+
+namespace balka {
 
 enum class SummaryCheck {
     Tension,
@@ -51,3 +53,5 @@ std::string_view ShortCheckName(SummaryCheck check);
 std::string FullPartLabel(const SummaryRow& row);
 // "Пр. A" or "Сеч. 1"; empty when the check has a single row.
 std::string ShortPartLabel(const SummaryRow& row);
+
+}  // namespace balka

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace balka {
+
 // Results of the design checks of one span. Stresses MPa, deflections mm, the restraint spacing m.
 struct TCalculateSectionSpan {
     bool StabilityNeeded = false;  // the out-of-plane stability check is required in this span
@@ -114,3 +116,5 @@ struct TCalculateSection {
 
     bool operator==(const TCalculateSection&) const = default;
 };
+
+}  // namespace balka

@@ -1,5 +1,7 @@
 #include "design/Verdicts.h"
 
+namespace balka {
+
 namespace {
 
 VerdictState PassOrFail(bool passed) {
@@ -57,3 +59,5 @@ std::string_view VerdictText(VerdictState state) {
     }
     return "";
 }
+
+}  // namespace balka

@@ -4,6 +4,8 @@
 
 #include "design/Tcalculatesection.h"
 
+namespace balka {
+
 // The state in which a check ends, derived from the stored verdict fields of a calculated section.
 enum class VerdictState {
     Pass,
@@ -27,3 +29,5 @@ VerdictState PrincipalStressState();
 
 // The words of the full report for a state: "проходит", "не проходит", "проверка не нужна", "не проверено".
 std::string_view VerdictText(VerdictState state);
+
+}  // namespace balka

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <system_error>
 
+namespace balka {
+
 namespace {
 
 constexpr ServiceClassRow kServiceClassRows[] = {
@@ -291,3 +293,5 @@ std::string ConstantLoadYfEditText(std::size_t row, char decimalSeparator) {
     }
     return EditTextForValue(kConstantLoadYfRows[row].Yf, decimalSeparator);
 }
+
+}  // namespace balka

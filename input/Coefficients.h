@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace balka {
+
 // Code coefficient tables of the four coefficient dialogs and of the main window's two lists. The
 // dialogs draw their rows from here, and the analysis set-up takes the factors from here, so a value
 // lives in one place only. Control names are those of the dialogs' widgets. A description of several
@@ -192,3 +194,5 @@ TemporaryLoadTexts TemporaryLoadEditTexts(const TemporaryLoadChoice& choice, cha
 
 // What closing the permanent-load dialog on the given row writes into LEConstLoadYf.
 std::string ConstantLoadYfEditText(std::size_t row, char decimalSeparator);
+
+}  // namespace balka

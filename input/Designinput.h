@@ -7,6 +7,8 @@
 
 #include "input/Tspan.h"
 
+namespace balka {
+
 // The validated inputs of the main window and every value derived from them. Lengths entered by the
 // user are metres, area loads kgf/m², line loads kgf/m. A validation pass overwrites only the fields it
 // reads; every other field keeps the value of the last pass that wrote it.
@@ -62,3 +64,5 @@ struct DesignInput {
     std::string SchemeResource;       // "1P", "1N", "2P", "2N", "3P" or "3N"
     std::int32_t FormulaCounter = 0;  // number of the next formula picture file
 };
+
+}  // namespace balka

@@ -1,5 +1,7 @@
 #include "input/Formstate.h"
 
+namespace balka {
+
 FormState StartupFormState(const SectionCatalog& catalog) {
     FormState form;
     form.LESpanA = "5";
@@ -33,3 +35,5 @@ FormState StartupFormState(const SectionCatalog& catalog) {
 std::string SchemeResourceName(int spanCount, bool inclined) {
     return std::to_string(spanCount) + (inclined ? "N" : "P");
 }
+
+}  // namespace balka

@@ -5,6 +5,8 @@
 #include "input/Coefficients.h"
 #include "input/Sectioncatalog.h"
 
+namespace balka {
+
 // What the main window's controls hold, as plain data: the window reads its controls into this record
 // and the core works from it. Members are named after the controls. Indices of lists are -1 when no
 // item is selected.
@@ -45,3 +47,5 @@ FormState StartupFormState(const SectionCatalog& catalog);
 
 // Name of the scheme picture for a number of spans and an inclination: "1P" … "3N".
 std::string SchemeResourceName(int spanCount, bool inclined);
+
+}  // namespace balka

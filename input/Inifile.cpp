@@ -9,6 +9,8 @@
 #include "common/Textencoding.h"
 #include "common/Utf8.h"
 
+namespace balka {
+
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
@@ -173,3 +175,5 @@ std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key
     }
     return ParseProfileInteger(*value).value_or(defaultValue);
 }
+
+}  // namespace balka

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace balka {
+
 // An INI file read with the rules of the Windows profile functions: a section starts with its name in
 // square brackets; a value stands after its key and an equals sign on a line of its own; blanks around
 // names and values are dropped, as is one pair of quotes around a value; section and key names match
@@ -42,3 +44,5 @@ private:
 
 // Parses a whole integer value the way ReadInteger does; nothing when it is not one.
 std::optional<std::int32_t> ParseProfileInteger(std::string_view text);
+
+}  // namespace balka

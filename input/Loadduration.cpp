@@ -1,5 +1,7 @@
 #include "input/Loadduration.h"
 
+namespace balka {
+
 double LoadDurationFactor(double longTermLoad, double totalLoad) {
     if (totalLoad == 0.0) {
         return 1.0;
@@ -16,3 +18,5 @@ double Md2For(const DesignInput& input) {
     return LoadDurationFactor(input.TempLoadNorm * input.TempLoadKd + input.ConstLoadNorm,
                               input.TotalLoadNorm);
 }
+
+}  // namespace balka

@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+namespace balka {
+
 namespace {
 
 bool IsDigit(char c) {
@@ -70,3 +72,5 @@ std::optional<double> ParseRegionalNumber(std::string_view text, char decimalSep
     }
     return value;
 }
+
+}  // namespace balka

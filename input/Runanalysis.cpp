@@ -13,6 +13,8 @@
 #include "input/Coefficients.h"
 #include "input/Loadduration.h"
 
+namespace balka {
+
 namespace {
 
 // Grid of evaluated points between the characteristic ones, mm.
@@ -278,3 +280,5 @@ std::optional<FieldError> RunAnalysis(const FormState& form, char decimalSeparat
     TakeFactors(form, input);
     return std::nullopt;
 }
+
+}  // namespace balka

@@ -6,6 +6,8 @@
 #include "input/Formstate.h"
 #include "input/Validation.h"
 
+namespace balka {
+
 // The analysis set-up of both computing commands. Validates the form into input (stopping at the first
 // bad value, which is returned and after which nothing runs), then analyses the continuous beam under
 // the permanent and live load and under the loads of the vibration check, and condenses the results
@@ -17,3 +19,5 @@
 // Throws std::logic_error when the beam calculation rejects a scheme that passed the validation (a
 // program fault, never a user error).
 std::optional<FieldError> RunAnalysis(const FormState& form, char decimalSeparator, DesignInput& input);
+
+}  // namespace balka

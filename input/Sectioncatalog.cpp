@@ -2,6 +2,8 @@
 
 #include "input/Inifile.h"
 
+namespace balka {
+
 namespace {
 
 const std::string kGeneralSection = "Общее";
@@ -106,3 +108,5 @@ std::vector<std::string> MarkNames(const SectionCatalog& catalog, std::string_vi
 std::string_view SectionPictureName(int setIndex) {
     return setIndex == 0 || setIndex == 2 ? "LVL_SECTION" : "WOOD_SECTION";
 }
+
+}  // namespace balka

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace balka {
+
 class IniFile;
 
 // One catalogue section: an I-beam of two flanges and an OSB web, dimensions in millimetres.
@@ -64,3 +66,5 @@ std::vector<std::string> MarkNames(const SectionCatalog& catalog, std::string_vi
 // Section picture for the position of the chosen set in the set list (-1 = none): the LVL drawing
 // for the first and third set, the sawn-timber drawing otherwise.
 std::string_view SectionPictureName(int setIndex);
+
+}  // namespace balka

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace balka {
+
 // Results of the analysis for one span, in the order A, B, C. The validation pass creates the record
 // with its length only; the analysis set-up fills the rest. Moments kgf·m (sagging positive), shears kgf
 // (forces left of the section, upward positive), EI-scaled deflections kgf·m³ (downward positive),
@@ -28,3 +30,5 @@ struct TSpan {
 
     bool operator==(const TSpan&) const = default;
 };
+
+}  // namespace balka

@@ -7,8 +7,10 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "input/Numberparse.h"
 #include "common/Functions.h"
+#include "input/Numberparse.h"
+
+namespace balka {
 
 namespace {
 
@@ -305,3 +307,5 @@ std::optional<FieldError> RunValidationPass(const FormState& form, char decimalS
     }
     return std::nullopt;
 }
+
+}  // namespace balka

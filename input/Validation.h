@@ -7,6 +7,8 @@
 #include "input/Designinput.h"
 #include "input/Formstate.h"
 
+namespace balka {
+
 // Turning the texts of the numeric edits into numbers. Every read checks its edit's text and gives
 // either the number or the one message the user is shown; a failed pass names the edit at fault so that
 // the window can focus and select it.
@@ -50,3 +52,5 @@ ReadResult ReadFixingLength(std::string_view text, char decimalSeparator);
 // beam too long for whole millimetres in 32 bits, is refused in the span's own words.
 // Throws std::invalid_argument when form.SpanCount is not 1, 2 or 3.
 std::optional<FieldError> RunValidationPass(const FormState& form, char decimalSeparator, DesignInput& input);
+
+}  // namespace balka

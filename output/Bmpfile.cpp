@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace balka {
+
 namespace {
 
 void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
@@ -55,3 +57,5 @@ std::string EncodeGreyBmp(const frm::TGreyImage& image) {
     }
     return out;
 }
+
+}  // namespace balka

@@ -6,5 +6,9 @@
 
 #include "output/Formulacanvas.h"
 
+namespace balka {
+
 // The bytes of a BMP file (BITMAPINFOHEADER, bottom-up rows padded to 4 bytes).
 std::string EncodeGreyBmp(const frm::TGreyImage& image);
+
+}  // namespace balka

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace balka {
+
 class TFileError : public std::runtime_error {
 public:
     TFileError(const std::filesystem::path& path, const std::string& cause)
@@ -25,3 +27,5 @@ public:
 private:
     std::string Name_;
 };
+
+}  // namespace balka

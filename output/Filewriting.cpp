@@ -7,6 +7,8 @@
 
 #include "output/Fileerror.h"
 
+namespace balka {
+
 namespace {
 
 std::filesystem::path TemporaryName(const std::filesystem::path& path) {
@@ -62,3 +64,5 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
     WriteFile(path, bytes, true);
 }
+
+}  // namespace balka

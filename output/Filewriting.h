@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
+namespace balka {
+
 // Writes `bytes` to `path`, replacing an existing file in one step and creating a missing parent folder.
 // Throws TFileError naming the path. For documents.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
@@ -14,3 +16,5 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 // ext4 a rename over an existing file forces the new data to disk at once, which made writing a
 // report's pictures take twice as long.
 void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace balka

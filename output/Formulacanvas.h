@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+namespace balka {
+
 namespace frm {
 
 // The three fonts of the typesetter: text runs (13 pt), scripts and root index (7 pt), Greek letters
@@ -69,3 +71,5 @@ public:
 };
 
 }  // namespace frm
+
+}  // namespace balka

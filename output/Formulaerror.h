@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace balka {
+
 namespace frm {
 
 class TFormulaError : public std::runtime_error {
@@ -18,3 +20,5 @@ private:
 };
 
 }  // namespace frm
+
+}  // namespace balka

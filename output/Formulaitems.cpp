@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+namespace balka {
+
 namespace frm {
 
 namespace {
@@ -405,3 +407,5 @@ std::vector<std::unique_ptr<TItem>> TItems::TakeItems() {
 }
 
 }  // namespace frm
+
+}  // namespace balka

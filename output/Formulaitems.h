@@ -12,6 +12,8 @@
 
 #include "output/Formulacanvas.h"
 
+namespace balka {
+
 namespace frm {
 
 // Fixed layout values, in pixels.
@@ -278,3 +280,5 @@ public:
 };
 
 }  // namespace frm
+
+}  // namespace balka

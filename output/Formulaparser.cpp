@@ -7,9 +7,11 @@
 #include <string>
 #include <utility>
 
+#include "common/Utf8.h"
 #include "output/Formulaerror.h"
 #include "output/Formulaitems.h"
-#include "common/Utf8.h"
+
+namespace balka {
 
 namespace frm {
 
@@ -234,3 +236,5 @@ void TItems::Parse(const TTypesetContext& context, int depth) {
 }
 
 }  // namespace frm
+
+}  // namespace balka

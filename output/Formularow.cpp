@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace balka {
+
 namespace frm {
 
 void TRow::Add(std::unique_ptr<TItem> item) {
@@ -109,3 +111,5 @@ std::vector<std::unique_ptr<TRow>> BreakIntoRows(std::vector<std::unique_ptr<TIt
 }
 
 }  // namespace frm
+
+}  // namespace balka

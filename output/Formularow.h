@@ -8,6 +8,8 @@
 
 #include "output/Formulaitems.h"
 
+namespace balka {
+
 namespace frm {
 
 class TRow {
@@ -34,3 +36,5 @@ public:
 std::vector<std::unique_ptr<TRow>> BreakIntoRows(std::vector<std::unique_ptr<TItem>> items);
 
 }  // namespace frm
+
+}  // namespace balka

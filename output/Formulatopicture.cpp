@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "common/Utf8.h"
 #include "output/Bmpfile.h"
 #include "output/Filewriting.h"
 #include "output/Pictureservices.h"
-#include "common/Utf8.h"
+
+namespace balka {
 
 namespace frm {
 
@@ -44,3 +46,5 @@ void TFormulaToPicture::Save(const std::filesystem::path& path, TPictureServices
 }
 
 }  // namespace frm
+
+}  // namespace balka

@@ -17,6 +17,8 @@
 #include "output/Formulacanvas.h"
 #include "output/Formularow.h"
 
+namespace balka {
+
 class TPictureServices;
 
 namespace frm {
@@ -43,3 +45,5 @@ private:
 };
 
 }  // namespace frm
+
+}  // namespace balka

@@ -1,5 +1,7 @@
 #include "output/Htmltext.h"
 
+namespace balka {
+
 std::string HtmlText(std::string_view text) {
     std::string html;
     html.reserve(text.size());
@@ -23,3 +25,5 @@ std::string HtmlText(std::string_view text) {
     }
     return html;
 }
+
+}  // namespace balka

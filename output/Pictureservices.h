@@ -10,6 +10,8 @@
 
 #include "output/Formulacanvas.h"
 
+namespace balka {
+
 class TPictureServices {
 public:
     virtual ~TPictureServices() = default;
@@ -21,3 +23,5 @@ public:
     // JPEG file. Throws TResourceError for an unknown name and TFileError when the file cannot be written.
     virtual void SaveResourceAsJpeg(const std::string& resourceName, const std::filesystem::path& path) = 0;
 };
+
+}  // namespace balka

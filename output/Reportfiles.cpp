@@ -4,6 +4,8 @@
 #include "output/Formulatopicture.h"
 #include "output/Pictureservices.h"
 
+namespace balka {
+
 std::string FormulaToHtml(const std::string& formula, const std::string& align, int& formulaCounter,
                           const std::filesystem::path& reportFolder, TPictureServices& services) {
     const std::string name = "f" + std::to_string(formulaCounter) + ".bmp";
@@ -16,3 +18,5 @@ std::string FormulaToHtml(const std::string& formula, const std::string& align, 
 void SaveDocument(const std::filesystem::path& path, const std::string& html) {
     WriteFileAtomically(path, html + "\r\n");
 }
+
+}  // namespace balka

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+namespace balka {
+
 class TPictureServices;
 
 // Typesets `formula` (markup text, UTF-8) into the picture "f<formulaCounter>.bmp" in `reportFolder`,
@@ -19,3 +21,5 @@ std::string FormulaToHtml(const std::string& formula, const std::string& align, 
 // Saves an HTML document built as one line: its bytes (UTF-8) followed by CR LF, no byte-order mark,
 // replacing the file in one step and creating a missing folder. Throws TFileError naming the path.
 void SaveDocument(const std::filesystem::path& path, const std::string& html);
+
+}  // namespace balka

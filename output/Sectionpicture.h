@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+namespace balka {
+
 namespace sectionpicture {
 
 inline constexpr int Size = 170;
@@ -55,3 +57,5 @@ inline constexpr std::array<TLabelPlace, 6> LabelPlaces{{
 }};
 
 }  // namespace sectionpicture
+
+}  // namespace balka

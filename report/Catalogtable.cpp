@@ -3,6 +3,8 @@
 #include "output/Htmltext.h"
 #include "output/Reportfiles.h"
 
+namespace balka {
+
 namespace {
 
 void AppendCell(std::string& html, const std::string& content) {
@@ -48,3 +50,5 @@ std::string CatalogTableHtml(const SectionCatalog& catalog) {
 void SaveCatalogTable(const SectionCatalog& catalog, const std::filesystem::path& path) {
     SaveDocument(path, CatalogTableHtml(catalog));
 }
+
+}  // namespace balka

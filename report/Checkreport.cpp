@@ -2,6 +2,8 @@
 
 #include "report/Checkreportparts.h"
 
+namespace balka {
+
 CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& section, DesignInput& input,
                              char decimalSeparator, const std::filesystem::path& reportFolder,
                              TPictureServices& services) {
@@ -26,3 +28,5 @@ CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& sec
     document.Append("</td></tr></table><br>");
     return {document.Text(), document.Formulas()};
 }
+
+}  // namespace balka

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
 #include "input/Formstate.h"
-#include "design/Tcalculatesection.h"
+
+namespace balka {
 
 class TPictureServices;
 
@@ -29,3 +31,5 @@ struct CheckReport {
 CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& section, DesignInput& input,
                              char decimalSeparator, const std::filesystem::path& reportFolder,
                              TPictureServices& services);
+
+}  // namespace balka

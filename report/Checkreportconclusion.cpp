@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "design/Summaryrows.h"
 #include "report/Checkreportparts.h"
 #include "report/Reporthtml.h"
-#include "design/Summaryrows.h"
+
+namespace balka {
 
 namespace {
 
@@ -79,3 +81,5 @@ void WriteConclusion(ReportDocument& d, const CheckReportData& data) {
     WriteSummaryTable(d, data);
     WriteLiterature(d);
 }
+
+}  // namespace balka

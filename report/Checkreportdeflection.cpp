@@ -5,6 +5,8 @@
 #include "report/Checkreportparts.h"
 #include "report/Reporthtml.h"
 
+namespace balka {
+
 namespace {
 
 // Factors of table Е.3 of SP 64 for c = (45.3 - 6.9·β)·γ, and the rigidity factor of clause 6.36.
@@ -133,3 +135,5 @@ void WriteVibrationCheck(ReportDocument& d, const CheckReportData& data) {
         WriteVibrationOfSpan(d, data, i);
     }
 }
+
+}  // namespace balka

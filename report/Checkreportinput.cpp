@@ -3,11 +3,13 @@
 #include <array>
 #include <string>
 
+#include "output/Htmltext.h"
+#include "output/Pictureservices.h"
 #include "report/Checkreport.h"
 #include "report/Checkreportparts.h"
 #include "report/Reporthtml.h"
-#include "output/Htmltext.h"
-#include "output/Pictureservices.h"
+
+namespace balka {
 
 namespace {
 
@@ -145,3 +147,5 @@ void WriteInputData(ReportDocument& document, const CheckReportData& data) {
     WriteSectionParameters(document, data);
     WriteOther(document, data);
 }
+
+}  // namespace balka

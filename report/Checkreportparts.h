@@ -3,10 +3,12 @@
 
 #include <cstddef>
 
+#include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
 #include "input/Formstate.h"
 #include "report/Reportdocument.h"
-#include "design/Tcalculatesection.h"
+
+namespace balka {
 
 struct CheckReportData {
     const FormState& Form;
@@ -39,3 +41,5 @@ const char* ComparisonSign(double acting, double limit);
 
 // Latin letter of a span: "A", "B", "C".
 const char* SpanLetter(std::size_t span);
+
+}  // namespace balka

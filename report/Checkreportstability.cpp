@@ -6,6 +6,8 @@
 #include "report/Checkreportparts.h"
 #include "report/Reporthtml.h"
 
+namespace balka {
+
 namespace {
 
 // Coefficient of the flange width in the slenderness λ = l_p / (0.29 · b).
@@ -105,3 +107,5 @@ void WriteStabilityCheck(ReportDocument& d, const CheckReportData& data) {
         WriteSpan(d, data, i);
     }
 }
+
+}  // namespace balka

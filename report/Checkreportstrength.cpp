@@ -5,6 +5,8 @@
 #include "report/Checkreportparts.h"
 #include "report/Reporthtml.h"
 
+namespace balka {
+
 const char* ComparisonSign(double acting, double limit) {
     if (acting < limit) {
         return "<";
@@ -76,3 +78,5 @@ void WriteGlueCheck(ReportDocument& d, const CheckReportData& data) {
               "R$sub${кл,ср}=" + d.Number(s.Rglue) + " МПа");
     d.Append(Verdict(s.GluePassed, "прочность клеевого соединения полки со стенкой"));
 }
+
+}  // namespace balka

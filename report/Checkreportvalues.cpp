@@ -8,6 +8,8 @@
 #include "report/Checkreportparts.h"
 #include "report/Reporthtml.h"
 
+namespace balka {
+
 namespace {
 
 // Moments and shears of the forces table: values of a hundredth or less show as 0.
@@ -257,3 +259,5 @@ void WriteSectionValues(ReportDocument& document, const CheckReportData& data) {
     WriteDesignValues(document, data);
     WriteGeometry(document, data.Section);
 }
+
+}  // namespace balka

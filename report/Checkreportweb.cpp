@@ -6,6 +6,8 @@
 #include "report/Checkreportparts.h"
 #include "report/Reporthtml.h"
 
+namespace balka {
+
 namespace {
 
 // The principal stresses of a single span are taken this far from the support, m.
@@ -123,3 +125,5 @@ void WritePrincipalStressCheck(ReportDocument& d, const CheckReportData& data) {
         WritePrincipalStressSection(d, s, 3);
     }
 }
+
+}  // namespace balka

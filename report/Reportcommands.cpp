@@ -3,10 +3,12 @@
 #include <string>
 #include <utility>
 
+#include "output/Reportfiles.h"
 #include "report/Checkreport.h"
 #include "report/Selectionreport.h"
 #include "report/Windowreport.h"
-#include "output/Reportfiles.h"
+
+namespace balka {
 
 std::filesystem::path ReportFolder(const std::filesystem::path& appFolder) {
     return appFolder / "report";
@@ -58,3 +60,5 @@ SelectionCommandOutcome RunSelectionCommand(const FormState& form, char decimalS
                  SelectionReportDocument(result.Sections, form.LabeledEdit2, form.LabeledEdit1));
     return result;
 }
+
+}  // namespace balka

@@ -7,12 +7,14 @@
 #include <variant>
 #include <vector>
 
+#include "design/Commands.h"
+#include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
 #include "input/Formstate.h"
 #include "input/Sectioncatalog.h"
 #include "input/Validation.h"
-#include "design/Commands.h"
-#include "design/Tcalculatesection.h"
+
+namespace balka {
 
 class TPictureServices;
 
@@ -49,3 +51,5 @@ struct SelectionCommandResult {
 using SelectionCommandOutcome = std::variant<FieldError, SelectionCommandResult>;
 SelectionCommandOutcome RunSelectionCommand(const FormState& form, char decimalSeparator,
                                             const SectionCatalog& catalog, DesignInput& input);
+
+}  // namespace balka

@@ -5,6 +5,8 @@
 #include "common/Numberformat.h"
 #include "output/Reportfiles.h"
 
+namespace balka {
+
 ReportDocument::ReportDocument(char decimalSeparator, std::filesystem::path reportFolder, int& formulaCounter,
                                TPictureServices& services)
     : Separator_(decimalSeparator),
@@ -37,3 +39,5 @@ void ReportDocument::FormulaWithoutBreak(const std::string& markup) {
 std::string ReportDocument::Number(double x) const {
     return FormatNumber(x, Separator_);
 }
+
+}  // namespace balka

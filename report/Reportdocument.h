@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace balka {
+
 class TPictureServices;
 
 class ReportDocument {
@@ -54,3 +56,5 @@ private:
     int& FormulaCounter_;
     TPictureServices& Services_;
 };
+
+}  // namespace balka

@@ -1,5 +1,7 @@
 #include "report/Reporthtml.h"
 
+namespace balka {
+
 std::string Index(std::string_view index) {
     return "<font size=\"-2\"> " + std::string(index) + "</font>";
 }
@@ -20,3 +22,5 @@ std::string ColourCell(std::string_view colour, std::string_view attributes) {
     return Cell("&nbsp;",
                 std::string(kCentred) + std::string(attributes) + " bgcolor=\"" + std::string(colour) + "\"");
 }
+
+}  // namespace balka

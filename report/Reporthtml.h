@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace balka {
+
 inline constexpr std::string_view kCentred = " align=\"center\"";
 inline constexpr std::string_view kLeft = " align=\"left\"";
 
@@ -29,3 +31,5 @@ std::string Width(std::string_view attributes, int width);
 
 // A centred cell with the background colour (an HTML colour text) and a blank as its content.
 std::string ColourCell(std::string_view colour, std::string_view attributes = {});
+
+}  // namespace balka

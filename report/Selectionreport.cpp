@@ -4,6 +4,8 @@
 
 #include "output/Htmltext.h"
 
+namespace balka {
+
 namespace {
 
 std::string ColourAttribute(const std::string& colour) {
@@ -46,3 +48,5 @@ std::string SelectionReportDocument(const std::vector<TCalculateSection>& sectio
     }
     return html;
 }
+
+}  // namespace balka

@@ -7,7 +7,11 @@
 
 #include "design/Tcalculatesection.h"
 
+namespace balka {
+
 // passColour and failColour are HTML colour texts (the main window's hidden edits LabeledEdit2 and
 // LabeledEdit1). The sections are calculated, in catalogue order.
 std::string SelectionReportDocument(const std::vector<TCalculateSection>& sections,
                                     const std::string& passColour, const std::string& failColour);
+
+}  // namespace balka

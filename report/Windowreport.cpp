@@ -1,8 +1,10 @@
 #include "report/Windowreport.h"
 
 #include "common/Numberformat.h"
-#include "report/Reporthtml.h"
 #include "design/Summaryrows.h"
+#include "report/Reporthtml.h"
+
+namespace balka {
 
 namespace {
 
@@ -77,3 +79,5 @@ std::string WindowReportDocument(const TCalculateSection& section, const DesignI
     html += "</table></body>";
     return html;
 }
+
+}  // namespace balka

@@ -4,8 +4,10 @@
 
 #include <string>
 
-#include "input/Designinput.h"
 #include "design/Tcalculatesection.h"
+#include "input/Designinput.h"
+
+namespace balka {
 
 // The HTML colour texts of the verdicts (the main window's hidden colour edits).
 struct VerdictColours {
@@ -17,3 +19,5 @@ struct VerdictColours {
 // The document for a section calculated for input.
 std::string WindowReportDocument(const TCalculateSection& section, const DesignInput& input,
                                  const VerdictColours& colours, char decimalSeparator);
+
+}  // namespace balka

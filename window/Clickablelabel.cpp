@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace balka {
+
 ClickableLabel::ClickableLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
     : QLabel(text, parent), OnClick(std::move(onClick)) {}
 
@@ -14,3 +16,5 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
     QLabel::mouseReleaseEvent(event);
 }
+
+}  // namespace balka

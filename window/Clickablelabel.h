@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <functional>
 
+namespace balka {
+
 class ClickableLabel : public QLabel {
 public:
     ClickableLabel(const QString& text, QWidget* parent, std::function<void()> onClick = {});
@@ -17,3 +19,5 @@ protected:
 private:
     std::function<void()> OnClick;
 };
+
+}  // namespace balka

@@ -7,6 +7,8 @@
 #include "window/Formstyle.h"
 #include "window/Qtext.h"
 
+namespace balka {
+
 CoefficientDialog::CoefficientDialog(QWidget* parent, const char* objectName, std::string_view caption)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
@@ -32,3 +34,5 @@ QPushButton& CoefficientDialog::AddOkButton(QBoxLayout& layout) {
     layout.addLayout(row);
     return *ok;
 }
+
+}  // namespace balka

@@ -9,6 +9,8 @@
 class QBoxLayout;
 class QPushButton;
 
+namespace balka {
+
 class CoefficientDialog : public QDialog {
 public:
     void done(int result) override;
@@ -22,3 +24,5 @@ protected:
     // Puts the "OK" button at the bottom right of the layout.
     QPushButton& AddOkButton(QBoxLayout& layout);
 };
+
+}  // namespace balka

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace balka {
+
 // The maker's contact block of the main window and the about box.
 
 namespace contacts {
@@ -13,3 +16,5 @@ inline constexpr const char* kSecondWebSiteCaption = "www.example.org";
 inline constexpr const char* kEmail = "orders@example.com";
 
 }  // namespace contacts
+
+}  // namespace balka

@@ -4,6 +4,8 @@
 
 #include "report/Reportcommands.h"
 
+namespace balka {
+
 CoreReportCommands::CoreReportCommands(std::unique_ptr<TPictureServices> pictures)
     : Pictures(std::move(pictures)) {}
 
@@ -27,3 +29,5 @@ CommandOutcome CoreReportCommands::SelectSections(const FormState& form, char de
     }
     return CommandOutcome::Shows(std::get<SelectionCommandResult>(outcome).Document);
 }
+
+}  // namespace balka

@@ -5,8 +5,10 @@
 
 #include <memory>
 
-#include "window/Reportcommands.h"
 #include "output/Pictureservices.h"
+#include "window/Reportcommands.h"
+
+namespace balka {
 
 class CoreReportCommands : public ReportCommands {
 public:
@@ -20,3 +22,5 @@ public:
 private:
     std::unique_ptr<TPictureServices> Pictures;
 };
+
+}  // namespace balka

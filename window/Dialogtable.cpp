@@ -11,6 +11,8 @@
 #include "window/Formstyle.h"
 #include "window/Qtext.h"
 
+namespace balka {
+
 namespace {
 
 constexpr int kDescriptionColumn = 1;
@@ -113,3 +115,5 @@ std::size_t DialogTable::CheckedRow() const {
 void DialogTable::CheckRow(std::size_t row) {
     Radios.at(row)->setChecked(true);
 }
+
+}  // namespace balka

@@ -17,6 +17,8 @@ class QGridLayout;
 class QRadioButton;
 class QWidget;
 
+namespace balka {
+
 // A value label of a row: its control name (may be empty) and its text.
 struct ValueCell {
     std::string_view Name;
@@ -56,3 +58,5 @@ private:
     std::vector<QRadioButton*> Radios;
     int GridRow = 0;
 };
+
+}  // namespace balka

@@ -7,6 +7,8 @@
 #include "window/Labelededit.h"
 #include "window/Qtext.h"
 
+namespace balka {
+
 FormState ReadFormState(const TMainControls& c, const TemporaryLoadChoice& temporaryLoad) {
     FormState form;
     form.LESpanA = Utf8(c.LESpanA->text());
@@ -34,3 +36,5 @@ FormState ReadFormState(const TMainControls& c, const TemporaryLoadChoice& tempo
     form.LabeledEdit3 = Utf8(c.LabeledEdit3->text());
     return form;
 }
+
+}  // namespace balka

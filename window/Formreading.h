@@ -4,4 +4,8 @@
 #include "input/Formstate.h"
 #include "window/Mainlayout.h"
 
+namespace balka {
+
 FormState ReadFormState(const TMainControls& controls, const TemporaryLoadChoice& temporaryLoad);
+
+}  // namespace balka

@@ -5,6 +5,8 @@
 
 #include "window/Labelededit.h"
 
+namespace balka {
+
 TForms::TForms(TMainServices services) : FMain(std::make_unique<TFMain>(std::move(services))) {
     const TMainControls& c = FMain->Controls();
     const char separator = FMain->DecimalSeparator();
@@ -26,3 +28,5 @@ TForms::~TForms() {
         FMain->AttachDialogs({});
     }
 }
+
+}  // namespace balka

@@ -11,6 +11,8 @@
 #include "window/Uselectconstantloadyf.h"
 #include "window/Utemporaryload.h"
 
+namespace balka {
+
 class TForms {
 public:
     explicit TForms(TMainServices services);
@@ -24,3 +26,5 @@ public:
     std::unique_ptr<TFPredProgib> FPredProgib;
     std::unique_ptr<TFAbout> FAbout;
 };
+
+}  // namespace balka

@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+namespace balka {
+
 namespace formstyle {
 
 QFont FormFont(int pointSize, bool bold) {
@@ -78,3 +80,5 @@ void StyleAsLink(QLabel& label) {
 }
 
 }  // namespace formstyle
+
+}  // namespace balka

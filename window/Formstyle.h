@@ -11,6 +11,8 @@ class QLabel;
 class QToolButton;
 class QWidget;
 
+namespace balka {
+
 namespace formstyle {
 
 inline const QColor kHeaderBackground(13, 117, 20);
@@ -44,3 +46,5 @@ QLabel* NewValueLabel(QWidget* parent, const QString& text);
 void StyleAsLink(QLabel& label);
 
 }  // namespace formstyle
+
+}  // namespace balka

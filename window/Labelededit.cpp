@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace balka {
+
 LabeledEdit::LabeledEdit(QWidget* parent, const char* objectName, const QString& caption, const QString& text)
     : QWidget(parent), Edit_(new QLineEdit(text, this)), Label_(new QLabel(caption, this)) {
     setObjectName(objectName);
@@ -25,3 +27,5 @@ QString LabeledEdit::text() const {
 void LabeledEdit::setText(const QString& text) {
     Edit_->setText(text);
 }
+
+}  // namespace balka

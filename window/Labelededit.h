@@ -7,6 +7,8 @@
 class QLabel;
 class QLineEdit;
 
+namespace balka {
+
 class LabeledEdit : public QWidget {
 public:
     static constexpr int kEditWidth = 70;
@@ -23,3 +25,5 @@ private:
     QLineEdit* Edit_;
     QLabel* Label_;
 };
+
+}  // namespace balka

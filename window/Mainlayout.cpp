@@ -12,14 +12,16 @@
 #include <QVBoxLayout>
 
 #include "input/Coefficients.h"
+#include "output/Sectionpicture.h"
+#include "output/qt/Pictureresources.h"
 #include "window/Clickablelabel.h"
 #include "window/Contacts.h"
 #include "window/Formstyle.h"
 #include "window/Labelededit.h"
 #include "window/Picturebox.h"
 #include "window/Qtext.h"
-#include "output/Sectionpicture.h"
-#include "output/qt/Pictureresources.h"
+
+namespace balka {
 
 namespace {
 
@@ -325,3 +327,5 @@ TMainControls BuildMainControls(QWidget& form) {
     BuildHiddenControls(form, controls);
     return controls;
 }
+
+}  // namespace balka

@@ -5,9 +5,6 @@
 
 #include <array>
 
-class ClickableLabel;
-class LabeledEdit;
-class PictureBox;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -16,6 +13,12 @@ class QRadioButton;
 class QTextBrowser;
 class QToolButton;
 class QWidget;
+
+namespace balka {
+
+class ClickableLabel;
+class LabeledEdit;
+class PictureBox;
 
 struct TMainControls {
     // Scheme
@@ -77,3 +80,5 @@ struct TMainControls {
 
 // Creates the controls on form (a widget of the fixed client size 963 x 743).
 TMainControls BuildMainControls(QWidget& form);
+
+}  // namespace balka

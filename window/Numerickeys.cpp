@@ -4,8 +4,10 @@
 #include <QLineEdit>
 #include <optional>
 
-#include "window/Qtext.h"
 #include "common/Keyfilter.h"
+#include "window/Qtext.h"
+
+namespace balka {
 
 namespace {
 
@@ -82,3 +84,5 @@ NumericKeyAction FilterNumericKey(QLineEdit& edit, const QKeyEvent& event, char 
     edit.insert(QString::fromUcs4(&key, 1));
     return NumericKeyAction::Consumed;
 }
+
+}  // namespace balka

@@ -1,8 +1,11 @@
 #pragma once
-// The core's key filter applied to a real edit: what a key press in one of the numeric edits does.
 
 class QKeyEvent;
 class QLineEdit;
+
+namespace balka {
+
+// The core's key filter applied to a real edit: what a key press in one of the numeric edits does.
 
 enum class NumericKeyAction {
     PassOn,    // the edit handles the key as usual (digits, Backspace, keys that type nothing)
@@ -11,3 +14,5 @@ enum class NumericKeyAction {
 };
 
 NumericKeyAction FilterNumericKey(QLineEdit& edit, const QKeyEvent& event, char decimalSeparator);
+
+}  // namespace balka

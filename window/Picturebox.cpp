@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace balka {
+
 PictureBox::PictureBox(QWidget* parent, const char* objectName, QSize size) : QWidget(parent) {
     setObjectName(objectName);
     setFixedSize(size);
@@ -18,3 +20,5 @@ void PictureBox::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QPoint(0, 0), Picture_);
 }
+
+}  // namespace balka

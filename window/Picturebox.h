@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace balka {
+
 class PictureBox : public QWidget {
 public:
     PictureBox(QWidget* parent, const char* objectName, QSize size);
@@ -18,3 +20,5 @@ protected:
 private:
     QImage Picture_;
 };
+
+}  // namespace balka

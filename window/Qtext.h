@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace balka {
+
 inline QString Qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -22,3 +24,5 @@ inline std::filesystem::path ToPath(const QString& text) {
 inline QString FromPath(const std::filesystem::path& path) {
     return QString::fromStdU16String(path.u16string());
 }
+
+}  // namespace balka

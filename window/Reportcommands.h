@@ -11,6 +11,8 @@
 #include "input/Sectioncatalog.h"
 #include "input/Validation.h"
 
+namespace balka {
+
 struct CommandOutcome {
     // Set when the command was refused: the message, and the edit at fault (empty Field when the
     // refusal concerns no edit). Nothing was written then.
@@ -34,3 +36,5 @@ public:
     virtual CommandOutcome SelectSections(const FormState& form, char decimalSeparator,
                                           const SectionCatalog& catalog, DesignInput& input) = 0;
 };
+
+}  // namespace balka

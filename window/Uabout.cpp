@@ -7,12 +7,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "output/qt/Pictureresources.h"
 #include "window/Clickablelabel.h"
 #include "window/Contacts.h"
 #include "window/Formstyle.h"
 #include "window/Picturebox.h"
 #include "window/Windowservices.h"
-#include "output/qt/Pictureresources.h"
+
+namespace balka {
 
 namespace {
 
@@ -94,3 +96,5 @@ TFAbout::TFAbout(QWidget* parent, DesktopOpener& opener)
 void TFAbout::Label4Click() {
     Opener.Open(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(contacts::kEmail)));
 }
+
+}  // namespace balka

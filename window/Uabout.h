@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+namespace balka {
+
 class DesktopOpener;
 class ClickableLabel;
 
@@ -19,3 +21,5 @@ private:
     DesktopOpener& Opener;
     ClickableLabel* Label4_;
 };
+
+}  // namespace balka

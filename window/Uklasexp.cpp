@@ -8,6 +8,8 @@
 #include "window/Formstyle.h"
 #include "window/Qtext.h"
 
+namespace balka {
+
 TFKlasExp::TFKlasExp(QWidget* parent, QComboBox& cbKlasExp)
     : CoefficientDialog(parent, "FKlasExp", kServiceClassCaption), CBKlasExp(cbKlasExp) {
     auto* layout = new QVBoxLayout(this);
@@ -40,3 +42,5 @@ void TFKlasExp::FormClose() {
     const QSignalBlocker quiet(CBKlasExp);
     CBKlasExp.setCurrentIndex(ServiceClassRows()[Table->CheckedRow()].ComboIndex);
 }
+
+}  // namespace balka

@@ -8,6 +8,8 @@
 
 class QComboBox;
 
+namespace balka {
+
 class TFKlasExp : public CoefficientDialog {
 public:
     // cbKlasExp is the main window's list that the dialog writes back into.
@@ -25,3 +27,5 @@ private:
     QComboBox& CBKlasExp;
     std::unique_ptr<DialogTable> Table;
 };
+
+}  // namespace balka

@@ -12,6 +12,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
+#include "output/qt/Pictureresources.h"
 #include "report/Catalogtable.h"
 #include "window/Clickablelabel.h"
 #include "window/Contacts.h"
@@ -26,7 +27,8 @@
 #include "window/Upredprogib.h"
 #include "window/Uselectconstantloadyf.h"
 #include "window/Utemporaryload.h"
-#include "output/qt/Pictureresources.h"
+
+namespace balka {
 
 namespace {
 
@@ -170,7 +172,7 @@ void TFMain::CBPointFixingClick() {
 
 void TFMain::LoadSectionCatalog() {
     try {
-        Catalog_ = ::LoadSectionCatalog(CatalogIniPath(DesignInput_.AppFolder));
+        Catalog_ = balka::LoadSectionCatalog(CatalogIniPath(DesignInput_.AppFolder));
     } catch (const std::filesystem::filesystem_error&) {
         Catalog_ = {};  // without its file the program runs with an empty catalogue, silently
     }
@@ -328,3 +330,5 @@ void TFMain::Label4Click() {
 void TFMain::Label5Click() {
     Services.Opener->Open(QUrl(QString::fromUtf8(contacts::kSecondWebSite)));
 }
+
+}  // namespace balka

@@ -18,6 +18,9 @@
 
 class QKeyEvent;
 class QLineEdit;
+
+namespace balka {
+
 class TFAbout;
 class TFKlasExp;
 class TFPredProgib;
@@ -116,3 +119,5 @@ private:
 
 // The regional decimal separator, as one character ("." when the region's is not ASCII).
 char SystemDecimalSeparator();
+
+}  // namespace balka

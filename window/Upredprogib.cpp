@@ -7,6 +7,8 @@
 #include "window/Formstyle.h"
 #include "window/Qtext.h"
 
+namespace balka {
+
 TFPredProgib::TFPredProgib(QWidget* parent, QComboBox& cbPredProgib)
     : CoefficientDialog(parent, "FPredProgib", kLimitDeflectionCaption), CBPredProgib(cbPredProgib) {
     auto* layout = new QVBoxLayout(this);
@@ -35,3 +37,5 @@ void TFPredProgib::FormClose() {
     const QSignalBlocker quiet(CBPredProgib);
     CBPredProgib.setCurrentIndex(LimitDeflectionRows()[Table->CheckedRow()].ComboIndex);
 }
+
+}  // namespace balka

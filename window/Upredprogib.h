@@ -9,6 +9,8 @@
 
 class QComboBox;
 
+namespace balka {
+
 class TFPredProgib : public CoefficientDialog {
 public:
     TFPredProgib(QWidget* parent, QComboBox& cbPredProgib);
@@ -25,3 +27,5 @@ private:
     QComboBox& CBPredProgib;
     std::unique_ptr<DialogTable> Table;
 };
+
+}  // namespace balka

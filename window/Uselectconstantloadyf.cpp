@@ -7,6 +7,8 @@
 #include "window/Formstyle.h"
 #include "window/Qtext.h"
 
+namespace balka {
+
 TFSelectConstantLoadYf::TFSelectConstantLoadYf(QWidget* parent, QLineEdit& leConstLoadYf,
                                                char decimalSeparator)
     : CoefficientDialog(parent, "FSelectConstantLoadYf", kConstantLoadYfCaption),
@@ -41,3 +43,5 @@ TFSelectConstantLoadYf::TFSelectConstantLoadYf(QWidget* parent, QLineEdit& leCon
 void TFSelectConstantLoadYf::FormClose() {
     LEConstLoadYf.setText(Qs(ConstantLoadYfEditText(Table->CheckedRow(), DecimalSeparator)));
 }
+
+}  // namespace balka

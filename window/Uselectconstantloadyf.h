@@ -9,6 +9,8 @@
 
 class QLineEdit;
 
+namespace balka {
+
 class TFSelectConstantLoadYf : public CoefficientDialog {
 public:
     TFSelectConstantLoadYf(QWidget* parent, QLineEdit& leConstLoadYf, char decimalSeparator);
@@ -24,3 +26,5 @@ private:
     char DecimalSeparator;
     std::unique_ptr<DialogTable> Table;
 };
+
+}  // namespace balka

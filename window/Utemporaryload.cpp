@@ -9,6 +9,8 @@
 #include "window/Formstyle.h"
 #include "window/Qtext.h"
 
+namespace balka {
+
 namespace {
 
 std::vector<ValueCell> ValueCells(const std::array<std::string, 3>& texts) {
@@ -84,3 +86,5 @@ void TFTemporaryLoad::FormClose() {
     Edits.Yf.setText(Qs(texts.Yf));
     Edits.Kd.setText(Qs(texts.Kd));
 }
+
+}  // namespace balka

@@ -12,6 +12,8 @@
 class QLineEdit;
 class QTabWidget;
 
+namespace balka {
+
 // The main window's three live-load edits.
 struct TemporaryLoadEdits {
     QLineEdit& Value;  // LETempLoadValue
@@ -43,3 +45,5 @@ private:
     std::unique_ptr<DialogTable> LiveTable;
     std::unique_ptr<DialogTable> SnowTable;
 };
+
+}  // namespace balka

@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 
+namespace balka {
+
 void SystemDesktopOpener::Open(const QUrl& url) {
     QDesktopServices::openUrl(url);
 }
@@ -27,3 +29,5 @@ void MessageBoxes::ShowError(QWidget* parent, const QString& text) {
 QString ApplicationTitle() {
     return QStringLiteral("Ортамакс-Балка");
 }
+
+}  // namespace balka

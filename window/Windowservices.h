@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace balka {
+
 class DesktopOpener {
 public:
     virtual ~DesktopOpener() = default;
@@ -37,3 +39,5 @@ public:
 
 // The title of the program's message boxes.
 QString ApplicationTitle();
+
+}  // namespace balka

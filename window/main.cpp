@@ -4,13 +4,14 @@
 #include <clocale>
 #include <exception>
 
+#include "output/qt/Qtpictureservices.h"
 #include "window/Corecommands.h"
 #include "window/Forms.h"
 #include "window/Qtext.h"
 #include "window/Windowservices.h"
-#include "output/qt/Qtpictureservices.h"
 
 int main(int argc, char* argv[]) {
+    using namespace balka;
     QApplication application(argc, argv);
     // Qt takes the user's locale for the C library too; the program's own number texts use the
     // regional separator explicitly, so the C functions keep the plain full stop.

@@ -13,6 +13,8 @@
 #include "output/Formulatopicture.h"
 #include "output/testing/Fakecanvas.h"
 
+namespace balka {
+
 namespace {
 
 void Require(bool condition) {
@@ -65,9 +67,12 @@ private:
 
 }  // namespace
 
+}  // namespace balka
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace balka;
     const std::string formula(reinterpret_cast<const char*>(data), size);
-    const frm::testing::FakeTextMeasurer measurer;
+    const frm::fakes::FakeTextMeasurer measurer;
     try {
         const frm::TFormulaToPicture picture(formula, measurer);
         Require(picture.PictureWidth() >= 1 && picture.PictureWidth() <= frm::MaxRowWidth);

@@ -7,14 +7,17 @@
 
 #include "output/testing/Reportformulas.h"
 
+namespace balka {}  // namespace balka
+
 int main(int argc, char** argv) {
+    using namespace balka;
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    auto formulas = frm::testing::FullReportFormulas();
+    auto formulas = frm::samples::FullReportFormulas();
     formulas.insert(formulas.end(),
                     {"&phi&$sub${y}=1-a*$squarebrace${$frac${&lambda&$sub${y}}{100}}$sup${2}=1-",
                      "l$sub${p}$me$7$sp${2}b;$sp${50}l$sub${p}=", " мм$sup${2}", "$sub${i}x", "$frac${a+b",

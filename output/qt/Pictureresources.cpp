@@ -12,6 +12,8 @@
 #include "output/Fileerror.h"
 #include "output/Filewriting.h"
 
+namespace balka {
+
 namespace {
 
 constexpr std::array<const char*, 10> Names{"1P", "1N",           "2P",          "2N",   "3P",
@@ -96,3 +98,5 @@ void SaveResourceAsJpeg(const std::string& resourceName, const std::filesystem::
     }
     WriteFileAtomically(path, bytes);
 }
+
+}  // namespace balka

@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+namespace balka {
+
 // The names above.
 std::span<const char* const> BitmapResourceNames();
 
@@ -19,3 +21,5 @@ QImage LoadBitmapResource(const std::string& name);
 // replacing the file and creating a missing folder. Throws TResourceError for an unknown name and
 // TFileError naming the path when the file cannot be written.
 void SaveResourceAsJpeg(const std::string& resourceName, const std::filesystem::path& path);
+
+}  // namespace balka

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace balka {
+
 namespace frm {
 
 namespace {
@@ -138,3 +140,5 @@ TGreyImage TQtFormulaCanvas::Crop(int width, int height) const {
 }
 
 }  // namespace frm
+
+}  // namespace balka

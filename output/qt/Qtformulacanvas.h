@@ -12,6 +12,8 @@
 
 #include "output/Formulacanvas.h"
 
+namespace balka {
+
 namespace frm {
 
 // The three fonts; measures text the way the canvas draws it.
@@ -56,3 +58,5 @@ private:
 };
 
 }  // namespace frm
+
+}  // namespace balka

@@ -2,11 +2,15 @@
 
 #include "output/qt/Pictureresources.h"
 
+namespace balka {
+
 std::unique_ptr<frm::TCanvas> TQtPictureServices::CreateFormulaCanvas(int width, int height) {
     return std::make_unique<frm::TQtFormulaCanvas>(Fonts, width, height);
 }
 
 void TQtPictureServices::SaveResourceAsJpeg(const std::string& resourceName,
                                             const std::filesystem::path& path) {
-    ::SaveResourceAsJpeg(resourceName, path);
+    balka::SaveResourceAsJpeg(resourceName, path);
 }
+
+}  // namespace balka

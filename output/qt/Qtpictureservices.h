@@ -6,6 +6,8 @@
 #include "output/Pictureservices.h"
 #include "output/qt/Qtformulacanvas.h"
 
+namespace balka {
+
 class TQtPictureServices : public TPictureServices {
 public:
     const frm::TTextMeasurer& FormulaTextMeasurer() const override { return Fonts; }
@@ -15,3 +17,5 @@ public:
 private:
     frm::TQtFormulaFonts Fonts;
 };
+
+}  // namespace balka

@@ -15,13 +15,15 @@
 #include <utility>
 #include <vector>
 
+#include "common/Utf8.h"
 #include "output/Fileerror.h"
 #include "output/Filewriting.h"
 #include "output/Formulacanvas.h"
 #include "output/Pictureservices.h"
-#include "common/Utf8.h"
 
-namespace frm::testing {
+namespace balka {
+
+namespace frm::fakes {
 
 inline const char* FontName(TFontKind font) {
     switch (font) {
@@ -134,4 +136,6 @@ public:
     }
 };
 
-}  // namespace frm::testing
+}  // namespace frm::fakes
+
+}  // namespace balka

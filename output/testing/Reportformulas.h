@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace frm::testing {
+namespace balka {
+
+namespace frm::samples {
 
 inline std::vector<std::string> FullReportFormulas() {
     std::vector<std::string> f;
@@ -153,4 +155,6 @@ inline std::vector<std::string> FullReportFormulas() {
     return f;
 }
 
-}  // namespace frm::testing
+}  // namespace frm::samples
+
+}  // namespace balka

@@ -10,6 +10,8 @@
 #include "analysis/Class_tloading.h"
 #include "load_helpers.h"
 
+namespace balka {
+
 namespace testing_support {
 
 // A beam, its load case and their calculation, kept together because the calculation refers to
@@ -64,3 +66,5 @@ inline std::vector<int> PointPositions(const TCalculation& calculation) {
 }
 
 }  // namespace testing_support
+
+}  // namespace balka

@@ -10,6 +10,8 @@
 #include "analysed_beam.h"
 #include "analysis/Class_tcalculatebeam.h"
 
+namespace balka {
+
 namespace {
 
 using testing::ElementsAre;
@@ -448,3 +450,5 @@ TEST(TCalculateBeamTest, SupportConditionsHoldForEveryScheme) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -9,6 +9,8 @@
 #include "analysis/Class_tinitialparameteresmethod.h"
 #include "load_helpers.h"
 
+namespace balka {
+
 namespace {
 
 using testing_support::MakeSimpleLoads;
@@ -278,3 +280,5 @@ TEST(SolverReuseTest, SolveCanBeRepeatedWithOtherLoads) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -5,6 +5,8 @@
 
 #include "analysis/Class_tload.h"
 
+namespace balka {
+
 namespace testing_support {
 
 // A uniformly distributed elementary load: q kgf/m over [start, end] mm.
@@ -23,3 +25,5 @@ inline std::vector<std::unique_ptr<TSimpleLoad>> MakeSimpleLoads(const std::vect
 }
 
 }  // namespace testing_support
+
+}  // namespace balka

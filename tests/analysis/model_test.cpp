@@ -7,6 +7,8 @@
 #include "analysis/Class_tload.h"
 #include "analysis/Class_tloading.h"
 
+namespace balka {
+
 namespace {
 
 TEST(TBeamTest, SupportsAreKeptAscending) {
@@ -103,3 +105,5 @@ TEST(TLoadingTest, NoLoadIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace balka

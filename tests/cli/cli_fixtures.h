@@ -11,6 +11,7 @@
 #include "input/Sectioncatalog.h"
 #include "tests/support/Tempfolder.h"
 
+namespace balka {
 
 // A small catalogue: set 1 holds an LVL and a wood section, set 2 a section of a flange material the
 // program does not know.
@@ -31,3 +32,5 @@ inline SectionCatalog SmallCatalog() {
     catalog.Sets.push_back({2, {steel}});
     return catalog;
 }
+
+}  // namespace balka

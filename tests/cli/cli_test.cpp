@@ -12,6 +12,8 @@
 #include "cli_fixtures.h"
 #include "output/testing/Fakecanvas.h"
 
+namespace balka {
+
 namespace {
 
 // Parsed keeping the order of the members as printed.
@@ -434,7 +436,7 @@ TEST_F(CliTest, RegionalCommaSeparator) {
         Design("[scheme]\nspan_a = 3,5\nstep = 0,6\n[loads]\npermanent = 50\nlive = 100\n");
     std::ostringstream out;
     std::ostringstream err;
-    frm::testing::FakePictureServices pictures;
+    frm::fakes::FakePictureServices pictures;
     const PictureServicesSource services = [&]() -> TPictureServices& { return pictures; };
     const int status = RunCli(arguments, AppFolder(), ',', services, out, err);
     EXPECT_TRUE(status == 0 || status == 1) << err.str();
@@ -453,3 +455,5 @@ TEST_F(CliTest, RegionalCommaSeparator) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -6,6 +6,8 @@
 #include "cli/Designfile.h"
 #include "cli_fixtures.h"
 
+namespace balka {
+
 namespace {
 
 FormState Parse(std::string_view text) {
@@ -174,3 +176,5 @@ TEST(DesignFile, UnreadableFileNamesItsPath) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace balka {
+
 namespace {
 
 constexpr double M = kMissingRoot;
@@ -167,3 +169,5 @@ TEST(SolveQuarticTest, FerrariWithResidualFilter) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -7,6 +7,8 @@
 
 #include "common/Utf8.h"
 
+namespace balka {
+
 namespace {
 
 struct FilterCase {
@@ -124,3 +126,5 @@ TEST(NumericKeyFilter, TypingProducesANumberInTheRegionalFormat) {
 }
 
 }  // namespace
+
+}  // namespace balka

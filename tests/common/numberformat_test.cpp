@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace balka {
+
 namespace {
 
 struct TCase {
@@ -84,3 +86,5 @@ TEST(FormatNumberPrecision, MoreDigitsWhenAsked) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace balka {
+
 namespace {
 
 TEST(Cp1251ToUtf8, MapsTheWholeCodePage) {
@@ -31,3 +33,5 @@ TEST(DecodeUtf8OrCp1251, TakesUtf8AsItIsAndFallsBackToWindows1251) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace balka {
+
 namespace {
 
 TEST(IsValidUtf8, AcceptsWellFormedTextOnly) {
@@ -42,7 +44,6 @@ TEST(Utf8Positions, CountCharactersNotBytes) {
     EXPECT_EQ(Utf8Offset("жa€", 9), 6u);
 }
 
-
 TEST(Utf8ToUtf16, ConvertsBothWays) {
     const std::string text = "h\xD1\x81\xD1\x82=\xCE\xB3 \xF0\x9D\x9C\x8B";  // hст=γ 𝜋
     const std::u16string wide = Utf8ToUtf16(text);
@@ -61,3 +62,5 @@ TEST(Utf8ToUtf16, MalformedInputBecomesReplacementCharacters) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -12,6 +12,8 @@
 #include "design/Verdicts.h"
 #include "design_fixtures.h"
 
+namespace balka {
+
 namespace {
 
 using S = TCalculateSection;
@@ -447,3 +449,5 @@ TEST(Verdicts, StatesAndTheirWords) {
 }
 
 }  // namespace
+
+}  // namespace balka

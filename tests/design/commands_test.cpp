@@ -7,6 +7,8 @@
 #include "design/Commands.h"
 #include "design_fixtures.h"
 
+namespace balka {
+
 namespace {
 
 constexpr char kSep = '.';
@@ -164,3 +166,5 @@ TEST(PrepareSelection, EmptyCatalogueAndBadInput) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -8,6 +8,8 @@
 #include "design/Tcalculatesection.h"
 #include "tests/input/input_fixtures.h"
 
+namespace balka {
+
 // The wood section of the worked examples: h = 240, b = 45, h_п = 45, t_ст = 9, a = 15.
 inline TCalculateSection WorkedSection(std::size_t spanCount = 1, std::string flange = "Древесина") {
     TMarka row;
@@ -20,3 +22,5 @@ inline TCalculateSection WorkedSection(std::size_t spanCount = 1, std::string fl
     row.WebThickness = 9;
     return SectionForCheck(row, spanCount);
 }
+
+}  // namespace balka

@@ -6,6 +6,8 @@
 #include "design/Calculatesection.h"
 #include "design_fixtures.h"
 
+namespace balka {
+
 namespace {
 
 struct Expected {
@@ -134,3 +136,5 @@ TEST(SectionProperties, UnknownFlangeMaterialHasNoFlangeValues) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace balka {
+
 namespace {
 
 TEST(ServiceClass, IndexGivesMvAndNoSelectionKeepsIt) {
@@ -212,3 +214,5 @@ TEST(EditTextForValue, GeneralFormatWithTheRegionalSeparator) {
 }
 
 }  // namespace
+
+}  // namespace balka

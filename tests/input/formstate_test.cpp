@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace balka {
+
 namespace {
 
 TEST(StartupFormState, HoldsTheValuesTheWindowStartsWith) {
@@ -48,3 +50,5 @@ TEST(SchemeResourceName, DigitOfTheSpansAndTheInclination) {
 }
 
 }  // namespace
+
+}  // namespace balka

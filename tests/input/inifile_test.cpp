@@ -6,6 +6,8 @@
 
 #include "testfiles.h"
 
+namespace balka {
+
 namespace {
 
 TEST(ProfileInteger, DecimalOrHexadecimalWholeValuesOnly) {
@@ -122,3 +124,5 @@ TEST(IniFile, AMissingFileIsAnErrorNamingItsPath) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -8,6 +8,8 @@
 #include "input/Formstate.h"
 #include "input/Sectioncatalog.h"
 
+namespace balka {
+
 // Analysis results with every modification factor 1 (m_osb included) and spans of the given lengths in
 // mm, each with the given largest moment; the vibration check is off.
 inline DesignInput UnitFactorInput(const std::vector<int>& lengths = {4000}, double spanMaxMoment = 0.0) {
@@ -40,3 +42,5 @@ inline FormState WorkedForm() {
     form.LETempLoadKd = "0.35";
     return form;
 }
+
+}  // namespace balka

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace balka {
+
 namespace {
 
 TEST(LoadDurationFactor, PointEightOnlyWhenTheLongTermPartExceedsPointEight) {
@@ -50,3 +52,5 @@ TEST(LoadDurationFactor, FactorsOfBothLimitStateGroups) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace balka {
+
 namespace {
 
 struct ParseCase {
@@ -43,3 +45,5 @@ TEST(ParseRegionalNumber, RefusesEveryOtherText) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -4,6 +4,8 @@
 
 #include "input/Validation.h"
 
+namespace balka {
+
 namespace {
 
 using ReadOperation = ReadResult (*)(std::string_view, char);
@@ -116,3 +118,5 @@ TEST(ReadOperations, FollowTheRegionalSeparator) {
 }
 
 }  // namespace
+
+}  // namespace balka

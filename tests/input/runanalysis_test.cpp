@@ -9,6 +9,8 @@
 #include "input/Runanalysis.h"
 #include "tests/input/input_fixtures.h"
 
+namespace balka {
+
 namespace {
 
 constexpr char kSep = '.';
@@ -301,3 +303,5 @@ TEST(RunAnalysis, UnloadedBeamGivesZeroResultsAndUnitDurationFactors) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -8,6 +8,8 @@
 #include "input/Inifile.h"
 #include "testfiles.h"
 
+namespace balka {
+
 namespace {
 
 std::string SectionText(int set, int index, const std::string& mark, const std::string& flange = "Древесина",
@@ -143,3 +145,5 @@ TEST(SectionCatalog, TheSampleCatalogueIsComplete) {
 }
 
 }  // namespace
+
+}  // namespace balka

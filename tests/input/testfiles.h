@@ -9,3 +9,4 @@
 #include <string>
 #include <string_view>
 
+namespace balka {}  // namespace balka

@@ -9,6 +9,8 @@
 
 #include "input/Validation.h"
 
+namespace balka {
+
 namespace {
 
 // The start-up form of the window without a catalogue: one horizontal span of 5 m, continuous restraint.
@@ -395,3 +397,5 @@ TEST(ValidationPass, RefusesANumberOfSpansTheWindowCannotHold) {
 }
 
 }  // namespace
+
+}  // namespace balka

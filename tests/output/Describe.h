@@ -7,10 +7,12 @@
 
 #include <string>
 
-#include "output/Formulaitems.h"
 #include "common/Utf8.h"
+#include "output/Formulaitems.h"
 
-namespace frm::testing {
+namespace balka {
+
+namespace frm::fakes {
 
 std::string Describe(const TItems& list);
 
@@ -98,4 +100,6 @@ inline std::string Describe(const TItems& list) {
     return text;
 }
 
-}  // namespace frm::testing
+}  // namespace frm::fakes
+
+}  // namespace balka

@@ -4,6 +4,8 @@
 
 #include "output/Bmpfile.h"
 
+namespace balka {
+
 namespace {
 
 std::uint32_t Field(const std::string& bytes, std::size_t offset, int size) {
@@ -35,3 +37,5 @@ TEST(GreyBmp, HeaderPaletteAndBottomUpPaddedRows) {
 }
 
 }  // namespace
+
+}  // namespace balka

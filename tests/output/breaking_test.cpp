@@ -4,6 +4,8 @@
 #include "output/testing/Fakecanvas.h"
 #include "tests/output/Describe.h"
 
+namespace balka {
+
 namespace frm {
 namespace {
 
@@ -19,7 +21,7 @@ public:
             TItems view(u"");
             std::string tree;
             for (const auto& item : row->Items) {
-                tree += (tree.empty() ? "" : " ") + testing::Describe(*item, view);
+                tree += (tree.empty() ? "" : " ") + fakes::Describe(*item, view);
             }
             trees.push_back(tree);
         }
@@ -33,7 +35,7 @@ public:
         return widths;
     }
 
-    testing::FakeTextMeasurer Measurer;
+    fakes::FakeTextMeasurer Measurer;
     TFormulaToPicture Layout;
 };
 
@@ -122,7 +124,7 @@ TEST(RowMetrics, TallestItemAndDeepestLine) {
 
 TEST(Picture, RowsAreDrawnFifteenPixelsApart) {
     const Picture picture("$sp${300}=$sp${374}a");
-    testing::FakeCanvas canvas;
+    fakes::FakeCanvas canvas;
     picture.Layout.Draw(canvas);
     // first row: "=" at x 300 on line 11; second row (top 38): "=" at 0 on line 49, "a" after the blank
     EXPECT_EQ(canvas.Log(),
@@ -152,3 +154,5 @@ TEST(Picture, TallFormulaIsCutAtMaxPictureHeight) {
 
 }  // namespace
 }  // namespace frm
+
+}  // namespace balka

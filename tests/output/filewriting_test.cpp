@@ -4,6 +4,8 @@
 #include "output/Filewriting.h"
 #include "tests/support/Tempfolder.h"
 
+namespace balka {
+
 namespace frm {
 namespace {
 
@@ -57,3 +59,5 @@ INSTANTIATE_TEST_SUITE_P(BothWriters, FileWritingTest,
 
 }  // namespace
 }  // namespace frm
+
+}  // namespace balka

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
-#include "output/Formulaitems.h"
 #include "common/Utf8.h"
+#include "output/Formulaitems.h"
 #include "output/testing/Fakecanvas.h"
+
+namespace balka {
 
 namespace frm {
 namespace {
 
-using testing::FakeCanvas;
-using testing::FakeTextMeasurer;
+using fakes::FakeCanvas;
+using fakes::FakeTextMeasurer;
 
 // A formula parsed on the fake metrics: 7 pixels per character of text, 5 per script character,
 // 9 per Greek character, offset 0.
@@ -224,3 +226,5 @@ TEST(Items, DrawnLeftToRightOnTheListsLine) {
 
 }  // namespace
 }  // namespace frm
+
+}  // namespace balka

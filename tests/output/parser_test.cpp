@@ -1,22 +1,24 @@
 #include <gtest/gtest.h>
 
+#include "common/Utf8.h"
 #include "output/Formulaerror.h"
 #include "output/Formulaitems.h"
-#include "common/Utf8.h"
 #include "output/testing/Fakecanvas.h"
 #include "tests/output/Describe.h"
+
+namespace balka {
 
 namespace frm {
 namespace {
 
-using testing::Describe;
+using fakes::Describe;
 
 class ParsedFormula {
 public:
     explicit ParsedFormula(const std::string& formula) : Formula(formula), List(Utf8ToUtf16(formula)) {
         List.Parse(TTypesetContext{Measurer, Formula});
     }
-    testing::FakeTextMeasurer Measurer;
+    fakes::FakeTextMeasurer Measurer;
     std::string Formula;
     TItems List;
 };
@@ -129,3 +131,5 @@ TEST(Parser, RefusesNestingTooDeepToDraw) {
 
 }  // namespace
 }  // namespace frm
+
+}  // namespace balka

@@ -7,6 +7,8 @@
 #include "output/testing/Fakecanvas.h"
 #include "tests/support/Tempfolder.h"
 
+namespace balka {
+
 namespace frm {
 namespace {
 
@@ -22,7 +24,7 @@ std::string ErrorMessage(Action action) {
 
 TEST(FormulaToHtml, WritesNumberedPicturesAndReturnsTheirHtml) {
     TempFolder folder;
-    testing::FakePictureServices services;
+    fakes::FakePictureServices services;
     int counter = 1;
     EXPECT_EQ(FormulaToHtml("a=b", "left", counter, folder.Path(), services),
               "<div align=\"left\"><img src=\"f1.bmp\"></div>");
@@ -42,7 +44,7 @@ TEST(FormulaToHtml, WritesNumberedPicturesAndReturnsTheirHtml) {
 
 TEST(FormulaToHtml, CounterIsOneMoreThanThePicturesOfAReport) {
     TempFolder folder;
-    testing::FakePictureServices services;
+    fakes::FakePictureServices services;
     for (int report = 0; report < 2; ++report) {
         int counter = 1;
         for (int k = 0; k < 5; ++k) {
@@ -56,7 +58,7 @@ TEST(FormulaToHtml, CounterIsOneMoreThanThePicturesOfAReport) {
 
 TEST(FormulaToHtml, CreatesAMissingReportFolder) {
     TempFolder folder;
-    testing::FakePictureServices services;
+    fakes::FakePictureServices services;
     int counter = 7;
     FormulaToHtml("a", "left", counter, folder.Path() / "report", services);
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "report" / "f7.bmp"));
@@ -64,7 +66,7 @@ TEST(FormulaToHtml, CreatesAMissingReportFolder) {
 
 TEST(FormulaToHtml, PictureThatCannotBeWrittenRaisesAnErrorNamingIt) {
     TempFolder folder;
-    testing::FakePictureServices services;
+    fakes::FakePictureServices services;
     WriteBytes(folder.Path() / "report", "a file where the folder should be");
     int counter = 1;
     const std::string message = ErrorMessage<TFileError>(
@@ -75,7 +77,7 @@ TEST(FormulaToHtml, PictureThatCannotBeWrittenRaisesAnErrorNamingIt) {
 
 TEST(FormulaToHtml, BadFormulaWritesNoPictureAndKeepsTheCounter) {
     TempFolder folder;
-    testing::FakePictureServices services;
+    fakes::FakePictureServices services;
     int counter = 3;
     const std::string message = ErrorMessage<TFormulaError>(
         [&] { FormulaToHtml("b$sp${x}", "left", counter, folder.Path(), services); });
@@ -130,7 +132,7 @@ TEST(SaveDocument, FolderInTheWayIsAnErrorNamingThePath) {
 
 TEST(FakeServices, JpegExportOfAnUnknownNameIsAnError) {
     TempFolder folder;
-    testing::FakePictureServices services;
+    fakes::FakePictureServices services;
     services.SaveResourceAsJpeg("2N", folder.Path() / "scheme.jpg");
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "scheme.jpg"));
     EXPECT_THROW(services.SaveResourceAsJpeg("4P", folder.Path() / "scheme.jpg"), TResourceError);
@@ -138,3 +140,5 @@ TEST(FakeServices, JpegExportOfAnUnknownNameIsAnError) {
 
 }  // namespace
 }  // namespace frm
+
+}  // namespace balka

@@ -2,6 +2,8 @@
 
 #include "output/Sectionpicture.h"
 
+namespace balka {
+
 namespace {
 
 using namespace sectionpicture;
@@ -34,3 +36,5 @@ TEST(SectionPicture, LabelBoxesStayOffTheSection) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 
+namespace balka {
+
 inline void EnsureGuiApplication() {
     static int argc = 1;
     static char name[] = "tests_output_qt";
@@ -15,3 +17,5 @@ inline void EnsureGuiApplication() {
 struct WithGuiApplication {
     WithGuiApplication() { EnsureGuiApplication(); }
 };
+
+}  // namespace balka

@@ -8,6 +8,8 @@
 #include "output/qt/Pictureresources.h"
 #include "tests/output_qt/Guiapplication.h"
 
+namespace balka {
+
 namespace {
 
 class PictureResourcesTest : private WithGuiApplication, public ::testing::Test {
@@ -96,3 +98,5 @@ TEST_F(PictureResourcesTest, JpegErrorsNameTheResourceOrThePath) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -13,6 +13,8 @@
 #include "output/qt/Qtpictureservices.h"
 #include "tests/output_qt/Guiapplication.h"
 
+namespace balka {
+
 namespace frm {
 namespace {
 
@@ -186,3 +188,5 @@ TEST_F(QtCanvasTest, FormulaToHtmlWritesARealPicture) {
 
 }  // namespace
 }  // namespace frm
+
+}  // namespace balka

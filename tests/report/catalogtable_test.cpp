@@ -8,6 +8,8 @@
 #include "output/Fileerror.h"
 #include "tests/input/testfiles.h"
 
+namespace balka {
+
 namespace {
 
 TMarka Section(const std::string& set, const std::string& mark, const std::string& flange,
@@ -95,3 +97,5 @@ TEST(CatalogTable, AFileThatCannotBeWrittenIsAnErrorNamingItsPath) {
 }
 
 }  // namespace
+
+}  // namespace balka

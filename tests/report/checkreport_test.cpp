@@ -8,6 +8,8 @@
 #include "design/Calculatesection.h"
 #include "report_fixtures.h"
 
+namespace balka {
+
 namespace {
 
 using reporttest::Between;
@@ -238,3 +240,5 @@ TEST(CheckReport, CatalogueTextsAreNeverMarkup) {
 }
 
 }  // namespace
+
+}  // namespace balka

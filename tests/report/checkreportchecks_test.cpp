@@ -9,6 +9,8 @@
 #include "common/Numberformat.h"
 #include "report_fixtures.h"
 
+namespace balka {
+
 namespace {
 
 using reporttest::Count;
@@ -324,3 +326,5 @@ TEST(CheckReportSummary, LiteratureClosesTheDocument) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -10,11 +10,13 @@
 #include <variant>
 #include <vector>
 
-#include "report/Checkreport.h"
 #include "design/Commands.h"
-#include "tests/design/design_fixtures.h"
 #include "output/testing/Fakecanvas.h"
+#include "report/Checkreport.h"
+#include "tests/design/design_fixtures.h"
 #include "tests/support/Tempfolder.h"
+
+namespace balka {
 
 namespace reporttest {
 
@@ -65,7 +67,7 @@ inline FormState Unrestrained(FormState form) {
 // The check report of a form, written with the fake picture services into a fresh folder.
 struct WrittenReport {
     TempFolder Folder;
-    frm::testing::FakePictureServices Services;
+    frm::fakes::FakePictureServices Services;
     DesignInput Input;
     TCalculateSection Section;
     CheckReport Report;
@@ -134,3 +136,5 @@ inline std::vector<std::string> TableRows(std::string_view html, std::string_vie
 }
 
 }  // namespace reporttest
+
+}  // namespace balka

@@ -4,15 +4,17 @@
 #include <string>
 #include <variant>
 
-#include "report/Reportcommands.h"
 #include "output/Fileerror.h"
+#include "report/Reportcommands.h"
 #include "report_fixtures.h"
+
+namespace balka {
 
 namespace {
 
 struct ReportCommands : ::testing::Test {
     TempFolder AppFolder;
-    frm::testing::FakePictureServices Services;
+    frm::fakes::FakePictureServices Services;
     DesignInput Input;
     SectionCatalog Catalog = reporttest::WorkedCatalog();
 
@@ -102,3 +104,5 @@ TEST_F(ReportCommands, SelectionRefusedWritesNothing) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -5,6 +5,8 @@
 
 #include "report/Selectionreport.h"
 
+namespace balka {
+
 namespace {
 
 const std::string kHead =
@@ -87,3 +89,5 @@ TEST(SelectionReport, CatalogueTextsAreNeverMarkup) {
 }
 
 }  // namespace
+
+}  // namespace balka

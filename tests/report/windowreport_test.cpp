@@ -6,6 +6,8 @@
 #include "report/Windowreport.h"
 #include "report_fixtures.h"
 
+namespace balka {
+
 namespace {
 
 using reporttest::TableRows;
@@ -133,3 +135,5 @@ TEST(WindowReport, OneSpanHasNoSpanLabels) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace balka {
+
 class TempFolder {
 public:
     TempFolder() {
@@ -50,3 +52,5 @@ inline int FileCount(const std::filesystem::path& folder) {
     }
     return count;
 }
+
+}  // namespace balka

@@ -18,6 +18,8 @@
 #include "window/Forms.h"
 #include "window/Labelededit.h"
 
+namespace balka {
+
 // The application of the test program. It is made on first use and ended by the test environment
 // after the last test, while the Qt libraries are still whole (ending it among the exit handlers
 // crashes in Qt's own clean-up).
@@ -172,3 +174,5 @@ Widget& Find(const QWidget& parent, const char* name) {
     }
     return *widget;
 }
+
+}  // namespace balka

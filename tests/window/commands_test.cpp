@@ -8,8 +8,10 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
-#include "window/Clickablelabel.h"
 #include "tests/window/Windowfixture.h"
+#include "window/Clickablelabel.h"
+
+namespace balka {
 
 namespace {
 
@@ -164,3 +166,5 @@ TEST_F(CommandTest, LinksOpenTheWebSitesAndTheMail) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -9,10 +9,12 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
-#include "window/Corecommands.h"
 #include "output/qt/Pictureresources.h"
 #include "output/qt/Qtpictureservices.h"
 #include "tests/window/Windowfixture.h"
+#include "window/Corecommands.h"
+
+namespace balka {
 
 namespace {
 
@@ -103,3 +105,5 @@ TEST_F(EmptyCatalogueCommandTest, CheckWithoutASectionIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace balka

@@ -13,8 +13,10 @@
 #include <QToolButton>
 #include <functional>
 
-#include "window/Clickablelabel.h"
 #include "tests/window/Windowfixture.h"
+#include "window/Clickablelabel.h"
+
+namespace balka {
 
 namespace {
 
@@ -205,3 +207,5 @@ TEST_F(DialogTest, AboutBoxShowsTheProgramText) {
 }
 
 }  // namespace
+
+}  // namespace balka

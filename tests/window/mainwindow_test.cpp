@@ -9,9 +9,11 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 
-#include "window/Picturebox.h"
 #include "output/qt/Pictureresources.h"
 #include "tests/window/Windowfixture.h"
+#include "window/Picturebox.h"
+
+namespace balka {
 
 namespace {
 
@@ -239,3 +241,5 @@ TEST_F(MainWindowTest, FormStateHoldsWhatTheControlsShow) {
 }
 
 }  // namespace
+
+}  // namespace balka

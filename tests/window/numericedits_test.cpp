@@ -6,6 +6,8 @@
 
 #include "tests/window/Windowfixture.h"
 
+namespace balka {
+
 namespace {
 
 class NumericEditTest : public WindowTest {
@@ -90,3 +92,5 @@ TEST_F(NumericEditTest, EveryNumericEditIsFiltered) {
 }
 
 }  // namespace
+
+}  // namespace balka

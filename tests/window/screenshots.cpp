@@ -8,11 +8,13 @@
 #include <QTabWidget>
 #include <cstdio>
 
+#include "output/qt/Qtpictureservices.h"
 #include "window/Corecommands.h"
 #include "window/Forms.h"
 #include "window/Qtext.h"
 #include "window/testing/Standins.h"
-#include "output/qt/Qtpictureservices.h"
+
+namespace balka {
 
 namespace {
 
@@ -28,7 +30,10 @@ void Save(QWidget& window, const QDir& folder, const QString& name) {
 
 }  // namespace
 
+}  // namespace balka
+
 int main(int argc, char* argv[]) {
+    using namespace balka;
     QApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);

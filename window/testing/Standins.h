@@ -5,6 +5,8 @@
 #include "window/Reportcommands.h"
 #include "window/Windowservices.h"
 
+namespace balka {
+
 // Opens nothing.
 class NoOpener : public DesktopOpener {
 public:
@@ -21,3 +23,5 @@ public:
         return {};
     }
 };
+
+}  // namespace balka
