@@ -52,19 +52,20 @@ void BM_CheckCommandThreeSpanInclined(benchmark::State& state) {
     TQtPictureServices services;
     const SectionCatalog catalog = OneSectionCatalog();
     const FormState form = ThreeSpanInclinedForm(catalog);
-    const std::filesystem::path appFolder =
+    const std::filesystem::path reportFolder =
         std::filesystem::temp_directory_path() / "balka-checkreport-bench";
     for (auto _ : state) {
         DesignInput input;
-        input.AppFolder = appFolder;
-        const CheckCommandOutcome outcome = RunCheckCommand(form, '.', catalog, input, services);
-        if (!std::holds_alternative<CheckCommandResult>(outcome)) {
+        const Outcome<CheckCommandResult> outcome =
+            RunCheckCommand(form, '.', catalog, reportFolder, input, services);
+        const auto* result = std::get_if<CheckCommandResult>(&outcome);
+        if (result == nullptr) {
             state.SkipWithError("the check was refused");
             break;
         }
-        state.counters["pictures"] = input.FormulaCounter - 1;
+        state.counters["pictures"] = result->FormulaCounter - 1;
     }
-    std::filesystem::remove_all(appFolder);
+    std::filesystem::remove_all(reportFolder);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void BM_SelectionOverTenThousandSections(benchmark::State& state) {
     const FormState form = ThreeSpanForm(catalog);
     for (auto _ : state) {
         DesignInput input;
-        SelectionOutcome outcome = PrepareSelection(form, '.', catalog, input);
+        Outcome<std::vector<TCalculateSection>> outcome = PrepareSelection(form, '.', catalog, input);
         const auto* sections = std::get_if<std::vector<TCalculateSection>>(&outcome);
         if (sections == nullptr || sections->size() != 10000) {
             state.SkipWithError("the selection did not check every section");
@@ -71,12 +71,12 @@ void BM_SelectionOverTenThousandSections(benchmark::State& state) {
 void BM_SelectionCommandTenThousandSections(benchmark::State& state) {
     const SectionCatalog catalog = GeneratedCatalog();
     const FormState form = ThreeSpanForm(catalog);
-    const std::filesystem::path appFolder =
+    const std::filesystem::path reportFolder =
         std::filesystem::temp_directory_path() / "balka-selectionreport-bench";
     for (auto _ : state) {
         DesignInput input;
-        input.AppFolder = appFolder;
-        const SelectionCommandOutcome outcome = RunSelectionCommand(form, '.', catalog, input);
+        const Outcome<SelectionCommandResult> outcome =
+            RunSelectionCommand(form, '.', catalog, reportFolder, input);
         const auto* result = std::get_if<SelectionCommandResult>(&outcome);
         if (result == nullptr || result->Sections.size() != 10000) {
             state.SkipWithError("the selection did not check every section");
@@ -84,8 +84,8 @@ void BM_SelectionCommandTenThousandSections(benchmark::State& state) {
         }
     }
     state.counters["document_bytes"] =
-        static_cast<double>(std::filesystem::file_size(appFolder / "report" / "all_sections_report.html"));
-    std::filesystem::remove_all(appFolder);
+        static_cast<double>(std::filesystem::file_size(reportFolder / kSelectionDocumentName));
+    std::filesystem::remove_all(reportFolder);
 }
 
 }  // namespace

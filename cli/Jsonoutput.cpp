@@ -79,7 +79,7 @@ OrderedJson PrincipalJson(const PrincipalStressRecord& r) {
 
 }  // namespace
 
-OrderedJson DesignInputJson(const DesignInput& d) {
+OrderedJson DesignInputJson(const DesignInput& d, const DesignInputContext& context) {
     OrderedJson j = OrderedJson::object();
     BALKA_JSON_FIELD(j, d, SpanA);
     BALKA_JSON_FIELD(j, d, SpanB);
@@ -131,9 +131,9 @@ OrderedJson DesignInputJson(const DesignInput& d) {
     }
     j["Spans"] = std::move(spans);
     BALKA_JSON_FIELD(j, d, SpanCount);
-    BALKA_JSON_FIELD(j, d, SpanStartMm);
-    BALKA_JSON_FIELD(j, d, SchemeResource);
-    BALKA_JSON_FIELD(j, d, FormulaCounter);
+    j["SpanStartMm"] = Value(d.TotalLengthMm);
+    BALKA_JSON_FIELD(j, context, SchemeResource);
+    BALKA_JSON_FIELD(j, context, FormulaCounter);
     return j;
 }
 
@@ -210,16 +210,18 @@ OrderedJson SectionJson(const TCalculateSection& s) {
 
 #undef BALKA_JSON_FIELD
 
-OrderedJson CheckJson(const DesignInput& input, const TCalculateSection& section) {
+OrderedJson CheckJson(const DesignInput& input, const DesignInputContext& context,
+                      const TCalculateSection& section) {
     OrderedJson j = OrderedJson::object();
-    j["design_input"] = DesignInputJson(input);
+    j["design_input"] = DesignInputJson(input, context);
     j["section"] = SectionJson(section);
     return j;
 }
 
-OrderedJson SelectionJson(const DesignInput& input, const std::vector<TCalculateSection>& sections) {
+OrderedJson SelectionJson(const DesignInput& input, const DesignInputContext& context,
+                          const std::vector<TCalculateSection>& sections) {
     OrderedJson j = OrderedJson::object();
-    j["design_input"] = DesignInputJson(input);
+    j["design_input"] = DesignInputJson(input, context);
     OrderedJson list = OrderedJson::array();
     for (const TCalculateSection& section : sections) {
         list.push_back(SectionJson(section));

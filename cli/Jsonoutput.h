@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -13,13 +15,23 @@ namespace balka {
 // Numbers that are not finite become null.
 using OrderedJson = nlohmann::ordered_json;
 
-// Every field except AppFolder, the span records included.
-OrderedJson DesignInputJson(const DesignInput& input);
+// What the design input's object carries besides the record's own fields: the scheme picture of the form
+// ("1P" ... "3N") and the number of the next formula picture (0 when no report was written).
+struct DesignInputContext {
+    std::string SchemeResource;
+    std::int32_t FormulaCounter = 0;
+};
+
+// Every field of the record, the span records included, then SpanStartMm (where the analysis's walk
+// over the spans ends: the end of the beam), SchemeResource and FormulaCounter.
+OrderedJson DesignInputJson(const DesignInput& input, const DesignInputContext& context);
 OrderedJson SectionJson(const TCalculateSection& section);
 
 // {"design_input": ..., "section": ...}
-OrderedJson CheckJson(const DesignInput& input, const TCalculateSection& section);
+OrderedJson CheckJson(const DesignInput& input, const DesignInputContext& context,
+                      const TCalculateSection& section);
 // {"design_input": ..., "sections": [...]}
-OrderedJson SelectionJson(const DesignInput& input, const std::vector<TCalculateSection>& sections);
+OrderedJson SelectionJson(const DesignInput& input, const DesignInputContext& context,
+                          const std::vector<TCalculateSection>& sections);
 
 }  // namespace balka

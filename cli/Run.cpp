@@ -22,55 +22,49 @@ namespace balka {
 
 namespace {
 
-// The window's record as it stands before a command: the program folder and the scheme picture of the
-// chosen scheme.
-DesignInput StartingInput(const FormState& form, const std::filesystem::path& appFolder) {
-    DesignInput input;
-    input.AppFolder = appFolder;
-    input.SchemeResource = SchemeResourceName(form.SpanCount, form.CBNaklon);
-    return input;
+// A command refused on its input: the message, as the window shows it, and the exit status.
+int Refused(const Refusal& refusal, std::ostream& err) {
+    err << refusal.Message << '\n';
+    return kExitRefused;
 }
 
 int Check(const CliArguments& arguments, const std::filesystem::path& appFolder, char decimalSeparator,
           const PictureServicesSource& pictureServices, std::ostream& out, std::ostream& err) {
     const SectionCatalog catalog = LoadSectionCatalog(CatalogIniPath(appFolder));
     const FormState form = LoadDesignFile(arguments.DesignFile, catalog);
-    DesignInput input = StartingInput(form, appFolder);
-    CheckOutcome outcome = PrepareCheck(form, decimalSeparator, catalog, input);
-    if (const auto* error = std::get_if<FieldError>(&outcome)) {
-        err << error->Message << '\n';
-        return kExitRefused;
-    }
-    if (const auto* refusal = std::get_if<CommandRefusal>(&outcome)) {
-        err << refusal->Message << '\n';
-        return kExitRefused;
+    DesignInput input;
+    Outcome<TCalculateSection> outcome = PrepareCheck(form, decimalSeparator, catalog, input);
+    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+        return Refused(*refusal, err);
     }
     // The picture services are needed only now, once the input has been accepted.
-    const TCalculateSection section =
+    const CheckCommandResult result =
         WriteCheckDocuments(form, decimalSeparator, std::get<TCalculateSection>(std::move(outcome)), input,
-                            pictureServices())
-            .Section;
+                            ReportFolder(appFolder), pictureServices());
     if (arguments.Json) {
-        out << CheckJson(input, section).dump(2) << '\n';
+        const DesignInputContext context{SchemeResourceName(form.SpanCount, form.CBNaklon),
+                                         result.FormulaCounter};
+        out << CheckJson(input, context, result.Section).dump(2) << '\n';
     } else {
-        PrintCheckSummary(out, section, input, decimalSeparator);
+        PrintCheckSummary(out, result.Section, input, decimalSeparator);
     }
-    return section.AllPassed ? kExitDone : kExitCheckFailed;
+    return result.Section.AllPassed ? kExitDone : kExitCheckFailed;
 }
 
 int Select(const CliArguments& arguments, const std::filesystem::path& appFolder, char decimalSeparator,
            std::ostream& out, std::ostream& err) {
     const SectionCatalog catalog = LoadSectionCatalog(CatalogIniPath(appFolder));
     const FormState form = LoadDesignFile(arguments.DesignFile, catalog);
-    DesignInput input = StartingInput(form, appFolder);
-    const SelectionCommandOutcome outcome = RunSelectionCommand(form, decimalSeparator, catalog, input);
-    if (const auto* error = std::get_if<FieldError>(&outcome)) {
-        err << error->Message << '\n';
-        return kExitRefused;
+    DesignInput input;
+    const Outcome<SelectionCommandResult> outcome =
+        RunSelectionCommand(form, decimalSeparator, catalog, ReportFolder(appFolder), input);
+    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+        return Refused(*refusal, err);
     }
     const std::vector<TCalculateSection>& sections = std::get<SelectionCommandResult>(outcome).Sections;
     if (arguments.Json) {
-        out << SelectionJson(input, sections).dump(2) << '\n';
+        const DesignInputContext context{SchemeResourceName(form.SpanCount, form.CBNaklon), 0};
+        out << SelectionJson(input, context, sections).dump(2) << '\n';
     } else {
         PrintSelectionSummary(out, sections);
     }

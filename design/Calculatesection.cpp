@@ -1,6 +1,5 @@
 #include "design/Calculatesection.h"
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -143,12 +142,12 @@ void CheckStability(TCalculateSection& s, const DesignInput& in, FlangeRestraint
     for (std::size_t i = 0; i < s.Spans.size(); ++i) {
         TCalculateSectionSpan& span = s.Spans[i];
         const TSpan& result = in.Spans[i];
-        if (restraint.CBContinuousFixing) {
+        if (restraint.Continuous) {
             span.StabilityNeeded = false;
             continue;
         }
         const double spanMetres = result.Length / 1000.0;
-        const double lp = restraint.CBPointFixing ? std::min(spanMetres, in.FixingLength) : spanMetres;
+        const double lp = restraint.AtPoints ? MinDouble(spanMetres, in.FixingLength) : spanMetres;
         span.RestraintSpacing = lp;
         if (7.0 * s.Width / 1000.0 > lp) {
             span.StabilityNeeded = false;

@@ -15,11 +15,11 @@ inline constexpr std::string_view kLvlFlange = "LVL";
 
 bool IsKnownFlangeMaterial(std::string_view flangeMaterial);
 
-// How the compressed flange is held out of plane: the two check boxes of the main window. Continuous
-// restraint wins when both are ticked.
+// How the compressed flange is held out of plane: all along (decking), at points FixingLength apart, or
+// (neither) at the supports only. Continuous restraint wins when both are set.
 struct FlangeRestraint {
-    bool CBContinuousFixing = false;
-    bool CBPointFixing = false;
+    bool Continuous = false;
+    bool AtPoints = false;
 };
 
 FlangeRestraint FlangeRestraintOf(const FormState& form);

@@ -11,27 +11,27 @@ std::string UnsupportedFlangeMessage(std::string_view flangeMaterial) {
            std::string(kWoodFlange) + "» и «" + std::string(kLvlFlange) + "».";
 }
 
-CheckOutcome PrepareCheck(const FormState& form, char decimalSeparator, const SectionCatalog& catalog,
-                          DesignInput& input) {
-    if (std::optional<FieldError> error = RunAnalysis(form, decimalSeparator, input)) {
-        return *error;
+Outcome<TCalculateSection> PrepareCheck(const FormState& form, char decimalSeparator,
+                                        const SectionCatalog& catalog, DesignInput& input) {
+    if (std::optional<Refusal> refusal = RunAnalysis(form, decimalSeparator, input)) {
+        return *refusal;
     }
     const TMarka* row = FindChosenSection(catalog, form.CBBeamSet, form.CBBeamMarka);
     if (row == nullptr) {
-        return CommandRefusal{std::string(kNoSectionChosenMessage)};
+        return Refusal{std::nullopt, std::string(kNoSectionChosenMessage)};
     }
     if (!IsKnownFlangeMaterial(row->FlangeMaterial)) {
-        return CommandRefusal{UnsupportedFlangeMessage(row->FlangeMaterial)};
+        return Refusal{std::nullopt, UnsupportedFlangeMessage(row->FlangeMaterial)};
     }
     TCalculateSection section = SectionForCheck(*row, input.Spans.size());
     CalculateSection(section, input, FlangeRestraintOf(form));
     return section;
 }
 
-SelectionOutcome PrepareSelection(const FormState& form, char decimalSeparator, const SectionCatalog& catalog,
-                                  DesignInput& input) {
-    if (std::optional<FieldError> error = RunAnalysis(form, decimalSeparator, input)) {
-        return *error;
+Outcome<std::vector<TCalculateSection>> PrepareSelection(const FormState& form, char decimalSeparator,
+                                                         const SectionCatalog& catalog, DesignInput& input) {
+    if (std::optional<Refusal> refusal = RunAnalysis(form, decimalSeparator, input)) {
+        return *refusal;
     }
     const FlangeRestraint restraint = FlangeRestraintOf(form);
     std::vector<TCalculateSection> sections;

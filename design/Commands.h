@@ -2,14 +2,13 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
 #include "input/Formstate.h"
+#include "input/Refusal.h"
 #include "input/Sectioncatalog.h"
-#include "input/Validation.h"
 
 namespace balka {
 
@@ -22,25 +21,17 @@ inline constexpr std::string_view kNoSectionChosenMessage =
 // "Материал полок «X» не поддерживается: допустимы «Древесина» и «LVL».", X the text of the catalogue.
 std::string UnsupportedFlangeMessage(std::string_view flangeMaterial);
 
-// The command cannot be carried out on a valid input; the message is for the user.
-struct CommandRefusal {
-    std::string Message;
-
-    bool operator==(const CommandRefusal&) const = default;
-};
-
-// "Проверка": RunAnalysis (a bad input ends it with its FieldError), then the section chosen in the set
-// and mark lists, calculated. Refused when the catalogue has no such section, or when its flange
-// material is not one the program has values for. input keeps the analysis results.
-using CheckOutcome = std::variant<FieldError, CommandRefusal, TCalculateSection>;
-CheckOutcome PrepareCheck(const FormState& form, char decimalSeparator, const SectionCatalog& catalog,
-                          DesignInput& input);
+// "Проверка": RunAnalysis (a bad input ends it with its refusal naming the input), then the section
+// chosen in the set and mark lists, calculated. Refused without a field when the catalogue has no such
+// section, or when its flange material is not one the program has values for. input keeps the analysis
+// results.
+Outcome<TCalculateSection> PrepareCheck(const FormState& form, char decimalSeparator,
+                                        const SectionCatalog& catalog, DesignInput& input);
 
 // "Подбор": RunAnalysis once, then every catalogue row calculated, in catalogue order. Rows that cannot
 // be judged (unknown flange material, zero dimensions, no web between the flanges) are listed with
 // failing verdicts.
-using SelectionOutcome = std::variant<FieldError, std::vector<TCalculateSection>>;
-SelectionOutcome PrepareSelection(const FormState& form, char decimalSeparator, const SectionCatalog& catalog,
-                                  DesignInput& input);
+Outcome<std::vector<TCalculateSection>> PrepareSelection(const FormState& form, char decimalSeparator,
+                                                         const SectionCatalog& catalog, DesignInput& input);
 
 }  // namespace balka

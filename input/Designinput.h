@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 #include "input/Tspan.h"
@@ -59,10 +57,6 @@ struct DesignInput {
     bool PrincipalCheck = false;  // false only for a single span shorter than 1000 mm
     std::vector<TSpan> Spans;     // A, B, C
     std::int32_t SpanCount = 0;
-    std::int32_t SpanStartMm = 0;     // running start of the current span; scratch of the analysis set-up
-    std::filesystem::path AppFolder;  // folder of the executable
-    std::string SchemeResource;       // "1P", "1N", "2P", "2N", "3P" or "3N"
-    std::int32_t FormulaCounter = 0;  // number of the next formula picture file
 };
 
 }  // namespace balka

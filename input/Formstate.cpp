@@ -26,9 +26,7 @@ FormState StartupFormState(const SectionCatalog& catalog) {
         form.CBBeamSet = catalog.Sets.front().Name();
         form.CBBeamMarka = catalog.Sets.front().Sections.front().MarkName;
     }
-    form.LabeledEdit1 = "#FF0000";
-    form.LabeledEdit2 = "#00FF00";
-    form.LabeledEdit3 = "#FFFF00";
+    form.Colours = VerdictColours{"#00FF00", "#FF0000", "#FFFF00"};
     return form;
 }
 

@@ -7,6 +7,15 @@
 
 namespace balka {
 
+// The HTML colour texts with which the documents mark verdicts.
+struct VerdictColours {
+    std::string Pass;
+    std::string Fail;
+    std::string NotChecked;  // a check not performed for want of data
+
+    bool operator==(const VerdictColours&) const = default;
+};
+
 // What the main window's controls hold, as plain data: the window reads its controls into this record
 // and the core works from it. Members are named after the controls. Indices of lists are -1 when no
 // item is selected.
@@ -33,10 +42,7 @@ struct FormState {
     TemporaryLoadChoice FTemporaryLoad;  // the live-load dialog's page and checked rows
     std::string CBBeamSet;               // text of the set list, empty when the list is empty
     std::string CBBeamMarka;             // text of the mark list
-    // Colours with which the reports mark verdicts, as HTML colour texts.
-    std::string LabeledEdit1;  // fail
-    std::string LabeledEdit2;  // pass
-    std::string LabeledEdit3;  // check not performed
+    VerdictColours Colours;              // held by hidden edits of the window
 
     bool operator==(const FormState&) const = default;
 };

@@ -52,12 +52,12 @@ private:
     std::size_t cursor_ = 0;
 };
 
-TBeam BuildBeam(DesignInput& input) {
+TBeam BuildBeam(const DesignInput& input) {
     TBeam beam(input.TotalLengthMm, Pinned, Pinned);
-    input.SpanStartMm = 0;
+    int spanStart = 0;
     for (std::size_t i = 0; i + 1 < input.Spans.size(); ++i) {
-        beam.AddSupport(input.SpanStartMm + input.Spans[i].Length);
-        input.SpanStartMm += input.Spans[i].Length;
+        spanStart += input.Spans[i].Length;
+        beam.AddSupport(spanStart);
     }
     return beam;
 }
@@ -112,11 +112,11 @@ void TakeLargerDeflection(const TBeamPoint& point, bool& found, double& deflecti
 void TakeMainResults(const TCalculateBeam& calculation, DesignInput& input) {
     SpanWalk design(calculation.GetCalculation(DesignCombination).Points);
     SpanWalk longTerm(calculation.GetCalculation(LongTermCombination).Points);
-    input.SpanStartMm = 0;
+    int spanStart = 0;
     for (TSpan& span : input.Spans) {
-        const int s0 = input.SpanStartMm;
+        const int s0 = spanStart;
         const int s1 = s0 + span.Length;
-        input.SpanStartMm = s1;
+        spanStart = s1;
 
         span.HasExtreme = false;
         span.ExtremeX = 0.0;
@@ -213,11 +213,11 @@ void TakeVibrationParameters(const FormState& form, DesignInput& input) {
 
 void TakeVibrationDeflections(const TCalculateBeam& calculation, DesignInput& input) {
     SpanWalk walk(calculation.GetCalculation(0).Points);
-    input.SpanStartMm = 0;
+    int spanStart = 0;
     for (TSpan& span : input.Spans) {
-        const int s0 = input.SpanStartMm;
+        const int s0 = spanStart;
         const int s1 = s0 + span.Length;
-        input.SpanStartMm = s1;
+        spanStart = s1;
         span.HasVibDeflectionExtreme = false;
         span.VibUnitDeflection = 0.0;
         walk.Walk(s1, [&](const TBeamPoint& point) {
@@ -256,8 +256,8 @@ void TakeFactors(const FormState& form, DesignInput& input) {
 
 }  // namespace
 
-std::optional<FieldError> RunAnalysis(const FormState& form, char decimalSeparator, DesignInput& input) {
-    if (std::optional<FieldError> error = RunValidationPass(form, decimalSeparator, input)) {
+std::optional<Refusal> RunAnalysis(const FormState& form, char decimalSeparator, DesignInput& input) {
+    if (std::optional<Refusal> error = RunValidationPass(form, decimalSeparator, input)) {
         return error;
     }
 

@@ -18,6 +18,6 @@ namespace balka {
 // A span holding several zero-slope points keeps the deflection of largest magnitude, with its sign.
 // Throws std::logic_error when the beam calculation rejects a scheme that passed the validation (a
 // program fault, never a user error).
-std::optional<FieldError> RunAnalysis(const FormState& form, char decimalSeparator, DesignInput& input);
+std::optional<Refusal> RunAnalysis(const FormState& form, char decimalSeparator, DesignInput& input);
 
 }  // namespace balka

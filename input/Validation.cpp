@@ -29,65 +29,65 @@ struct RangeRule {
 };
 
 struct NumericField {
-    std::string_view EditName;
+    InputField Field;
     std::string FormState::*Text;
     std::string_view EmptyMessage;
     std::string_view NotNumberMessage;
     std::array<RangeRule, 2> Rules;  // tested in order
 };
 
-constexpr NumericField kSpanA{"LESpanA",
+constexpr NumericField kSpanA{InputField::SpanA,
                               &FormState::LESpanA,
                               "Введите значение длины пролета А.",
                               "Значение длины пролета А не является числом.",
                               {{{Need::Above, 0, "Значение длины пролета А должно быть больше нуля."}}}};
-constexpr NumericField kSpanB{"LESpanB",
+constexpr NumericField kSpanB{InputField::SpanB,
                               &FormState::LESpanB,
                               "Введите значение длины пролета В.",
                               "Значение длины пролета В не является числом.",
                               {{{Need::Above, 0, "Значение длины пролета В должно быть больше нуля."}}}};
-constexpr NumericField kSpanC{"LESpanC",
+constexpr NumericField kSpanC{InputField::SpanC,
                               &FormState::LESpanC,
                               "Введите значение длины пролета С.",
                               "Значение длины пролета С не является числом.",
                               {{{Need::Above, 0, "Значение длины пролета С должно быть больше нуля."}}}};
 constexpr NumericField kAngle{
-    "LEAngle",
+    InputField::Angle,
     &FormState::LEAngle,
     "Введите значение угла наклона балки.",
     "Значение угла наклона балки не является числом.",
     {{{Need::Above, 0, "Значение угла наклона балки должно быть больше нуля."},
       {Need::NotAbove, 60, "Значение угла наклона балки должно быть не больше 60 градусов."}}}};
-constexpr NumericField kStep{"LEStep",
+constexpr NumericField kStep{InputField::Step,
                              &FormState::LEStep,
                              "Введите значение шага балок.",
                              "Значение шага балок не является числом.",
                              {{{Need::Above, 0, "Значение шага балок должно быть больше нуля."}}}};
-constexpr NumericField kConstLoadValue{"LEConstLoadValue",
+constexpr NumericField kConstLoadValue{InputField::ConstLoadValue,
                                        &FormState::LEConstLoadValue,
                                        "Введите значение постоянной нагрузки.",
                                        "Значение постоянной нагрузки не является числом.",
                                        {}};
 constexpr NumericField kConstLoadYf{
-    "LEConstLoadYf",
+    InputField::ConstLoadYf,
     &FormState::LEConstLoadYf,
     "Введите значение коэффициента надежности для постоянной нагрузки.",
     "Значение коэффициента надежности для постоянной нагрузки не является числом.",
     {{{Need::Above, 0,
        "Значение коэффициента надежности для постоянной нагрузки должно быть больше нуля."}}}};
-constexpr NumericField kTempLoadValue{"LETempLoadValue",
+constexpr NumericField kTempLoadValue{InputField::TempLoadValue,
                                       &FormState::LETempLoadValue,
                                       "Введите значение временной нагрузки.",
                                       "Значение временной нагрузки не является числом.",
                                       {}};
 constexpr NumericField kTempLoadYf{
-    "LETempLoadYf",
+    InputField::TempLoadYf,
     &FormState::LETempLoadYf,
     "Введите значение коэффициента надежности для временной нагрузки.",
     "Значение коэффициента надежности для временной нагрузки не является числом.",
     {{{Need::Above, 0, "Значение коэффициента надежности для временной нагрузки должно быть больше нуля."}}}};
 constexpr NumericField kTempLoadKd{
-    "LETempLoadKd",
+    InputField::TempLoadKd,
     &FormState::LETempLoadKd,
     "Введите значение коэффициента длительности временной нагрузки.",
     "Значение коэффициента длительности временной нагрузки не является числом.",
@@ -96,7 +96,7 @@ constexpr NumericField kTempLoadKd{
       {Need::NotAbove, 1,
        "Значение коэффициента длительности временной нагрузки не может быть больше единицы."}}}};
 constexpr NumericField kFixingLength{
-    "LEFixingLength",
+    InputField::FixingLength,
     &FormState::LEFixingLength,
     "Введите значение расстояния между точками раскрепления сжатого пояса.",
     "Значение расстояния между точками раскрепления сжатого пояса не является числом.",
@@ -164,22 +164,22 @@ ReadResult ReadField(const NumericField& field, std::string_view text, char deci
 }
 
 // Reads one edit of the form into target; the error when its text is refused.
-std::optional<FieldError> ReadInto(const NumericField& field, const FormState& form, char decimalSeparator,
-                                   double& target) {
+std::optional<Refusal> ReadInto(const NumericField& field, const FormState& form, char decimalSeparator,
+                                double& target) {
     const ReadResult result = ReadField(field, form.*field.Text, decimalSeparator);
     if (!result.Ok()) {
-        return FieldError{std::string(field.EditName), result.Message};
+        return Refusal{field.Field, result.Message};
     }
     target = *result.Value;
     return std::nullopt;
 }
 
-FieldError SpanError(const SpanField& span, std::string_view message) {
-    return FieldError{std::string(span.Field.EditName), std::string(message)};
+Refusal SpanError(const SpanField& span, std::string_view message) {
+    return Refusal{span.Field.Field, std::string(message)};
 }
 
 // Whole millimetres of the axis spans, their records and the total length.
-std::optional<FieldError> StoreSpanLengths(int spanCount, DesignInput& input) {
+std::optional<Refusal> StoreSpanLengths(int spanCount, DesignInput& input) {
     // Whole millimetres must fit a signed 32-bit integer: below 2^31 before the fraction is cut off.
     constexpr double kLimit = 2147483648.0;
     std::int64_t total = 0;
@@ -243,8 +243,7 @@ ReadResult ReadFixingLength(std::string_view text, char decimalSeparator) {
     return ReadField(kFixingLength, text, decimalSeparator);
 }
 
-std::optional<FieldError> RunValidationPass(const FormState& form, char decimalSeparator,
-                                            DesignInput& input) {
+std::optional<Refusal> RunValidationPass(const FormState& form, char decimalSeparator, DesignInput& input) {
     if (form.SpanCount < 1 || form.SpanCount > 3) {
         throw std::invalid_argument("FormState.SpanCount must be 1, 2 or 3, not " +
                                     std::to_string(form.SpanCount));

@@ -6,12 +6,13 @@
 
 #include "input/Designinput.h"
 #include "input/Formstate.h"
+#include "input/Refusal.h"
 
 namespace balka {
 
 // Turning the texts of the numeric edits into numbers. Every read checks its edit's text and gives
-// either the number or the one message the user is shown; a failed pass names the edit at fault so that
-// the window can focus and select it.
+// either the number or the one message the user is shown; a failed pass names the input at fault so
+// that the window can focus and select its edit.
 
 // A number, or the message for a bad text.
 struct ReadResult {
@@ -21,14 +22,6 @@ struct ReadResult {
     static ReadResult Number(double value) { return {value, {}}; }
     static ReadResult Refused(std::string_view message) { return {std::nullopt, std::string(message)}; }
     bool Ok() const { return Value.has_value(); }
-};
-
-// The edit that stopped a validation pass (its object name, such as "LESpanA") and the message.
-struct FieldError {
-    std::string Field;
-    std::string Message;
-
-    bool operator==(const FieldError&) const = default;
 };
 
 // The eleven reads, one per numeric edit; decimalSeparator is the regional one.
@@ -51,6 +44,6 @@ ReadResult ReadFixingLength(std::string_view text, char decimalSeparator);
 // emptied first and receives one record per span with its length. A span that rounds to 0 mm, or a
 // beam too long for whole millimetres in 32 bits, is refused in the span's own words.
 // Throws std::invalid_argument when form.SpanCount is not 1, 2 or 3.
-std::optional<FieldError> RunValidationPass(const FormState& form, char decimalSeparator, DesignInput& input);
+std::optional<Refusal> RunValidationPass(const FormState& form, char decimalSeparator, DesignInput& input);
 
 }  // namespace balka

@@ -4,10 +4,11 @@
 
 namespace balka {
 
-CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& section, DesignInput& input,
-                             char decimalSeparator, const std::filesystem::path& reportFolder,
+CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& section,
+                             const DesignInput& input, char decimalSeparator,
+                             const std::filesystem::path& reportFolder, int& formulaCounter,
                              TPictureServices& services) {
-    ReportDocument document(decimalSeparator, reportFolder, input.FormulaCounter, services);
+    ReportDocument document(decimalSeparator, reportFolder, formulaCounter, services);
     const CheckReportData data{form, input, section};
 
     document.Append(

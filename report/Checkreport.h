@@ -25,11 +25,12 @@ struct CheckReport {
 
 // Writes the scheme picture (the resource of the scheme of form) and the formula pictures f1.bmp, f2.bmp,
 // ... into reportFolder and returns the report document, which shows them by their bare names.
-// input.FormulaCounter is set to 1 before the first formula and is one above the last picture's number
-// afterwards. section must be calculated for input (CalculateSection). Throws TFileError naming a
-// picture that cannot be written.
-CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& section, DesignInput& input,
-                             char decimalSeparator, const std::filesystem::path& reportFolder,
+// formulaCounter is the number of the next picture: set to 1 before the first formula, one above the
+// last picture's number afterwards. section must be calculated for input (CalculateSection). Throws
+// TFileError naming a picture that cannot be written.
+CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& section,
+                             const DesignInput& input, char decimalSeparator,
+                             const std::filesystem::path& reportFolder, int& formulaCounter,
                              TPictureServices& services);
 
 }  // namespace balka

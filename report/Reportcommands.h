@@ -4,19 +4,23 @@
 // are written only once everything is computed.
 
 #include <filesystem>
-#include <variant>
 #include <vector>
 
 #include "design/Commands.h"
 #include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
 #include "input/Formstate.h"
+#include "input/Refusal.h"
 #include "input/Sectioncatalog.h"
-#include "input/Validation.h"
 
 namespace balka {
 
 class TPictureServices;
+
+// The documents of the report folder.
+inline constexpr const char* kReportDocumentName = "report.html";                  // the full report
+inline constexpr const char* kWindowReportDocumentName = "window_report.html";     // the compact summary
+inline constexpr const char* kSelectionDocumentName = "all_sections_report.html";  // the selection
 
 // The report folder of the program folder: <appFolder>/report.
 std::filesystem::path ReportFolder(const std::filesystem::path& appFolder);
@@ -25,31 +29,32 @@ struct CheckCommandResult {
     TCalculateSection Section;
     std::filesystem::path Report;        // report.html, the full report
     std::filesystem::path WindowReport;  // window_report.html, the page the window shows
+    int FormulaCounter = 0;              // one above the number of the last formula picture
 };
 
-// Runs "Проверка" in input.AppFolder: PrepareCheck, then WriteCheckDocuments.
-using CheckCommandOutcome = std::variant<FieldError, CommandRefusal, CheckCommandResult>;
-CheckCommandOutcome RunCheckCommand(const FormState& form, char decimalSeparator,
-                                    const SectionCatalog& catalog, DesignInput& input,
-                                    TPictureServices& services);
+// Runs "Проверка" into reportFolder: PrepareCheck, then WriteCheckDocuments.
+Outcome<CheckCommandResult> RunCheckCommand(const FormState& form, char decimalSeparator,
+                                            const SectionCatalog& catalog,
+                                            const std::filesystem::path& reportFolder, DesignInput& input,
+                                            TPictureServices& services);
 
 // The documents of a check that PrepareCheck has calculated: writes scheme.jpg, the formula pictures,
-// report.html and window_report.html into the report folder of input.AppFolder. The colours of the compact
-// summary are the form's colour texts. Throws TFileError naming a file that cannot be written (files
-// written before it stay).
+// report.html and window_report.html into reportFolder. The colours of the compact summary are the
+// form's. Throws TFileError naming a file that cannot be written (files written before it stay).
 CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSeparator,
-                                       TCalculateSection section, DesignInput& input,
-                                       TPictureServices& services);
+                                       TCalculateSection section, const DesignInput& input,
+                                       const std::filesystem::path& reportFolder, TPictureServices& services);
 
 struct SelectionCommandResult {
     std::vector<TCalculateSection> Sections;  // catalogue order
     std::filesystem::path Document;           // all_sections_report.html, the page the window shows
 };
 
-// Runs "Подбор" in input.AppFolder: writes all_sections_report.html into its report folder. Throws
-// TFileError naming the document when it cannot be written.
-using SelectionCommandOutcome = std::variant<FieldError, SelectionCommandResult>;
-SelectionCommandOutcome RunSelectionCommand(const FormState& form, char decimalSeparator,
-                                            const SectionCatalog& catalog, DesignInput& input);
+// Runs "Подбор" into reportFolder: writes all_sections_report.html there. Throws TFileError naming the
+// document when it cannot be written.
+Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char decimalSeparator,
+                                                    const SectionCatalog& catalog,
+                                                    const std::filesystem::path& reportFolder,
+                                                    DesignInput& input);
 
 }  // namespace balka

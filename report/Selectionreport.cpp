@@ -20,9 +20,9 @@ std::array<bool, 4> ColumnVerdicts(const TCalculateSection& s) {
 }  // namespace
 
 std::string SelectionReportDocument(const std::vector<TCalculateSection>& sections,
-                                    const std::string& passColour, const std::string& failColour) {
-    const std::string pass = ColourAttribute(passColour);
-    const std::string fail = ColourAttribute(failColour);
+                                    const VerdictColours& colours) {
+    const std::string pass = ColourAttribute(colours.Pass);
+    const std::string fail = ColourAttribute(colours.Fail);
     std::string html =
         "<style type=\"text/css\">TABLE {border-collapse:collapse; border:1px solid black;}"
         "TD {border:1px solid black;}</style>"

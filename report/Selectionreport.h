@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "design/Tcalculatesection.h"
+#include "input/Formstate.h"
 
 namespace balka {
 
-// passColour and failColour are HTML colour texts (the main window's hidden edits LabeledEdit2 and
-// LabeledEdit1). The sections are calculated, in catalogue order.
+// The sections are calculated, in catalogue order; the table marks passes and fails with the colours.
 std::string SelectionReportDocument(const std::vector<TCalculateSection>& sections,
-                                    const std::string& passColour, const std::string& failColour);
+                                    const VerdictColours& colours);
 
 }  // namespace balka

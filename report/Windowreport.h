@@ -6,15 +6,9 @@
 
 #include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
+#include "input/Formstate.h"
 
 namespace balka {
-
-// The HTML colour texts of the verdicts (the main window's hidden colour edits).
-struct VerdictColours {
-    std::string Pass;        // LabeledEdit2
-    std::string Fail;        // LabeledEdit1
-    std::string NotChecked;  // LabeledEdit3
-};
 
 // The document for a section calculated for input.
 std::string WindowReportDocument(const TCalculateSection& section, const DesignInput& input,

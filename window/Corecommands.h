@@ -1,23 +1,26 @@
 #pragma once
-// "Проверка" and "Подбор" on the core: validation, analysis, checks and the report documents
-// (design/Reportcommands.h), with the window's picture services for the formula pictures and the
-// scheme picture.
+// "Проверка" and "Подбор" on the core, with the window's picture services for the formula pictures and
+// the scheme picture.
 
 #include <memory>
 
 #include "output/Pictureservices.h"
-#include "window/Reportcommands.h"
+#include "window/Windowcommands.h"
 
 namespace balka {
 
-class CoreReportCommands : public ReportCommands {
+class CoreCommands : public WindowCommands {
 public:
-    explicit CoreReportCommands(std::unique_ptr<TPictureServices> pictures);
+    explicit CoreCommands(std::unique_ptr<TPictureServices> pictures);
 
-    CommandOutcome CheckSection(const FormState& form, char decimalSeparator, const SectionCatalog& catalog,
-                                DesignInput& input) override;
-    CommandOutcome SelectSections(const FormState& form, char decimalSeparator, const SectionCatalog& catalog,
-                                  DesignInput& input) override;
+    Outcome<CheckCommandResult> CheckSection(const FormState& form, char decimalSeparator,
+                                             const SectionCatalog& catalog,
+                                             const std::filesystem::path& reportFolder,
+                                             DesignInput& input) override;
+    Outcome<SelectionCommandResult> SelectSections(const FormState& form, char decimalSeparator,
+                                                   const SectionCatalog& catalog,
+                                                   const std::filesystem::path& reportFolder,
+                                                   DesignInput& input) override;
 
 private:
     std::unique_ptr<TPictureServices> Pictures;

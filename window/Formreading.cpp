@@ -31,9 +31,9 @@ FormState ReadFormState(const TMainControls& c, const TemporaryLoadChoice& tempo
     form.FTemporaryLoad = temporaryLoad;
     form.CBBeamSet = Utf8(c.CBBeamSet->currentText());
     form.CBBeamMarka = Utf8(c.CBBeamMarka->currentText());
-    form.LabeledEdit1 = Utf8(c.LabeledEdit1->text());
-    form.LabeledEdit2 = Utf8(c.LabeledEdit2->text());
-    form.LabeledEdit3 = Utf8(c.LabeledEdit3->text());
+    form.Colours.Fail = Utf8(c.LabeledEdit1->text());
+    form.Colours.Pass = Utf8(c.LabeledEdit2->text());
+    form.Colours.NotChecked = Utf8(c.LabeledEdit3->text());
     return form;
 }
 

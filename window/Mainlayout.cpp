@@ -319,6 +319,10 @@ std::array<LabeledEdit*, 11> TMainControls::NumericEdits() const {
             LEConstLoadYf, LETempLoadValue, LETempLoadYf, LETempLoadKd, LEFixingLength};
 }
 
+LabeledEdit& TMainControls::EditFor(InputField field) const {
+    return *NumericEdits().at(static_cast<std::size_t>(field));
+}
+
 TMainControls BuildMainControls(QWidget& form) {
     TMainControls controls{};
     BuildLeftColumn(form, controls);

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "input/Refusal.h"
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -76,6 +78,8 @@ struct TMainControls {
 
     // The eleven numeric edits, in the order the validation reads them.
     std::array<LabeledEdit*, 11> NumericEdits() const;
+    // The edit of a numeric input.
+    LabeledEdit& EditFor(InputField field) const;
 };
 
 // Creates the controls on form (a widget of the fixed client size 963 x 743).

@@ -34,10 +34,6 @@ namespace {
 
 constexpr QSize kClientSize(963, 743);
 
-std::filesystem::path FullReportPath(const std::filesystem::path& appFolder) {
-    return appFolder / "report" / "report.html";
-}
-
 QUrl FileUrl(const std::filesystem::path& path) {
     return QUrl::fromLocalFile(FromPath(path));
 }
@@ -65,7 +61,6 @@ TFMain::TFMain(TMainServices services)
     C = BuildMainControls(*this);
     ConnectHandlers();
 
-    DesignInput_.AppFolder = Services.AppFolder;
     ShowScheme(1);
     LoadSectionCatalog();
     if (const QScreen* desktop = screen()) {
@@ -128,7 +123,6 @@ int TFMain::SpanCount() const {
 void TFMain::ShowScheme(int spanCount) {
     const std::string name = SchemeResourceName(spanCount, C.CBNaklon->isChecked());
     ShowBitmapResource(*C.IMScheme, name);
-    DesignInput_.SchemeResource = name;
 }
 
 void TFMain::ShowBitmapResource(PictureBox& image, const std::string& name) {
@@ -172,7 +166,7 @@ void TFMain::CBPointFixingClick() {
 
 void TFMain::LoadSectionCatalog() {
     try {
-        Catalog_ = balka::LoadSectionCatalog(CatalogIniPath(DesignInput_.AppFolder));
+        Catalog_ = balka::LoadSectionCatalog(CatalogIniPath(Services.AppFolder));
     } catch (const std::filesystem::filesystem_error&) {
         Catalog_ = {};  // without its file the program runs with an empty catalogue, silently
     }
@@ -262,36 +256,34 @@ bool TFMain::LESpanAKeyPress(QLineEdit& edit, const QKeyEvent& event) {
     return FilterNumericKey(edit, event, DecimalSeparator_) != NumericKeyAction::PassOn;
 }
 
-QLineEdit* TFMain::NumericEdit(const std::string& name) const {
-    for (LabeledEdit* edit : C.NumericEdits()) {
-        if (edit->objectName() == Qs(name)) {
-            return &edit->Edit();
-        }
-    }
-    return nullptr;
-}
-
 // --- Commands ---
 
 void TFMain::CheckSection() {
-    ShowCommandOutcome(
-        Services.Commands->CheckSection(ReadForm(), DecimalSeparator_, Catalog_, DesignInput_));
+    const Outcome<CheckCommandResult> outcome = Services.Commands->CheckSection(
+        ReadForm(), DecimalSeparator_, Catalog_, ReportFolder(Services.AppFolder), DesignInput_);
+    const auto* result = std::get_if<CheckCommandResult>(&outcome);
+    ShowOutcome(std::get_if<Refusal>(&outcome),
+                result != nullptr ? result->WindowReport : std::filesystem::path());
 }
 
 void TFMain::SelectSections() {
-    ShowCommandOutcome(
-        Services.Commands->SelectSections(ReadForm(), DecimalSeparator_, Catalog_, DesignInput_));
+    const Outcome<SelectionCommandResult> outcome = Services.Commands->SelectSections(
+        ReadForm(), DecimalSeparator_, Catalog_, ReportFolder(Services.AppFolder), DesignInput_);
+    const auto* result = std::get_if<SelectionCommandResult>(&outcome);
+    ShowOutcome(std::get_if<Refusal>(&outcome),
+                result != nullptr ? result->Document : std::filesystem::path());
 }
 
-void TFMain::ShowCommandOutcome(const CommandOutcome& outcome) {
-    if (!outcome.Refusal) {
-        ShowDocument(outcome.Document);
+void TFMain::ShowOutcome(const Refusal* refusal, const std::filesystem::path& page) {
+    if (refusal == nullptr) {
+        ShowDocument(page);
         return;
     }
-    Services.Messages->ShowMessage(this, Qs(outcome.Refusal->Message));
-    if (QLineEdit* edit = NumericEdit(outcome.Refusal->Field)) {
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
+    Services.Messages->ShowMessage(this, Qs(refusal->Message));
+    if (refusal->Field) {
+        QLineEdit& edit = C.EditFor(*refusal->Field).Edit();
+        edit.setFocus(Qt::OtherFocusReason);
+        edit.selectAll();
     }
 }
 
@@ -314,11 +306,11 @@ void TFMain::SpeedButton6Click() {
 }
 
 void TFMain::SpeedButton7Click() {
-    Services.Opener->Open(FileUrl(FullReportPath(DesignInput_.AppFolder)));
+    Services.Opener->Open(FileUrl(ReportFolder(Services.AppFolder) / kReportDocumentName));
 }
 
 void TFMain::SpeedButton8Click() {
-    const std::filesystem::path table = CatalogTablePath(DesignInput_.AppFolder);
+    const std::filesystem::path table = CatalogTablePath(Services.AppFolder);
     SaveCatalogTable(Catalog_, table);
     Services.Opener->Open(FileUrl(table));
 }

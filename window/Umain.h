@@ -1,7 +1,7 @@
 #pragma once
 // FMain: the main window. It owns the design input and the section catalogue for the whole run, keeps
 // the controls enabling each other and the pictures in step with them, and hands the two computing
-// commands to the core through ReportCommands.
+// commands to the core through WindowCommands.
 
 #include <QWidget>
 #include <filesystem>
@@ -13,7 +13,7 @@
 #include "input/Formstate.h"
 #include "input/Sectioncatalog.h"
 #include "window/Mainlayout.h"
-#include "window/Reportcommands.h"
+#include "window/Windowcommands.h"
 #include "window/Windowservices.h"
 
 class QKeyEvent;
@@ -30,7 +30,7 @@ class TFTemporaryLoad;
 // What the main window works with besides its controls.
 struct TMainServices {
     std::filesystem::path AppFolder;  // the folder of the executable: resource/ and report/ are in it
-    std::unique_ptr<ReportCommands> Commands;
+    std::unique_ptr<WindowCommands> Commands;
     std::unique_ptr<DesktopOpener> Opener;
     std::unique_ptr<UserMessages> Messages;
 };
@@ -56,6 +56,7 @@ public:
     const SectionCatalog& Catalog() const { return Catalog_; }
     char DecimalSeparator() const { return DecimalSeparator_; }
     DesktopOpener& Opener() const { return *Services.Opener; }
+    const std::filesystem::path& AppFolder() const { return Services.AppFolder; }
 
     // The controls and the live-load dialog as the core reads them.
     FormState ReadForm() const;
@@ -105,9 +106,9 @@ private:
     int SpanCount() const;
     void ShowScheme(int spanCount);
     void ShowBitmapResource(PictureBox& image, const std::string& name);
-    void ShowCommandOutcome(const CommandOutcome& outcome);
+    // The refusal of a command (its message, then its input's edit focused and selected), or else the page.
+    void ShowOutcome(const Refusal* refusal, const std::filesystem::path& page);
     void ShowDocument(const std::filesystem::path& document);
-    QLineEdit* NumericEdit(const std::string& name) const;
 
     TMainServices Services;
     TMainControls C;

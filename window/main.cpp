@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     try {
         TMainServices services;
         services.AppFolder = ToPath(QApplication::applicationDirPath());
-        services.Commands = std::make_unique<CoreReportCommands>(std::make_unique<TQtPictureServices>());
+        services.Commands = std::make_unique<CoreCommands>(std::make_unique<TQtPictureServices>());
         services.Opener = std::make_unique<SystemDesktopOpener>();
         services.Messages = std::make_unique<MessageBoxes>();
         TForms forms(std::move(services));

@@ -160,7 +160,7 @@ TEST(StabilityCheck, RestraintCases) {
         EXPECT_EQ(span.StabilityNeeded, c.Needed) << c.Name;
         EXPECT_EQ(StabilityState(span), c.State) << c.Name;
         EXPECT_EQ(s.StabilityPassed, c.State != VerdictState::Fail) << c.Name;
-        if (c.Restraint.CBContinuousFixing) {
+        if (c.Restraint.Continuous) {
             EXPECT_EQ(span.RestraintSpacing, 0.0) << c.Name;
         } else {
             EXPECT_DOUBLE_EQ(span.RestraintSpacing, c.Spacing) << c.Name;

@@ -48,7 +48,8 @@ FormState ChooseSection(std::string set, std::string mark) {
 
 TEST(PrepareCheck, CalculatesTheChosenSection) {
     DesignInput input;
-    const CheckOutcome outcome = PrepareCheck(ChooseSection("Набор 1", "Л240"), kSep, SampleCatalog(), input);
+    const Outcome<TCalculateSection> outcome =
+        PrepareCheck(ChooseSection("Набор 1", "Л240"), kSep, SampleCatalog(), input);
     const auto* section = std::get_if<TCalculateSection>(&outcome);
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(section->MarkName, "Л240");
@@ -69,7 +70,7 @@ TEST(PrepareCheck, FirstOfTwoEqualMarksWithOneRecordPerSpan) {
     FormState form = ChooseSection("Набор 2", "Б300");
     form.SpanCount = 3;
     DesignInput input;
-    const CheckOutcome outcome = PrepareCheck(form, kSep, SampleCatalog(), input);
+    const Outcome<TCalculateSection> outcome = PrepareCheck(form, kSep, SampleCatalog(), input);
     const auto* section = std::get_if<TCalculateSection>(&outcome);
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(section->Height, 300.0);
@@ -94,9 +95,10 @@ TEST(PrepareCheck, Refusals) {
     };
     for (const Case& c : cases) {
         DesignInput input;
-        const CheckOutcome outcome = PrepareCheck(c.Form, kSep, c.Catalog, input);
-        const auto* refusal = std::get_if<CommandRefusal>(&outcome);
+        const Outcome<TCalculateSection> outcome = PrepareCheck(c.Form, kSep, c.Catalog, input);
+        const auto* refusal = std::get_if<Refusal>(&outcome);
         ASSERT_NE(refusal, nullptr) << c.Name;
+        EXPECT_EQ(refusal->Field, std::nullopt) << c.Name;
         EXPECT_EQ(refusal->Message, c.Message) << c.Name;
     }
 }
@@ -105,10 +107,10 @@ TEST(PrepareCheck, BadInputComesBeforeTheSection) {
     FormState form = ChooseSection("", "");
     form.LESpanA = "";
     DesignInput input;
-    const CheckOutcome outcome = PrepareCheck(form, kSep, SectionCatalog{}, input);
-    const auto* error = std::get_if<FieldError>(&outcome);
+    const Outcome<TCalculateSection> outcome = PrepareCheck(form, kSep, SectionCatalog{}, input);
+    const auto* error = std::get_if<Refusal>(&outcome);
     ASSERT_NE(error, nullptr);
-    EXPECT_EQ(*error, (FieldError{"LESpanA", "Введите значение длины пролета А."}));
+    EXPECT_EQ(*error, (Refusal{InputField::SpanA, "Введите значение длины пролета А."}));
 }
 
 TEST(PrepareSelection, EveryRowInCatalogueOrder) {
@@ -116,7 +118,8 @@ TEST(PrepareSelection, EveryRowInCatalogueOrder) {
     form.SpanCount = 2;
     form.LESpanB = "4";
     DesignInput input;
-    const SelectionOutcome outcome = PrepareSelection(form, kSep, SampleCatalog(), input);
+    const Outcome<std::vector<TCalculateSection>> outcome =
+        PrepareSelection(form, kSep, SampleCatalog(), input);
     const auto* sections = std::get_if<std::vector<TCalculateSection>>(&outcome);
     ASSERT_NE(sections, nullptr);
     ASSERT_EQ(sections->size(), 5u);
@@ -150,17 +153,18 @@ TEST(PrepareSelection, EveryRowInCatalogueOrder) {
 
 TEST(PrepareSelection, EmptyCatalogueAndBadInput) {
     DesignInput input;
-    const SelectionOutcome empty = PrepareSelection(WorkedForm(), kSep, SectionCatalog{}, input);
+    const Outcome<std::vector<TCalculateSection>> empty =
+        PrepareSelection(WorkedForm(), kSep, SectionCatalog{}, input);
     const auto* sections = std::get_if<std::vector<TCalculateSection>>(&empty);
     ASSERT_NE(sections, nullptr);
     EXPECT_TRUE(sections->empty());
 
     FormState form = WorkedForm();
     form.LETempLoadKd = "1.5";
-    const SelectionOutcome bad = PrepareSelection(form, kSep, SampleCatalog(), input);
-    const auto* error = std::get_if<FieldError>(&bad);
+    const Outcome<std::vector<TCalculateSection>> bad = PrepareSelection(form, kSep, SampleCatalog(), input);
+    const auto* error = std::get_if<Refusal>(&bad);
     ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->Field, "LETempLoadKd");
+    EXPECT_EQ(error->Field, InputField::TempLoadKd);
     EXPECT_EQ(error->Message,
               "Значение коэффициента длительности временной нагрузки не может быть больше единицы.");
 }

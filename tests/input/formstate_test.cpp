@@ -33,9 +33,9 @@ TEST(StartupFormState, HoldsTheValuesTheWindowStartsWith) {
     EXPECT_EQ(form.FTemporaryLoad, (TemporaryLoadChoice{TemporaryLoadPage::Live, 0, 0}));
     EXPECT_EQ(form.CBBeamSet, "Набор 2");
     EXPECT_EQ(form.CBBeamMarka, "ЛБ-300");
-    EXPECT_EQ(form.LabeledEdit1, "#FF0000");
-    EXPECT_EQ(form.LabeledEdit2, "#00FF00");
-    EXPECT_EQ(form.LabeledEdit3, "#FFFF00");
+    EXPECT_EQ(form.Colours.Fail, "#FF0000");
+    EXPECT_EQ(form.Colours.Pass, "#00FF00");
+    EXPECT_EQ(form.Colours.NotChecked, "#FFFF00");
 
     const FormState withoutCatalogue = StartupFormState(SectionCatalog{});
     EXPECT_EQ(withoutCatalogue.CBBeamSet, "");

@@ -29,7 +29,7 @@ void ExpectAll(const DesignInput& input, const std::vector<Expected>& rows) {
 }
 
 DesignInput Analysed(const FormState& form, DesignInput input = {}) {
-    const std::optional<FieldError> error = RunAnalysis(form, kSep, input);
+    const std::optional<Refusal> error = RunAnalysis(form, kSep, input);
     EXPECT_EQ(error, std::nullopt) << (error ? error->Message : "");
     return input;
 }
@@ -279,9 +279,9 @@ TEST(RunAnalysis, BadInputStopsBeforeTheAnalysis) {
     FormState form = WorkedForm();
     form.LESpanA = "7";
     form.LEStep = "0";
-    const std::optional<FieldError> error = RunAnalysis(form, kSep, input);
+    const std::optional<Refusal> error = RunAnalysis(form, kSep, input);
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->Field, "LEStep");
+    EXPECT_EQ(error->Field, InputField::Step);
     EXPECT_EQ(error->Message, "Значение шага балок должно быть больше нуля.");
     // The span read before the bad value is stored; the results of the earlier run stay.
     EXPECT_EQ(input.SpanA, 7.0);

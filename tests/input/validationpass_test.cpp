@@ -104,7 +104,7 @@ TEST(ValidationPass, BeamLengthIsTheSumOfTheRoundedSpans) {
 struct StopCase {
     const char* Name;
     void (*Change)(FormState&);
-    std::optional<FieldError> Expected;
+    std::optional<Refusal> Expected;
 };
 
 const StopCase kStopCases[] = {
@@ -113,7 +113,7 @@ const StopCase kStopCases[] = {
          f.LESpanA = "x";
          f.LEStep = "0";
      },
-     FieldError{"LESpanA", "Значение длины пролета А не является числом."}},
+     Refusal{InputField::SpanA, "Значение длины пролета А не является числом."}},
     {"span B is read before the angle",
      [](FormState& f) {
          f.SpanCount = 2;
@@ -121,19 +121,19 @@ const StopCase kStopCases[] = {
          f.LESpanB = "";
          f.LEAngle = "90";
      },
-     FieldError{"LESpanB", "Введите значение длины пролета В."}},
+     Refusal{InputField::SpanB, "Введите значение длины пролета В."}},
     {"three spans read span C",
      [](FormState& f) {
          f.SpanCount = 3;
          f.LESpanC = "0";
      },
-     FieldError{"LESpanC", "Значение длины пролета С должно быть больше нуля."}},
+     Refusal{InputField::SpanC, "Значение длины пролета С должно быть больше нуля."}},
     {"garbage in span B with three spans",
      [](FormState& f) {
          f.SpanCount = 3;
          f.LESpanB = "abc";
      },
-     FieldError{"LESpanB", "Значение длины пролета В не является числом."}},
+     Refusal{InputField::SpanB, "Значение длины пролета В не является числом."}},
     {"garbage in span B with one span is not read", [](FormState& f) { f.LESpanB = "abc"; }, std::nullopt},
     {"garbage in span C with two spans is not read",
      [](FormState& f) {
@@ -147,45 +147,45 @@ const StopCase kStopCases[] = {
          f.CBNaklon = true;
          f.LEAngle = "60,000001";
      },
-     FieldError{"LEAngle", "Значение угла наклона балки должно быть не больше 60 градусов."}},
+     Refusal{InputField::Angle, "Значение угла наклона балки должно быть не больше 60 градусов."}},
     {"angle before spacing",
      [](FormState& f) {
          f.CBNaklon = true;
          f.LEAngle = "0";
          f.LEStep = "";
      },
-     FieldError{"LEAngle", "Значение угла наклона балки должно быть больше нуля."}},
+     Refusal{InputField::Angle, "Значение угла наклона балки должно быть больше нуля."}},
     {"spacing before the loads",
      [](FormState& f) {
          f.LEStep = "0";
          f.LEConstLoadValue = "";
      },
-     FieldError{"LEStep", "Значение шага балок должно быть больше нуля."}},
+     Refusal{InputField::Step, "Значение шага балок должно быть больше нуля."}},
     {"permanent load before its factor",
      [](FormState& f) {
          f.LEConstLoadValue = "";
          f.LEConstLoadYf = "";
      },
-     FieldError{"LEConstLoadValue", "Введите значение постоянной нагрузки."}},
+     Refusal{InputField::ConstLoadValue, "Введите значение постоянной нагрузки."}},
     {"permanent factor before the live load",
      [](FormState& f) {
          f.LEConstLoadYf = "0";
          f.LETempLoadValue = "";
      },
-     FieldError{"LEConstLoadYf",
-                "Значение коэффициента надежности для постоянной нагрузки должно быть больше нуля."}},
+     Refusal{InputField::ConstLoadYf,
+             "Значение коэффициента надежности для постоянной нагрузки должно быть больше нуля."}},
     {"live load before its factor",
      [](FormState& f) {
          f.LETempLoadValue = "q";
          f.LETempLoadYf = "0";
      },
-     FieldError{"LETempLoadValue", "Значение временной нагрузки не является числом."}},
+     Refusal{InputField::TempLoadValue, "Значение временной нагрузки не является числом."}},
     {"live factor before Kd",
      [](FormState& f) {
          f.LETempLoadYf = "";
          f.LETempLoadKd = "2";
      },
-     FieldError{"LETempLoadYf", "Введите значение коэффициента надежности для временной нагрузки."}},
+     Refusal{InputField::TempLoadYf, "Введите значение коэффициента надежности для временной нагрузки."}},
     {"Kd before the restraint distance",
      [](FormState& f) {
          f.LETempLoadKd = "1,5";
@@ -193,8 +193,8 @@ const StopCase kStopCases[] = {
          f.CBPointFixing = true;
          f.LEFixingLength = "";
      },
-     FieldError{"LETempLoadKd",
-                "Значение коэффициента длительности временной нагрузки не может быть больше единицы."}},
+     Refusal{InputField::TempLoadKd,
+             "Значение коэффициента длительности временной нагрузки не может быть больше единицы."}},
     {"negative loads are accepted",
      [](FormState& f) {
          f.LEConstLoadValue = "-100";
@@ -207,8 +207,8 @@ const StopCase kStopCases[] = {
          f.CBPointFixing = true;
          f.LEFixingLength = "0";
      },
-     FieldError{"LEFixingLength",
-                "Значение расстояния между точками раскрепления сжатого пояса должно быть больше нуля."}},
+     Refusal{InputField::FixingLength,
+             "Значение расстояния между точками раскрепления сжатого пояса должно быть больше нуля."}},
     {"continuous restraint wins over a kept point restraint",
      [](FormState& f) {
          f.CBContinuousFixing = true;
@@ -239,19 +239,21 @@ struct LengthCase {
     int SpanCount;
     std::string SpanA;
     std::string SpanB;
-    std::optional<FieldError> Expected;
+    std::optional<Refusal> Expected;
 };
 
 TEST(ValidationPass, RefusesSpansWithoutWholeMillimetresInThirtyTwoBits) {
     const LengthCase cases[] = {
-        {1, "0,0004", "1", FieldError{"LESpanA", "Значение длины пролета А должно быть не меньше 1 мм."}},
+        {1, "0,0004", "1",
+         Refusal{InputField::SpanA, "Значение длины пролета А должно быть не меньше 1 мм."}},
         {1, "0,0005", "1", std::nullopt},
-        {2, "1", "0,0001", FieldError{"LESpanB", "Значение длины пролета В должно быть не меньше 1 мм."}},
+        {2, "1", "0,0001",
+         Refusal{InputField::SpanB, "Значение длины пролета В должно быть не меньше 1 мм."}},
         {1, "2147483,647", "1", std::nullopt},
-        {1, "2147483,648", "1", FieldError{"LESpanA", "Значение длины пролета А слишком велико."}},
-        {1, "1e300", "1", FieldError{"LESpanA", "Значение длины пролета А слишком велико."}},
+        {1, "2147483,648", "1", Refusal{InputField::SpanA, "Значение длины пролета А слишком велико."}},
+        {1, "1e300", "1", Refusal{InputField::SpanA, "Значение длины пролета А слишком велико."}},
         // Each span fits, their sum does not.
-        {2, "1500000", "1500000", FieldError{"LESpanB", "Значение длины пролета В слишком велико."}},
+        {2, "1500000", "1500000", Refusal{InputField::SpanB, "Значение длины пролета В слишком велико."}},
     };
     for (const LengthCase& c : cases) {
         SCOPED_TRACE(c.SpanA + " / " + c.SpanB);
@@ -267,7 +269,7 @@ TEST(ValidationPass, RefusesSpansWithoutWholeMillimetresInThirtyTwoBits) {
     threeSpans.LESpanC = "0,0001";
     DesignInput input;
     EXPECT_EQ(RunValidationPass(threeSpans, ',', input),
-              (FieldError{"LESpanC", "Значение длины пролета С должно быть не меньше 1 мм."}));
+              (Refusal{InputField::SpanC, "Значение длины пролета С должно быть не меньше 1 мм."}));
 }
 
 // A record that went through a successful pass with other numbers, and holds analysis results.
@@ -292,8 +294,6 @@ DesignInput EarlierInput() {
     EXPECT_EQ(RunValidationPass(earlier, ',', input), std::nullopt);
     input.MaxMoment = 123.0;
     input.Mv = 0.9;
-    input.AppFolder = "/opt/balka";
-    input.SchemeResource = "3N";
     return input;
 }
 
@@ -306,7 +306,7 @@ TEST(ValidationPass, ABadSpacingKeepsTheLoadsOfTheEarlierPassAndTheNewSpans) {
     form.LESpanB = "7";
     form.LEStep = "0";
     ASSERT_EQ(RunValidationPass(form, ',', input),
-              (FieldError{"LEStep", "Значение шага балок должно быть больше нуля."}));
+              (Refusal{InputField::Step, "Значение шага балок должно быть больше нуля."}));
     // Read before the bad value: stored.
     EXPECT_DOUBLE_EQ(input.SpanA, 6.0);
     EXPECT_DOUBLE_EQ(input.SpanB, 7.0);
@@ -328,7 +328,6 @@ TEST(ValidationPass, ABadSpacingKeepsTheLoadsOfTheEarlierPassAndTheNewSpans) {
     EXPECT_DOUBLE_EQ(input.FixingLength, before.FixingLength);
     EXPECT_DOUBLE_EQ(input.MaxMoment, 123.0);
     EXPECT_DOUBLE_EQ(input.Mv, 0.9);
-    EXPECT_EQ(input.SchemeResource, "3N");
 }
 
 TEST(ValidationPass, AFailingSpanLeavesTheSpanListEmptyButKeepsTheSpansReadBeforeIt) {
@@ -339,7 +338,7 @@ TEST(ValidationPass, AFailingSpanLeavesTheSpanListEmptyButKeepsTheSpansReadBefor
     form.LESpanA = "6";
     form.LESpanB = "";
     ASSERT_EQ(RunValidationPass(form, ',', input),
-              (FieldError{"LESpanB", "Введите значение длины пролета В."}));
+              (Refusal{InputField::SpanB, "Введите значение длины пролета В."}));
     EXPECT_DOUBLE_EQ(input.SpanA, 6.0);
     EXPECT_DOUBLE_EQ(input.CalcSpanA, 6.0);
     EXPECT_DOUBLE_EQ(input.SpanB, before.SpanB);
@@ -384,7 +383,7 @@ TEST(ValidationPass, ReadsWithTheGivenSeparator) {
     EXPECT_EQ(RunValidationPass(form, '.', input), std::nullopt);
     EXPECT_DOUBLE_EQ(input.SpanA, 5.5);
     EXPECT_EQ(RunValidationPass(form, ',', input),
-              (FieldError{"LESpanA", "Значение длины пролета А не является числом."}));
+              (Refusal{InputField::SpanA, "Значение длины пролета А не является числом."}));
 }
 
 TEST(ValidationPass, RefusesANumberOfSpansTheWindowCannotHold) {

@@ -120,7 +120,7 @@ TEST_P(CheckReportLayout, NumberingSpansAndPictures) {
     EXPECT_FALSE(
         std::filesystem::exists(written.Folder.Path() / ("f" + std::to_string(formulas + 1) + ".bmp")));
     EXPECT_EQ(written.Report.Formulas.size(), formulas);
-    EXPECT_EQ(written.Input.FormulaCounter, static_cast<int>(formulas) + 1);
+    EXPECT_EQ(written.FormulaCounter, static_cast<int>(formulas) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, CheckReportLayout,
@@ -135,9 +135,9 @@ TEST(CheckReport, SecondReportStartsItsPicturesAtOneAgain) {
     const FormState form = reporttest::BeamForm(1, false);
     WrittenReport written(form);
     written.Write(form);
-    const int afterFirst = written.Input.FormulaCounter;
+    const int afterFirst = written.FormulaCounter;
     written.Write(form);
-    EXPECT_EQ(written.Input.FormulaCounter, afterFirst);
+    EXPECT_EQ(written.FormulaCounter, afterFirst);
     EXPECT_EQ(Between(written.Report.Document, "<img src=\"", "\">")[1], "f1.bmp");
 }
 

@@ -71,10 +71,11 @@ struct WrittenReport {
     DesignInput Input;
     TCalculateSection Section;
     CheckReport Report;
+    int FormulaCounter = 0;
 
     // Analyses the form and calculates the worked section; the report is written by Write().
     explicit WrittenReport(const FormState& form) {
-        CheckOutcome outcome = PrepareCheck(form, kComma, WorkedCatalog(), Input);
+        Outcome<TCalculateSection> outcome = PrepareCheck(form, kComma, WorkedCatalog(), Input);
         if (auto* section = std::get_if<TCalculateSection>(&outcome)) {
             Section = *section;
         } else {
@@ -83,7 +84,7 @@ struct WrittenReport {
     }
 
     const std::string& Write(const FormState& form) {
-        Report = WriteCheckReport(form, Section, Input, kComma, Folder.Path(), Services);
+        Report = WriteCheckReport(form, Section, Input, kComma, Folder.Path(), FormulaCounter, Services);
         return Report.Document;
     }
 };

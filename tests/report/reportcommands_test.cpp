@@ -18,13 +18,13 @@ struct ReportCommands : ::testing::Test {
     DesignInput Input;
     SectionCatalog Catalog = reporttest::WorkedCatalog();
 
-    ReportCommands() { Input.AppFolder = AppFolder.Path(); }
-    std::filesystem::path Report() const { return AppFolder.Path() / "report"; }
+    std::filesystem::path Report() const { return ReportFolder(AppFolder.Path()); }
 };
 
 TEST_F(ReportCommands, CheckWritesBothDocumentsAndThePictures) {
     const FormState form = reporttest::BeamForm(3, true);
-    const CheckCommandOutcome outcome = RunCheckCommand(form, ',', Catalog, Input, Services);
+    const Outcome<CheckCommandResult> outcome =
+        RunCheckCommand(form, ',', Catalog, Report(), Input, Services);
     const auto* result = std::get_if<CheckCommandResult>(&outcome);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->Report, Report() / "report.html");
@@ -44,7 +44,7 @@ TEST_F(ReportCommands, CheckWritesBothDocumentsAndThePictures) {
     EXPECT_EQ(reporttest::TableRows(summary).size(),
               reporttest::TableRows(report, "Обобщенные данные").size());
 
-    const int pictures = Input.FormulaCounter - 1;
+    const int pictures = result->FormulaCounter - 1;
     EXPECT_GT(pictures, 50);
     EXPECT_EQ(FileCount(Report()), pictures + 3) << "the pictures, scheme.jpg and the two documents";
     EXPECT_EQ(Services.JpegExports.at(0).first, "3N");
@@ -56,11 +56,14 @@ TEST_F(ReportCommands, CheckRefusedWritesNothing) {
     FormState unknownMark = reporttest::BeamForm(1, false);
     unknownMark.CBBeamMarka = "Б999";
 
-    const CheckCommandOutcome refusedInput = RunCheckCommand(badSpan, ',', Catalog, Input, Services);
-    ASSERT_TRUE(std::holds_alternative<FieldError>(refusedInput));
-    EXPECT_EQ(std::get<FieldError>(refusedInput).Field, "LESpanA");
-    const CheckCommandOutcome refusedMark = RunCheckCommand(unknownMark, ',', Catalog, Input, Services);
-    ASSERT_TRUE(std::holds_alternative<CommandRefusal>(refusedMark));
+    const Outcome<CheckCommandResult> refusedInput =
+        RunCheckCommand(badSpan, ',', Catalog, Report(), Input, Services);
+    ASSERT_TRUE(std::holds_alternative<Refusal>(refusedInput));
+    EXPECT_EQ(std::get<Refusal>(refusedInput).Field, InputField::SpanA);
+    const Outcome<CheckCommandResult> refusedMark =
+        RunCheckCommand(unknownMark, ',', Catalog, Report(), Input, Services);
+    ASSERT_TRUE(std::holds_alternative<Refusal>(refusedMark));
+    EXPECT_EQ(std::get<Refusal>(refusedMark).Field, std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(Report()));
     EXPECT_TRUE(Services.JpegExports.empty());
 }
@@ -68,7 +71,7 @@ TEST_F(ReportCommands, CheckRefusedWritesNothing) {
 TEST_F(ReportCommands, CheckIntoAnUnwritableFolderNamesTheFile) {
     WriteBytes(Report(), "a file where the folder should be");
     try {
-        RunCheckCommand(reporttest::BeamForm(1, false), ',', Catalog, Input, Services);
+        RunCheckCommand(reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, Services);
         FAIL() << "no error";
     } catch (const TFileError& error) {
         EXPECT_EQ(error.Path(), Report() / "scheme.jpg");
@@ -82,9 +85,9 @@ TEST_F(ReportCommands, SelectionWritesItsTable) {
     catalog.Sets.back().Number = 2;
     catalog.Sets.back().Sections.front().MarkName = "Б240-2";
     FormState form = reporttest::BeamForm(1, false);
-    form.LabeledEdit2 = "#00AA00";
+    form.Colours.Pass = "#00AA00";
 
-    const SelectionCommandOutcome outcome = RunSelectionCommand(form, ',', catalog, Input);
+    const Outcome<SelectionCommandResult> outcome = RunSelectionCommand(form, ',', catalog, Report(), Input);
     const auto* result = std::get_if<SelectionCommandResult>(&outcome);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->Document, Report() / "all_sections_report.html");
@@ -99,7 +102,7 @@ TEST_F(ReportCommands, SelectionWritesItsTable) {
 TEST_F(ReportCommands, SelectionRefusedWritesNothing) {
     FormState form = reporttest::BeamForm(1, false);
     form.LEStep = "";
-    EXPECT_TRUE(std::holds_alternative<FieldError>(RunSelectionCommand(form, ',', Catalog, Input)));
+    EXPECT_TRUE(std::holds_alternative<Refusal>(RunSelectionCommand(form, ',', Catalog, Report(), Input)));
     EXPECT_FALSE(std::filesystem::exists(Report()));
 }
 

@@ -41,7 +41,7 @@ TEST(SelectionReport, TinyCatalogueByteForByte) {
         Section("Набор 1", "Б240", false, true, true, true),
         Section("Набор 2", "Л300", true, false, false, false),
     };
-    EXPECT_EQ(SelectionReportDocument(sections, "#00FF00", "#FF0000"),
+    EXPECT_EQ(SelectionReportDocument(sections, VerdictColours{"#00FF00", "#FF0000", "#FFFF00"}),
               kHead + SetRow("Набор 1") + "<tr><td align=\"center\">Б200</td>" + kGreen + kGreen + kGreen +
                   kGreen + "</tr>" + "<tr><td align=\"center\">Б240</td>" + kRed + kGreen + kGreen + kGreen +
                   "</tr>" + SetRow("Набор 2") + "<tr><td align=\"center\">Л300</td>" + kGreen + kRed + kRed +
@@ -49,7 +49,7 @@ TEST(SelectionReport, TinyCatalogueByteForByte) {
 }
 
 TEST(SelectionReport, EmptyCatalogueIsTheHeaderOnly) {
-    EXPECT_EQ(SelectionReportDocument({}, "#00FF00", "#FF0000"), kHead);
+    EXPECT_EQ(SelectionReportDocument({}, VerdictColours{"#00FF00", "#FF0000", "#FFFF00"}), kHead);
 }
 
 TEST(SelectionReport, ConsecutiveSetsOfOneNameShareTheirRow) {
@@ -58,7 +58,8 @@ TEST(SelectionReport, ConsecutiveSetsOfOneNameShareTheirRow) {
         Section("Набор 1", "A"), Section("Набор 1", "B"), Section("Набор 1", "C"),
         Section("Набор 2", "D"), Section("Набор 1", "E"),
     };
-    const std::string html = SelectionReportDocument(sections, "#00FF00", "#FF0000");
+    const std::string html =
+        SelectionReportDocument(sections, VerdictColours{"#00FF00", "#FF0000", "#FFFF00"});
     const std::string body = html.substr(kHead.size());
     EXPECT_EQ(body.find(SetRow("Набор 1")), 0u);
     std::size_t setRows = 0;
@@ -72,8 +73,8 @@ TEST(SelectionReport, ConsecutiveSetsOfOneNameShareTheirRow) {
 }
 
 TEST(SelectionReport, ColoursAreTheGivenTexts) {
-    const std::string html =
-        SelectionReportDocument({Section("S", "M", true, false, true, true)}, "lime", "tomato");
+    const std::string html = SelectionReportDocument({Section("S", "M", true, false, true, true)},
+                                                     VerdictColours{"lime", "tomato", "#FFFF00"});
     EXPECT_TRUE(
         html.ends_with("<tr><td align=\"center\">M</td><td align=\"center\" bgcolor=\"lime\">&nbsp;</td><td "
                        "align=\"center\" bgcolor=\"tomato\">&nbsp;</td><td align=\"center\" "
@@ -81,8 +82,8 @@ TEST(SelectionReport, ColoursAreTheGivenTexts) {
 }
 
 TEST(SelectionReport, CatalogueTextsAreNeverMarkup) {
-    const std::string html =
-        SelectionReportDocument({Section("Набор \"A&B\"", "<b>Б1</b>")}, "#00FF00", "#FF0000");
+    const std::string html = SelectionReportDocument({Section("Набор \"A&B\"", "<b>Б1</b>")},
+                                                     VerdictColours{"#00FF00", "#FF0000", "#FFFF00"});
     EXPECT_NE(html.find(SetRow("Набор &quot;A&amp;B&quot;") +
                         "<tr><td align=\"center\">&lt;b&gt;Б1&lt;/b&gt;</td>"),
               std::string::npos);

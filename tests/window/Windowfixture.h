@@ -76,34 +76,50 @@ public:
     std::vector<QString> Errors;
 };
 
-// Answers each command with the outcome set by the test and keeps the form it was given.
-class FakeCommands : public ReportCommands {
+// Answers each command with the refusal or the page set by the test and keeps the form it was given.
+class FakeCommands : public WindowCommands {
 public:
-    CommandOutcome CheckSection(const FormState& form, char separator, const SectionCatalog&,
-                                DesignInput&) override {
+    Outcome<CheckCommandResult> CheckSection(const FormState& form, char separator, const SectionCatalog&,
+                                             const std::filesystem::path& reportFolder,
+                                             DesignInput&) override {
         Calls.push_back("CheckSection");
-        return Answer(form, separator);
+        Take(form, separator, reportFolder);
+        if (const auto* refusal = std::get_if<Refusal>(&Answer)) {
+            return *refusal;
+        }
+        CheckCommandResult result;
+        result.WindowReport = std::get<std::filesystem::path>(Answer);
+        return result;
     }
-    CommandOutcome SelectSections(const FormState& form, char separator, const SectionCatalog&,
-                                  DesignInput&) override {
+    Outcome<SelectionCommandResult> SelectSections(const FormState& form, char separator,
+                                                   const SectionCatalog&,
+                                                   const std::filesystem::path& reportFolder,
+                                                   DesignInput&) override {
         Calls.push_back("SelectSections");
-        return Answer(form, separator);
+        Take(form, separator, reportFolder);
+        if (const auto* refusal = std::get_if<Refusal>(&Answer)) {
+            return *refusal;
+        }
+        SelectionCommandResult result;
+        result.Document = std::get<std::filesystem::path>(Answer);
+        return result;
     }
 
-    CommandOutcome Outcome;
+    Outcome<std::filesystem::path> Answer;  // the page shown, or the refusal
     bool Throw = false;
     std::vector<std::string> Calls;
     FormState LastForm;
     char LastSeparator = 0;
+    std::filesystem::path LastReportFolder;
 
 private:
-    CommandOutcome Answer(const FormState& form, char separator) {
+    void Take(const FormState& form, char separator, const std::filesystem::path& reportFolder) {
         LastForm = form;
         LastSeparator = separator;
+        LastReportFolder = reportFolder;
         if (Throw) {
             throw std::runtime_error("cannot write file \"report.html\": disk full");
         }
-        return Outcome;
     }
 };
 
@@ -142,7 +158,7 @@ private:
 // The six forms with the recording services.
 class WindowTest : private WithApplication, public ::testing::Test {
 protected:
-    explicit WindowTest(std::unique_ptr<ReportCommands> commands = std::make_unique<FakeCommands>(),
+    explicit WindowTest(std::unique_ptr<WindowCommands> commands = std::make_unique<FakeCommands>(),
                         const char* catalogue = kSmallCatalogue)
         : Folder(catalogue) {
         Commands = commands.get();
@@ -159,7 +175,7 @@ protected:
     FakeCommands& Fake() const { return dynamic_cast<FakeCommands&>(*Commands); }
 
     ProgramFolder Folder;
-    ReportCommands* Commands = nullptr;
+    WindowCommands* Commands = nullptr;
     RecordingOpener* Opener = nullptr;
     RecordingMessages* Messages = nullptr;
     std::unique_ptr<TForms> Forms;

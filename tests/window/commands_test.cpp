@@ -39,15 +39,15 @@ protected:
 TEST_F(ActiveWindowTest, RefusedInputShowsItsMessageThenSelectsTheEdit) {
     const std::filesystem::path page = Folder.Path() / "report" / "window_report.html";
     WriteFile(page, "<p>first</p>");
-    Fake().Outcome = CommandOutcome::Shows(page);
+    Fake().Answer = page;
     C().SpeedButton6->click();
     ASSERT_EQ(C().WBWindowReport->source(), FileUrl(page));
 
     C().LETempLoadKd->setText("1,5");
     C().LESpanA->Edit().setFocus();
-    Fake().Outcome = CommandOutcome::Refused(
-        {"LETempLoadKd",
-         "Значение коэффициента длительности временной нагрузки не может быть больше единицы."});
+    Fake().Answer =
+        Refusal{InputField::TempLoadKd,
+                "Значение коэффициента длительности временной нагрузки не может быть больше единицы."};
     for (QToolButton* command : {C().SpeedButton6, C().SpeedButton5}) {
         Messages->Messages.clear();
         command->click();
@@ -66,8 +66,8 @@ TEST_F(ActiveWindowTest, RefusedInputShowsItsMessageThenSelectsTheEdit) {
 
 TEST_F(ActiveWindowTest, RefusalWithoutAnEditLeavesTheFocusWhereItWas) {
     C().LEStep->Edit().setFocus();
-    Fake().Outcome =
-        CommandOutcome::Refused({"", "Сечение не выбрано: сортамент пуст или не содержит выбранную марку."});
+    Fake().Answer =
+        Refusal{std::nullopt, "Сечение не выбрано: сортамент пуст или не содержит выбранную марку."};
     C().SpeedButton6->click();
     ASSERT_EQ(Messages->Messages.size(), 1u);
     EXPECT_EQ(Messages->Messages[0],
@@ -81,12 +81,12 @@ TEST_F(CommandTest, CommandsShowTheirPageAndReadItAgainWhenRewritten) {
     WriteFile(check, "<p>first check</p>");
     WriteFile(selection, "<p>selection</p>");
 
-    Fake().Outcome = CommandOutcome::Shows(check);
+    Fake().Answer = check;
     C().SpeedButton6->click();
     EXPECT_EQ(C().WBWindowReport->source(), FileUrl(check));
     EXPECT_EQ(C().WBWindowReport->toPlainText(), QString("first check"));
 
-    Fake().Outcome = CommandOutcome::Shows(selection);
+    Fake().Answer = selection;
     C().SpeedButton5->click();
     EXPECT_EQ(C().WBWindowReport->source(), FileUrl(selection));
     EXPECT_EQ(C().WBWindowReport->toPlainText(), QString("selection"));
@@ -108,6 +108,7 @@ TEST_F(CommandTest, CommandsGetTheControlsAndTheRegionalSeparator) {
     EXPECT_EQ(Fake().LastForm.SpanCount, 2);
     EXPECT_EQ(Fake().LastForm.LESpanB, "3,5");
     EXPECT_EQ(Fake().LastForm.FTemporaryLoad.LiveRow, 8u);
+    EXPECT_EQ(Fake().LastReportFolder, Folder.Path() / "report");
 }
 
 TEST_F(CommandTest, ErrorInACommandIsShownAndTheWindowGoesOn) {
@@ -120,7 +121,7 @@ TEST_F(CommandTest, ErrorInACommandIsShownAndTheWindowGoesOn) {
     Fake().Throw = false;
     const std::filesystem::path page = Folder.Path() / "report" / "window_report.html";
     WriteFile(page, "<p>after</p>");
-    Fake().Outcome = CommandOutcome::Shows(page);
+    Fake().Answer = page;
     C().SpeedButton6->click();
     EXPECT_EQ(C().WBWindowReport->source(), FileUrl(page));
     EXPECT_EQ(Messages->Errors.size(), 1u);

@@ -19,9 +19,9 @@ namespace balka {
 namespace {
 
 // The real commands; their picture services need the application first.
-std::unique_ptr<ReportCommands> RealCommands() {
+std::unique_ptr<WindowCommands> RealCommands() {
     EnsureApplication();
-    return std::make_unique<CoreReportCommands>(std::make_unique<TQtPictureServices>());
+    return std::make_unique<CoreCommands>(std::make_unique<TQtPictureServices>());
 }
 
 class CoreCommandTest : public WindowTest {

@@ -78,9 +78,9 @@ TEST_F(MainWindowTest, StartsWithTheDesignTimeValues) {
     EXPECT_EQ(C().LabeledEdit1->text(), QString("#FF0000"));
     EXPECT_TRUE(C().LabeledEdit1->isHidden());
 
-    EXPECT_EQ(Main().Input().SchemeResource, "1P");
+    EXPECT_EQ(SchemeResourceName(Main().ReadForm().SpanCount, Main().ReadForm().CBNaklon), "1P");
     EXPECT_EQ(C().IMScheme->Picture(), LoadBitmapResource("1P"));
-    EXPECT_EQ(Main().Input().AppFolder, Folder.Path());
+    EXPECT_EQ(Main().AppFolder(), Folder.Path());
 }
 
 TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
@@ -120,7 +120,8 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
     }
 }
 
-// After each click: the scheme shown and stored, and which of LESpanB, LESpanC, LEAngle are enabled.
+// After each click: the scheme shown and the one the form gives the report, and which of LESpanB, LESpanC,
+// LEAngle are enabled.
 TEST_F(MainWindowTest, SpanButtonsAndInclinationChooseTheSchemeAndTheEdits) {
     struct Step {
         QAbstractButton* Click;
@@ -136,7 +137,7 @@ TEST_F(MainWindowTest, SpanButtonsAndInclinationChooseTheSchemeAndTheEdits) {
     for (const Step& step : steps) {
         step.Click->click();
         SCOPED_TRACE(step.Scheme);
-        EXPECT_EQ(Main().Input().SchemeResource, step.Scheme);
+        EXPECT_EQ(SchemeResourceName(Main().ReadForm().SpanCount, Main().ReadForm().CBNaklon), step.Scheme);
         EXPECT_EQ(C().IMScheme->Picture(), LoadBitmapResource(step.Scheme));
         EXPECT_EQ(C().LESpanB->Edit().isEnabled(), step.SpanB);
         EXPECT_EQ(C().LESpanC->Edit().isEnabled(), step.SpanC);

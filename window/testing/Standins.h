@@ -2,7 +2,7 @@
 // Stand-ins for what the main window asks of the desktop and of the core, for programs that show the
 // windows without acting on them: the start-up benchmark and the screenshot tool.
 
-#include "window/Reportcommands.h"
+#include "window/Windowcommands.h"
 #include "window/Windowservices.h"
 
 namespace balka {
@@ -13,14 +13,16 @@ public:
     void Open(const QUrl&) override {}
 };
 
-// Runs no command: every command shows nothing.
-class NoCommands : public ReportCommands {
+// Runs no command: every command is refused without a message.
+class NoCommands : public WindowCommands {
 public:
-    CommandOutcome CheckSection(const FormState&, char, const SectionCatalog&, DesignInput&) override {
-        return {};
+    Outcome<CheckCommandResult> CheckSection(const FormState&, char, const SectionCatalog&,
+                                             const std::filesystem::path&, DesignInput&) override {
+        return Refusal{};
     }
-    CommandOutcome SelectSections(const FormState&, char, const SectionCatalog&, DesignInput&) override {
-        return {};
+    Outcome<SelectionCommandResult> SelectSections(const FormState&, char, const SectionCatalog&,
+                                                   const std::filesystem::path&, DesignInput&) override {
+        return Refusal{};
     }
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+// The two computing commands of the main window, "Проверка" and "Подбор", behind a seam so that tests
+// can answer them: the controls' state goes in, the core's outcome comes out (report/Reportcommands.h).
+
+#include <filesystem>
+
+#include "input/Designinput.h"
+#include "input/Formstate.h"
+#include "input/Refusal.h"
+#include "input/Sectioncatalog.h"
+#include "report/Reportcommands.h"
+
+namespace balka {
+
+class WindowCommands {
+public:
+    virtual ~WindowCommands() = default;
+    // "Проверка": checks the chosen section and writes report.html and window_report.html.
+    virtual Outcome<CheckCommandResult> CheckSection(const FormState& form, char decimalSeparator,
+                                                     const SectionCatalog& catalog,
+                                                     const std::filesystem::path& reportFolder,
+                                                     DesignInput& input) = 0;
+    // "Подбор": checks every section of the catalogue and writes all_sections_report.html.
+    virtual Outcome<SelectionCommandResult> SelectSections(const FormState& form, char decimalSeparator,
+                                                           const SectionCatalog& catalog,
+                                                           const std::filesystem::path& reportFolder,
+                                                           DesignInput& input) = 0;
+};
+
+}  // namespace balka
