@@ -11,8 +11,8 @@ namespace balka {
 
 // Code coefficient tables of the four coefficient dialogs and of the main window's two lists. The
 // dialogs draw their rows from here, and the analysis set-up takes the factors from here, so a value
-// lives in one place only. Control names are those of the dialogs' widgets. A description of several
-// lines holds them separated by '\n'.
+// lives in one place only (the names of the dialogs' controls are the window's). A description of
+// several lines holds them separated by '\n'.
 
 // Items of the main window's lists.
 inline constexpr std::array<std::string_view, 4> kServiceClassItems = {"Класс 1", "Класс 2", "Класс 3",
@@ -22,9 +22,7 @@ inline constexpr std::array<std::string_view, 5> kLimitDeflectionItems = {"L/150
 
 // A group heading that stands above some rows and has no radio button of its own.
 struct DialogHeading {
-    std::string_view NumberLabel;  // control at the left holding the number
     std::string_view Number;
-    std::string_view TextLabel;
     std::string_view Text;
     std::size_t FirstRow;  // index of the first row under the heading
 };
@@ -36,10 +34,8 @@ inline constexpr std::string_view kServiceClassHeading =
     "Класс условий эксплуатации определяется по табл.Г.2 СП 64.13330.2011 \"Деревянные конструкции\"";
 
 struct ServiceClassRow {
-    std::string_view Radio;  // the radio buttons have no caption
-    std::string_view DescriptionLabel;
-    std::string_view Description;
-    int ComboIndex;  // index written into CBKlasExp
+    std::string_view Description;  // the rows have no caption
+    int ComboIndex;                // index written into CBKlasExp
     double Mv;
 };
 
@@ -53,11 +49,8 @@ std::optional<double> MvForServiceClass(int comboIndex);
 inline constexpr std::string_view kLimitDeflectionCaption = "Выбор предельного прогиба";
 
 struct LimitDeflectionRow {
-    std::string_view Radio;
     std::string_view Caption;
-    std::string_view DescriptionLabel;
     std::string_view Description;
-    std::string_view ValueLabel;
     std::string_view Value;
     int ComboIndex;  // index written into CBPredProgib
 };
@@ -84,9 +77,7 @@ inline constexpr std::string_view kConstantLoadYfFootnote =
     "следует принимать Yf = 1.1.";
 
 struct ConstantLoadYfRow {
-    std::string_view Radio;
     std::string_view Caption;
-    std::string_view DescriptionLabel;
     std::string_view Description;
     std::string_view Value;  // text of the value label
     double Yf;               // written into LEConstLoadYf
@@ -118,9 +109,7 @@ inline constexpr std::string_view kSnowLoadPageTitle = "Снеговая наг�
 enum class VibrationGroup { None, Group1, Group2, Group3 };
 
 struct LiveLoadRow {
-    std::string_view Radio;
     std::string_view Caption;
-    std::string_view DescriptionLabel;
     std::string_view Description;
     double Q;         // normative value, kgf/m²
     bool QIsMinimum;  // shown with an asterisk: take from the design brief, not less than Q
@@ -130,7 +119,6 @@ struct LiveLoadRow {
 };
 
 struct SnowRegionRow {
-    std::string_view Radio;
     std::string_view Caption;
     double Q;  // design snow load divided by 1.4, kgf/m²
     double Yf;

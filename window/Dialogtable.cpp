@@ -28,8 +28,13 @@ bool IsSubRow(std::string_view caption) {
 
 }  // namespace
 
-DialogTable::DialogTable(QWidget& panel, std::span<const DialogHeading> headings, bool withDescriptions)
-    : Panel(panel), Grid(new QGridLayout(&panel)), Group(new QButtonGroup(&panel)), Headings(headings) {
+DialogTable::DialogTable(QWidget& panel, std::span<const DialogHeading> headings,
+                         std::span<const HeadingControlNames> headingNames, bool withDescriptions)
+    : Panel(panel),
+      Grid(new QGridLayout(&panel)),
+      Group(new QButtonGroup(&panel)),
+      Headings(headings),
+      HeadingNames(headingNames) {
     Grid->setContentsMargins(8, 8, 8, 8);
     Grid->setHorizontalSpacing(10);
     Grid->setVerticalSpacing(6);
@@ -38,9 +43,9 @@ DialogTable::DialogTable(QWidget& panel, std::span<const DialogHeading> headings
 }
 
 QRadioButton& DialogTable::AddRow(const DialogRow& row) {
-    for (const DialogHeading& heading : Headings) {
-        if (heading.FirstRow == Radios.size()) {
-            AddHeading(heading);
+    for (std::size_t i = 0; i < Headings.size(); ++i) {
+        if (Headings[i].FirstRow == Radios.size()) {
+            AddHeading(Headings[i], HeadingNames[i]);
         }
     }
     auto* radio = new QRadioButton(Qs(row.Caption), &Panel);
@@ -81,16 +86,16 @@ QRadioButton& DialogTable::AddRow(const DialogRow& row) {
     return *radio;
 }
 
-void DialogTable::AddHeading(const DialogHeading& heading) {
+void DialogTable::AddHeading(const DialogHeading& heading, const HeadingControlNames& names) {
     // The number stands where the captions of the radio buttons begin.
     auto* number = new QLabel(Qs(heading.Number), &Panel);
-    number->setObjectName(Qs(heading.NumberLabel));
+    number->setObjectName(Qs(names.Number));
     const int indicator = Panel.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
                           Panel.style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
     number->setIndent(indicator);
     Grid->addWidget(number, GridRow, 0, Qt::AlignTop);
     auto* text = new QLabel(Qs(heading.Text), &Panel);
-    text->setObjectName(Qs(heading.TextLabel));
+    text->setObjectName(Qs(names.Text));
     text->setWordWrap(true);
     Grid->addWidget(text, GridRow, kDescriptionColumn, Qt::AlignTop);
     NextGridRow();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "input/Coefficients.h"
+#include "window/Dialognames.h"
 
 class QButtonGroup;
 class QGridLayout;
@@ -36,8 +37,10 @@ struct DialogRow {
 
 class DialogTable {
 public:
-    // Lays the table out on panel; headings are placed above their first rows as these are added.
-    DialogTable(QWidget& panel, std::span<const DialogHeading> headings = {}, bool withDescriptions = true);
+    // Lays the table out on panel; headings (with the names of their labels, in the same order) are placed
+    // above their first rows as these are added.
+    DialogTable(QWidget& panel, std::span<const DialogHeading> headings = {},
+                std::span<const HeadingControlNames> headingNames = {}, bool withDescriptions = true);
 
     QRadioButton& AddRow(const DialogRow& row);
 
@@ -48,13 +51,14 @@ public:
     QRadioButton& Radio(std::size_t row) const { return *Radios.at(row); }
 
 private:
-    void AddHeading(const DialogHeading& heading);
+    void AddHeading(const DialogHeading& heading, const HeadingControlNames& names);
     void NextGridRow();
 
     QWidget& Panel;
     QGridLayout* Grid;
     QButtonGroup* Group;
     std::span<const DialogHeading> Headings;
+    std::span<const HeadingControlNames> HeadingNames;
     std::vector<QRadioButton*> Radios;
     int GridRow = 0;
 };

@@ -20,8 +20,10 @@ TFKlasExp::TFKlasExp(QWidget* parent, QComboBox& cbKlasExp)
 
     QFrame* panel = formstyle::NewCreamPanel(this, "Panel1");
     Table = std::make_unique<DialogTable>(*panel);
-    for (const ServiceClassRow& row : ServiceClassRows()) {
-        Table->AddRow({row.Radio, {}, row.DescriptionLabel, row.Description, {}, false});
+    const auto rows = ServiceClassRows();
+    const auto names = ServiceClassControlNames();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Table->AddRow({names[i].Radio, {}, names[i].Description, rows[i].Description, {}, false});
     }
     layout->addWidget(panel, 1);
     AddOkButton(*layout);

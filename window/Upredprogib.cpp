@@ -13,13 +13,16 @@ TFPredProgib::TFPredProgib(QWidget* parent, QComboBox& cbPredProgib)
     : CoefficientDialog(parent, "FPredProgib", kLimitDeflectionCaption), CBPredProgib(cbPredProgib) {
     auto* layout = new QVBoxLayout(this);
     QFrame* panel = formstyle::NewCreamPanel(this, "Panel1");
-    Table = std::make_unique<DialogTable>(*panel, LimitDeflectionHeadings());
-    for (const LimitDeflectionRow& row : LimitDeflectionRows()) {
-        Table->AddRow({row.Radio,
-                       row.Caption,
-                       row.DescriptionLabel,
-                       row.Description,
-                       {ValueCell{row.ValueLabel, Qs(row.Value)}},
+    Table = std::make_unique<DialogTable>(*panel, LimitDeflectionHeadings(),
+                                          LimitDeflectionHeadingControlNames());
+    const auto rows = LimitDeflectionRows();
+    const auto names = LimitDeflectionControlNames();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Table->AddRow({names[i].Radio,
+                       rows[i].Caption,
+                       names[i].Description,
+                       rows[i].Description,
+                       {ValueCell{names[i].Value, Qs(rows[i].Value)}},
                        true});
     }
     layout->addWidget(panel, 1);

@@ -21,13 +21,16 @@ TFSelectConstantLoadYf::TFSelectConstantLoadYf(QWidget* parent, QLineEdit& leCon
     layout->addWidget(heading);
 
     QFrame* panel = formstyle::NewCreamPanel(this, "Panel1");
-    Table = std::make_unique<DialogTable>(*panel, ConstantLoadYfHeadings());
-    for (const ConstantLoadYfRow& row : ConstantLoadYfRows()) {
-        Table->AddRow({row.Radio,
-                       row.Caption,
-                       row.DescriptionLabel,
-                       row.Description,
-                       {ValueCell{{}, Qs(row.Value)}},
+    Table =
+        std::make_unique<DialogTable>(*panel, ConstantLoadYfHeadings(), ConstantLoadYfHeadingControlNames());
+    const auto rows = ConstantLoadYfRows();
+    const auto names = ConstantLoadYfControlNames();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Table->AddRow({names[i].Radio,
+                       rows[i].Caption,
+                       names[i].Description,
+                       rows[i].Description,
+                       {ValueCell{{}, Qs(rows[i].Value)}},
                        false});
     }
     layout->addWidget(panel, 1);

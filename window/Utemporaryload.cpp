@@ -50,10 +50,12 @@ QWidget* TFTemporaryLoad::NewLivePage() {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     QFrame* panel = formstyle::NewCreamPanel(nullptr, "Panel1");
-    LiveTable = std::make_unique<DialogTable>(*panel, LiveLoadHeadings());
-    for (const LiveLoadRow& row : LiveLoadRows()) {
-        LiveTable->AddRow({row.Radio, row.Caption, row.DescriptionLabel, row.Description,
-                           ValueCells(LiveLoadValueLabels(row))});
+    LiveTable = std::make_unique<DialogTable>(*panel, LiveLoadHeadings(), LiveLoadHeadingControlNames());
+    const auto rows = LiveLoadRows();
+    const auto names = LiveLoadControlNames();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        LiveTable->AddRow({names[i].Radio, rows[i].Caption, names[i].Description, rows[i].Description,
+                           ValueCells(LiveLoadValueLabels(rows[i]))});
     }
     scroll->setWidget(panel);
     return scroll;
@@ -64,9 +66,13 @@ QWidget* TFTemporaryLoad::NewSnowPage() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     QFrame* panel = formstyle::NewCreamPanel(page, "Panel2");
-    SnowTable = std::make_unique<DialogTable>(*panel, std::span<const DialogHeading>{}, false);
-    for (const SnowRegionRow& row : SnowRegionRows()) {
-        SnowTable->AddRow({row.Radio, row.Caption, {}, {}, ValueCells(SnowRegionValueLabels(row))});
+    SnowTable = std::make_unique<DialogTable>(*panel, std::span<const DialogHeading>{},
+                                              std::span<const HeadingControlNames>{}, false);
+    const auto rows = SnowRegionRows();
+    const auto names = SnowRegionControlNames();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SnowTable->AddRow(
+            {names[i].Radio, rows[i].Caption, {}, {}, ValueCells(SnowRegionValueLabels(rows[i]))});
     }
     layout->addWidget(panel);
     return page;

@@ -35,32 +35,30 @@ TEST(LimitDeflection, IndexGivesTheDivisorAndTwoHundredOtherwise) {
 
 TEST(LimitDeflection, ListAndDialogAgree) {
     // The main window checks rows 3д), 2., 1., 3в), 4. for L/150 … L/400.
-    const std::string radios[] = {"RB7", "RB2", "RB1", "RB5", "RB8"};
+    const std::string captions[] = {"3д)", "2.", "1.", "3в)", "4."};
     for (int index = 0; index < 5; ++index) {
         const std::optional<std::size_t> row = LimitDeflectionRowForIndex(index);
         ASSERT_TRUE(row.has_value());
-        EXPECT_EQ(LimitDeflectionRows()[*row].Radio, radios[index]);
+        EXPECT_EQ(LimitDeflectionRows()[*row].Caption, captions[index]);
         // Closing the dialog on that row gives the index back.
         EXPECT_EQ(LimitDeflectionRows()[*row].ComboIndex, index);
     }
     EXPECT_EQ(LimitDeflectionRowForIndex(-1), std::nullopt);
     // Every value label shows the divisor of the list item the row writes.
     for (const LimitDeflectionRow& row : LimitDeflectionRows()) {
-        EXPECT_EQ(row.Value, "fu = " + std::string(kLimitDeflectionItems[row.ComboIndex])) << row.Radio;
+        EXPECT_EQ(row.Value, "fu = " + std::string(kLimitDeflectionItems[row.ComboIndex])) << row.Caption;
     }
     EXPECT_EQ(LimitDeflectionRows().size(), 9u);
 }
 
 TEST(ConstantLoadYf, RowsWriteTheirFactorInTheRegionalFormat) {
     const struct {
-        std::string Radio;
         std::string Label;
         std::string Text;
-    } expected[] = {{"RB1", "Yf = 1.05", "1,05"}, {"RB2", "Yf = 1.1", "1,1"}, {"RB3", "Yf = 1.2", "1,2"},
-                    {"RB4", "Yf = 1.3", "1,3"},   {"RB5", "Yf = 1.1", "1,1"}, {"RB6", "Yf = 1.15", "1,15"}};
+    } expected[] = {{"Yf = 1.05", "1,05"}, {"Yf = 1.1", "1,1"}, {"Yf = 1.2", "1,2"},
+                    {"Yf = 1.3", "1,3"},   {"Yf = 1.1", "1,1"}, {"Yf = 1.15", "1,15"}};
     ASSERT_EQ(ConstantLoadYfRows().size(), std::size(expected));
     for (std::size_t row = 0; row < std::size(expected); ++row) {
-        EXPECT_EQ(ConstantLoadYfRows()[row].Radio, expected[row].Radio);
         EXPECT_EQ(ConstantLoadYfRows()[row].Value, expected[row].Label);
         EXPECT_EQ(ConstantLoadYfEditText(row, ','), expected[row].Text);
     }
@@ -69,7 +67,7 @@ TEST(ConstantLoadYf, RowsWriteTheirFactorInTheRegionalFormat) {
 }
 
 struct LiveRowCase {
-    std::string Radio;
+    std::string Caption;
     std::string Q;  // value label
     std::string Yf;
     std::string Kd;
@@ -79,38 +77,38 @@ struct LiveRowCase {
 TEST(LiveLoad, RowsCarryTheirValuesAndVibrationGroups) {
     using enum VibrationGroup;
     const LiveRowCase expected[] = {
-        {"RB1", "q = 150", "Yf = 1.3", "Kd = 0.35", Group1},
-        {"RB2_1", "q = 200", "Yf = 1.2", "Kd = 0.35", Group1},
-        {"RB2_2", "q = 200", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"RB3", "q = 200", "Yf = 1.2", "Kd = 0.35", Group1},
-        {"RB4_1", "q = 200", "Yf = 1.2", "Kd = 0.35", Group1},
-        {"RB4_2", "q = 300", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"RB4_3", "q = 400", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"RB4_4", "q = 400*", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"RB4_5", "q = 400", "Yf = 1.2", "Kd = 0.35", Group3},
-        {"RB5", "q = 500*", "Yf = 1.2", "Kd = 1", None},
-        {"RB6", "q = 500*", "Yf = 1.2", "Kd = 0.35", Group3},
-        {"RB7_1", "q = 400", "Yf = 1.2", "Kd = 0.35", Group3},
-        {"RB7_2", "q = 500", "Yf = 1.2", "Kd = 0.35", Group3},
-        {"RB8", "q = 70", "Yf = 1.3", "Kd = 1", None},
-        {"RB9_1", "q = 400", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"RB9_2", "q = 150", "Yf = 1.3", "Kd = 0.35", Group1},
-        {"RB9_3", "q = 50", "Yf = 1.3", "Kd = 1", None},
-        {"RB10_1", "q = 400", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"RB10_2", "q = 200", "Yf = 1.2", "Kd = 0.35", Group1},
-        {"RB11", "q = 150*", "Yf = 1.3", "Kd = 1", None},
-        {"RB12_1", "q = 300", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"RB12_2", "q = 400", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"RB12_3", "q = 500", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"RB13", "q = 400", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"RB14_1", "q = 200*", "Yf = 1.2", "Kd = 0.35", None},
-        {"RB14_2", "q = 500*", "Yf = 1.2", "Kd = 0.35", None},
+        {"  1.", "q = 150", "Yf = 1.3", "Kd = 0.35", Group1},
+        {"  2.", "q = 200", "Yf = 1.2", "Kd = 0.35", Group1},
+        {"  2.", "q = 200", "Yf = 1.2", "Kd = 0.35", Group2},
+        {"  3.", "q = 200", "Yf = 1.2", "Kd = 0.35", Group1},
+        {"  4а).", "q = 200", "Yf = 1.2", "Kd = 0.35", Group1},
+        {"  4б).", "q = 300", "Yf = 1.2", "Kd = 0.35", Group2},
+        {"  4в).", "q = 400", "Yf = 1.2", "Kd = 0.35", Group2},
+        {"  4г).", "q = 400*", "Yf = 1.2", "Kd = 0.35", Group2},
+        {"  4д).", "q = 400", "Yf = 1.2", "Kd = 0.35", Group3},
+        {"  5.", "q = 500*", "Yf = 1.2", "Kd = 1", None},
+        {"  6.", "q = 500*", "Yf = 1.2", "Kd = 0.35", Group3},
+        {"  7а).", "q = 400", "Yf = 1.2", "Kd = 0.35", Group3},
+        {"  7б).", "q = 500", "Yf = 1.2", "Kd = 0.35", Group3},
+        {"  8.", "q = 70", "Yf = 1.3", "Kd = 1", None},
+        {"  9а).", "q = 400", "Yf = 1.2", "Kd = 0.35", Group2},
+        {"  9б).", "q = 150", "Yf = 1.3", "Kd = 0.35", Group1},
+        {"  9в).", "q = 50", "Yf = 1.3", "Kd = 1", None},
+        {"  10а).", "q = 400", "Yf = 1.2", "Kd = 0.35", Group2},
+        {"  10б).", "q = 200", "Yf = 1.2", "Kd = 0.35", Group1},
+        {"  11.", "q = 150*", "Yf = 1.3", "Kd = 1", None},
+        {"  12а).", "q = 300", "Yf = 1.2", "Kd = 0.35", Group2},
+        {"  12б).", "q = 400", "Yf = 1.2", "Kd = 0.35", Group2},
+        {"  12в).", "q = 500", "Yf = 1.2", "Kd = 0.35", Group2},
+        {"  13.", "q = 400", "Yf = 1.2", "Kd = 0.35", Group2},
+        {"  14а).", "q = 200*", "Yf = 1.2", "Kd = 0.35", None},
+        {"  14б).", "q = 500*", "Yf = 1.2", "Kd = 0.35", None},
     };
     ASSERT_EQ(LiveLoadRows().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const LiveLoadRow& row = LiveLoadRows()[i];
-        SCOPED_TRACE(expected[i].Radio);
-        EXPECT_EQ(row.Radio, expected[i].Radio);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(row.Caption, expected[i].Caption);
         const std::array<std::string, 3> labels = LiveLoadValueLabels(row);
         EXPECT_EQ(labels[0], expected[i].Q);
         EXPECT_EQ(labels[1], expected[i].Yf);
@@ -163,7 +161,6 @@ TEST(SnowRegions, EightRegionsWithoutVibrationCheck) {
     for (std::size_t i = 0; i < 8; ++i) {
         const SnowRegionRow& row = SnowRegionRows()[i];
         EXPECT_EQ(row.Caption, "Снеговой район - " + numerals[i]);
-        EXPECT_EQ(row.Radio, "RBS" + std::to_string(i + 1));
         EXPECT_EQ(row.Q, q[i]);
         EXPECT_EQ(row.Yf, 1.4);
         EXPECT_EQ(row.Kd, 0.7);

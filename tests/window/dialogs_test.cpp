@@ -15,6 +15,7 @@
 
 #include "tests/window/Windowfixture.h"
 #include "window/Clickablelabel.h"
+#include "window/Dialognames.h"
 
 namespace balka {
 
@@ -204,6 +205,52 @@ TEST_F(DialogTest, AboutBoxShowsTheProgramText) {
         Find<QPushButton>(dialog, "Button1").click();
     });
     EXPECT_TRUE(about.isHidden());
+}
+
+// The code tables hold the data, the window the names of the controls: every row's radio button carries
+// its name, in table order.
+TEST_F(DialogTest, RowsCarryTheNamesOfTheirControls) {
+    struct Table {
+        const char* Dialog;
+        std::function<QRadioButton&(std::size_t)> Radio;
+        std::size_t Rows;
+        std::vector<std::string> Names;
+    };
+    const Table tables[] = {
+        {"FKlasExp",
+         [&](std::size_t i) -> QRadioButton& { return Forms->FKlasExp->Radio(i); },
+         ServiceClassRows().size(),
+         {"RB1", "RB2", "RB3", "RB4"}},
+        {"FPredProgib",
+         [&](std::size_t i) -> QRadioButton& { return Forms->FPredProgib->Radio(i); },
+         LimitDeflectionRows().size(),
+         {"RB1", "RB2", "RB3", "RB4", "RB5", "RB6", "RB7", "RB8", "RB9"}},
+        {"FSelectConstantLoadYf",
+         [&](std::size_t i) -> QRadioButton& { return Forms->FSelectConstantLoadYf->Radio(i); },
+         ConstantLoadYfRows().size(),
+         {"RB1", "RB2", "RB3", "RB4", "RB5", "RB6"}},
+        {"FTemporaryLoad live",
+         [&](std::size_t i) -> QRadioButton& { return Forms->FTemporaryLoad->LiveRadio(i); },
+         LiveLoadRows().size(),
+         {"RB1",    "RB2_1", "RB2_2",  "RB3",    "RB4_1",  "RB4_2", "RB4_3",  "RB4_4", "RB4_5",
+          "RB5",    "RB6",   "RB7_1",  "RB7_2",  "RB8",    "RB9_1", "RB9_2",  "RB9_3", "RB10_1",
+          "RB10_2", "RB11",  "RB12_1", "RB12_2", "RB12_3", "RB13",  "RB14_1", "RB14_2"}},
+        {"FTemporaryLoad snow",
+         [&](std::size_t i) -> QRadioButton& { return Forms->FTemporaryLoad->SnowRadio(i); },
+         SnowRegionRows().size(),
+         {"RBS1", "RBS2", "RBS3", "RBS4", "RBS5", "RBS6", "RBS7", "RBS8"}},
+    };
+    for (const Table& table : tables) {
+        SCOPED_TRACE(table.Dialog);
+        ASSERT_EQ(table.Rows, table.Names.size());
+        for (std::size_t i = 0; i < table.Rows; ++i) {
+            EXPECT_EQ(table.Radio(i).objectName().toStdString(), table.Names[i]) << i;
+        }
+    }
+    EXPECT_EQ(ServiceClassControlNames().size(), ServiceClassRows().size());
+    EXPECT_EQ(LimitDeflectionHeadingControlNames().size(), LimitDeflectionHeadings().size());
+    EXPECT_EQ(ConstantLoadYfHeadingControlNames().size(), ConstantLoadYfHeadings().size());
+    EXPECT_EQ(LiveLoadHeadingControlNames().size(), LiveLoadHeadings().size());
 }
 
 }  // namespace
