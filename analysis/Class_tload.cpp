@@ -9,11 +9,6 @@ std::unique_ptr<TSimpleLoad> TLoad::CreateSimpleLoad(int) const {
     return nullptr;
 }
 
-bool TLinearLoad::IsSameAs(const TLoad& other) const {
-    return other.GetKind() == 0 && other.GetLoadFactor() == LoadFactor &&
-           other.GetLongTermShare() == LongTermShare && other.GetStart() == Start && other.GetEnd() == End;
-}
-
 std::unique_ptr<TSimpleLoad> TLinearLoad::CreateSimpleLoad(int mode) const {
     double intensity = 0;
     switch (mode) {

@@ -50,21 +50,12 @@ class TLoad {
 public:
     virtual ~TLoad() = default;
 
-    virtual void SetValue(double value) { Value = value; }
-    virtual void SetLoadFactor(double loadFactor) { LoadFactor = loadFactor; }
-    virtual void SetLongTermShare(double longTermShare) { LongTermShare = longTermShare; }
-    virtual void SetStart(int start) { Start = start; }
-    virtual void SetEnd(int) {}
-
     virtual double GetValue() const { return Value; }
     virtual double GetLoadFactor() const { return LoadFactor; }
     virtual double GetLongTermShare() const { return LongTermShare; }
     virtual int GetStart() const { return Start; }
     virtual int GetEnd() const { return 0; }
     virtual int GetKind() const { return Kind; }
-
-    virtual bool IsSameAs(const TLoad&) const { return false; }
-    virtual void AddValue(const TLoad& other) { Value += other.GetValue(); }
 
     // A new elementary load of the given SimpleLoadMode, owned by the caller; none from the base.
     virtual std::unique_ptr<TSimpleLoad> CreateSimpleLoad(int mode) const;
@@ -88,11 +79,7 @@ public:
     TLinearLoad(double value, double loadFactor, double longTermShare, int start, int end)
         : TLoad(0, value, loadFactor, longTermShare, start), End(end) {}
 
-    void SetEnd(int end) override { End = end; }
     int GetEnd() const override { return End; }
-
-    // Same factors and stretch; the intensities are not compared.
-    bool IsSameAs(const TLoad& other) const override;
 
     // Throws std::invalid_argument for a mode other than 0, 1 or 2.
     std::unique_ptr<TSimpleLoad> CreateSimpleLoad(int mode) const override;

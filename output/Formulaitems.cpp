@@ -1,9 +1,10 @@
 #include "output/Formulaitems.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
+
+#include "common/Functions.h"
 
 namespace balka {
 
@@ -113,7 +114,7 @@ TSubSup::TSubSup(std::u16string subText, std::u16string supText, const TItem& ba
     const TTextExtent sup = context.Measurer.MeasureText(SupText, TFontKind::Script);
     SubOffset = sub.Offset;
     SupOffset = sup.Offset;
-    Width = std::max(sub.Width, sup.Width) + 1;
+    Width = MaxInt(sub.Width, sup.Width) + 1;
 }
 
 void TSubSup::Draw(TCanvas& canvas, int x, int y) const {
@@ -141,7 +142,7 @@ TFraction::TFraction(std::u16string numerator, std::u16string denominator, const
     } else if (dW > nW) {
         NumeratorShift = (dW - nW) / 2;
     }
-    Width = std::max(nW, dW) + 2 * BarOverhang + MarginLeft + MarginRight;
+    Width = MaxInt(nW, dW) + 2 * BarOverhang + MarginLeft + MarginRight;
     Height = Numerator->Height + Denominator->Height + 1;
 }
 
@@ -387,7 +388,7 @@ void TItems::Add(std::unique_ptr<TItem> item) {
         Items.push_back(std::move(spacer));
     }
     Width += item->Width;
-    Height = std::max(Height, item->Height);
+    Height = MaxInt(Height, item->Height);
     Items.push_back(std::move(item));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "common/Functions.h"
 #include "common/Utf8.h"
 #include "output/Formulaerror.h"
 #include "output/Formulaitems.h"
@@ -148,7 +149,7 @@ private:
     }
 
     void AddRaisingAscent(std::unique_ptr<TItem> item) {
-        List.Ascent = std::max(List.Ascent, item->Ascent());
+        List.Ascent = MaxInt(List.Ascent, item->Ascent());
         List.Add(std::move(item));
     }
 

@@ -1,7 +1,8 @@
 #include "output/Formularow.h"
 
-#include <algorithm>
 #include <utility>
+
+#include "common/Functions.h"
 
 namespace balka {
 
@@ -64,8 +65,8 @@ void TRow::Measure() {
     Height = 0;
     Ascent = SingleLineAscent;
     for (const auto& item : Items) {
-        Height = std::max(Height, item->Height);
-        Ascent = std::max(Ascent, item->Ascent());
+        Height = MaxInt(Height, item->Height);
+        Ascent = MaxInt(Ascent, item->Ascent());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Functions.h"
 #include "common/Utf8.h"
 #include "output/Bmpfile.h"
 #include "output/Filewriting.h"
@@ -20,7 +21,7 @@ TFormulaToPicture::TFormulaToPicture(const std::string& formula, const TTextMeas
     int widest = 0;
     long long height = 0;
     for (const auto& row : Rows_) {
-        widest = std::max(widest, row->Width);
+        widest = MaxInt(widest, row->Width);
         height += row->Height;
     }
     height += static_cast<long long>(RowGap) * (static_cast<long long>(Rows_.size()) - 1);

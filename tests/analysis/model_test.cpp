@@ -60,30 +60,6 @@ TEST(TLinearLoadTest, UnknownModeIsRefused) {
     EXPECT_THROW(load.CreateSimpleLoad(-1), std::invalid_argument);
 }
 
-TEST(TLinearLoadTest, IsSameAsIgnoresOnlyTheIntensity) {
-    const TLinearLoad load(100, 1.3, 0.35, 0, 6000);
-    EXPECT_TRUE(load.IsSameAs(TLinearLoad(999, 1.3, 0.35, 0, 6000)));
-    EXPECT_FALSE(load.IsSameAs(TLinearLoad(100, 1.3, 0.35, 0, 6001)));
-    EXPECT_FALSE(load.IsSameAs(TLinearLoad(100, 1.3, 0.35, 1, 6000)));
-    EXPECT_FALSE(load.IsSameAs(TLinearLoad(100, 1.2, 0.35, 0, 6000)));
-    EXPECT_FALSE(load.IsSameAs(TLinearLoad(100, 1.3, 0.36, 0, 6000)));
-}
-
-TEST(TLinearLoadTest, SettersAndAddValue) {
-    TLinearLoad load(100, 1.3, 0.35, 0, 6000);
-    load.SetValue(50);
-    load.SetLoadFactor(1.2);
-    load.SetLongTermShare(0.5);
-    load.SetStart(1000);
-    load.SetEnd(2000);
-    load.AddValue(TLinearLoad(25, 9, 9, 0, 1));
-    EXPECT_DOUBLE_EQ(load.GetValue(), 75);
-    EXPECT_DOUBLE_EQ(load.GetLoadFactor(), 1.2);
-    EXPECT_DOUBLE_EQ(load.GetLongTermShare(), 0.5);
-    EXPECT_EQ(load.GetStart(), 1000);
-    EXPECT_EQ(load.GetEnd(), 2000);
-}
-
 TEST(TLoadingTest, LongerStretchComesFirst) {
     TLoading loading;
     EXPECT_EQ(loading.GetLoadCount(), 0);
