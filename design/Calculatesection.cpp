@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "common/Functions.h"
 
@@ -287,6 +288,35 @@ void CalculateSection(TCalculateSection& section, const DesignInput& input, Flan
     CheckWebBending(section, input, sound);
     CalculatePrincipalStresses(section, input);
     CheckWebSlenderness(section);
+}
+
+std::optional<std::string> NonFiniteResult(const TCalculateSection& s) {
+    const std::pair<double, const char*> stresses[] = {
+        {s.TensionStress, "напряжение в растянутом поясе"},
+        {s.WebShearStress, "касательное напряжение в стенке"},
+        {s.WebBendingStress, "напряжение изгиба стенки"},
+        {s.GlueShearStress, "напряжение в клеевом шве"},
+    };
+    for (const auto& [value, name] : stresses) {
+        if (!std::isfinite(value)) {
+            return std::string(name);
+        }
+    }
+    static constexpr const char* kLetters[] = {"А", "В", "С"};
+    for (std::size_t i = 0; i < s.Spans.size(); ++i) {
+        const TCalculateSectionSpan& span = s.Spans[i];
+        const std::string where = std::string(" в пролете ") + kLetters[i % 3];
+        if (span.StabilityNeeded && !std::isfinite(span.StabilityStress)) {
+            return "напряжение в сжатом поясе" + where;
+        }
+        if (!std::isfinite(span.Deflection)) {
+            return "прогиб" + where;
+        }
+        if (!std::isfinite(span.VibDeflection)) {
+            return "прогиб от нагрузки зыбкости" + where;
+        }
+    }
+    return std::nullopt;
 }
 
 void CalculatePrincipalStress(TCalculateSection& section, std::size_t index) {

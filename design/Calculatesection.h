@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "design/Tcalculatesection.h"
@@ -34,6 +36,10 @@ FlangeRestraint FlangeRestraintOf(const FormState& form);
 // has no meaningful properties: every check it undergoes fails.
 // Throws std::invalid_argument when section.Spans does not hold one record per span of input.
 void CalculateSection(TCalculateSection& section, const DesignInput& input, FlangeRestraint restraint);
+
+// The first stress or deflection of a calculated section that is not a finite number, named for the
+// user ("напряжение в растянутом поясе", "прогиб в пролете А"); nothing when all are finite.
+std::optional<std::string> NonFiniteResult(const TCalculateSection& section);
 
 // Stresses of PrincipalSections[index] from its Moment and Shear and the section's properties.
 // Throws std::out_of_range for an index above 3.

@@ -25,6 +25,9 @@ Outcome<TCalculateSection> PrepareCheck(const FormState& form, char decimalSepar
     }
     TCalculateSection section = SectionForCheck(*row, input.Spans.size());
     CalculateSection(section, input, FlangeRestraintOf(form));
+    if (const std::optional<std::string> value = NonFiniteResult(section)) {
+        return Refusal{std::nullopt, NotComputableMessage(*value)};
+    }
     return section;
 }
 

@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/Class_tbeam.h"
@@ -256,6 +259,50 @@ void TakeFactors(const FormState& form, DesignInput& input) {
 
 }  // namespace
 
+std::optional<std::string> NonFiniteAnalysisValue(const DesignInput& input) {
+    const std::pair<double, const char*> loads[] = {
+        {input.ConstLoadDesign, "расчетная постоянная нагрузка на балку"},
+        {input.TempLoadDesign, "расчетная временная нагрузка на балку"},
+        {input.TotalLoadNorm, "нормативная нагрузка на балку"},
+        {input.VibLoadNorm, "нагрузка для проверки зыбкости"},
+    };
+    for (const auto& [value, name] : loads) {
+        if (!std::isfinite(value)) {
+            return std::string(name);
+        }
+    }
+    // The support zone is analysed for a single span only; otherwise its fields keep an earlier pass's
+    // values.
+    if (input.Spans.size() == 1 && input.PrincipalCheck) {
+        if (!std::isfinite(input.SupportZoneMoment)) {
+            return std::string("изгибающий момент в опорной зоне");
+        }
+        if (!std::isfinite(input.SupportZoneShear)) {
+            return std::string("поперечная сила в опорной зоне");
+        }
+    }
+    static constexpr const char* kLetters[] = {"А", "В", "С"};
+    for (std::size_t i = 0; i < input.Spans.size(); ++i) {
+        const TSpan& span = input.Spans[i];
+        const std::pair<double, const char*> values[] = {
+            {span.MomentStart, "изгибающий момент"}, {span.MomentExtreme, "изгибающий момент"},
+            {span.MomentEnd, "изгибающий момент"},   {span.ShearStart, "поперечная сила"},
+            {span.ShearExtreme, "поперечная сила"},  {span.ShearEnd, "поперечная сила"},
+            {span.UnitDeflection, "прогиб"},         {span.VibUnitDeflection, "прогиб от нагрузки зыбкости"},
+        };
+        for (const auto& [value, name] : values) {
+            if (!std::isfinite(value)) {
+                return std::string(name) + " в пролете " + kLetters[i % 3];
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string NotComputableMessage(std::string_view what) {
+    return "Расчет невозможен: " + std::string(what) + " не является конечным числом.";
+}
+
 std::optional<Refusal> RunAnalysis(const FormState& form, char decimalSeparator, DesignInput& input) {
     if (std::optional<Refusal> error = RunValidationPass(form, decimalSeparator, input)) {
         return error;
@@ -278,6 +325,9 @@ std::optional<Refusal> RunAnalysis(const FormState& form, char decimalSeparator,
     input.DeflectionRatio = DeflectionRatioForIndex(form.CBPredProgibIndex);
     TakeLimitDeflections(input);
     TakeFactors(form, input);
+    if (const std::optional<std::string> value = NonFiniteAnalysisValue(input)) {
+        return Refusal{std::nullopt, NotComputableMessage(*value)};
+    }
     return std::nullopt;
 }
 

@@ -28,6 +28,14 @@ struct RangeRule {
     std::string_view Message;
 };
 
+// Upper bounds far beyond any real floor or roof, which keep every value of the analysis finite: beams
+// 100 m apart, 100 t/m² of load either way (a heavy store is 2.5 t/m²), a load factor of 10 (the codes
+// give 1.05 to 1.4) and restraints 1 km apart.
+constexpr double kMaxStep = 100.0;
+constexpr double kMaxAreaLoad = 100000.0;
+constexpr double kMaxLoadFactor = 10.0;
+constexpr double kMaxFixingLength = 1000.0;
+
 struct NumericField {
     InputField Field;
     std::string FormState::*Text;
@@ -58,34 +66,43 @@ constexpr NumericField kAngle{
     "Значение угла наклона балки не является числом.",
     {{{Need::Above, 0, "Значение угла наклона балки должно быть больше нуля."},
       {Need::NotAbove, 60, "Значение угла наклона балки должно быть не больше 60 градусов."}}}};
-constexpr NumericField kStep{InputField::Step,
-                             &FormState::LEStep,
-                             "Введите значение шага балок.",
-                             "Значение шага балок не является числом.",
-                             {{{Need::Above, 0, "Значение шага балок должно быть больше нуля."}}}};
-constexpr NumericField kConstLoadValue{InputField::ConstLoadValue,
-                                       &FormState::LEConstLoadValue,
-                                       "Введите значение постоянной нагрузки.",
-                                       "Значение постоянной нагрузки не является числом.",
-                                       {}};
+constexpr NumericField kStep{
+    InputField::Step,
+    &FormState::LEStep,
+    "Введите значение шага балок.",
+    "Значение шага балок не является числом.",
+    {{{Need::Above, 0, "Значение шага балок должно быть больше нуля."},
+      {Need::NotAbove, kMaxStep, "Значение шага балок должно быть не больше 100 м."}}}};
+constexpr NumericField kConstLoadValue{
+    InputField::ConstLoadValue,
+    &FormState::LEConstLoadValue,
+    "Введите значение постоянной нагрузки.",
+    "Значение постоянной нагрузки не является числом.",
+    {{{Need::NotAbove, kMaxAreaLoad, "Значение постоянной нагрузки должно быть не больше 100000 кг/м2."},
+      {Need::NotBelow, -kMaxAreaLoad, "Значение постоянной нагрузки должно быть не меньше -100000 кг/м2."}}}};
 constexpr NumericField kConstLoadYf{
     InputField::ConstLoadYf,
     &FormState::LEConstLoadYf,
     "Введите значение коэффициента надежности для постоянной нагрузки.",
     "Значение коэффициента надежности для постоянной нагрузки не является числом.",
-    {{{Need::Above, 0,
-       "Значение коэффициента надежности для постоянной нагрузки должно быть больше нуля."}}}};
-constexpr NumericField kTempLoadValue{InputField::TempLoadValue,
-                                      &FormState::LETempLoadValue,
-                                      "Введите значение временной нагрузки.",
-                                      "Значение временной нагрузки не является числом.",
-                                      {}};
+    {{{Need::Above, 0, "Значение коэффициента надежности для постоянной нагрузки должно быть больше нуля."},
+      {Need::NotAbove, kMaxLoadFactor,
+       "Значение коэффициента надежности для постоянной нагрузки должно быть не больше 10."}}}};
+constexpr NumericField kTempLoadValue{
+    InputField::TempLoadValue,
+    &FormState::LETempLoadValue,
+    "Введите значение временной нагрузки.",
+    "Значение временной нагрузки не является числом.",
+    {{{Need::NotAbove, kMaxAreaLoad, "Значение временной нагрузки должно быть не больше 100000 кг/м2."},
+      {Need::NotBelow, -kMaxAreaLoad, "Значение временной нагрузки должно быть не меньше -100000 кг/м2."}}}};
 constexpr NumericField kTempLoadYf{
     InputField::TempLoadYf,
     &FormState::LETempLoadYf,
     "Введите значение коэффициента надежности для временной нагрузки.",
     "Значение коэффициента надежности для временной нагрузки не является числом.",
-    {{{Need::Above, 0, "Значение коэффициента надежности для временной нагрузки должно быть больше нуля."}}}};
+    {{{Need::Above, 0, "Значение коэффициента надежности для временной нагрузки должно быть больше нуля."},
+      {Need::NotAbove, kMaxLoadFactor,
+       "Значение коэффициента надежности для временной нагрузки должно быть не больше 10."}}}};
 constexpr NumericField kTempLoadKd{
     InputField::TempLoadKd,
     &FormState::LETempLoadKd,
@@ -101,7 +118,9 @@ constexpr NumericField kFixingLength{
     "Введите значение расстояния между точками раскрепления сжатого пояса.",
     "Значение расстояния между точками раскрепления сжатого пояса не является числом.",
     {{{Need::Above, 0,
-       "Значение расстояния между точками раскрепления сжатого пояса должно быть больше нуля."}}}};
+       "Значение расстояния между точками раскрепления сжатого пояса должно быть больше нуля."},
+      {Need::NotAbove, kMaxFixingLength,
+       "Значение расстояния между точками раскрепления сжатого пояса должно быть не больше 1000 м."}}}};
 
 // Refusals of a span length in millimetres, which the read of the span cannot see: the length along the
 // axis of an inclined beam is known only after the angle.

@@ -1,5 +1,6 @@
 // The out-of-plane stability check of the check report, span by span.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -19,7 +20,8 @@ void WriteRestraintDistance(ReportDocument& d, const CheckReportData& data, std:
     const TCalculateSectionSpan& span = data.Section.Spans[i];
     const std::int32_t spanMm = data.Input.Spans[i].Length;
     if (data.Form.CBPointFixing) {
-        const auto fixingMm = static_cast<std::int64_t>(data.Input.FixingLength * 1000.0 + 0.5);
+        // Whole millimetres, rounded, kept as a double so that no spacing can overflow an integer.
+        const double fixingMm = std::floor(data.Input.FixingLength * 1000.0 + 0.5);
         if (spanMm < fixingMm) {
             d.Append("Так как длина пролета (" + d.Number(spanMm / 1000.0) +
                      " м) меньше заданного расстояния между точками раскрепления сжатого пояса (" +

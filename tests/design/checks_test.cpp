@@ -448,6 +448,16 @@ TEST(Verdicts, StatesAndTheirWords) {
     EXPECT_EQ(VerdictText(VerdictState::NotChecked), "не проверено");
 }
 
+TEST(NonFiniteResult, NamesTheFirstStressOrDeflectionThatIsNotANumber) {
+    TCalculateSection section = WorkedSection(2);
+    CalculateSection(section, UnitFactorInput({4000, 3000}, 150.0), kSupportsOnly);
+    EXPECT_EQ(NonFiniteResult(section), std::nullopt);
+    section.Spans[1].Deflection = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(NonFiniteResult(section), "прогиб в пролете В");
+    section.GlueShearStress = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(NonFiniteResult(section), "напряжение в клеевом шве");
+}
+
 }  // namespace
 
 }  // namespace balka

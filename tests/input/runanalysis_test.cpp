@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -300,6 +301,32 @@ TEST(RunAnalysis, UnloadedBeamGivesZeroResultsAndUnitDurationFactors) {
     EXPECT_EQ(input.MaxShear, 0.0);
     EXPECT_EQ(input.Md1, 1.0);
     EXPECT_EQ(input.Md2, 1.0);
+}
+
+// The largest input the validation lets through still gives finite forces; a value that is not finite
+// anyway (the backstop behind the bounds) is named.
+TEST(RunAnalysis, BoundsKeepEveryForceFiniteAndTheBackstopNamesTheOneThatIsNot) {
+    FormState form = WorkedForm();
+    form.SpanCount = 3;
+    form.LESpanA = "700000";
+    form.LESpanB = "700000";
+    form.LESpanC = "700000";
+    form.LEStep = "100";
+    form.LEConstLoadValue = "100000";
+    form.LEConstLoadYf = "10";
+    form.LETempLoadValue = "100000";
+    form.LETempLoadYf = "10";
+    DesignInput input;
+    ASSERT_EQ(RunAnalysis(form, kSep, input), std::nullopt);
+    EXPECT_GT(input.MaxMoment, 1e18);
+    EXPECT_EQ(NonFiniteAnalysisValue(input), std::nullopt);
+
+    input.Spans[1].MomentExtreme = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(NonFiniteAnalysisValue(input), "изгибающий момент в пролете В");
+    input.TempLoadDesign = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(NonFiniteAnalysisValue(input), "расчетная временная нагрузка на балку");
+    EXPECT_EQ(NotComputableMessage("прогиб в пролете А"),
+              "Расчет невозможен: прогиб в пролете А не является конечным числом.");
 }
 
 }  // namespace

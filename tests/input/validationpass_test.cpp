@@ -395,6 +395,57 @@ TEST(ValidationPass, RefusesANumberOfSpansTheWindowCannotHold) {
     }
 }
 
+// Every value of the analysis must stay finite, or a check could pass on a value the arithmetic lost:
+// the bounds themselves are accepted, anything beyond them is refused in the words of its edit.
+TEST(ValidationPass, BoundsKeepTheAnalysisFinite) {
+    const struct {
+        std::string FormState::*Edit;
+        const char* Text;
+        std::optional<Refusal> Expected;
+    } cases[] = {
+        {&FormState::LEStep, "100", std::nullopt},
+        {&FormState::LEStep, "100,001",
+         Refusal{InputField::Step, "Значение шага балок должно быть не больше 100 м."}},
+        {&FormState::LEStep, "1e305",
+         Refusal{InputField::Step, "Значение шага балок должно быть не больше 100 м."}},
+        {&FormState::LEConstLoadValue, "100000", std::nullopt},
+        {&FormState::LEConstLoadValue, "-100000", std::nullopt},
+        {&FormState::LEConstLoadValue, "1e307",
+         Refusal{InputField::ConstLoadValue,
+                 "Значение постоянной нагрузки должно быть не больше 100000 кг/м2."}},
+        {&FormState::LEConstLoadValue, "-100001",
+         Refusal{InputField::ConstLoadValue,
+                 "Значение постоянной нагрузки должно быть не меньше -100000 кг/м2."}},
+        {&FormState::LETempLoadValue, "100000,01",
+         Refusal{InputField::TempLoadValue,
+                 "Значение временной нагрузки должно быть не больше 100000 кг/м2."}},
+        {&FormState::LETempLoadValue, "-1e307",
+         Refusal{InputField::TempLoadValue,
+                 "Значение временной нагрузки должно быть не меньше -100000 кг/м2."}},
+        {&FormState::LEConstLoadYf, "10", std::nullopt},
+        {&FormState::LEConstLoadYf, "1e305",
+         Refusal{InputField::ConstLoadYf,
+                 "Значение коэффициента надежности для постоянной нагрузки должно быть не больше 10."}},
+        {&FormState::LETempLoadYf, "10,5",
+         Refusal{InputField::TempLoadYf,
+                 "Значение коэффициента надежности для временной нагрузки должно быть не больше 10."}},
+        {&FormState::LEFixingLength, "1000", std::nullopt},
+        {&FormState::LEFixingLength, "9,3e15",
+         Refusal{
+             InputField::FixingLength,
+             "Значение расстояния между точками раскрепления сжатого пояса должно быть не больше 1000 м."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        FormState form = StartForm();
+        form.CBContinuousFixing = false;
+        form.CBPointFixing = true;
+        form.*c.Edit = c.Text;
+        DesignInput input;
+        EXPECT_EQ(RunValidationPass(form, ',', input), c.Expected);
+    }
+}
+
 }  // namespace
 
 }  // namespace balka
