@@ -5,12 +5,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/Pathtext.h"
+
 namespace balka {
 
 class TFileError : public std::runtime_error {
 public:
     TFileError(const std::filesystem::path& path, const std::string& cause)
-        : std::runtime_error("cannot write file \"" + path.string() + "\": " + cause), Path_(path) {}
+        : std::runtime_error("cannot write file \"" + PathToUtf8(path) + "\": " + cause), Path_(path) {}
     const std::filesystem::path& Path() const { return Path_; }
 
 private:

@@ -111,6 +111,14 @@ TEST(IniFile, LoadsUtf8AndWindows1251Files) {
     EXPECT_EQ(IniFile::Load(bom).ReadInteger("Общее", "Количество наборов", 0), 5);
 }
 
+TEST(IniFile, LoadsFromAFolderWithARussianName) {
+    // The program may be installed in such a folder; on Windows the name must reach the system as UTF-16.
+    const TempFolder folder;
+    const auto path = folder.Path() / u8"Балка" / "resource" / "sortament.ini";
+    WriteBytes(path, "[Общее]\nКоличество наборов=2\n");
+    EXPECT_EQ(IniFile::Load(path).ReadInteger("Общее", "Количество наборов", 0), 2);
+}
+
 TEST(IniFile, AMissingFileIsAnErrorNamingItsPath) {
     const TempFolder folder;
     const auto missing = folder.Path() / "resource" / "sortament.ini";

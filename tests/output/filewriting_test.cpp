@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "output/Fileerror.h"
 #include "output/Filewriting.h"
 #include "tests/support/Tempfolder.h"
@@ -44,6 +48,37 @@ TEST_P(FileWritingTest, FailedWriteKeepsTheOldFileWhole) {
     }
     EXPECT_EQ(ReadBytes(path), "old picture");
     EXPECT_EQ(FileCount(Folder.Path()), 1);
+}
+
+// The bytes of a UTF-8 text, for comparing with messages and for printing by GoogleTest.
+std::string Bytes(std::u8string_view text) {
+    return std::string(text.begin(), text.end());
+}
+
+TEST_P(FileWritingTest, RussianNamesReachTheDiskAndTheErrorMessageAsTheyAre) {
+    // Windows keeps names in UTF-16: a name that went through the ANSI code page would come back altered.
+    const std::u8string folderName = u8"Отчёты";
+    const std::u8string fileName = u8"балка.html";
+    const auto folder = Folder.Path() / folderName;
+    GetParam()(folder / fileName, "x");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(Bytes(entry.path().filename().u8string()));
+    }
+    EXPECT_EQ(names, std::vector<std::string>{Bytes(fileName)});
+    EXPECT_EQ(ReadBytes(folder / fileName), "x");
+
+    // A folder in the way of the file: the message names the path in UTF-8, the text of every message.
+    const std::u8string blockedName = u8"рисунок.bmp";
+    std::filesystem::create_directories(folder / blockedName);
+    try {
+        GetParam()(folder / blockedName, "x");
+        FAIL() << "no error";
+    } catch (const TFileError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find(Bytes(folderName)), std::string::npos) << message;
+        EXPECT_NE(message.find(Bytes(blockedName)), std::string::npos) << message;
+    }
 }
 
 TEST_P(FileWritingTest, FileWhereTheFolderShouldBeIsAnError) {
