@@ -36,6 +36,25 @@ std::string Cp1251ToUtf8(std::string_view bytes) {
     return out;
 }
 
+std::string DecodeTextFile(std::string_view bytes) {
+    const bool littleEndian = bytes.starts_with("\xFF\xFE");
+    const bool bigEndian = bytes.starts_with("\xFE\xFF");
+    if (!littleEndian && !bigEndian) {
+        return DecodeUtf8OrCp1251(bytes);
+    }
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        units += static_cast<char16_t>(littleEndian ? first | (second << 8) : (first << 8) | second);
+    }
+    if (bytes.size() % 2 != 0) {
+        units += u'\xFFFD';  // half a code unit at the end
+    }
+    return Utf16ToUtf8(units);
+}
+
 std::string DecodeUtf8OrCp1251(std::string_view bytes) {
     if (bytes.starts_with(kUtf8ByteOrderMark)) {
         const std::string_view rest = bytes.substr(kUtf8ByteOrderMark.size());

@@ -15,4 +15,9 @@ std::string Cp1251ToUtf8(std::string_view bytes);
 // bytes are valid UTF-8, otherwise read as Windows-1251. The result is UTF-8 without byte-order mark.
 std::string DecodeUtf8OrCp1251(std::string_view bytes);
 
+// Text of a file in any of the encodings a catalogue or design file comes in: UTF-16 (little or big
+// endian) when it starts with its byte-order mark, otherwise as DecodeUtf8OrCp1251. The result is UTF-8
+// without byte-order mark; malformed UTF-16 becomes U+FFFD.
+std::string DecodeTextFile(std::string_view bytes);
+
 }  // namespace balka

@@ -29,8 +29,8 @@ bool Holds(double acting, double limit, bool soundSection) {
 }
 
 bool IsSound(const TCalculateSection& section) {
-    return IsKnownFlangeMaterial(section.FlangeMaterial) && section.Height > 0.0 && section.Width > 0.0 &&
-           section.FlangeHeight > 0.0 && section.WebThickness > 0.0 &&
+    return section.Fault.empty() && IsKnownFlangeMaterial(section.FlangeMaterial) && section.Height > 0.0 &&
+           section.Width > 0.0 && section.FlangeHeight > 0.0 && section.WebThickness > 0.0 &&
            section.Height > 2.0 * section.FlangeHeight;
 }
 

@@ -20,6 +20,9 @@ Outcome<TCalculateSection> PrepareCheck(const FormState& form, char decimalSepar
     if (row == nullptr) {
         return Refusal{std::nullopt, std::string(kNoSectionChosenMessage)};
     }
+    if (!row->Fault.empty()) {
+        return Refusal{std::nullopt, SectionFaultMessage(*row)};
+    }
     if (!IsKnownFlangeMaterial(row->FlangeMaterial)) {
         return Refusal{std::nullopt, UnsupportedFlangeMessage(row->FlangeMaterial)};
     }

@@ -13,6 +13,7 @@ TCalculateSection FromRow(const TMarka& row, std::size_t spanCount) {
     section.FlangeHeight = row.FlangeHeight;
     section.WebThickness = row.WebThickness;
     section.GrooveDepth = kGrooveDepth;
+    section.Fault = row.Fault;
     section.Spans.assign(spanCount, TCalculateSectionSpan{});
     return section;
 }

@@ -7,9 +7,6 @@
 
 namespace balka {
 
-// Depth to which the web enters each flange, mm; also the length of one glue line.
-inline constexpr double kGrooveDepth = 15.0;
-
 // The record of the section checked by "Проверка": the catalogue row with its grade, an OSB-3 web, no
 // set name, and one empty span record per span.
 TCalculateSection SectionForCheck(const TMarka& row, std::size_t spanCount);

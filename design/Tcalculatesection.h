@@ -114,6 +114,9 @@ struct TCalculateSection {
     double ShearGamma = 0.0;        // γ of table Е.3 of SP 64
     double ShearCoefficient = 0.0;  // c of formula 55 of SP 64
 
+    // Why the catalogue row cannot be checked (TMarka::Fault); every check fails then.
+    std::string Fault;
+
     bool operator==(const TCalculateSection&) const = default;
 };
 

@@ -1,11 +1,11 @@
 #include "input/Inifile.h"
 
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <optional>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
 
+#include "common/Filereading.h"
 #include "common/Textencoding.h"
 #include "common/Utf8.h"
 
@@ -18,7 +18,7 @@ constexpr std::string_view kBlanks = " \t";
 std::string_view Trim(std::string_view text) {
     const std::size_t begin = text.find_first_not_of(kBlanks);
     if (begin == std::string_view::npos) {
-        return {};
+        return text.substr(text.size());  // empty, but still where the text ends
     }
     return text.substr(begin, text.find_last_not_of(kBlanks) + 1 - begin);
 }
@@ -37,14 +37,19 @@ char32_t FoldLetter(char32_t code) {
     return code;
 }
 
-std::string Fold(std::string_view name) {
-    std::string folded;
-    folded.reserve(name.size());
+// Appends the folded name. Names are mostly ASCII digits and blanks with Cyrillic words, so plain ASCII
+// is folded byte by byte and only other characters are decoded.
+void AppendFolded(std::string& out, std::string_view name) {
     std::size_t pos = 0;
     while (pos < name.size()) {
-        AppendUtf8(folded, FoldLetter(ReadUtf8Character(name, pos)));
+        const auto byte = static_cast<unsigned char>(name[pos]);
+        if (byte < 0x80) {
+            out += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + 0x20 : byte);
+            ++pos;
+        } else {
+            AppendUtf8(out, FoldLetter(ReadUtf8Character(name, pos)));
+        }
     }
-    return folded;
 }
 
 std::string_view Unquote(std::string_view value) {
@@ -79,7 +84,45 @@ std::optional<std::int64_t> ParseDigits(std::string_view digits, int base) {
     return value;
 }
 
+// A stretch of one of the strings of the file's data.
+struct Slice {
+    std::uint32_t Offset = 0;
+    std::uint32_t Length = 0;
+};
+
 }  // namespace
+
+struct IniFile::Data {
+    std::string Text;    // the decoded text; values are slices of it
+    std::string Folded;  // folded section names and keys, back to back
+    struct Entry {
+        Slice Key;    // in Folded
+        Slice Value;  // in Text
+    };
+    struct Section {
+        Slice Name;  // in Folded
+        std::uint32_t FirstEntry = 0;
+        std::uint32_t EntryCount = 0;
+    };
+    std::vector<Entry> Entries;
+    std::vector<Section> Sections;  // every section header of the file, repeats included
+    std::vector<std::uint32_t> FirstOccurrences;
+    std::unordered_map<std::string_view, std::uint32_t> Index;  // folded name -> first section of it
+    std::size_t Lines = 0;
+
+    std::string_view FoldedText(Slice slice) const {
+        return std::string_view(Folded).substr(slice.Offset, slice.Length);
+    }
+    std::string_view TextOf(Slice slice) const {
+        return std::string_view(Text).substr(slice.Offset, slice.Length);
+    }
+
+    Slice AddFolded(std::string_view name) {
+        const auto offset = static_cast<std::uint32_t>(Folded.size());
+        AppendFolded(Folded, name);
+        return {offset, static_cast<std::uint32_t>(Folded.size() - offset)};
+    }
+};
 
 std::optional<std::int32_t> ParseProfileInteger(std::string_view text) {
     bool negative = false;
@@ -104,13 +147,30 @@ std::optional<std::int32_t> ParseProfileInteger(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-IniFile IniFile::Parse(std::string_view text) {
-    IniFile ini;
-    Entries* current = nullptr;  // keys before the first section belong to none
-    while (!text.empty()) {
-        const std::size_t newline = text.find('\n');
-        std::string_view line = text.substr(0, newline);
-        text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
+std::string FoldProfileName(std::string_view name) {
+    std::string folded;
+    folded.reserve(name.size());
+    AppendFolded(folded, Trim(name));
+    return folded;
+}
+
+IniFile::IniFile(std::unique_ptr<Data> data) : Data_(std::move(data)) {}
+IniFile::IniFile(IniFile&&) noexcept = default;
+IniFile& IniFile::operator=(IniFile&&) noexcept = default;
+IniFile::~IniFile() = default;
+
+IniFile IniFile::Parse(std::string text) {
+    auto data = std::make_unique<Data>();
+    data->Text = std::move(text);
+    const std::string_view all = data->Text;
+    bool inSection = false;  // keys before the first section belong to none
+    std::size_t at = 0;
+    while (at < all.size()) {
+        const std::size_t newline = all.find('\n', at);
+        const std::size_t end = newline == std::string_view::npos ? all.size() : newline;
+        std::string_view line = all.substr(at, end - at);
+        at = end + 1;
+        ++data->Lines;
         if (line.ends_with('\r')) {
             line.remove_suffix(1);
         }
@@ -119,61 +179,100 @@ IniFile IniFile::Parse(std::string_view text) {
             const std::size_t close = line.find(']');
             const std::string_view name =
                 Trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
-            // A repeated section adds nothing: lookups find the first one.
-            const auto [it, inserted] = ini.sections_.try_emplace(Fold(name));
-            current = inserted ? &it->second : nullptr;
+            data->Sections.push_back(
+                {data->AddFolded(name), static_cast<std::uint32_t>(data->Entries.size()), 0});
+            inSection = true;
             continue;
         }
         const std::size_t equals = line.find('=');
-        if (current == nullptr || equals == std::string_view::npos) {
+        if (!inSection || equals == std::string_view::npos) {
             continue;
         }
-        const std::string_view key = Trim(line.substr(0, equals));
         const std::string_view value = Unquote(Trim(line.substr(equals + 1)));
-        current->try_emplace(Fold(key), value);
+        const Slice valueSlice{static_cast<std::uint32_t>(value.data() - all.data()),
+                               static_cast<std::uint32_t>(value.size())};
+        data->Entries.push_back({data->AddFolded(Trim(line.substr(0, equals))), valueSlice});
+        ++data->Sections.back().EntryCount;
     }
-    return ini;
+    // The folded names are complete: the index may now refer into them. A repeated section adds
+    // nothing: lookups find the first one.
+    data->Index.reserve(data->Sections.size());
+    for (std::uint32_t i = 0; i < data->Sections.size(); ++i) {
+        if (data->Index.try_emplace(data->FoldedText(data->Sections[i].Name), i).second) {
+            data->FirstOccurrences.push_back(i);
+        }
+    }
+    return IniFile(std::move(data));
 }
 
 IniFile IniFile::Load(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        const std::error_code code = std::filesystem::exists(path)
-                                         ? std::make_error_code(std::errc::permission_denied)
-                                         : std::make_error_code(std::errc::no_such_file_or_directory);
-        throw std::filesystem::filesystem_error("cannot open the file", path, code);
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        throw std::filesystem::filesystem_error("cannot read the file", path,
-                                                std::make_error_code(std::errc::io_error));
-    }
-    return Parse(DecodeUtf8OrCp1251(bytes));
+    return Parse(DecodeTextFile(ReadFileBytes(path, kMaxFileSize)));
 }
 
-const std::string* IniFile::Find(std::string_view section, std::string_view key) const {
-    const auto sectionIt = sections_.find(Fold(Trim(section)));
-    if (sectionIt == sections_.end()) {
-        return nullptr;
+std::vector<IniFile::SectionRef> IniFile::Sections() const {
+    std::vector<SectionRef> sections;
+    sections.reserve(Data_->FirstOccurrences.size());
+    for (const std::uint32_t index : Data_->FirstOccurrences) {
+        sections.push_back({index});
     }
-    const auto keyIt = sectionIt->second.find(Fold(Trim(key)));
-    return keyIt == sectionIt->second.end() ? nullptr : &keyIt->second;
+    return sections;
+}
+
+std::string_view IniFile::FoldedName(SectionRef section) const {
+    return Data_->FoldedText(Data_->Sections.at(section.Index).Name);
+}
+
+std::optional<IniFile::SectionRef> IniFile::FindSection(std::string_view name) const {
+    const auto found = Data_->Index.find(FoldProfileName(name));
+    if (found == Data_->Index.end()) {
+        return std::nullopt;
+    }
+    return SectionRef{found->second};
+}
+
+std::optional<std::string_view> IniFile::FindValue(SectionRef section, std::string_view key) const {
+    const std::string folded = FoldProfileName(key);
+    const Data::Section& s = Data_->Sections.at(section.Index);
+    for (std::uint32_t i = s.FirstEntry; i < s.FirstEntry + s.EntryCount; ++i) {
+        const Data::Entry& entry = Data_->Entries[i];
+        if (Data_->FoldedText(entry.Key) == folded) {  // the first of repeated keys
+            return Data_->TextOf(entry.Value);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string IniFile::ReadString(SectionRef section, std::string_view key,
+                                std::string_view defaultValue) const {
+    const std::string_view text = FindValue(section, key).value_or(defaultValue);
+    return std::string(text.substr(0, Utf8Offset(text, kMaxValueLength)));
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const {
-    const std::string* value = Find(section, key);
-    const std::string_view text = value != nullptr ? std::string_view(*value) : defaultValue;
-    return std::string(text.substr(0, Utf8Offset(text, kMaxValueLength)));
+    const std::optional<SectionRef> found = FindSection(section);
+    if (!found) {
+        return std::string(defaultValue.substr(0, Utf8Offset(defaultValue, kMaxValueLength)));
+    }
+    return ReadString(*found, key, defaultValue);
+}
+
+std::int32_t IniFile::ReadInteger(SectionRef section, std::string_view key, std::int32_t defaultValue) const {
+    const std::optional<std::string_view> value = FindValue(section, key);
+    if (!value) {
+        return defaultValue;
+    }
+    return ParseProfileInteger(*value).value_or(defaultValue);
 }
 
 std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
                                   std::int32_t defaultValue) const {
-    const std::string* value = Find(section, key);
-    if (value == nullptr) {
-        return defaultValue;
-    }
-    return ParseProfileInteger(*value).value_or(defaultValue);
+    const std::optional<SectionRef> found = FindSection(section);
+    return found ? ReadInteger(*found, key, defaultValue) : defaultValue;
+}
+
+std::size_t IniFile::LineCount() const {
+    return Data_->Lines;
 }
 
 }  // namespace balka

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace balka {
@@ -14,35 +15,66 @@ namespace balka {
 // square brackets; a value stands after its key and an equals sign on a line of its own; blanks around
 // names and values are dropped, as is one pair of quotes around a value; section and key names match
 // without regard to case; the first of repeated sections or keys wins; a missing key gives the default.
+//
+// Reading takes time and memory in proportion to the text: the text is kept once, and sections and keys
+// refer into it.
 class IniFile {
 public:
     // Longest string a read returns, in characters.
     static constexpr std::size_t kMaxValueLength = 2047;
+    // Largest file Load reads.
+    static constexpr std::uintmax_t kMaxFileSize = 64u << 20;
 
     // Text already decoded to UTF-8.
-    static IniFile Parse(std::string_view text);
+    static IniFile Parse(std::string text);
 
-    // Reads the file as UTF-8, or as Windows-1251 when it is not valid UTF-8. Throws
-    // std::filesystem::filesystem_error naming the path when the file cannot be read.
+    // Reads the file as text (DecodeTextFile). Throws std::filesystem::filesystem_error naming the path
+    // when the file cannot be read or is larger than kMaxFileSize.
     static IniFile Load(const std::filesystem::path& path);
+
+    IniFile(IniFile&&) noexcept;
+    IniFile& operator=(IniFile&&) noexcept;
+    ~IniFile();
+
+    // A section found once and read many times.
+    struct SectionRef {
+        std::uint32_t Index;
+    };
+
+    // The sections of the file in file order, each name once (a repeated name is the first section of
+    // that name).
+    std::vector<SectionRef> Sections() const;
+    // Name of a section folded to lower case, as lookups compare it ("набор 1 балка 1").
+    std::string_view FoldedName(SectionRef section) const;
+    std::optional<SectionRef> FindSection(std::string_view name) const;
 
     // The value cut to kMaxValueLength characters, or defaultValue when the key is missing.
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view defaultValue) const;
+    std::string ReadString(SectionRef section, std::string_view key, std::string_view defaultValue) const;
 
     // A decimal integer with optional sign, or hexadecimal after "0x"; defaultValue when the key is
     // missing or its value is not such an integer within 32 bits.
     std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const;
+    std::int32_t ReadInteger(SectionRef section, std::string_view key, std::int32_t defaultValue) const;
+
+    // Lines of the text, the last one counted even without a line break.
+    std::size_t LineCount() const;
 
 private:
-    using Entries = std::unordered_map<std::string, std::string>;  // folded key -> value
+    struct Data;
+    explicit IniFile(std::unique_ptr<Data> data);
+    std::optional<std::string_view> FindValue(SectionRef section, std::string_view key) const;
 
-    const std::string* Find(std::string_view section, std::string_view key) const;
-
-    std::unordered_map<std::string, Entries> sections_;  // folded section name -> its keys
+    // Held apart so that the views into the text stay valid when the file object moves.
+    std::unique_ptr<Data> Data_;
 };
 
 // Parses a whole integer value the way ReadInteger does; nothing when it is not one.
 std::optional<std::int32_t> ParseProfileInteger(std::string_view text);
+
+// Folds a section or key name the way lookups compare them: trimmed, Latin and Cyrillic capitals in
+// lower case.
+std::string FoldProfileName(std::string_view name);
 
 }  // namespace balka

@@ -1,5 +1,11 @@
 #include "input/Sectioncatalog.h"
 
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <optional>
+#include <utility>
+
 #include "input/Inifile.h"
 
 namespace balka {
@@ -10,8 +16,59 @@ const std::string kGeneralSection = "Общее";
 const std::string kSetCountKey = "Количество наборов";
 const std::string kSectionCountKey = "Количество";
 
-TMarka ReadSection(const IniFile& ini, const std::string& setName, std::int32_t index) {
-    const std::string section = setName + " Балка " + std::to_string(index);
+// Set and section number of a section name written the way the catalogue names them, folded: "набор N"
+// (Section 0) or "набор N балка K", numbers in decimal without leading zeros.
+struct CatalogName {
+    std::int32_t Set = 0;
+    std::int32_t Section = 0;
+};
+
+std::optional<std::int32_t> TakeNumber(std::string_view& text) {
+    std::size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') {
+        ++digits;
+    }
+    if (digits == 0 || digits > 10 || (text[0] == '0')) {
+        return std::nullopt;
+    }
+    const std::int64_t value = std::stoll(std::string(text.substr(0, digits)));
+    if (value > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    text.remove_prefix(digits);
+    return static_cast<std::int32_t>(value);
+}
+
+std::optional<CatalogName> ParseCatalogName(std::string_view folded) {
+    constexpr std::string_view kSet = "набор ";
+    constexpr std::string_view kSection = " балка ";
+    if (!folded.starts_with(kSet)) {
+        return std::nullopt;
+    }
+    folded.remove_prefix(kSet.size());
+    const std::optional<std::int32_t> set = TakeNumber(folded);
+    if (!set) {
+        return std::nullopt;
+    }
+    if (folded.empty()) {
+        return CatalogName{*set, 0};
+    }
+    if (!folded.starts_with(kSection)) {
+        return std::nullopt;
+    }
+    folded.remove_prefix(kSection.size());
+    const std::optional<std::int32_t> section = TakeNumber(folded);
+    if (!section || !folded.empty()) {
+        return std::nullopt;
+    }
+    return CatalogName{*set, *section};
+}
+
+std::string SetName(std::int32_t number) {
+    return "Набор " + std::to_string(number);
+}
+
+TMarka ReadSection(const IniFile& ini, IniFile::SectionRef section, const std::string& setName) {
     TMarka marka;
     marka.MarkName = ini.ReadString(section, "Марка", "-");
     marka.FlangeMaterial = ini.ReadString(section, "Полка", "-");
@@ -22,7 +79,19 @@ TMarka ReadSection(const IniFile& ini, const std::string& setName, std::int32_t 
     marka.FlangeHeight = ini.ReadInteger(section, "hf", 0);
     marka.WebThickness = ini.ReadInteger(section, "ts", 0);
     marka.SetName = setName;
+    marka.Fault = SectionGeometryFault(marka);
     return marka;
+}
+
+// A section the file announces but does not hold.
+TMarka MissingSection(const std::string& setName, std::int32_t index) {
+    TMarka marka{setName, "-", "-", "-", "-", 0, 0, 0, 0, {}};
+    marka.Fault = "в файле нет раздела [" + setName + " Балка " + std::to_string(index) + "]";
+    return marka;
+}
+
+std::string Millimetres(std::int64_t value) {
+    return std::to_string(value) + " мм";
 }
 
 }  // namespace
@@ -43,20 +112,90 @@ std::filesystem::path CatalogTablePath(const std::filesystem::path& appFolder) {
 SectionCatalog ReadSectionCatalog(const IniFile& ini) {
     SectionCatalog catalog;
     const std::int32_t setCount = ini.ReadInteger(kGeneralSection, kSetCountKey, 0);
-    for (std::int32_t number = 1; number <= setCount; ++number) {
-        const std::string setName = "Набор " + std::to_string(number);
-        const std::int32_t sectionCount = ini.ReadInteger(setName, kSectionCountKey, 0);
-        if (sectionCount <= 0) {
+    // The file's own sections drive the reading: the sets it names and the sections it holds of each.
+    std::map<std::int32_t, IniFile::SectionRef> setSections;
+    std::map<std::int32_t, std::vector<std::pair<std::int32_t, IniFile::SectionRef>>> held;
+    for (const IniFile::SectionRef ref : ini.Sections()) {
+        const std::optional<CatalogName> name = ParseCatalogName(ini.FoldedName(ref));
+        if (!name || name->Set > setCount) {
+            continue;
+        }
+        if (name->Section == 0) {
+            setSections.emplace(name->Set, ref);
+        } else {
+            held[name->Set].emplace_back(name->Section, ref);
+        }
+    }
+    std::int64_t missingAllowed = static_cast<std::int64_t>(ini.LineCount());
+    for (const auto& [number, setSection] : setSections) {
+        const std::int32_t count = ini.ReadInteger(setSection, kSectionCountKey, 0);
+        if (count <= 0) {
             continue;  // a set without sections has no name to show and nothing to check
         }
+        std::vector<std::pair<std::int32_t, IniFile::SectionRef>>& sections = held[number];
+        std::sort(sections.begin(), sections.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::erase_if(sections, [count](const auto& section) { return section.first > count; });
+        const std::string setName = SetName(number);
         SectionSet set{number, {}};
-        set.Sections.reserve(static_cast<std::size_t>(sectionCount));
-        for (std::int32_t index = 1; index <= sectionCount; ++index) {
-            set.Sections.push_back(ReadSection(ini, setName, index));
+        const std::int64_t missing = count - static_cast<std::int64_t>(sections.size());
+        if (missing <= missingAllowed) {
+            missingAllowed -= missing;
+            set.Sections.reserve(static_cast<std::size_t>(count));
+            auto next = sections.begin();
+            for (std::int32_t index = 1; index <= count; ++index) {
+                if (next != sections.end() && next->first == index) {
+                    set.Sections.push_back(ReadSection(ini, next->second, setName));
+                    ++next;
+                } else {
+                    set.Sections.push_back(MissingSection(setName, index));
+                }
+            }
+        } else {
+            for (const auto& section : sections) {
+                set.Sections.push_back(ReadSection(ini, section.second, setName));
+            }
+            catalog.Problems.push_back(setName + ": указано сечений " + std::to_string(count) +
+                                       ", а в файле их " + std::to_string(sections.size()) +
+                                       "; прочитаны только они.");
         }
-        catalog.Sets.push_back(std::move(set));
+        if (!set.Sections.empty()) {
+            catalog.Sets.push_back(std::move(set));
+        }
     }
     return catalog;
+}
+
+std::string SectionGeometryFault(const TMarka& s) {
+    const std::pair<std::int32_t, const char*> dimensions[] = {
+        {s.Height, "высота h"},
+        {s.Width, "ширина полки b"},
+        {s.FlangeHeight, "высота полки hf"},
+        {s.WebThickness, "толщина стенки ts"},
+    };
+    for (const auto& [value, name] : dimensions) {
+        if (value <= 0) {
+            return std::string(name) + " = " + Millimetres(value) + " должна быть больше нуля";
+        }
+    }
+    if (s.FlangeHeight <= kGrooveDepth) {
+        return "высота полки hf = " + Millimetres(s.FlangeHeight) +
+               " должна быть больше глубины паза под стенку " +
+               Millimetres(static_cast<std::int64_t>(kGrooveDepth));
+    }
+    if (s.Height <= 2 * std::int64_t{s.FlangeHeight}) {
+        return "высота h = " + Millimetres(s.Height) +
+               " должна быть больше двух высот полки 2·hf = " + Millimetres(2 * std::int64_t{s.FlangeHeight});
+    }
+    if (s.WebThickness >= s.Width) {
+        return "толщина стенки ts = " + Millimetres(s.WebThickness) +
+               " должна быть меньше ширины полки b = " + Millimetres(s.Width);
+    }
+    return {};
+}
+
+std::string SectionFaultMessage(const TMarka& section) {
+    return section.SetName + ", марка " + section.MarkName + ": " + section.Fault + ".";
 }
 
 SectionCatalog LoadSectionCatalog(const std::filesystem::path& iniPath) {

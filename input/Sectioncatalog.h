@@ -10,6 +10,9 @@ namespace balka {
 
 class IniFile;
 
+// Depth to which the web enters each flange, mm; also the length of one glue line.
+inline constexpr double kGrooveDepth = 15.0;
+
 // One catalogue section: an I-beam of two flanges and an OSB web, dimensions in millimetres.
 struct TMarka {
     std::string SetName;            // "Набор " followed by the set number
@@ -21,6 +24,9 @@ struct TMarka {
     std::int32_t Width = 0;         // key "b"
     std::int32_t FlangeHeight = 0;  // key "hf"
     std::int32_t WebThickness = 0;  // key "ts"
+    // Why the section cannot be checked (its dimensions make no I-beam, or the file lacks it); empty for
+    // a sound section.
+    std::string Fault;
 
     bool operator==(const TMarka&) const = default;
 };
@@ -36,6 +42,8 @@ struct SectionSet {
 
 struct SectionCatalog {
     std::vector<SectionSet> Sets;
+    // What the reader did not take as the file says it, for the user ("Набор 2: указано ...").
+    std::vector<std::string> Problems;
 };
 
 // resource/sortament.ini and resource/sortament.html in the program folder.
@@ -44,8 +52,20 @@ std::filesystem::path CatalogTablePath(const std::filesystem::path& appFolder);
 
 // Reads the sets "Набор 1" … "Набор S" that the section "Общее" announces, each with the sections
 // "Набор N Балка 1" … "Набор N Балка M". A missing key reads "-" or 0; a set whose count is 0 or
-// negative is skipped.
+// negative is skipped. A section the file lacks reads as "-" with every dimension 0 and its Fault
+// saying so, but the counts are believed only as far as the file could hold them: no more such sections
+// are made than the file has lines, and a set announcing more is read as the sections it holds, with a
+// problem reported. So reading takes time and memory in proportion to the file, whatever the counts say.
+// Every section's dimensions are checked (SectionGeometryFault).
 SectionCatalog ReadSectionCatalog(const IniFile& ini);
+
+// Why the dimensions of a section make no I-beam the checks could judge: a dimension that is not
+// positive, flanges too shallow for the web's groove, no web between the flanges, a web as wide as the
+// flange. Empty when they are sound.
+std::string SectionGeometryFault(const TMarka& section);
+
+// "Набор 1, марка ЛБ-200: <fault>." for a section with a fault.
+std::string SectionFaultMessage(const TMarka& section);
 
 // The catalogue file read and decoded. Throws std::filesystem::filesystem_error naming the path when
 // the file is missing or cannot be read.

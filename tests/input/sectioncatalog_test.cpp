@@ -52,8 +52,9 @@ TEST(SectionCatalog, MissingKeysAndSectionsReadAsDefaults) {
         ReadSectionCatalog(IniFile::Parse("[Общее]\nКоличество наборов=1\n[Набор 1]\nКоличество=2\n"
                                           "[Набор 1 Балка 1]\nМарка=Б1\nh=0x1F4\nb=abc\n"));
     ASSERT_EQ(catalog.Sets.size(), 1u);
-    const TMarka partial{"Набор 1", "Б1", "-", "-", "-", 500, 0, 0, 0};
-    const TMarka missing{"Набор 1", "-", "-", "-", "-", 0, 0, 0, 0};
+    const TMarka partial{"Набор 1", "Б1", "-", "-", "-",
+                         500,       0,    0,   0,   "ширина полки b = 0 мм должна быть больше нуля"};
+    const TMarka missing{"Набор 1", "-", "-", "-", "-", 0, 0, 0, 0, "в файле нет раздела [Набор 1 Балка 2]"};
     EXPECT_EQ(catalog.Sets[0].Sections, (std::vector<TMarka>{partial, missing}));
 }
 
