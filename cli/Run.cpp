@@ -22,6 +22,15 @@ namespace balka {
 
 namespace {
 
+// The catalogue of the program folder; what the reader did not take as the file says goes to err.
+SectionCatalog LoadCatalog(const std::filesystem::path& appFolder, std::ostream& err) {
+    SectionCatalog catalog = LoadSectionCatalog(CatalogIniPath(appFolder));
+    for (const std::string& problem : catalog.Problems) {
+        err << "balka-cli: сортамент: " << problem << '\n';
+    }
+    return catalog;
+}
+
 // A command refused on its input: the message, as the window shows it, and the exit status.
 int Refused(const Refusal& refusal, std::ostream& err) {
     err << refusal.Message << '\n';
@@ -30,7 +39,7 @@ int Refused(const Refusal& refusal, std::ostream& err) {
 
 int Check(const CliArguments& arguments, const std::filesystem::path& appFolder, char decimalSeparator,
           const PictureServicesSource& pictureServices, std::ostream& out, std::ostream& err) {
-    const SectionCatalog catalog = LoadSectionCatalog(CatalogIniPath(appFolder));
+    const SectionCatalog catalog = LoadCatalog(appFolder, err);
     const FormState form = LoadDesignFile(arguments.DesignFile, catalog);
     DesignInput input;
     Outcome<TCalculateSection> outcome = PrepareCheck(form, decimalSeparator, catalog, input);
@@ -53,7 +62,7 @@ int Check(const CliArguments& arguments, const std::filesystem::path& appFolder,
 
 int Select(const CliArguments& arguments, const std::filesystem::path& appFolder, char decimalSeparator,
            std::ostream& out, std::ostream& err) {
-    const SectionCatalog catalog = LoadSectionCatalog(CatalogIniPath(appFolder));
+    const SectionCatalog catalog = LoadCatalog(appFolder, err);
     const FormState form = LoadDesignFile(arguments.DesignFile, catalog);
     DesignInput input;
     const Outcome<SelectionCommandResult> outcome =
@@ -71,8 +80,8 @@ int Select(const CliArguments& arguments, const std::filesystem::path& appFolder
     return kExitDone;
 }
 
-int Catalog(const std::filesystem::path& appFolder, std::ostream& out) {
-    const SectionCatalog catalog = LoadSectionCatalog(CatalogIniPath(appFolder));
+int Catalog(const std::filesystem::path& appFolder, std::ostream& out, std::ostream& err) {
+    const SectionCatalog catalog = LoadCatalog(appFolder, err);
     const std::filesystem::path table = CatalogTablePath(appFolder);
     SaveCatalogTable(catalog, table);
     out << table.string() << '\n';
@@ -96,7 +105,7 @@ int RunCli(const CliArguments& arguments, const std::filesystem::path& appFolder
             case CliCommand::Select:
                 return Select(arguments, appFolder, decimalSeparator, out, err);
             case CliCommand::Catalog:
-                return Catalog(appFolder, out);
+                return Catalog(appFolder, out, err);
         }
     } catch (const DesignFileError& e) {
         err << "balka-cli: " << e.what() << '\n';

@@ -56,6 +56,10 @@ void PrintCheckSummary(std::ostream& out, const TCalculateSection& section, cons
 
 void PrintSelectionSummary(std::ostream& out, const std::vector<TCalculateSection>& sections) {
     for (const TCalculateSection& s : sections) {
+        if (!s.Fault.empty()) {
+            out << s.SetName << kSeparator << s.MarkName << kSeparator << "не проверено: " << s.Fault << '\n';
+            continue;
+        }
         out << s.SetName << kSeparator << s.MarkName << kSeparator << "Прочн.: " << PassText(s.StrengthPassed)
             << kSeparator << "Устойч.: " << PassText(s.StabilityPassed) << kSeparator
             << "Прогиб: " << PassText(s.DeflectionPassed) << kSeparator

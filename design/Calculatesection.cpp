@@ -95,20 +95,23 @@ void SetGeometry(TCalculateSection& s) {
     s.SectionModulus = 2.0 * s.InertiaToFlange / h;
 }
 
+// Every verdict starts as passed, except for a section the catalogue refused: nothing of it passes, not
+// even a check that would not be needed.
 void ResetVerdicts(TCalculateSection& s) {
-    s.AllPassed = true;
-    s.TensionPassed = true;
-    s.WebShearPassed = true;
-    s.WebBendingPassed = true;
-    s.GluePassed = true;
-    s.VibrationPassed = true;
-    s.StabilityPassed = true;
-    s.DeflectionPassed = true;
-    s.StrengthPassed = true;
+    const bool judged = s.Fault.empty();
+    s.AllPassed = judged;
+    s.TensionPassed = judged;
+    s.WebShearPassed = judged;
+    s.WebBendingPassed = judged;
+    s.GluePassed = judged;
+    s.VibrationPassed = judged;
+    s.StabilityPassed = judged;
+    s.DeflectionPassed = judged;
+    s.StrengthPassed = judged;
     for (TCalculateSectionSpan& span : s.Spans) {
-        span.StabilityPassed = true;
-        span.DeflectionPassed = true;
-        span.VibrationPassed = true;
+        span.StabilityPassed = judged;
+        span.DeflectionPassed = judged;
+        span.VibrationPassed = judged;
     }
 }
 

@@ -34,7 +34,11 @@ std::string CatalogTableHtml(const SectionCatalog& catalog) {
                         std::to_string(set.Number) + "</td>";
                 first = false;
             }
-            AppendCell(html, HtmlText(marka.MarkName));
+            // A section the program refuses says why under its mark.
+            AppendCell(html, marka.Fault.empty()
+                                 ? HtmlText(marka.MarkName)
+                                 : HtmlText(marka.MarkName) + "<br><font color=\"#FF0000\">не проверяется: " +
+                                       HtmlText(marka.Fault) + "</font>");
             AppendCell(html, HtmlText(marka.FlangeMaterial) + ", сорт " + HtmlText(marka.FlangeGrade));
             AppendCell(html, std::to_string(marka.Height));
             AppendCell(html, std::to_string(marka.Width));

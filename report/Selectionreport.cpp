@@ -41,6 +41,12 @@ std::string SelectionReportDocument(const std::vector<TCalculateSection>& sectio
             html += "<tr><td align=\"center\" colspan=\"5\">" + HtmlText(s.SetName) + "</td></tr>";
         }
         html += "<tr><td align=\"center\">" + HtmlText(s.MarkName) + "</td>";
+        if (!s.Fault.empty()) {
+            // A row the program cannot judge says why instead of showing four fails.
+            html += "<td colspan=\"4\" align=\"center\"" + fail + ">не проверено: " + HtmlText(s.Fault) +
+                    "</td></tr>";
+            continue;
+        }
         for (bool passed : ColumnVerdicts(s)) {
             html += "<td align=\"center\"" + (passed ? pass : fail) + ">&nbsp;</td>";
         }

@@ -169,6 +169,32 @@ TEST(PrepareSelection, EmptyCatalogueAndBadInput) {
               "Значение коэффициента длительности временной нагрузки не может быть больше единицы.");
 }
 
+TEST(PrepareCheck, ASectionTheCatalogueRefusedIsNotCalculated) {
+    TMarka flat = Row("Набор 1", "Плоская", "LVL");
+    flat.FlangeHeight = 10;
+    flat.Fault = SectionGeometryFault(flat);
+    SectionCatalog catalog;
+    catalog.Sets.push_back({1, {flat}});
+    DesignInput input;
+    const Outcome<TCalculateSection> check =
+        PrepareCheck(ChooseSection("Набор 1", "Плоская"), kSep, catalog, input);
+    ASSERT_TRUE(std::holds_alternative<Refusal>(check));
+    EXPECT_EQ(
+        std::get<Refusal>(check),
+        (Refusal{std::nullopt,
+                 "Набор 1, марка Плоская: высота полки hf = 10 мм должна быть больше глубины паза под стенку "
+                 "15 мм."}));
+    // The selection lists it, failing every check and saying why.
+    const Outcome<std::vector<TCalculateSection>> selection =
+        PrepareSelection(ChooseSection("Набор 1", "Плоская"), kSep, catalog, input);
+    const auto& sections = std::get<std::vector<TCalculateSection>>(selection);
+    ASSERT_EQ(sections.size(), 1u);
+    EXPECT_EQ(sections[0].Fault, flat.Fault);
+    EXPECT_FALSE(sections[0].AllPassed);
+    EXPECT_FALSE(sections[0].StrengthPassed || sections[0].StabilityPassed || sections[0].DeflectionPassed ||
+                 sections[0].VibrationPassed);
+}
+
 }  // namespace
 
 }  // namespace balka

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "testfiles.h"
+#include "tests/support/Tempfolder.h"
 
 namespace balka {
 
@@ -129,6 +129,23 @@ TEST(IniFile, AMissingFileIsAnErrorNamingItsPath) {
         EXPECT_EQ(error.path1(), missing);
         EXPECT_NE(std::string(error.what()).find(missing.string()), std::string::npos) << error.what();
     }
+}
+
+TEST(IniFile, LoadRefusesWhatCannotBeATextFileOfItsSize) {
+    const TempFolder folder;
+    WriteBytes(folder.Path() / "big.ini", std::string(IniFile::kMaxFileSize + 1, 'x'));
+    try {
+        IniFile::Load(folder.Path() / "big.ini");
+        FAIL() << "a file above the limit was read";
+    } catch (const std::filesystem::filesystem_error& error) {
+        EXPECT_EQ(error.code(), std::errc::file_too_large);
+        EXPECT_EQ(error.path1(), folder.Path() / "big.ini");
+    }
+    EXPECT_THROW(IniFile::Load(folder.Path()), std::filesystem::filesystem_error);  // a folder
+#ifndef _WIN32
+    // A device that never ends stops at the limit.
+    EXPECT_THROW(IniFile::Load("/dev/zero"), std::filesystem::filesystem_error);
+#endif
 }
 
 }  // namespace

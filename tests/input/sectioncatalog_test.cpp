@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/Utf8.h"
 #include "input/Inifile.h"
-#include "testfiles.h"
+#include "tests/support/Tempfolder.h"
 
 namespace balka {
 
@@ -142,6 +144,108 @@ TEST(SectionCatalog, TheSampleCatalogueIsComplete) {
             EXPECT_GT(marka.Width, marka.WebThickness);
             EXPECT_GT(marka.WebThickness, 0);
         }
+    }
+}
+
+// Hostile catalogues read in time and memory proportional to the file; what they claim beyond it is
+// reported, never acted on.
+TEST(SectionCatalog, CountsNeverDriveTheReadingBeyondTheFile) {
+    const struct {
+        const char* Name;
+        std::string Text;
+        std::vector<std::size_t> SetSizes;
+        std::size_t Problems;
+    } cases[] = {
+        {"two billion sets in 60 bytes", "[Общее]\nКоличество наборов=2147483647\n", {}, 0},
+        {"a billion sections of which three are there",
+         "[Общее]\nКоличество наборов=1\n[Набор 1]\nКоличество=1000000000\n" + SectionText(1, 1, "А1") +
+             SectionText(1, 2, "А2") + SectionText(1, 7, "А7"),
+         {3},
+         1},
+        {"sets counted beyond int32 are not a set",
+         "[Общее]\nКоличество наборов=2147483647\n[Набор 2147483648]\nКоличество=1\n" +
+             SectionText(2, 1, "Б1"),
+         {},
+         0},
+        {"a set counted in full while the file could hold it",
+         "[Общее]\nКоличество наборов=3\n[Набор 3]\nКоличество=4\n" + SectionText(3, 2, "В2"),
+         {4},
+         0},
+        {"sections numbered with a leading zero are not the catalogue's",
+         "[Общее]\nКоличество наборов=1\n[Набор 1]\nКоличество=1\n[Набор 1 Балка 01]\nМарка=А\n",
+         {1},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const SectionCatalog catalog = ReadSectionCatalog(IniFile::Parse(c.Text));
+        std::vector<std::size_t> sizes;
+        for (const SectionSet& set : catalog.Sets) {
+            sizes.push_back(set.Sections.size());
+        }
+        EXPECT_EQ(sizes, c.SetSizes);
+        EXPECT_EQ(catalog.Problems.size(), c.Problems);
+    }
+    const SectionCatalog billion = ReadSectionCatalog(IniFile::Parse(cases[1].Text));
+    EXPECT_EQ(MarkNames(billion, "Набор 1"), (std::vector<std::string>{"А1", "А2", "А7"}));
+    EXPECT_EQ(billion.Problems[0],
+              "Набор 1: указано сечений 1000000000, а в файле их 3; прочитаны только они.");
+    const SectionCatalog gaps = ReadSectionCatalog(IniFile::Parse(cases[3].Text));
+    EXPECT_EQ(MarkNames(gaps, "Набор 3"), (std::vector<std::string>{"-", "В2", "-", "-"}));
+    EXPECT_EQ(gaps.Sets[0].Sections[3].Fault, "в файле нет раздела [Набор 3 Балка 4]");
+    EXPECT_EQ(gaps.Sets[0].Sections[1].Fault, "");
+}
+
+TEST(SectionCatalog, DimensionsThatMakeNoIBeamAreRefusedByName) {
+    const struct {
+        std::int32_t H, B, Hf, Ts;
+        const char* Fault;
+    } cases[] = {
+        {300, 60, 45, 10, ""},
+        {0, 60, 45, 10, "высота h = 0 мм должна быть больше нуля"},
+        {300, -5, 45, 10, "ширина полки b = -5 мм должна быть больше нуля"},
+        {300, 60, 0, 10, "высота полки hf = 0 мм должна быть больше нуля"},
+        {300, 60, 45, 0, "толщина стенки ts = 0 мм должна быть больше нуля"},
+        {3, 1, 1, 1, "высота полки hf = 1 мм должна быть больше глубины паза под стенку 15 мм"},
+        {80, 60, 45, 10, "высота h = 80 мм должна быть больше двух высот полки 2·hf = 90 мм"},
+        {90, 60, 45, 10, "высота h = 90 мм должна быть больше двух высот полки 2·hf = 90 мм"},
+        {300, 45, 45, 50, "толщина стенки ts = 50 мм должна быть меньше ширины полки b = 45 мм"},
+        {300, 45, 45, 45, "толщина стенки ts = 45 мм должна быть меньше ширины полки b = 45 мм"},
+        {2147483647, 60, 2147483647, 10,
+         "высота h = 2147483647 мм должна быть больше двух высот полки 2·hf = 4294967294 мм"},
+    };
+    for (const auto& c : cases) {
+        TMarka section{"Набор 2", "Б7", "LVL", "OSB-3", "1", c.H, c.B, c.Hf, c.Ts, {}};
+        EXPECT_EQ(SectionGeometryFault(section), c.Fault) << c.H << " " << c.B << " " << c.Hf << " " << c.Ts;
+    }
+    const std::string text = "[Общее]\nКоличество наборов=1\n[Набор 1]\nКоличество=2\n" +
+                             SectionText(1, 1, "А1") +
+                             "[Набор 1 Балка 2]\nМарка=Плоская\nПолка=LVL\nh=3\nb=1\nhf=1\nts=1\n";
+    const SectionCatalog catalog = ReadSectionCatalog(IniFile::Parse(text));
+    ASSERT_EQ(catalog.Sets.at(0).Sections.size(), 2u);  // the rest of the catalogue still works
+    EXPECT_EQ(catalog.Sets[0].Sections[0].Fault, "");
+    EXPECT_EQ(
+        SectionFaultMessage(catalog.Sets[0].Sections[1]),
+        "Набор 1, марка Плоская: высота полки hf = 1 мм должна быть больше глубины паза под стенку 15 мм.");
+}
+
+TEST(SectionCatalog, Utf16FilesReadLikeUtf8) {
+    const std::string utf8 = TwoSets();
+    const std::u16string units = Utf8ToUtf16(utf8);
+    std::string little = "\xFF\xFE";
+    std::string big = "\xFE\xFF";
+    for (const char16_t unit : units) {
+        little += static_cast<char>(unit & 0xFF);
+        little += static_cast<char>(unit >> 8);
+        big += static_cast<char>(unit >> 8);
+        big += static_cast<char>(unit & 0xFF);
+    }
+    const TempFolder folder;
+    for (const auto& [name, bytes] : {std::pair{"little.ini", little}, std::pair{"big.ini", big}}) {
+        WriteBytes(folder.Path() / name, bytes);
+        const SectionCatalog catalog = LoadSectionCatalog(folder.Path() / name);
+        EXPECT_EQ(MarkNames(catalog, "Набор 2"), (std::vector<std::string>{"Б1", "Б2", "Б3", "Б4", "Б5"}))
+            << name;
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include "input/Inifile.h"
 #include "output/Fileerror.h"
-#include "tests/input/testfiles.h"
+#include "tests/support/Tempfolder.h"
 
 namespace balka {
 
@@ -94,6 +94,17 @@ TEST(CatalogTable, AFileThatCannotBeWrittenIsAnErrorNamingItsPath) {
         EXPECT_EQ(error.Path(), path);
         EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
     }
+}
+
+TEST(CatalogTable, ARefusedSectionSaysWhyUnderItsMark) {
+    SectionCatalog catalog = SmallCatalogue();
+    catalog.Sets[0].Sections[1].Fault = "высота h = 80 мм должна быть больше двух высот полки 2·hf = 90 мм";
+    const std::string html = CatalogTableHtml(catalog);
+    EXPECT_NE(
+        html.find("<td align=\"center\">ЛБ-240<br><font color=\"#FF0000\">не проверяется: высота h = 80 мм "
+                  "должна быть больше двух высот полки 2·hf = 90 мм</font></td>"),
+        std::string::npos);
+    EXPECT_NE(html.find("<td align=\"center\">ЛБ-200</td>"), std::string::npos);
 }
 
 }  // namespace

@@ -89,6 +89,16 @@ TEST(SelectionReport, CatalogueTextsAreNeverMarkup) {
               std::string::npos);
 }
 
+TEST(SelectionReport, ARefusedSectionSaysWhyInsteadOfItsVerdicts) {
+    TCalculateSection refused = Section("Набор 1", "Б<1>", false, false, false, false);
+    refused.Fault = "толщина стенки ts = 50 мм должна быть меньше ширины полки b = 45 мм";
+    EXPECT_EQ(
+        SelectionReportDocument({refused}, VerdictColours{"#00FF00", "#FF0000", "#FFFF00"}),
+        kHead + SetRow("Набор 1") +
+            "<tr><td align=\"center\">Б&lt;1&gt;</td><td colspan=\"4\" align=\"center\" bgcolor=\"#FF0000\">"
+            "не проверено: толщина стенки ts = 50 мм должна быть меньше ширины полки b = 45 мм</td></tr>");
+}
+
 }  // namespace
 
 }  // namespace balka
