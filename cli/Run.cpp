@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "cli/Designfile.h"
+#include "input/Designfile.h"
 #include "cli/Jsonoutput.h"
 #include "cli/Summaryoutput.h"
 #include "input/Sectioncatalog.h"

@@ -9,8 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/Run.h"
-#include "cli_fixtures.h"
 #include "output/testing/Fakecanvas.h"
+#include "tests/input/catalog_fixtures.h"
+#include "tests/support/Tempfolder.h"
 
 namespace balka {
 

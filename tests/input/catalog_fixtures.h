@@ -1,15 +1,11 @@
 #pragma once
+// A small catalogue, as file text and as the records it reads into, for the tests of the design file
+// and of balka-cli.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "input/Sectioncatalog.h"
-#include "tests/support/Tempfolder.h"
 
 namespace balka {
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "common/Pathtext.h"
 #include "input/Formstate.h"
 #include "input/Sectioncatalog.h"
 
@@ -21,8 +23,11 @@ public:
 class FileReadError : public std::runtime_error {
 public:
     FileReadError(const std::filesystem::path& path, const std::string& cause)
-        : std::runtime_error("cannot read file \"" + path.string() + "\": " + cause) {}
+        : std::runtime_error("cannot read file \"" + PathToUtf8(path) + "\": " + cause) {}
 };
+
+// The largest design file read; a design takes a few hundred bytes.
+inline constexpr std::uintmax_t kMaxDesignFileSize = 1u << 20;
 
 // The window's controls as a design file describes them, UTF-8 text in INI form:
 //   [scheme]   spans (1-3), inclined (flag), span_a, span_b, span_c, angle, step
@@ -39,7 +44,9 @@ public:
 FormState FormFromDesignText(std::string_view text, const std::string& fileName,
                              const SectionCatalog& catalog);
 
-// Reads the file and parses it as above. Throws FileReadError when the file cannot be read.
+// Reads the file and parses it as above. Throws FileReadError when the file cannot be read and
+// DesignFileError when it is larger than kMaxDesignFileSize. Text from the file quoted in a message has
+// its control bytes escaped and is cut when long.
 FormState LoadDesignFile(const std::filesystem::path& path, const SectionCatalog& catalog);
 
 }  // namespace balka

@@ -3,8 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "cli/Designfile.h"
-#include "cli_fixtures.h"
+#include "input/Designfile.h"
+#include "tests/input/catalog_fixtures.h"
+#include "tests/support/Tempfolder.h"
 
 namespace balka {
 
@@ -173,6 +174,38 @@ TEST(DesignFile, UnreadableFileNamesItsPath) {
         EXPECT_NE(std::string(e.what()).find(missing.string()), std::string::npos) << e.what();
     }
     EXPECT_THROW(LoadDesignFile(folder.Path(), SmallCatalog()), FileReadError);
+}
+
+TEST(DesignFile, HostileFilesAreRefusedWithMessagesThatStayReadable) {
+    TempFolder folder;
+    WriteBytes(folder.Path() / "huge.ini", "[scheme]\n" + std::string(kMaxDesignFileSize, ';'));
+    try {
+        LoadDesignFile(folder.Path() / "huge.ini", SmallCatalog());
+        ADD_FAILURE() << "a file above the limit was read";
+    } catch (const DesignFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("huge.ini: the file is larger than 1 MiB"), std::string::npos)
+            << e.what();
+    }
+    try {
+        Parse("[scheme]\n\x1B]0;title\x07 = 1\n");
+        ADD_FAILURE() << "an unknown key was taken";
+    } catch (const DesignFileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "design.ini:2: unknown key \"\\x1B]0;title\\x07\" in section [scheme]");
+    }
+    try {
+        Parse("[scheme]\nspan_x = 1" + std::string(1000000, '0') + "\n");
+        ADD_FAILURE() << "an unknown key was taken";
+    } catch (const DesignFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "design.ini:2: unknown key \"span_x\" in section [scheme]");
+    }
+    try {
+        Parse("[section]\nset = " + std::string(500, 'Z') + "\n");
+        ADD_FAILURE() << "a set the catalogue lacks was taken";
+    } catch (const DesignFileError& e) {
+        EXPECT_LT(std::string(e.what()).size(), 200u) << e.what();
+        EXPECT_NE(std::string(e.what()).find("…"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
-#include "cli/Designfile.h"
+#include "input/Designfile.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <utility>
 
+#include "common/Filereading.h"
+#include "common/Messagetext.h"
+#include "common/Pathtext.h"
 #include "input/Coefficients.h"
 
 namespace balka {
@@ -181,11 +181,11 @@ private:
 
     void Section(std::string_view text) {
         if (text.back() != ']') {
-            Fail("a section name must stand in square brackets: " + std::string(text));
+            Fail("a section name must stand in square brackets: " + QuotedText(text));
         }
         const std::string name(Trim(text.substr(1, text.size() - 2)));
         if (!IsKnownSection(name)) {
-            Fail("unknown section [" + name + "]");
+            Fail("unknown section [" + QuotedText(name) + "]");
         }
         if (!sections_.insert(name).second) {
             Fail("section [" + name + "] appears twice");
@@ -196,16 +196,16 @@ private:
     void Key(std::string_view text) {
         const std::size_t equals = text.find('=');
         if (equals == std::string_view::npos) {
-            Fail("expected key = value: " + std::string(text));
+            Fail("expected key = value: " + QuotedText(text));
         }
         const std::string key(Trim(text.substr(0, equals)));
         const std::string_view value = Trim(text.substr(equals + 1));
         if (!section_) {
-            Fail("key \"" + key + "\" stands before any section");
+            Fail("key \"" + QuotedText(key) + "\" stands before any section");
         }
         const KeyRule* rule = FindKey(*section_, key);
         if (rule == nullptr) {
-            Fail("unknown key \"" + key + "\" in section [" + *section_ + "]");
+            Fail("unknown key \"" + QuotedText(key) + "\" in section [" + *section_ + "]");
         }
         if (!keys_.insert(*section_ + "/" + key).second) {
             Fail("key \"" + key + "\" appears twice in section [" + *section_ + "]");
@@ -213,7 +213,7 @@ private:
         try {
             rule->Set(form_, value);
         } catch (const BadValue& bad) {
-            Fail("bad value \"" + std::string(value) + "\" of key \"" + key + "\": " + bad.Reason);
+            Fail("bad value \"" + QuotedText(value) + "\" of key \"" + key + "\": " + bad.Reason);
         }
         if (key == "set") {
             setGiven_ = true;
@@ -226,14 +226,16 @@ private:
     void ResolveSection(const SectionCatalog& catalog) {
         lineNumber_ = 0;
         if (setGiven_ && FindSectionSet(catalog, form_.CBBeamSet) == nullptr) {
-            throw DesignFileError(fileName_ + ": the catalogue has no set \"" + form_.CBBeamSet + "\"");
+            throw DesignFileError(fileName_ + ": the catalogue has no set \"" + QuotedText(form_.CBBeamSet) +
+                                  "\"");
         }
         const std::vector<std::string> marks = MarkNames(catalog, form_.CBBeamSet);
         if (!markGiven_) {
             form_.CBBeamMarka = marks.empty() ? std::string() : marks.front();
         } else if (std::find(marks.begin(), marks.end(), form_.CBBeamMarka) == marks.end()) {
-            throw DesignFileError(fileName_ + ": the set \"" + form_.CBBeamSet +
-                                  "\" of the catalogue has no mark \"" + form_.CBBeamMarka + "\"");
+            throw DesignFileError(fileName_ + ": the set \"" + QuotedText(form_.CBBeamSet) +
+                                  "\" of the catalogue has no mark \"" + QuotedText(form_.CBBeamMarka) +
+                                  "\"");
         }
     }
 
@@ -265,18 +267,18 @@ FormState FormFromDesignText(std::string_view text, const std::string& fileName,
 }
 
 FormState LoadDesignFile(const std::filesystem::path& path, const SectionCatalog& catalog) {
-    if (std::filesystem::is_directory(path)) {
-        throw FileReadError(path, "it is a folder");
+    std::string text;
+    try {
+        text = ReadFileBytes(path, kMaxDesignFileSize);
+    } catch (const std::filesystem::filesystem_error& error) {
+        if (error.code() == std::errc::file_too_large) {
+            throw DesignFileError(PathToUtf8(path) +
+                                  ": the file is larger than 1 MiB; a design takes a few hundred bytes");
+        }
+        throw FileReadError(
+            path, error.code() == std::errc::is_a_directory ? "it is a folder" : error.code().message());
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw FileReadError(path, std::strerror(errno));
-    }
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        throw FileReadError(path, "read error");
-    }
-    return FormFromDesignText(text, path.string(), catalog);
+    return FormFromDesignText(text, PathToUtf8(path), catalog);
 }
 
 }  // namespace balka
