@@ -6,11 +6,12 @@
 #include <variant>
 #include <vector>
 
-#include "input/Designfile.h"
 #include "cli/Jsonoutput.h"
 #include "cli/Summaryoutput.h"
+#include "input/Designfile.h"
 #include "input/Sectioncatalog.h"
 #include "output/Fileerror.h"
+#include "output/Reporttransaction.h"
 #include "report/Catalogtable.h"
 #include "report/Reportcommands.h"
 
@@ -57,6 +58,8 @@ int Check(const CliArguments& arguments, const std::filesystem::path& appFolder,
     } else {
         PrintCheckSummary(out, result.Section, input, decimalSeparator);
     }
+    out.flush();  // the results are out before the earlier report is removed
+    RemoveDiscardedReport(result.Discarded);
     return result.Section.AllPassed ? kExitDone : kExitCheckFailed;
 }
 

@@ -1,9 +1,12 @@
 #include "report/Reportcommands.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "output/Folderlock.h"
 #include "output/Reportfiles.h"
+#include "output/Reporttransaction.h"
 #include "report/Checkreport.h"
 #include "report/Selectionreport.h"
 #include "report/Windowreport.h"
@@ -12,6 +15,12 @@ namespace balka {
 
 std::filesystem::path ReportFolder(const std::filesystem::path& appFolder) {
     return appFolder / "report";
+}
+
+bool IsFormulaPictureName(const std::filesystem::path& name) {
+    const std::string text = name.string();
+    return text.size() > 5 && text.starts_with('f') && text.ends_with(".bmp") &&
+           std::all_of(text.begin() + 1, text.end() - 4, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 Outcome<CheckCommandResult> RunCheckCommand(const FormState& form, char decimalSeparator,
@@ -36,10 +45,13 @@ CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSepara
     result.WindowReport = reportFolder / kWindowReportDocumentName;
 
     const std::string summary = WindowReportDocument(result.Section, input, form.Colours, decimalSeparator);
-    const CheckReport report = WriteCheckReport(form, result.Section, input, decimalSeparator, reportFolder,
-                                                result.FormulaCounter, services);
-    SaveDocument(result.Report, report.Document);
-    SaveDocument(result.WindowReport, summary);
+    TReportTransaction transaction(reportFolder);
+    const CheckReport report = WriteCheckReport(form, result.Section, input, decimalSeparator,
+                                                transaction.Folder(), result.FormulaCounter, services);
+    SaveDocument(transaction.Folder() / kReportDocumentName, report.Document);
+    SaveDocument(transaction.Folder() / kWindowReportDocumentName, summary);
+    result.Discarded =
+        transaction.Commit([](const std::filesystem::path& name) { return !IsFormulaPictureName(name); });
     return result;
 }
 
@@ -55,7 +67,9 @@ Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char 
     SelectionCommandResult result;
     result.Sections = std::get<std::vector<TCalculateSection>>(std::move(prepared));
     result.Document = reportFolder / kSelectionDocumentName;
-    SaveDocument(result.Document, SelectionReportDocument(result.Sections, form.Colours));
+    const std::string document = SelectionReportDocument(result.Sections, form.Colours);
+    const TFolderLock lock(reportFolder);
+    SaveDocument(result.Document, document);
     return result;
 }
 

@@ -25,11 +25,17 @@ inline constexpr const char* kSelectionDocumentName = "all_sections_report.html"
 // The report folder of the program folder: <appFolder>/report.
 std::filesystem::path ReportFolder(const std::filesystem::path& appFolder);
 
+// A formula picture of a check report: f<N>.bmp.
+bool IsFormulaPictureName(const std::filesystem::path& name);
+
 struct CheckCommandResult {
     TCalculateSection Section;
     std::filesystem::path Report;        // report.html, the full report
     std::filesystem::path WindowReport;  // window_report.html, the page the window shows
     int FormulaCounter = 0;              // one above the number of the last formula picture
+    // The previous report folder, moved aside: to be removed with RemoveDiscardedReport once the user
+    // no longer waits. Empty when there is none.
+    std::filesystem::path Discarded;
 };
 
 // Runs "Проверка" into reportFolder: PrepareCheck, then WriteCheckDocuments.
@@ -39,8 +45,10 @@ Outcome<CheckCommandResult> RunCheckCommand(const FormState& form, char decimalS
                                             TPictureServices& services);
 
 // The documents of a check that PrepareCheck has calculated: writes scheme.jpg, the formula pictures,
-// report.html and window_report.html into reportFolder. The colours of the compact summary are the
-// form's. Throws TFileError naming a file that cannot be written (files written before it stay).
+// report.html and window_report.html as one report folder (TReportTransaction): the folder holds either
+// the whole earlier report or the whole new one, and the earlier report's pictures are gone with it;
+// other files of the folder (the selection table) stay. The colours of the compact summary are the
+// form's. Throws TFileError naming a file that cannot be written; the earlier report then stays.
 CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSeparator,
                                        TCalculateSection section, const DesignInput& input,
                                        const std::filesystem::path& reportFolder, TPictureServices& services);
@@ -50,8 +58,8 @@ struct SelectionCommandResult {
     std::filesystem::path Document;           // all_sections_report.html, the page the window shows
 };
 
-// Runs "Подбор" into reportFolder: writes all_sections_report.html there. Throws TFileError naming the
-// document when it cannot be written.
+// Runs "Подбор" into reportFolder: writes all_sections_report.html there, holding the folder's lock.
+// Throws TFileError naming the document when it cannot be written.
 Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char decimalSeparator,
                                                     const SectionCatalog& catalog,
                                                     const std::filesystem::path& reportFolder,

@@ -264,6 +264,9 @@ void TFMain::CheckSection() {
     const auto* result = std::get_if<CheckCommandResult>(&outcome);
     ShowOutcome(std::get_if<Refusal>(&outcome),
                 result != nullptr ? result->WindowReport : std::filesystem::path());
+    if (result != nullptr) {
+        ReportCleanup_.Remove(result->Discarded);
+    }
 }
 
 void TFMain::SelectSections() {

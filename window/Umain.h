@@ -13,6 +13,7 @@
 #include "input/Formstate.h"
 #include "input/Sectioncatalog.h"
 #include "window/Mainlayout.h"
+#include "window/Reportcleanup.h"
 #include "window/Windowcommands.h"
 #include "window/Windowservices.h"
 
@@ -114,6 +115,7 @@ private:
     TMainControls C;
     TMainDialogs Dialogs;
     DesignInput DesignInput_;
+    TReportCleanup ReportCleanup_;
     SectionCatalog Catalog_;
     char DecimalSeparator_;
 };

@@ -425,7 +425,9 @@ TEST_F(CliTest, RefusedCheckWritesNothingAndUnwritableReportFolderExitsWithThree
         result = Run(command, Design(kLightSpan));
         EXPECT_EQ(result.Status, 3) << command;
         EXPECT_EQ(result.Out, "") << command;
-        EXPECT_NE(result.Err.find(report.string() + "/"), std::string::npos) << result.Err;
+        // The message names what is in the way: the folder for the check's report transaction, the file
+        // for the selection's document.
+        EXPECT_NE(result.Err.find("\"" + report.string()), std::string::npos) << result.Err;
     }
 }
 
@@ -453,6 +455,33 @@ TEST_F(CliTest, RegionalCommaSeparator) {
     const json document = json::parse(out.str());
     EXPECT_EQ(document["design_input"]["SpanA"], 3.5);
     EXPECT_EQ(document["design_input"]["Spans"][0]["Length"], 3500);
+}
+
+// Parallel runs into one program folder wait for each other: the report they leave is one run's, whole.
+TEST_F(CliTest, ParallelChecksLeaveOneWholeReport) {
+    std::string script;
+    for (int run = 0; run < 6; ++run) {
+        const std::filesystem::path design = Design("[scheme]\nspans = " + std::to_string(run % 3 + 1) +
+                                                        "\ninclined = " + (run % 2 ? "yes" : "no") + "\n",
+                                                    "design" + std::to_string(run) + ".ini");
+        script += "LC_ALL=C '" + std::string(BALKA_CLI_PATH) + "' check '" + design.string() +
+                  "' --app-folder '" + AppFolder().string() + "' >/dev/null 2>&1 & ";
+    }
+    script += "wait";
+    ASSERT_EQ(std::system(script.c_str()), 0);
+    const std::filesystem::path report = AppFolder() / "report";
+    const std::string html = ReadBytes(report / "report.html");
+    int pictures = 0;
+    for (std::size_t at = html.find("<img src=\"f"); at != std::string::npos;
+         at = html.find("<img src=\"f", at + 1)) {
+        ++pictures;
+    }
+    ASSERT_GT(pictures, 0);
+    for (int k = 1; k <= pictures; ++k) {
+        EXPECT_TRUE(std::filesystem::exists(report / ("f" + std::to_string(k) + ".bmp"))) << k;
+    }
+    EXPECT_EQ(FileCount(report), pictures + 3) << "the pictures, scheme.jpg and the two documents";
+    EXPECT_EQ(FileCount(AppFolder()), 3) << "resource, report and the lock file: nothing left behind";
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 #include <variant>
+#include <vector>
 
 #include "output/Fileerror.h"
+#include "output/Reporttransaction.h"
 #include "report/Reportcommands.h"
 #include "report_fixtures.h"
 
@@ -68,14 +72,15 @@ TEST_F(ReportCommands, CheckRefusedWritesNothing) {
     EXPECT_TRUE(Services.JpegExports.empty());
 }
 
-TEST_F(ReportCommands, CheckIntoAnUnwritableFolderNamesTheFile) {
+TEST_F(ReportCommands, CheckIntoAnUnwritableFolderNamesIt) {
     WriteBytes(Report(), "a file where the folder should be");
     try {
         RunCheckCommand(reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, Services);
         FAIL() << "no error";
     } catch (const TFileError& error) {
-        EXPECT_EQ(error.Path(), Report() / "scheme.jpg");
+        EXPECT_EQ(error.Path(), Report());
     }
+    EXPECT_EQ(ReadBytes(Report()), "a file where the folder should be");
 }
 
 TEST_F(ReportCommands, SelectionWritesItsTable) {
@@ -104,6 +109,76 @@ TEST_F(ReportCommands, SelectionRefusedWritesNothing) {
     form.LEStep = "";
     EXPECT_TRUE(std::holds_alternative<Refusal>(RunSelectionCommand(form, ',', Catalog, Report(), Input)));
     EXPECT_FALSE(std::filesystem::exists(Report()));
+}
+
+// Picture services whose disk fills up at the given picture.
+class FailingPictureServices : public frm::fakes::FakePictureServices {
+public:
+    explicit FailingPictureServices(int failAt) : FailAt(failAt) {}
+    std::unique_ptr<frm::TCanvas> CreateFormulaCanvas(int width, int height) override {
+        if (++Made == FailAt) {
+            throw TFileError("f" + std::to_string(Made) + ".bmp", "No space left on device");
+        }
+        return FakePictureServices::CreateFormulaCanvas(width, height);
+    }
+    int FailAt;
+    int Made = 0;
+};
+
+// Every picture the report shows is in the folder and nothing else is: the report is whole and alone.
+void ExpectWholeReport(const std::filesystem::path& folder) {
+    const std::string report = ReadBytes(folder / "report.html");
+    const std::vector<std::string> images = reporttest::Between(report, "<img src=\"", "\">");
+    ASSERT_FALSE(images.empty());
+    for (const std::string& image : images) {
+        EXPECT_TRUE(std::filesystem::exists(folder / image)) << image;
+    }
+    EXPECT_EQ(FileCount(folder), static_cast<int>(images.size()) + 2) << "the pictures and the two documents";
+    // The summary belongs to the same run: it has as many rows as the report's conclusion.
+    EXPECT_EQ(reporttest::TableRows(ReadBytes(folder / "window_report.html")).size(),
+              reporttest::TableRows(report, "Обобщенные данные").size());
+}
+
+TEST_F(ReportCommands, AFailedWriteLeavesTheEarlierReportWhole) {
+    ASSERT_TRUE(std::holds_alternative<CheckCommandResult>(
+        RunCheckCommand(reporttest::BeamForm(3, true), ',', Catalog, Report(), Input, Services)));
+    const std::string earlier = ReadBytes(Report() / "report.html");
+    FailingPictureServices failing(20);
+    EXPECT_THROW(RunCheckCommand(reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, failing),
+                 TFileError);
+    EXPECT_EQ(ReadBytes(Report() / "report.html"), earlier);
+    ExpectWholeReport(Report());
+    EXPECT_EQ(FileCount(AppFolder.Path()), 2) << "the report folder and its lock file, no staging folder";
+}
+
+TEST_F(ReportCommands, ConcurrentChecksOfOneFolderTakeTurns) {
+    std::vector<std::thread> runs;
+    for (int run = 0; run < 4; ++run) {
+        runs.emplace_back([this, run] {
+            frm::fakes::FakePictureServices services;  // one each: the fakes record what they draw
+            DesignInput input;
+            const FormState form = reporttest::BeamForm(run % 3 + 1, run % 2 == 0);
+            const Outcome<CheckCommandResult> outcome =
+                RunCheckCommand(form, ',', Catalog, Report(), input, services);
+            if (const auto* result = std::get_if<CheckCommandResult>(&outcome)) {
+                RemoveDiscardedReport(result->Discarded);
+            }
+        });
+    }
+    for (std::thread& run : runs) {
+        run.join();
+    }
+    ExpectWholeReport(Report());
+    EXPECT_EQ(FileCount(AppFolder.Path()), 2) << "the report folder and its lock file";
+}
+
+TEST_F(ReportCommands, TheSelectionTableOutlivesTheNextCheck) {
+    ASSERT_TRUE(std::holds_alternative<SelectionCommandResult>(
+        RunSelectionCommand(reporttest::BeamForm(1, false), ',', Catalog, Report(), Input)));
+    const std::string table = ReadBytes(Report() / "all_sections_report.html");
+    ASSERT_TRUE(std::holds_alternative<CheckCommandResult>(
+        RunCheckCommand(reporttest::BeamForm(2, false), ',', Catalog, Report(), Input, Services)));
+    EXPECT_EQ(ReadBytes(Report() / "all_sections_report.html"), table);
 }
 
 }  // namespace

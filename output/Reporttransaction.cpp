@@ -1,0 +1,180 @@
+#include "output/Reporttransaction.h"
+
+#include <algorithm>
+#include <random>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "output/Fileerror.h"
+
+namespace balka {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string UniqueSuffix() {
+    std::random_device random;
+    return std::to_string(random()) + std::to_string(random());
+}
+
+// Names of what a transaction leaves beside the report folder and inside it while it runs.
+std::string StagingPrefix(const fs::path& report) {
+    return "." + report.filename().string() + ".new-";
+}
+std::string DiscardedPrefix(const fs::path& report) {
+    return "." + report.filename().string() + ".old-";
+}
+constexpr const char* kInsideStagingPrefix = ".new-";
+
+bool StartsWith(const fs::path& name, const std::string& prefix) {
+    return name.filename().string().starts_with(prefix);
+}
+
+// Folders of transactions that ended before their commit or cleanup. The lock is held, so no other
+// transaction owns them.
+void RemoveLeftovers(const fs::path& report) {
+    std::error_code ignored;
+    std::vector<fs::path> leftovers;
+    for (const fs::directory_entry& entry : fs::directory_iterator(report.parent_path(), ignored)) {
+        if (StartsWith(entry.path(), StagingPrefix(report)) ||
+            StartsWith(entry.path(), DiscardedPrefix(report))) {
+            leftovers.push_back(entry.path());
+        }
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(report, ignored)) {
+        if (StartsWith(entry.path(), kInsideStagingPrefix)) {
+            leftovers.push_back(entry.path());
+        }
+    }
+    for (const fs::path& leftover : leftovers) {
+        fs::remove_all(leftover, ignored);
+    }
+}
+
+std::vector<fs::path> FileNames(const fs::path& folder) {
+    std::vector<fs::path> names;
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+        if (entry.is_regular_file(ignored)) {
+            names.push_back(entry.path().filename());
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+TReportTransaction::TReportTransaction(fs::path reportFolder)
+    : Report_(std::move(reportFolder)), Lock_(Report_) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(Report_, error);
+    if (fs::is_symlink(status)) {
+        if (!fs::is_directory(Report_, error)) {
+            throw TFileError(Report_, "it is a symbolic link to a folder that does not exist");
+        }
+        StagingInside_ = true;  // moving the link would replace the user's link by a folder
+    } else if (fs::exists(status) && !fs::is_directory(status)) {
+        throw TFileError(Report_, "a file of that name is in the way of the folder");
+    }
+    RemoveLeftovers(Report_);
+    if (!StagingInside_) {
+        Staging_ = Report_.parent_path() / (StagingPrefix(Report_) + UniqueSuffix());
+        if (!fs::create_directory(Staging_, error)) {
+            StagingInside_ = true;  // the parent cannot be written
+        }
+    }
+    if (StagingInside_) {
+        fs::create_directories(Report_, error);
+        Staging_ = Report_ / (kInsideStagingPrefix + UniqueSuffix());
+        if (!fs::create_directory(Staging_, error)) {
+            throw TFileError(Staging_, "cannot create the folder: " + error.message());
+        }
+    }
+}
+
+TReportTransaction::~TReportTransaction() {
+    if (!Committed_) {
+        std::error_code ignored;
+        fs::remove_all(Staging_, ignored);
+    }
+}
+
+fs::path TReportTransaction::Commit(const KeepFromOld& keep) {
+    if (StagingInside_) {
+        CommitInPlace(keep);
+    } else {
+        CommitBySwap(keep);
+    }
+    Committed_ = true;
+    return Discarded_;
+}
+
+void TReportTransaction::CommitBySwap(const KeepFromOld& keep) {
+    std::error_code error;
+    if (!fs::exists(Report_, error)) {
+        fs::rename(Staging_, Report_, error);
+        if (error) {
+            throw TFileError(Report_, "cannot put the report in place: " + error.message());
+        }
+        return;
+    }
+    for (const fs::path& name : FileNames(Report_)) {
+        if (keep(name) && !fs::exists(Staging_ / name, error)) {
+            fs::copy_file(Report_ / name, Staging_ / name, error);
+        }
+    }
+    const fs::path discarded = Report_.parent_path() / (DiscardedPrefix(Report_) + UniqueSuffix());
+    fs::rename(Report_, discarded, error);
+    if (error) {
+        // The folder cannot move (a mount point, a file open on Windows): bring the files in instead.
+        const fs::path inside = Report_ / (kInsideStagingPrefix + UniqueSuffix());
+        fs::create_directory(inside, error);
+        for (const fs::path& name : FileNames(Staging_)) {
+            if (!error) {
+                fs::copy_file(Staging_ / name, inside / name, error);
+            }
+        }
+        fs::remove_all(Staging_, error);
+        Staging_ = inside;
+        StagingInside_ = true;
+        CommitInPlace(keep);
+        return;
+    }
+    fs::rename(Staging_, Report_, error);
+    if (error) {
+        const std::string cause = error.message();
+        fs::rename(discarded, Report_, error);  // the old report back in its place
+        throw TFileError(Report_, "cannot put the report in place: " + cause);
+    }
+    Discarded_ = discarded;
+}
+
+void TReportTransaction::CommitInPlace(const KeepFromOld& keep) {
+    std::error_code error;
+    const std::vector<fs::path> written = FileNames(Staging_);
+    for (const fs::path& name : written) {
+        fs::rename(Staging_ / name, Report_ / name, error);
+        if (error) {
+            throw TFileError(Report_ / name, "cannot replace the file: " + error.message());
+        }
+    }
+    for (const fs::path& name : FileNames(Report_)) {
+        const bool isNew = std::find(written.begin(), written.end(), name) != written.end();
+        const bool isLock = Report_ / name == Lock_.LockFile();
+        if (!isNew && !isLock && !keep(name)) {
+            fs::remove(Report_ / name, error);
+        }
+    }
+    fs::remove_all(Staging_, error);
+}
+
+void RemoveDiscardedReport(const fs::path& folder) {
+    if (!folder.empty()) {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+}
+
+}  // namespace balka
