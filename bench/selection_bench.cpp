@@ -1,15 +1,18 @@
 // "Подбор" over a catalogue of 10,000 sections: without its document (the analysis set-up once, then
 // every row calculated and checked; target a median under 5 ms), and as the user waits for it, with the
-// selection table written (target under 30 ms).
+// selection table written (target under 30 ms). And the whole way from the catalogue file to the
+// document, as balka-cli select goes it: 10,000 sections under 15 ms, 100,000 under 150 ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "design/Commands.h"
 #include "input/Formstate.h"
+#include "input/Sectioncatalog.h"
 #include "report/Reportcommands.h"
 
 namespace balka {
@@ -78,7 +81,7 @@ void BM_SelectionCommandTenThousandSections(benchmark::State& state) {
         const Outcome<SelectionCommandResult> outcome =
             RunSelectionCommand(form, '.', catalog, reportFolder, input);
         const auto* result = std::get_if<SelectionCommandResult>(&outcome);
-        if (result == nullptr || result->Sections.size() != 10000) {
+        if (result == nullptr || result->Rows.size() != 10000) {
             state.SkipWithError("the selection did not check every section");
             break;
         }
@@ -88,8 +91,54 @@ void BM_SelectionCommandTenThousandSections(benchmark::State& state) {
     std::filesystem::remove_all(reportFolder);
 }
 
+// The catalogue file of GeneratedCatalog's kind with the given number of sections, in ten sets.
+std::string CatalogueText(int sections) {
+    const int perSet = sections / 10;
+    std::string text = "[Общее]\r\nКоличество наборов=10\r\n";
+    for (int set = 1; set <= 10; ++set) {
+        text += "[Набор " + std::to_string(set) + "]\r\nКоличество=" + std::to_string(perSet) + "\r\n";
+    }
+    for (int set = 1; set <= 10; ++set) {
+        for (int row = 0; row < perSet; ++row) {
+            text += "[Набор " + std::to_string(set) + " Балка " + std::to_string(row + 1) + "]\r\nМарка=Б" +
+                    std::to_string(set * perSet + row) + "\r\nПолка=" + (row % 2 == 0 ? "Древесина" : "LVL") +
+                    "\r\nСтенка=OSB-3\r\nСорт=1\r\nh=" + std::to_string(200 + (row % 25) * 10) +
+                    "\r\nb=" + std::to_string(45 + (row % 4) * 15) +
+                    "\r\nhf=45\r\nts=" + std::to_string(9 + row % 4) + "\r\n";
+        }
+    }
+    return text;
+}
+
+void BM_SelectionFromCatalogueFile(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "balka-selectionfile-bench";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path catalogue = folder / "sortament.ini";
+    const std::string text = CatalogueText(static_cast<int>(state.range(0)));
+    std::ofstream(catalogue, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    for (auto _ : state) {
+        const SectionCatalog catalog = LoadSectionCatalog(catalogue);
+        DesignInput input;
+        const Outcome<SelectionCommandResult> outcome =
+            RunSelectionCommand(ThreeSpanForm(catalog), '.', catalog, folder / "report", input);
+        const auto* result = std::get_if<SelectionCommandResult>(&outcome);
+        if (result == nullptr || result->Rows.size() != static_cast<std::size_t>(state.range(0))) {
+            state.SkipWithError("the selection did not check every section");
+            break;
+        }
+    }
+    state.counters["file_bytes"] = static_cast<double>(text.size());
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
+BENCHMARK(BM_SelectionFromCatalogueFile)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_SelectionOverTenThousandSections)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace balka {
 
@@ -216,6 +217,47 @@ OrderedJson CheckJson(const DesignInput& input, const DesignInputContext& contex
     j["design_input"] = DesignInputJson(input, context);
     j["section"] = SectionJson(section);
     return j;
+}
+
+namespace {
+
+// A dump(2) placed at a deeper level of an enclosing dump(2): every line after the first moves right.
+std::string Indented(const OrderedJson& json, std::size_t level) {
+    const std::string text = json.dump(2);
+    std::string indented;
+    indented.reserve(text.size() + text.size() / 8);
+    for (const char c : text) {
+        indented += c;
+        if (c == '\n') {
+            indented.append(level, ' ');
+        }
+    }
+    return indented;
+}
+
+}  // namespace
+
+SelectionJsonStream::SelectionJsonStream(std::ostream& out, const DesignInput& input,
+                                         DesignInputContext context)
+    : Out(out), Input(input), Context(std::move(context)) {}
+
+void SelectionJsonStream::Begin() {
+    if (!Begun) {
+        Out << "{\n  \"design_input\": " << Indented(DesignInputJson(Input, Context), 2)
+            << ",\n  \"sections\": [";
+        Begun = true;
+    }
+}
+
+void SelectionJsonStream::Add(const TCalculateSection& section) {
+    Begin();
+    Out << (AnySection ? ",\n    " : "\n    ") << Indented(SectionJson(section), 4);
+    AnySection = true;
+}
+
+void SelectionJsonStream::Finish() {
+    Begin();
+    Out << (AnySection ? "\n  ]\n}\n" : "]\n}\n");
 }
 
 OrderedJson SelectionJson(const DesignInput& input, const DesignInputContext& context,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,5 +34,24 @@ OrderedJson CheckJson(const DesignInput& input, const DesignInputContext& contex
 // {"design_input": ..., "sections": [...]}
 OrderedJson SelectionJson(const DesignInput& input, const DesignInputContext& context,
                           const std::vector<TCalculateSection>& sections);
+
+// SelectionJson(...).dump(2) and a line break written section by section, as the selection makes them,
+// so that a catalogue of any size is written without holding it: the design input goes out with the
+// first section (or at the end), as it stands then.
+class SelectionJsonStream {
+public:
+    SelectionJsonStream(std::ostream& out, const DesignInput& input, DesignInputContext context);
+    void Add(const TCalculateSection& section);
+    void Finish();
+
+private:
+    void Begin();
+
+    std::ostream& Out;
+    const DesignInput& Input;
+    DesignInputContext Context;
+    bool Begun = false;
+    bool AnySection = false;
+};
 
 }  // namespace balka

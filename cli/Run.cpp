@@ -68,17 +68,23 @@ int Select(const CliArguments& arguments, const std::filesystem::path& appFolder
     const SectionCatalog catalog = LoadCatalog(appFolder, err);
     const FormState form = LoadDesignFile(arguments.DesignFile, catalog);
     DesignInput input;
+    // The JSON goes out section by section while the selection runs; sections reach it only once the
+    // input has been accepted.
+    SelectionJsonStream json(out, input,
+                             DesignInputContext{SchemeResourceName(form.SpanCount, form.CBNaklon), 0});
+    SectionVisitor toJson;
+    if (arguments.Json) {
+        toJson = [&json](const TCalculateSection& section) { json.Add(section); };
+    }
     const Outcome<SelectionCommandResult> outcome =
-        RunSelectionCommand(form, decimalSeparator, catalog, ReportFolder(appFolder), input);
+        RunSelectionCommand(form, decimalSeparator, catalog, ReportFolder(appFolder), input, toJson);
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         return Refused(*refusal, err);
     }
-    const std::vector<TCalculateSection>& sections = std::get<SelectionCommandResult>(outcome).Sections;
     if (arguments.Json) {
-        const DesignInputContext context{SchemeResourceName(form.SpanCount, form.CBNaklon), 0};
-        out << SelectionJson(input, context, sections).dump(2) << '\n';
+        json.Finish();
     } else {
-        PrintSelectionSummary(out, sections);
+        PrintSelectionSummary(out, std::get<SelectionCommandResult>(outcome).Rows);
     }
     return kExitDone;
 }

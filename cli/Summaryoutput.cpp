@@ -54,8 +54,8 @@ void PrintCheckSummary(std::ostream& out, const TCalculateSection& section, cons
     }
 }
 
-void PrintSelectionSummary(std::ostream& out, const std::vector<TCalculateSection>& sections) {
-    for (const TCalculateSection& s : sections) {
+void PrintSelectionSummary(std::ostream& out, const std::vector<SelectionRow>& rows) {
+    for (const SelectionRow& s : rows) {
         if (!s.Fault.empty()) {
             out << s.SetName << kSeparator << s.MarkName << kSeparator << "не проверено: " << s.Fault << '\n';
             continue;

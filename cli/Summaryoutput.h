@@ -3,6 +3,7 @@
 #include <ostream>
 #include <vector>
 
+#include "design/Commands.h"
 #include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
 
@@ -17,6 +18,6 @@ void PrintCheckSummary(std::ostream& out, const TCalculateSection& section, cons
 
 // One line per catalogue section: set | mark | its four verdicts (strength, stability, deflection,
 // vibration).
-void PrintSelectionSummary(std::ostream& out, const std::vector<TCalculateSection>& sections);
+void PrintSelectionSummary(std::ostream& out, const std::vector<SelectionRow>& rows);
 
 }  // namespace balka

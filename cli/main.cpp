@@ -74,6 +74,8 @@ private:
 
 int main(int argc, char** argv) {
     using namespace balka;
+    // balka-cli writes through the streams only; unbound from C's stdio they need no lock per character.
+    std::ios::sync_with_stdio(false);
     const char decimalSeparator = RegionalDecimalSeparator();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     CliArguments parsed;

@@ -74,6 +74,17 @@ char32_t ReadUtf8Character(std::string_view text, std::size_t& pos) {
 
 bool IsValidUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
+        // Most of a catalogue is ASCII and two-byte Cyrillic: neither needs the full decoding.
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < bytes.size() &&
+            (static_cast<unsigned char>(bytes[i + 1]) & 0xC0) == 0x80) {
+            i += 2;
+            continue;
+        }
         const DecodedCharacter character = DecodeAt(bytes, i);
         if (character.Length == 0) {
             return false;

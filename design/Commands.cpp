@@ -34,20 +34,37 @@ Outcome<TCalculateSection> PrepareCheck(const FormState& form, char decimalSepar
     return section;
 }
 
-Outcome<std::vector<TCalculateSection>> PrepareSelection(const FormState& form, char decimalSeparator,
-                                                         const SectionCatalog& catalog, DesignInput& input) {
+std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparator,
+                                      const SectionCatalog& catalog, DesignInput& input,
+                                      const SectionVisitor& visit) {
     if (std::optional<Refusal> refusal = RunAnalysis(form, decimalSeparator, input)) {
-        return *refusal;
+        return refusal;
     }
     const FlangeRestraint restraint = FlangeRestraintOf(form);
-    std::vector<TCalculateSection> sections;
     for (const SectionSet& set : catalog.Sets) {
         for (const TMarka& row : set.Sections) {
-            sections.push_back(SectionForSelection(row, input.Spans.size()));
-            CalculateSection(sections.back(), input, restraint);
+            TCalculateSection section = SectionForSelection(row, input.Spans.size());
+            CalculateSection(section, input, restraint);
+            visit(section);
         }
     }
+    return std::nullopt;
+}
+
+Outcome<std::vector<TCalculateSection>> PrepareSelection(const FormState& form, char decimalSeparator,
+                                                         const SectionCatalog& catalog, DesignInput& input) {
+    std::vector<TCalculateSection> sections;
+    if (std::optional<Refusal> refusal =
+            VisitSelection(form, decimalSeparator, catalog, input,
+                           [&sections](const TCalculateSection& section) { sections.push_back(section); })) {
+        return *refusal;
+    }
     return sections;
+}
+
+SelectionRow SelectionRowOf(const TCalculateSection& s) {
+    return SelectionRow{s.SetName,         s.MarkName,         s.Fault,           s.StrengthPassed,
+                        s.StabilityPassed, s.DeflectionPassed, s.VibrationPassed, s.AllPassed};
 }
 
 }  // namespace balka

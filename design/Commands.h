@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +30,33 @@ std::string UnsupportedFlangeMessage(std::string_view flangeMaterial);
 Outcome<TCalculateSection> PrepareCheck(const FormState& form, char decimalSeparator,
                                         const SectionCatalog& catalog, DesignInput& input);
 
-// "Подбор": RunAnalysis once, then every catalogue row calculated, in catalogue order. Rows that cannot
-// be judged (unknown flange material, zero dimensions, no web between the flanges) are listed with
-// failing verdicts.
+// "Подбор": RunAnalysis once, then every catalogue row calculated and handed to visit, in catalogue
+// order, one at a time, so that a catalogue of any size needs the memory of one section. Rows that
+// cannot be judged (refused by the catalogue, unknown flange material) are handed over with failing
+// verdicts. The refusal of the input, when there is one; nothing is visited then.
+using SectionVisitor = std::function<void(const TCalculateSection&)>;
+std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparator,
+                                      const SectionCatalog& catalog, DesignInput& input,
+                                      const SectionVisitor& visit);
+
+// The same, every calculated row kept.
 Outcome<std::vector<TCalculateSection>> PrepareSelection(const FormState& form, char decimalSeparator,
                                                          const SectionCatalog& catalog, DesignInput& input);
+
+// What the selection keeps of a calculated row for its table and its lines.
+struct SelectionRow {
+    std::string SetName;
+    std::string MarkName;
+    std::string Fault;  // why the row could not be checked; empty when it was
+    bool StrengthPassed = false;
+    bool StabilityPassed = false;
+    bool DeflectionPassed = false;
+    bool VibrationPassed = false;
+    bool AllPassed = false;
+
+    bool operator==(const SelectionRow&) const = default;
+};
+
+SelectionRow SelectionRowOf(const TCalculateSection& section);
 
 }  // namespace balka

@@ -23,31 +23,29 @@ std::string_view Trim(std::string_view text) {
     return text.substr(begin, text.find_last_not_of(kBlanks) + 1 - begin);
 }
 
-// Lower case of Latin and Cyrillic capitals, the letters a catalogue's names are written in.
-char32_t FoldLetter(char32_t code) {
-    if (code >= U'A' && code <= U'Z') {
-        return code + 0x20;
-    }
-    if (code >= 0x0410 && code <= 0x042F) {  // А..Я
-        return code + 0x20;
-    }
-    if (code >= 0x0400 && code <= 0x040F) {  // Ѐ..Џ, Ё among them
-        return code + 0x50;
-    }
-    return code;
-}
-
-// Appends the folded name. Names are mostly ASCII digits and blanks with Cyrillic words, so plain ASCII
-// is folded byte by byte and only other characters are decoded.
+// Appends the name with its Latin and Cyrillic capitals in lower case, the letters a catalogue's names
+// are written in. Each of those letters keeps its length in UTF-8 (А..Я and Ѐ..Џ are two bytes, as are
+// а..я and ѐ..џ), so the name is copied once and its capitals folded in place, byte by byte.
 void AppendFolded(std::string& out, std::string_view name) {
-    std::size_t pos = 0;
-    while (pos < name.size()) {
-        const auto byte = static_cast<unsigned char>(name[pos]);
-        if (byte < 0x80) {
-            out += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + 0x20 : byte);
-            ++pos;
-        } else {
-            AppendUtf8(out, FoldLetter(ReadUtf8Character(name, pos)));
+    const std::size_t start = out.size();
+    out.append(name);
+    char* text = out.data() + start;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 'A' && byte <= 'Z') {
+            text[i] = static_cast<char>(byte + 0x20);
+        } else if (byte == 0xD0 && i + 1 < name.size()) {
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            if (second >= 0x90 && second <= 0x9F) {  // А..П → а..п
+                text[i + 1] = static_cast<char>(second + 0x20);
+            } else if (second >= 0xA0 && second <= 0xAF) {  // Р..Я → р..я
+                text[i] = static_cast<char>(0xD1);
+                text[i + 1] = static_cast<char>(second - 0x20);
+            } else if (second >= 0x80 && second <= 0x8F) {  // Ѐ..Џ → ѐ..џ
+                text[i] = static_cast<char>(0xD1);
+                text[i + 1] = static_cast<char>(second + 0x10);
+            }
+            ++i;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "output/Filewriting.h"
 
 #include <fstream>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <system_error>
@@ -19,7 +20,8 @@ std::filesystem::path TemporaryName(const std::filesystem::path& path) {
     return temporary;
 }
 
-void WriteFile(const std::filesystem::path& path, std::string_view bytes, bool removeOldFirst) {
+void WriteFile(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces,
+               bool removeOldFirst) {
     std::error_code error;
     const std::filesystem::path folder = path.parent_path();
     if (!folder.empty()) {
@@ -37,7 +39,9 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes, bool r
         if (!out) {
             throw TFileError(path, "cannot create the file");
         }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        for (const std::string_view bytes : pieces) {
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
         out.close();
         if (!out) {
             std::filesystem::remove(temporary, error);
@@ -58,11 +62,16 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes, bool r
 }  // namespace
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    WriteFile(path, bytes, false);
+    WriteFile(path, {bytes}, false);
+}
+
+void WritePiecesAtomically(const std::filesystem::path& path,
+                           std::initializer_list<std::string_view> pieces) {
+    WriteFile(path, pieces, false);
 }
 
 void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
-    WriteFile(path, bytes, true);
+    WriteFile(path, {bytes}, true);
 }
 
 }  // namespace balka

@@ -3,6 +3,7 @@
 // and then renamed over the old one, so that a failed write never leaves half a file.
 
 #include <filesystem>
+#include <initializer_list>
 #include <string_view>
 
 namespace balka {
@@ -10,6 +11,8 @@ namespace balka {
 // Writes `bytes` to `path`, replacing an existing file in one step and creating a missing parent folder.
 // Throws TFileError naming the path. For documents.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// The same for bytes in pieces, written one after another without joining them first.
+void WritePiecesAtomically(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces);
 
 // The same, except that an existing file is removed just before the new one takes its name, so the
 // name is briefly absent but never holds half a file. For the many formula pictures of a report: on

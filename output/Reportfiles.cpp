@@ -16,7 +16,7 @@ std::string FormulaToHtml(const std::string& formula, const std::string& align, 
 }
 
 void SaveDocument(const std::filesystem::path& path, const std::string& html) {
-    WriteFileAtomically(path, html + "\r\n");
+    WritePiecesAtomically(path, {html, "\r\n"});
 }
 
 }  // namespace balka

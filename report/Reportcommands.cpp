@@ -58,16 +58,19 @@ CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSepara
 Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char decimalSeparator,
                                                     const SectionCatalog& catalog,
                                                     const std::filesystem::path& reportFolder,
-                                                    DesignInput& input) {
-    Outcome<std::vector<TCalculateSection>> prepared =
-        PrepareSelection(form, decimalSeparator, catalog, input);
-    if (const auto* refusal = std::get_if<Refusal>(&prepared)) {
+                                                    DesignInput& input, const SectionVisitor& visit) {
+    SelectionCommandResult result;
+    if (std::optional<Refusal> refusal =
+            VisitSelection(form, decimalSeparator, catalog, input, [&](const TCalculateSection& section) {
+                result.Rows.push_back(SelectionRowOf(section));
+                if (visit) {
+                    visit(section);
+                }
+            })) {
         return *refusal;
     }
-    SelectionCommandResult result;
-    result.Sections = std::get<std::vector<TCalculateSection>>(std::move(prepared));
     result.Document = reportFolder / kSelectionDocumentName;
-    const std::string document = SelectionReportDocument(result.Sections, form.Colours);
+    const std::string document = SelectionReportDocument(result.Rows, form.Colours);
     const TFolderLock lock(reportFolder);
     SaveDocument(result.Document, document);
     return result;

@@ -54,15 +54,16 @@ CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSepara
                                        const std::filesystem::path& reportFolder, TPictureServices& services);
 
 struct SelectionCommandResult {
-    std::vector<TCalculateSection> Sections;  // catalogue order
-    std::filesystem::path Document;           // all_sections_report.html, the page the window shows
+    std::vector<SelectionRow> Rows;  // catalogue order
+    std::filesystem::path Document;  // all_sections_report.html, the page the window shows
 };
 
 // Runs "Подбор" into reportFolder: writes all_sections_report.html there, holding the folder's lock.
-// Throws TFileError naming the document when it cannot be written.
+// Every calculated section also goes to visit, when given, as it is made (VisitSelection). Throws
+// TFileError naming the document when it cannot be written.
 Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char decimalSeparator,
                                                     const SectionCatalog& catalog,
                                                     const std::filesystem::path& reportFolder,
-                                                    DesignInput& input);
+                                                    DesignInput& input, const SectionVisitor& visit = {});
 
 }  // namespace balka

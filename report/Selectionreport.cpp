@@ -13,16 +13,18 @@ std::string ColourAttribute(const std::string& colour) {
 }
 
 // The four verdicts of a section row: strength, stability, deflection, vibration.
-std::array<bool, 4> ColumnVerdicts(const TCalculateSection& s) {
+std::array<bool, 4> ColumnVerdicts(const SelectionRow& s) {
     return {s.StrengthPassed, s.StabilityPassed, s.DeflectionPassed, s.VibrationPassed};
 }
 
 }  // namespace
 
-std::string SelectionReportDocument(const std::vector<TCalculateSection>& sections,
+std::string SelectionReportDocument(const std::vector<SelectionRow>& sections,
                                     const VerdictColours& colours) {
     const std::string pass = ColourAttribute(colours.Pass);
     const std::string fail = ColourAttribute(colours.Fail);
+    const std::string passCell = "<td align=\"center\"" + pass + ">&nbsp;</td>";
+    const std::string failCell = "<td align=\"center\"" + fail + ">&nbsp;</td>";
     std::string html =
         "<style type=\"text/css\">TABLE {border-collapse:collapse; border:1px solid black;}"
         "TD {border:1px solid black;}</style>"
@@ -35,12 +37,17 @@ std::string SelectionReportDocument(const std::vector<TCalculateSection>& sectio
         html += "<td width=\"60\" align=\"center\">" + std::string(header) + "</td>";
     }
     html += "</tr>";
+    html.reserve(html.size() + sections.size() * 260);
     for (std::size_t i = 0; i < sections.size(); ++i) {
-        const TCalculateSection& s = sections[i];
+        const SelectionRow& s = sections[i];
         if (i == 0 || s.SetName != sections[i - 1].SetName) {
-            html += "<tr><td align=\"center\" colspan=\"5\">" + HtmlText(s.SetName) + "</td></tr>";
+            html += "<tr><td align=\"center\" colspan=\"5\">";
+            html += HtmlText(s.SetName);
+            html += "</td></tr>";
         }
-        html += "<tr><td align=\"center\">" + HtmlText(s.MarkName) + "</td>";
+        html += "<tr><td align=\"center\">";
+        html += HtmlText(s.MarkName);
+        html += "</td>";
         if (!s.Fault.empty()) {
             // A row the program cannot judge says why instead of showing four fails.
             html += "<td colspan=\"4\" align=\"center\"" + fail + ">не проверено: " + HtmlText(s.Fault) +
@@ -48,7 +55,7 @@ std::string SelectionReportDocument(const std::vector<TCalculateSection>& sectio
             continue;
         }
         for (bool passed : ColumnVerdicts(s)) {
-            html += "<td align=\"center\"" + (passed ? pass : fail) + ">&nbsp;</td>";
+            html += passed ? passCell : failCell;
         }
         html += "</tr>";
     }

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "design/Tcalculatesection.h"
+#include "design/Commands.h"
 #include "input/Formstate.h"
 
 namespace balka {
 
-// The sections are calculated, in catalogue order; the table marks passes and fails with the colours.
-std::string SelectionReportDocument(const std::vector<TCalculateSection>& sections,
-                                    const VerdictColours& colours);
+// The rows of the calculated sections, in catalogue order; the table marks passes and fails with the
+// colours.
+std::string SelectionReportDocument(const std::vector<SelectionRow>& rows, const VerdictColours& colours);
 
 }  // namespace balka

@@ -96,7 +96,7 @@ TEST_F(ReportCommands, SelectionWritesItsTable) {
     const auto* result = std::get_if<SelectionCommandResult>(&outcome);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->Document, Report() / "all_sections_report.html");
-    ASSERT_EQ(result->Sections.size(), 2u);
+    ASSERT_EQ(result->Rows.size(), 2u);
     const std::string html = ReadBytes(result->Document);
     EXPECT_TRUE(html.ends_with("</tr>\r\n"));
     EXPECT_EQ(reporttest::Count(html, "colspan=\"5\">Набор 1</td>"), 1u);

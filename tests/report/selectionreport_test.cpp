@@ -19,9 +19,9 @@ const std::string kHead =
 const std::string kGreen = "<td align=\"center\" bgcolor=\"#00FF00\">&nbsp;</td>";
 const std::string kRed = "<td align=\"center\" bgcolor=\"#FF0000\">&nbsp;</td>";
 
-TCalculateSection Section(std::string set, std::string mark, bool strength = true, bool stability = true,
+SelectionRow Section(std::string set, std::string mark, bool strength = true, bool stability = true,
                           bool deflection = true, bool vibration = true) {
-    TCalculateSection s;
+    SelectionRow s;
     s.SetName = std::move(set);
     s.MarkName = std::move(mark);
     s.StrengthPassed = strength;
@@ -36,7 +36,7 @@ std::string SetRow(const std::string& name) {
 }
 
 TEST(SelectionReport, TinyCatalogueByteForByte) {
-    const std::vector<TCalculateSection> sections{
+    const std::vector<SelectionRow> sections{
         Section("Набор 1", "Б200"),
         Section("Набор 1", "Б240", false, true, true, true),
         Section("Набор 2", "Л300", true, false, false, false),
@@ -54,7 +54,7 @@ TEST(SelectionReport, EmptyCatalogueIsTheHeaderOnly) {
 
 TEST(SelectionReport, ConsecutiveSetsOfOneNameShareTheirRow) {
     // Two sets whose first rows carry the same name, then another set, then the first name again.
-    const std::vector<TCalculateSection> sections{
+    const std::vector<SelectionRow> sections{
         Section("Набор 1", "A"), Section("Набор 1", "B"), Section("Набор 1", "C"),
         Section("Набор 2", "D"), Section("Набор 1", "E"),
     };
@@ -90,7 +90,7 @@ TEST(SelectionReport, CatalogueTextsAreNeverMarkup) {
 }
 
 TEST(SelectionReport, ARefusedSectionSaysWhyInsteadOfItsVerdicts) {
-    TCalculateSection refused = Section("Набор 1", "Б<1>", false, false, false, false);
+    SelectionRow refused = Section("Набор 1", "Б<1>", false, false, false, false);
     refused.Fault = "толщина стенки ts = 50 мм должна быть меньше ширины полки b = 45 мм";
     EXPECT_EQ(
         SelectionReportDocument({refused}, VerdictColours{"#00FF00", "#FF0000", "#FFFF00"}),
