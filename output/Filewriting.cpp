@@ -27,6 +27,10 @@ void WriteFile(const std::filesystem::path& path, std::initializer_list<std::str
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, error);
         if (error) {
+            std::error_code ignored;
+            if (std::filesystem::is_symlink(folder, ignored) && !std::filesystem::exists(folder, ignored)) {
+                throw TFileError(path, "its folder is a symbolic link to a folder that does not exist");
+            }
             throw TFileError(path, "cannot create the folder: " + error.message());
         }
     }

@@ -86,6 +86,21 @@ TEST_P(FileWritingTest, FileWhereTheFolderShouldBeIsAnError) {
     EXPECT_THROW(GetParam()(Folder.Path() / "report" / "f1.bmp", "x"), TFileError);
 }
 
+TEST_P(FileWritingTest, AFolderLinkedToNothingIsNamedAsSuch) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need rights Windows does not give by default";
+#endif
+    std::filesystem::create_directory_symlink(Folder.Path() / "nowhere", Folder.Path() / "report");
+    try {
+        GetParam()(Folder.Path() / "report" / "all_sections_report.html", "x");
+        FAIL() << "no error";
+    } catch (const TFileError& error) {
+        EXPECT_NE(std::string(error.what()).find("symbolic link to a folder that does not exist"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWriters, FileWritingTest,
                          ::testing::Values(&WriteFileAtomically, &WriteFileReplacing),
                          [](const ::testing::TestParamInfo<TWriter>& info) {
