@@ -1,6 +1,8 @@
 #include "design/Summaryrows.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace balka {
 
@@ -11,6 +13,15 @@ constexpr double kWebSlendernessLimit = 50.0;
 
 std::size_t PrincipalSectionCount(std::size_t spans) {
     return spans == 3 ? 4 : spans;
+}
+
+std::optional<double> UtilisationOf(const SummaryRow& row) {
+    if ((row.State != VerdictState::Pass && row.State != VerdictState::Fail) || !row.Limit ||
+        *row.Limit == 0.0) {
+        return std::nullopt;
+    }
+    const double ratio = std::fabs(row.Acting) / *row.Limit;
+    return std::isfinite(ratio) ? std::optional<double>(ratio) : std::nullopt;
 }
 
 }  // namespace
@@ -47,7 +58,34 @@ std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInpu
         rows.push_back({SummaryCheck::PrincipalStress, i, sections, "МПа",
                         s.PrincipalSections.at(i).PrincipalStress, std::nullopt, PrincipalStressState()});
     }
+    for (SummaryRow& row : rows) {
+        row.Utilisation = UtilisationOf(row);
+    }
     return rows;
+}
+
+bool IsUtilisationTie(double a, double b) {
+    return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
+}
+
+std::optional<std::size_t> GoverningRow(const std::vector<SummaryRow>& rows) {
+    std::optional<std::size_t> governing;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::optional<double>& u = rows[i].Utilisation;
+        if (u && (!governing || (*u > *rows[*governing].Utilisation &&
+                                 !IsUtilisationTie(*u, *rows[*governing].Utilisation)))) {
+            governing = i;
+        }
+    }
+    return governing;
+}
+
+std::string UtilisationPercent(double utilisation) {
+    // The small allowance keeps 0.29 · 100 = 28.999… at 29; the bounds keep the verdict's side of 100.
+    const double percent = utilisation * 100.0;
+    const double whole = utilisation > 1.0 ? std::max(101.0, std::ceil(percent - 1e-7))
+                                           : std::min(100.0, std::floor(percent + 1e-7));
+    return std::to_string(static_cast<long long>(whole)) + " %";
 }
 
 std::string_view FullCheckName(SummaryCheck check) {

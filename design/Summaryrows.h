@@ -37,12 +37,26 @@ struct SummaryRow {
     double Acting = 0.0;
     std::optional<double> Limit;  // nothing where the limit is not known ("-")
     VerdictState State = VerdictState::Pass;
+    // |Acting| / Limit for a check that was performed (passed or failed) and whose ratio is a finite
+    // number; nothing for a check not needed or not performed.
+    std::optional<double> Utilisation;
 };
 
 // The rows in the order of the report: tension flange, stability per span, web shear, web bending, glue
 // joint, deflection per span, vibration per span, web stability, principal stresses per section (one for a
 // single span, two for two spans, four for three).
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& section, const DesignInput& input);
+
+// The row with the largest utilisation, the first of rows within 1e-9 (relative) of it; nothing when no
+// row has a utilisation.
+std::optional<std::size_t> GoverningRow(const std::vector<SummaryRow>& rows);
+
+// Two utilisations within 1e-9 of each other, relative to the larger, are a tie.
+bool IsUtilisationTie(double a, double b);
+
+// Utilisation in whole percent, rounded away from the limit so that a passing check never reads above
+// 100 % and a failing one never reads 100 % or below: "154 %", "99 %", "100 %" for exactly 1.
+std::string UtilisationPercent(double utilisation);
 
 // "Прочность растянутого пояса" … as in the conclusion's table.
 std::string_view FullCheckName(SummaryCheck check);
