@@ -211,11 +211,66 @@ OrderedJson SectionJson(const TCalculateSection& s) {
 
 #undef BALKA_JSON_FIELD
 
+namespace {
+
+const char* VerdictName(VerdictState state) {
+    switch (state) {
+        case VerdictState::Pass:
+            return "pass";
+        case VerdictState::Fail:
+            return "fail";
+        case VerdictState::NotNeeded:
+            return "not_needed";
+        case VerdictState::NotChecked:
+            return "not_checked";
+    }
+    return "not_checked";
+}
+
+OrderedJson Optional(const std::optional<double>& value) {
+    return value ? Value(*value) : OrderedJson(nullptr);
+}
+
+bool IsPerSpan(SummaryCheck check) {
+    return check == SummaryCheck::Stability || check == SummaryCheck::Deflection ||
+           check == SummaryCheck::Vibration;
+}
+
+}  // namespace
+
+OrderedJson SummaryJson(const std::vector<SummaryRow>& rows) {
+    OrderedJson list = OrderedJson::array();
+    for (const SummaryRow& row : rows) {
+        const bool needed = row.State != VerdictState::NotNeeded;
+        OrderedJson j = OrderedJson::object();
+        j["check"] = std::string(ShortCheckName(row.Check));
+        j["span"] = IsPerSpan(row.Check) ? OrderedJson(row.Part + 1) : OrderedJson(nullptr);
+        j["point"] =
+            row.Check == SummaryCheck::PrincipalStress ? OrderedJson(row.Part + 1) : OrderedJson(nullptr);
+        j["unit"] = std::string(row.Unit);
+        j["acting"] = needed ? Value(row.Acting) : OrderedJson(nullptr);
+        j["limit"] = needed ? Optional(row.Limit) : OrderedJson(nullptr);
+        j["verdict"] = VerdictName(row.State);
+        j["utilisation"] = Optional(row.Utilisation);
+        j["pattern"] = nullptr;
+        list.push_back(std::move(j));
+    }
+    return list;
+}
+
+OrderedJson GoverningJson(const std::vector<SummaryRow>& rows) {
+    const std::optional<std::size_t> governing = GoverningRow(rows);
+    return governing ? OrderedJson(*governing) : OrderedJson(nullptr);
+}
+
 OrderedJson CheckJson(const DesignInput& input, const DesignInputContext& context,
                       const TCalculateSection& section) {
     OrderedJson j = OrderedJson::object();
     j["design_input"] = DesignInputJson(input, context);
     j["section"] = SectionJson(section);
+    const std::vector<SummaryRow> rows = SummaryRows(section, input);
+    j["summary"] = SummaryJson(rows);
+    j["governing"] = GoverningJson(rows);
     return j;
 }
 

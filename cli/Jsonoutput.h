@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "design/Summaryrows.h"
 #include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
 
@@ -28,7 +29,12 @@ struct DesignInputContext {
 OrderedJson DesignInputJson(const DesignInput& input, const DesignInputContext& context);
 OrderedJson SectionJson(const TCalculateSection& section);
 
-// {"design_input": ..., "section": ...}
+// The rows of a check's summary as "summary" lists them, and the index of the governing row (null when
+// nothing was checked).
+OrderedJson SummaryJson(const std::vector<SummaryRow>& rows);
+OrderedJson GoverningJson(const std::vector<SummaryRow>& rows);
+
+// {"design_input": ..., "section": ..., "summary": [...], "governing": ...}
 OrderedJson CheckJson(const DesignInput& input, const DesignInputContext& context,
                       const TCalculateSection& section);
 // {"design_input": ..., "sections": [...]}

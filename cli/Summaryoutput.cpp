@@ -44,13 +44,21 @@ std::string_view PassText(bool passed) {
 
 void PrintCheckSummary(std::ostream& out, const TCalculateSection& section, const DesignInput& input,
                        char decimalSeparator) {
-    for (const SummaryRow& row : SummaryRows(section, input)) {
+    const std::vector<SummaryRow> rows = SummaryRows(section, input);
+    for (const SummaryRow& row : rows) {
         // A check that is not needed has no values to show.
         const bool needed = row.State != VerdictState::NotNeeded;
         out << FullCheckName(row.Check) << kSeparator << Part(row) << kSeparator << row.Unit << kSeparator
             << Number(needed ? std::optional<double>(row.Acting) : std::nullopt, decimalSeparator)
             << kSeparator << Number(needed ? row.Limit : std::nullopt, decimalSeparator) << kSeparator
-            << VerdictText(row.State) << '\n';
+            << VerdictText(row.State) << kSeparator
+            << (row.Utilisation ? UtilisationPercent(*row.Utilisation) : "-") << '\n';
+    }
+    if (const std::optional<std::size_t> governing = GoverningRow(rows)) {
+        const SummaryRow& row = rows[*governing];
+        out << "Определяющая проверка: " << FullCheckName(row.Check)
+            << (Part(row) == "-" ? std::string() : ", " + Part(row)) << " ("
+            << UtilisationPercent(*row.Utilisation) << ")\n";
     }
 }
 

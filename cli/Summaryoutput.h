@@ -11,8 +11,8 @@ namespace balka {
 
 // Short human-readable results, numbers with the given decimal separator.
 
-// One line per row of the check's summary: check | span or section | unit | acting | limit | verdict,
-// "-" where a row has no such value.
+// One line per row of the check's summary: check | span or section | unit | acting | limit | verdict |
+// utilisation, "-" where a row has no such value; then a line naming the governing check.
 void PrintCheckSummary(std::ostream& out, const TCalculateSection& section, const DesignInput& input,
                        char decimalSeparator);
 

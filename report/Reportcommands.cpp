@@ -8,6 +8,7 @@
 #include "output/Reportfiles.h"
 #include "output/Reporttransaction.h"
 #include "report/Checkreport.h"
+#include "report/Reportcaption.h"
 #include "report/Selectionreport.h"
 #include "report/Windowreport.h"
 
@@ -44,7 +45,8 @@ CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSepara
     result.Report = reportFolder / kReportDocumentName;
     result.WindowReport = reportFolder / kWindowReportDocumentName;
 
-    const std::string summary = WindowReportDocument(result.Section, input, form.Colours, decimalSeparator);
+    const std::string summary = WindowReportDocument(result.Section, input, form.Colours, decimalSeparator,
+                                                     CheckCaption(form, input, decimalSeparator));
     TReportTransaction transaction(reportFolder);
     const CheckReport report = WriteCheckReport(form, result.Section, input, decimalSeparator,
                                                 transaction.Folder(), result.FormulaCounter, services);

@@ -2,6 +2,7 @@
 
 #include "common/Numberformat.h"
 #include "design/Summaryrows.h"
+#include "output/Htmltext.h"
 #include "report/Reporthtml.h"
 
 namespace balka {
@@ -21,10 +22,17 @@ const std::string& ColourOf(VerdictState state, const VerdictColours& colours) {
     return colours.Pass;
 }
 
-std::string ValueCells(const SummaryRow& row, const VerdictColours& colours, char separator) {
+// The governing row stands out: its own cells are bold.
+std::string Emphasised(const std::string& text, bool bold) {
+    return bold ? "<b>" + text + "</b>" : text;
+}
+
+std::string ValueCells(const SummaryRow& row, const VerdictColours& colours, char separator, bool bold) {
+    const std::string utilisation =
+        ValueCell(Emphasised(row.Utilisation ? UtilisationPercent(*row.Utilisation) : "-", bold));
     if (row.State == VerdictState::NotNeeded) {
         return Cell(VerdictText(VerdictState::NotNeeded), std::string(kCentred) + " colspan=\"3\"") +
-               ColourCell(colours.Pass);
+               utilisation + ColourCell(colours.Pass);
     }
     // Small values keep one significant digit instead of turning into 0; the web's limit 50 is a plain
     // number.
@@ -32,37 +40,47 @@ std::string ValueCells(const SummaryRow& row, const VerdictColours& colours, cha
     const std::string limit = !row.Limit                                ? std::string("-")
                               : row.Check == SummaryCheck::WebStability ? FormatNumber(*row.Limit, separator)
                                                                         : value(*row.Limit);
-    return ValueCell(row.Unit) + ValueCell(value(row.Acting)) + ValueCell(limit) +
-           ColourCell(ColourOf(row.State, colours));
+    return ValueCell(Emphasised(std::string(row.Unit), bold)) + ValueCell(Emphasised(value(row.Acting), bold)) +
+           ValueCell(Emphasised(limit, bold)) + utilisation + ColourCell(ColourOf(row.State, colours));
 }
 
 }  // namespace
 
 std::string WindowReportDocument(const TCalculateSection& section, const DesignInput& input,
-                                 const VerdictColours& colours, char decimalSeparator) {
+                                 const VerdictColours& colours, char decimalSeparator,
+                                 const std::string& caption) {
     std::string html =
         "<style>.table1 {border-collapse:collapse; border:1px solid black;} "
         ".table2 {border-collapse:collapse; border:0px;} .td1 {border-collapse:collapse; border:0px;} "
-        "td {border:1px solid black;}</style><body style=\"border:none\">"
+        "td {border:1px solid black;}</style><body style=\"border:none\">";
+    html += "<p align=\"center\">" + HtmlText(caption) + "</p>";
+    html +=
         "<table class=\"table1\" style=\"font-size:10px Tahoma\" align=\"center\" border=\"1\" "
         "cellspacing=\"0\" "
         "cellpadding=\"3\">";
     html += "<tr>" + Cell("Наименование проверки", std::string(kCentred) + " colspan=\"2\"") +
             Cell("Ед. изм.", Width(kCentred, 45)) + Cell("Дейст. знач.", Width(kCentred, 50)) +
-            Cell("Пред. знач.", Width(kCentred, 50)) + Cell("Закл.", Width(kCentred, 35)) + "</tr>";
-    for (const SummaryRow& row : SummaryRows(section, input)) {
+            Cell("Пред. знач.", Width(kCentred, 50)) + Cell("Исп., %", Width(kCentred, 45)) +
+            Cell("Закл.", Width(kCentred, 35)) + "</tr>";
+    const std::vector<SummaryRow> rows = SummaryRows(section, input);
+    const std::optional<std::size_t> governing = GoverningRow(rows);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SummaryRow& row = rows[i];
+        const bool bold = governing == i;
         html += "<tr>";
         if (row.PartCount < 2) {
-            html += Cell(ShortCheckName(row.Check), std::string(kLeft) + " colspan=\"2\"");
+            html += Cell(Emphasised(std::string(ShortCheckName(row.Check)), bold),
+                         std::string(kLeft) + " colspan=\"2\"");
         } else {
             if (row.Part == 0) {
                 html += Cell(ShortCheckName(row.Check),
                              std::string(kLeft) + " rowspan=\"" + std::to_string(row.PartCount) + "\"");
             }
             const bool wideLabel = row.Check == SummaryCheck::Stability && row.Part == 0;
-            html += Cell(ShortPartLabel(row), wideLabel ? Width(kCentred, 50) : std::string(kCentred));
+            html += Cell(Emphasised(ShortPartLabel(row), bold),
+                         wideLabel ? Width(kCentred, 50) : std::string(kCentred));
         }
-        html += ValueCells(row, colours, decimalSeparator) + "</tr>";
+        html += ValueCells(row, colours, decimalSeparator, bold) + "</tr>";
     }
     html += "</table><br>";
     html +=

@@ -10,8 +10,10 @@
 
 namespace balka {
 
-// The document for a section calculated for input.
+// The document for a section calculated for input, under one line of text naming what it belongs to
+// (CheckCaption): the summary rows with their utilisation, the governing row in bold, and the legend.
 std::string WindowReportDocument(const TCalculateSection& section, const DesignInput& input,
-                                 const VerdictColours& colours, char decimalSeparator);
+                                 const VerdictColours& colours, char decimalSeparator,
+                                 const std::string& caption);
 
 }  // namespace balka

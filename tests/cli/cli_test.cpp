@@ -88,12 +88,14 @@ TEST_F(CliTest, CheckThatPassesPrintsTheSummaryAndExitsWithZero) {
     EXPECT_EQ(result.Status, 0) << result.Err;
     EXPECT_EQ(result.Err, "");
     const std::vector<std::string> lines = Lines(result.Out);
-    ASSERT_EQ(lines.size(), 9u) << result.Out;
+    ASSERT_EQ(lines.size(), 10u) << result.Out;
     EXPECT_EQ(lines[0].rfind("Прочность растянутого пояса | - | МПа | ", 0), 0u) << lines[0];
-    EXPECT_EQ(lines[1], "Прочность сжатого пояса | Пролет A | МПа | - | - | проверка не нужна");
+    EXPECT_TRUE(lines[0].ends_with(" %")) << lines[0];
+    EXPECT_EQ(lines[1], "Прочность сжатого пояса | Пролет A | МПа | - | - | проверка не нужна | -");
     EXPECT_EQ(lines[8].rfind("Главные растягивающие напряжения в стенке | Сечение 1 | МПа | ", 0), 0u)
         << lines[8];
-    EXPECT_NE(lines[8].find("| - | не проверено"), std::string::npos) << lines[8];
+    EXPECT_NE(lines[8].find("| - | не проверено | -"), std::string::npos) << lines[8];
+    EXPECT_EQ(lines[9].rfind("Определяющая проверка: ", 0), 0u) << lines[9];
 }
 
 TEST_F(CliTest, CheckWithAFailingCheckExitsWithOne) {
@@ -102,9 +104,12 @@ TEST_F(CliTest, CheckWithAFailingCheckExitsWithOne) {
     const Result result = Run("check", Design(text));
     EXPECT_EQ(result.Status, 1) << result.Err;
     const std::vector<std::string> lines = Lines(result.Out);
-    ASSERT_EQ(lines.size(), 9u);
+    ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[6].rfind("Проверка по зыбкости | Пролет A | мм | ", 0), 0u) << lines[6];
-    EXPECT_NE(lines[6].find("| не проходит"), std::string::npos) << lines[6];
+    EXPECT_NE(lines[6].find("| не проходит | "), std::string::npos) << lines[6];
+    // The vibration check governs: its line and the last one name the same utilisation above 100 %.
+    const std::string percent = lines[6].substr(lines[6].rfind("| ") + 2);
+    EXPECT_EQ(lines[9], "Определяющая проверка: Проверка по зыбкости, Пролет A (" + percent + ")");
 }
 
 TEST_F(CliTest, RefusalsAndTheirExitStatuses) {
@@ -162,7 +167,7 @@ TEST_F(CliTest, CheckJsonCarriesEveryRecordUnderItsOwnNames) {
     const Result result = Run("check", Design(kLightSpan), "--json");
     ASSERT_EQ(result.Status, 0) << result.Err;
     const json document = json::parse(result.Out);
-    EXPECT_EQ(Keys(document), (std::vector<std::string>{"design_input", "section"}));
+    EXPECT_EQ(Keys(document), (std::vector<std::string>{"design_input", "section", "summary", "governing"}));
 
     const json& input = document["design_input"];
     EXPECT_EQ(Keys(input), (std::vector<std::string>{"SpanA",
@@ -482,6 +487,49 @@ TEST_F(CliTest, ParallelChecksLeaveOneWholeReport) {
     }
     EXPECT_EQ(FileCount(report), pictures + 3) << "the pictures, scheme.jpg and the two documents";
     EXPECT_EQ(FileCount(AppFolder()), 3) << "resource, report and the lock file: nothing left behind";
+}
+
+// "summary" and "governing" exactly as the contract lays them out, checked against the text summary.
+TEST_F(CliTest, CheckJsonSummaryRowsAndTheGoverningOne) {
+    const std::filesystem::path design = Design(
+        "[scheme]\nspans = 2\nspan_a = 3\nspan_b = 3\n[loads]\npermanent = 50\n"
+        "live = 200\n[section]\nmark = Б240\n");
+    const Result result = Run("check", design, "--json");
+    ASSERT_EQ(result.Status, 1) << result.Err;
+    const json document = json::parse(result.Out);
+    const json& summary = document["summary"];
+    // Tension, stability A and B, shear, bending, glue, deflection A and B, vibration A and B, web
+    // stability, principal stresses in two sections.
+    ASSERT_EQ(summary.size(), 13u);
+    for (const json& row : summary) {
+        EXPECT_EQ(Keys(row), (std::vector<std::string>{"check", "span", "point", "unit", "acting", "limit",
+                                                       "verdict", "utilisation", "pattern"}));
+        EXPECT_TRUE(row["pattern"].is_null());
+    }
+    EXPECT_EQ(summary[0]["check"], "Растянутый пояс");
+    EXPECT_TRUE(summary[0]["span"].is_null());
+    EXPECT_EQ(summary[2]["check"], "Сжатый пояс");
+    EXPECT_EQ(summary[2]["span"], 2);
+    EXPECT_EQ(summary[2]["verdict"], "not_needed");  // continuous restraint
+    EXPECT_TRUE(summary[2]["acting"].is_null() && summary[2]["limit"].is_null() &&
+                summary[2]["utilisation"].is_null());
+    EXPECT_EQ(summary[2]["unit"], "МПа");
+    EXPECT_EQ(summary[6]["check"], "Прогибы");
+    EXPECT_NEAR(summary[6]["utilisation"].get<double>(),
+                std::fabs(summary[6]["acting"].get<double>()) / summary[6]["limit"].get<double>(), 1e-12);
+    EXPECT_EQ(summary[12]["point"], 2);
+    EXPECT_EQ(summary[12]["verdict"], "not_checked");
+    EXPECT_TRUE(summary[12]["limit"].is_null() && summary[12]["utilisation"].is_null());
+    EXPECT_TRUE(summary[12]["span"].is_null());
+    // The governing row has the largest utilisation, and it failed.
+    const std::size_t governing = document["governing"].get<std::size_t>();
+    for (const json& row : summary) {
+        if (!row["utilisation"].is_null()) {
+            EXPECT_LE(row["utilisation"].get<double>(), summary[governing]["utilisation"].get<double>());
+        }
+    }
+    EXPECT_EQ(summary[governing]["verdict"], "fail");
+    EXPECT_NEAR(summary[0]["acting"].get<double>(), document["section"]["TensionStress"].get<double>(), 0.0);
 }
 
 }  // namespace

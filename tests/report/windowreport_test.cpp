@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "design/Summaryrows.h"
+#include "report/Reportcaption.h"
 #include "report/Windowreport.h"
 #include "report_fixtures.h"
 
@@ -13,6 +15,7 @@ namespace {
 using reporttest::TableRows;
 
 const VerdictColours kColours{"#00FF00", "#FF0000", "#FFFF00"};
+const std::string kCaption = "Б240, набор 1; 2 пролета 6 + 4 м";
 
 std::string Coloured(const std::string& colour) {
     return "<td align=\"center\" bgcolor=\"" + colour + "\">&nbsp;</td>";
@@ -32,7 +35,7 @@ struct TwoSpanSummary : ::testing::Test {
         for (TCalculateSectionSpan& span : s.Spans) {
             span.DeflectionPassed = span.VibrationPassed = true;
         }
-        return TableRows(WindowReportDocument(s, Written.Input, kColours, ','));
+        return TableRows(WindowReportDocument(s, Written.Input, kColours, ',', kCaption));
     }
 };
 
@@ -43,15 +46,17 @@ TEST_F(TwoSpanSummary, FourStatesInTheirColours) {
         rows[0],
         "<td align=\"center\" colspan=\"2\">Наименование проверки</td><td align=\"center\" width=\"45\">Ед. "
         "изм.</td><td align=\"center\" width=\"50\">Дейст. знач.</td><td align=\"center\" width=\"50\">Пред. "
-        "знач.</td><td align=\"center\" width=\"35\">Закл.</td>");
+        "знач.</td><td align=\"center\" width=\"45\">Исп., %</td><td align=\"center\" "
+        "width=\"35\">Закл.</td>");
     EXPECT_TRUE(rows[1].starts_with("<td align=\"left\" colspan=\"2\">Растянутый пояс</td>"));
     EXPECT_TRUE(rows[1].ends_with(Coloured("#FF0000")));
     EXPECT_EQ(rows[2],
               "<td align=\"left\" rowspan=\"2\">Сжатый пояс</td><td align=\"center\" width=\"50\">Пр. "
-              "A</td><td align=\"center\" colspan=\"3\">проверка не нужна</td>" +
+              "A</td><td align=\"center\" colspan=\"3\">проверка не нужна</td><td align=\"center\">-</td>" +
                   Coloured("#00FF00"));
     EXPECT_EQ(rows[3],
-              "<td align=\"center\">Пр. B</td><td align=\"center\" colspan=\"3\">проверка не нужна</td>" +
+              "<td align=\"center\">Пр. B</td><td align=\"center\" colspan=\"3\">проверка не нужна</td><td "
+              "align=\"center\">-</td>" +
                   Coloured("#00FF00"));
     EXPECT_TRUE(rows[4].starts_with("<td align=\"left\" colspan=\"2\">Стенка на срез</td>"));
     EXPECT_TRUE(rows[4].ends_with(Coloured("#00FF00")));
@@ -61,20 +66,21 @@ TEST_F(TwoSpanSummary, FourStatesInTheirColours) {
     EXPECT_TRUE(rows[9].starts_with("<td align=\"left\" rowspan=\"2\">Зыбкость</td>"));
     EXPECT_EQ(rows[11],
               "<td align=\"left\" colspan=\"2\">Устойчивость стенки</td><td align=\"center\">-</td><td "
-              "align=\"center\">16,67</td><td align=\"center\">50</td>" +
+              "align=\"center\">16,67</td><td align=\"center\">50</td><td align=\"center\">-</td>" +
                   Coloured("#FFFF00"));
     EXPECT_TRUE(rows[12].starts_with(
         "<td align=\"left\" rowspan=\"2\">Главные растягивающие напряжения в стенке</td><td "
         "align=\"center\">Сеч. 1</td><td align=\"center\">МПа</td>"));
-    EXPECT_TRUE(rows[12].ends_with("<td align=\"center\">-</td>" + Coloured("#FFFF00")));
+    EXPECT_TRUE(
+        rows[12].ends_with("<td align=\"center\">-</td><td align=\"center\">-</td>" + Coloured("#FFFF00")));
     EXPECT_TRUE(rows[13].starts_with("<td align=\"center\">Сеч. 2</td>"));
     EXPECT_TRUE(rows[13].ends_with(Coloured("#FFFF00")));
 }
 
 TEST_F(TwoSpanSummary, ColoursComeFromTheForm) {
     Written.Section.TensionPassed = false;
-    const std::string html =
-        WindowReportDocument(Written.Section, Written.Input, VerdictColours{"green", "red", "yellow"}, ',');
+    const std::string html = WindowReportDocument(Written.Section, Written.Input,
+                                                  VerdictColours{"green", "red", "yellow"}, ',', kCaption);
     EXPECT_NE(html.find(Coloured("red")), std::string::npos);
     EXPECT_EQ(html.find("#FF0000"), std::string::npos);
     const std::vector<std::string> legend = TableRows(html, "class=\"table2\"");
@@ -93,13 +99,15 @@ TEST_F(TwoSpanSummary, ColoursComeFromTheForm) {
 }
 
 TEST_F(TwoSpanSummary, DocumentFrame) {
-    const std::string html = WindowReportDocument(Written.Section, Written.Input, kColours, ',');
-    EXPECT_TRUE(html.starts_with(
-        "<style>.table1 {border-collapse:collapse; border:1px solid black;} .table2 "
-        "{border-collapse:collapse; border:0px;} .td1 {border-collapse:collapse; "
-        "border:0px;} td {border:1px solid black;}</style><body style=\"border:none\"><table "
-        "class=\"table1\" style=\"font-size:10px Tahoma\" align=\"center\" border=\"1\" "
-        "cellspacing=\"0\" cellpadding=\"3\"><tr>"));
+    const std::string html = WindowReportDocument(Written.Section, Written.Input, kColours, ',', kCaption);
+    EXPECT_TRUE(
+        html.starts_with("<style>.table1 {border-collapse:collapse; border:1px solid black;} .table2 "
+                         "{border-collapse:collapse; border:0px;} .td1 {border-collapse:collapse; "
+                         "border:0px;} td {border:1px solid black;}</style><body style=\"border:none\"><p "
+                         "align=\"center\">Б240, "
+                         "набор 1; 2 пролета 6 + 4 м</p><table "
+                         "class=\"table1\" style=\"font-size:10px Tahoma\" align=\"center\" border=\"1\" "
+                         "cellspacing=\"0\" cellpadding=\"3\"><tr>"));
     EXPECT_NE(
         html.find("</table><br><table class=\"table2\" style=\"font-size:10px Tahoma\" align=\"center\" "
                   "border=\"0\" cellspacing=\"0\" cellpadding=\"3\">"),
@@ -113,7 +121,8 @@ TEST_F(TwoSpanSummary, SmallValuesKeepADigit) {
     s.TensionStress = 0.00005;
     s.Rp = 0.46;
     s.Spans[0].Deflection = 0.0;
-    const std::vector<std::string> rows = TableRows(WindowReportDocument(s, Written.Input, kColours, ','));
+    const std::vector<std::string> rows =
+        TableRows(WindowReportDocument(s, Written.Input, kColours, ',', kCaption));
     EXPECT_NE(rows[1].find("<td align=\"center\">0,00005</td><td align=\"center\">0,5</td>"),
               std::string::npos)
         << rows[1];
@@ -121,11 +130,49 @@ TEST_F(TwoSpanSummary, SmallValuesKeepADigit) {
         << rows[7];
 }
 
+// The utilisation column and the governing row: the largest utilisation is bold, every other row is not.
+TEST_F(TwoSpanSummary, UtilisationColumnAndTheGoverningRowInBold) {
+    TCalculateSection& s = Written.Section;
+    const std::vector<SummaryRow> summary = SummaryRows(s, Written.Input);
+    const std::optional<std::size_t> governing = GoverningRow(summary);
+    ASSERT_TRUE(governing.has_value());
+    const std::vector<std::string> rows =
+        TableRows(WindowReportDocument(s, Written.Input, kColours, ',', kCaption));
+    for (std::size_t i = 0; i < summary.size(); ++i) {
+        const std::string& row = rows[i + 1];
+        EXPECT_EQ(row.find("<b>") != std::string::npos, i == *governing) << row;
+        if (summary[i].Utilisation) {
+            EXPECT_NE(row.find(UtilisationPercent(*summary[i].Utilisation) + "</"), std::string::npos) << row;
+        }
+    }
+    const std::string html = WindowReportDocument(s, Written.Input, kColours, ',', "Б<1>, набор 1");
+    EXPECT_NE(html.find("<p align=\"center\">Б&lt;1&gt;, набор 1</p>"), std::string::npos);
+}
+
+TEST(CheckCaption, NamesTheSectionAndTheScheme) {
+    FormState form = reporttest::BeamForm(3, true);
+    form.CBBeamMarka = "ЛБ-300";
+    form.CBBeamSet = "Набор 1";
+    DesignInput input;
+    input.SpanA = 5;
+    input.SpanB = 4;
+    input.SpanC = 1;
+    input.Angle = 30;
+    input.Spans.resize(3);
+    EXPECT_EQ(CheckCaption(form, input, ','), "ЛБ-300, набор 1; 3 пролета 5 + 4 + 1 м, наклон 30°");
+    form.CBNaklon = false;
+    input.SpanA = 4.5;
+    input.Spans.resize(1);
+    EXPECT_EQ(CheckCaption(form, input, ','), "ЛБ-300, набор 1; 1 пролет 4,5 м");
+    input.Spans.resize(2);
+    EXPECT_EQ(CheckCaption(form, input, '.'), "ЛБ-300, набор 1; 2 пролета 4.5 + 4 м");
+}
+
 TEST(WindowReport, OneSpanHasNoSpanLabels) {
     const FormState form = reporttest::Unrestrained(reporttest::BeamForm(1, false));
     reporttest::WrittenReport written(form);
     const std::vector<std::string> rows =
-        TableRows(WindowReportDocument(written.Section, written.Input, kColours, ','));
+        TableRows(WindowReportDocument(written.Section, written.Input, kColours, ',', kCaption));
     // Header and one row per check.
     ASSERT_EQ(rows.size(), 10u);
     for (std::size_t i = 1; i < rows.size(); ++i) {
