@@ -9,7 +9,8 @@ CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& sec
                              const std::filesystem::path& reportFolder, int& formulaCounter,
                              TPictureServices& services) {
     ReportDocument document(decimalSeparator, reportFolder, formulaCounter, services);
-    const CheckReportData data{form, input, section};
+    const std::vector<SummaryRow> rows = SummaryRows(section, input);
+    const CheckReportData data{form, input, section, rows};
 
     document.Append(
         "<table align=\"center\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" width=\"695\"><tr><td>"

@@ -10,22 +10,54 @@ namespace balka {
 
 namespace {
 
-// The unit, acting value, limit and verdict cells of a row.
+// The unit, acting value, limit, utilisation and verdict cells of a row.
 std::string ValueCells(const ReportDocument& d, const SummaryRow& row) {
+    const std::string utilisation = ValueCell(row.Utilisation ? UtilisationPercent(*row.Utilisation) : "-");
     if (row.State == VerdictState::NotNeeded) {
         return Cell(VerdictText(VerdictState::NotNeeded), std::string(kCentred) + " colspan=\"3\"") +
-               ValueCell(VerdictText(VerdictState::Pass));
+               utilisation + ValueCell(VerdictText(VerdictState::Pass));
     }
     return ValueCell(row.Unit) + ValueCell(d.Number(row.Acting)) +
-           ValueCell(row.Limit ? d.Number(*row.Limit) : "-") + ValueCell(VerdictText(row.State));
+           ValueCell(row.Limit ? d.Number(*row.Limit) : "-") + utilisation +
+           ValueCell(VerdictText(row.State));
+}
+
+// «Проверка по прогибам» (пролет A): the check as the summary table names it, with its span or section.
+std::string RowName(const SummaryRow& row) {
+    const std::string name = "«" + std::string(FullCheckName(row.Check)) + "»";
+    if (row.PartCount < 2) {
+        return name;
+    }
+    if (row.Check == SummaryCheck::PrincipalStress) {
+        return name + " (сечение " + std::to_string(row.Part + 1) + ")";
+    }
+    return name + " (пролет " + SpanLetter(row.Part) + ")";
+}
+
+// Which check governs, and which failed.
+void WriteGoverningAndFailed(ReportDocument& d, const std::vector<SummaryRow>& rows) {
+    if (const std::optional<std::size_t> governing = GoverningRow(rows)) {
+        d.Append("Определяющая проверка: " + RowName(rows[*governing]) + ", использование " +
+                 UtilisationPercent(*rows[*governing].Utilisation) + ".<br>");
+    }
+    std::string failed;
+    for (const SummaryRow& row : rows) {
+        if (row.State == VerdictState::Fail) {
+            failed += (failed.empty() ? "" : ", ") + RowName(row);
+        }
+    }
+    if (!failed.empty()) {
+        d.Append("Не выполнены проверки: " + failed + ".<br>");
+    }
 }
 
 void WriteSummaryTable(ReportDocument& d, const CheckReportData& data) {
     d.Append(kDataTableOpen);
     d.Append("<tr>" + Cell("Наименование проверки", std::string(kCentred) + " colspan=\"2\"") +
              Cell("Ед. изм.", Width(kCentred, 60)) + Cell("Дейст. знач.", Width(kCentred, 60)) +
-             Cell("Пред. знач.", Width(kCentred, 60)) + Cell("Заключение", Width(kCentred, 120)) + "</tr>");
-    for (const SummaryRow& row : SummaryRows(data.Section, data.Input)) {
+             Cell("Пред. знач.", Width(kCentred, 60)) + Cell("Исп., %", Width(kCentred, 60)) +
+             Cell("Заключение", Width(kCentred, 120)) + "</tr>");
+    for (const SummaryRow& row : data.Rows) {
         std::string html = "<tr>";
         if (row.PartCount < 2) {
             html += Cell(FullCheckName(row.Check), std::string(kLeft) + " colspan=\"2\"");
@@ -73,6 +105,7 @@ void WriteConclusion(ReportDocument& d, const CheckReportData& data) {
                  ? "Прочность и жесткость балки обеспечена по всем проверкам, которые проводились в рамках "
                    "расчета.<br>"
                  : "Балка не проходит по одной или нескольким проверкам.<br>");
+    WriteGoverningAndFailed(d, data.Rows);
     d.Append(s.WebStabilityNeeded
                  ? "Остались невыполненными проверки на главные растягивающие напряжения в стенке и ее "
                    "устойчивость.<br><br>"

@@ -58,6 +58,7 @@ void WriteDeflectionOfSpan(ReportDocument& d, const CheckReportData& data, std::
         span.DeflectionPassed
             ? "Расчетный прогиб меньше предельно-допустимого, значит жесткость балки достаточна.<br>"
             : "Расчетный прогиб больше предельно-допустимого, значит жесткость балки не достаточна.<br>");
+    WriteUtilisation(d, data, SummaryCheck::Deflection, i);
 }
 
 void WriteVibrationLoads(ReportDocument& d, const DesignInput& in) {
@@ -106,6 +107,7 @@ void WriteVibrationOfSpan(ReportDocument& d, const CheckReportData& data, std::s
         span.VibrationPassed
             ? "Расчетный прогиб меньше предельно-допустимого, значит балка по зыбкости проходит.<br>"
             : "Расчетный прогиб больше предельно-допустимого, значит балка по зыбкости не проходит.<br>");
+    WriteUtilisation(d, data, SummaryCheck::Vibration, i);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // The parts of the check report, each appended to the document in the order of the report.
 
 #include <cstddef>
+#include <vector>
 
+#include "design/Summaryrows.h"
 #include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
 #include "input/Formstate.h"
@@ -14,6 +16,7 @@ struct CheckReportData {
     const FormState& Form;
     const DesignInput& Input;
     const TCalculateSection& Section;
+    const std::vector<SummaryRow>& Rows;  // SummaryRows of the section
 };
 
 // Chapter 1: the scheme, the loads, an inclined beam brought to the horizontal, the section, the rest.
@@ -32,6 +35,10 @@ void WriteWebStabilityCheck(ReportDocument& document, const CheckReportData& dat
 void WritePrincipalStressCheck(ReportDocument& document, const CheckReportData& data);
 // Chapter 3 with the summary table, and the literature.
 void WriteConclusion(ReportDocument& document, const CheckReportData& data);
+
+// "Использование 154 %<br>" after a check's verdict sentence, for a check that has a utilisation.
+void WriteUtilisation(ReportDocument& document, const CheckReportData& data, SummaryCheck check,
+                      std::size_t part = 0);
 
 // "<b>Пролет A.</b><br><br>" before the part of a span, when the beam has more than one span.
 void WriteSpanHeading(ReportDocument& document, const CheckReportData& data, std::size_t span);

@@ -84,6 +84,7 @@ void WriteSpan(ReportDocument& d, const CheckReportData& data, std::size_t i) {
         span.StabilityPassed
             ? "Условие выполняется, значит устойчивость плоской формы деформирования обеспечена.<br>"
             : "Условие не выполняется, значит устойчивость плоской формы деформирования не обеспечена.<br>");
+    WriteUtilisation(d, data, SummaryCheck::Stability, i);
 }
 
 }  // namespace

@@ -17,6 +17,14 @@ const char* ComparisonSign(double acting, double limit) {
     return "=";
 }
 
+void WriteUtilisation(ReportDocument& d, const CheckReportData& data, SummaryCheck check, std::size_t part) {
+    for (const SummaryRow& row : data.Rows) {
+        if (row.Check == check && row.Part == part && row.Utilisation) {
+            d.Append("Использование " + UtilisationPercent(*row.Utilisation) + "<br>");
+        }
+    }
+}
+
 namespace {
 
 // The verdict sentence: "Условие выполняется, значит <what> обеспечена.<br>" or its negation.
@@ -37,6 +45,7 @@ void WriteTensionCheck(ReportDocument& d, const CheckReportData& data) {
               "}=" + d.Number(s.TensionStress) + " МПа" + ComparisonSign(s.TensionStress, s.Rp) +
               "R$sub${р}=" + d.Number(s.Rp) + " МПа");
     d.Append(Verdict(s.TensionPassed, "прочность растянутого пояса балки"));
+    WriteUtilisation(d, data, SummaryCheck::Tension);
 }
 
 void WriteWebShearCheck(ReportDocument& d, const CheckReportData& data) {
@@ -49,6 +58,7 @@ void WriteWebShearCheck(ReportDocument& d, const CheckReportData& data) {
               d.Number(s.InertiaToWeb) + "*" + d.Number(s.WebThickness) + "}=" + d.Number(s.WebShearStress) +
               " МПа" + ComparisonSign(s.WebShearStress, s.Rsr) + "R$sub${ср}=" + d.Number(s.Rsr) + " МПа");
     d.Append(Verdict(s.WebShearPassed, "прочность стенки на срез"));
+    WriteUtilisation(d, data, SummaryCheck::WebShear);
 }
 
 void WriteWebBendingCheck(ReportDocument& d, const CheckReportData& data) {
@@ -61,6 +71,7 @@ void WriteWebBendingCheck(ReportDocument& d, const CheckReportData& data) {
               d.Number(s.InertiaToWeb) + "}=" + d.Number(s.WebBendingStress) + " МПа" +
               ComparisonSign(s.WebBendingStress, s.Ri) + "R$sub${и}=" + d.Number(s.Ri) + " МПа");
     d.Append(Verdict(s.WebBendingPassed, "прочность стенки на изгиб"));
+    WriteUtilisation(d, data, SummaryCheck::WebBending);
 }
 
 void WriteGlueCheck(ReportDocument& d, const CheckReportData& data) {
@@ -77,6 +88,7 @@ void WriteGlueCheck(ReportDocument& d, const CheckReportData& data) {
               "}=" + d.Number(s.GlueShearStress) + " МПа" + ComparisonSign(s.GlueShearStress, s.Rglue) +
               "R$sub${кл,ср}=" + d.Number(s.Rglue) + " МПа");
     d.Append(Verdict(s.GluePassed, "прочность клеевого соединения полки со стенкой"));
+    WriteUtilisation(d, data, SummaryCheck::Glue);
 }
 
 }  // namespace balka

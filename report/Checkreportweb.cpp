@@ -81,6 +81,7 @@ void WriteWebStabilityCheck(ReportDocument& d, const CheckReportData& data) {
             "1");
     } else {
         d.Append("Условие не выполняется, значит устойчивость стенки обеспечена.<br>");
+        WriteUtilisation(d, data, SummaryCheck::WebStability);
     }
 }
 

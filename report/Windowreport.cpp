@@ -40,8 +40,9 @@ std::string ValueCells(const SummaryRow& row, const VerdictColours& colours, cha
     const std::string limit = !row.Limit                                ? std::string("-")
                               : row.Check == SummaryCheck::WebStability ? FormatNumber(*row.Limit, separator)
                                                                         : value(*row.Limit);
-    return ValueCell(Emphasised(std::string(row.Unit), bold)) + ValueCell(Emphasised(value(row.Acting), bold)) +
-           ValueCell(Emphasised(limit, bold)) + utilisation + ColourCell(ColourOf(row.State, colours));
+    return ValueCell(Emphasised(std::string(row.Unit), bold)) +
+           ValueCell(Emphasised(value(row.Acting), bold)) + ValueCell(Emphasised(limit, bold)) + utilisation +
+           ColourCell(ColourOf(row.State, colours));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Numberformat.h"
+#include "design/Summaryrows.h"
 #include "report_fixtures.h"
 
 namespace balka {
@@ -164,7 +165,7 @@ TEST(CheckReportStability, ShortRestraintSpacingNeedsNoCheck) {
     const std::vector<std::string> summary = TableRows(w.Report.Document, "Обобщенные данные");
     EXPECT_TRUE(Has(summary[2],
                     ">Прочность сжатого пояса</td><td align=\"center\" colspan=\"3\">проверка не "
-                    "нужна</td><td align=\"center\">проходит</td>"))
+                    "нужна</td><td align=\"center\">-</td><td align=\"center\">проходит</td>"))
         << summary[2];
 }
 
@@ -191,7 +192,10 @@ TEST(CheckReportVibration, CategoryWithoutTheCheckIsOneSentence) {
         "относится заданная временная нагрузка, отсутствует в таблице Е.2 [2], значит проверку по зыбкости "
         "выполнять не требуется.<br>");
     const std::vector<std::string> summary = TableRows(html, "Обобщенные данные");
-    EXPECT_EQ(Count(html, "colspan=\"3\">проверка не нужна</td><td align=\"center\">проходит</td>"), 4u)
+    EXPECT_EQ(Count(html,
+                    "colspan=\"3\">проверка не нужна</td><td align=\"center\">-</td><td "
+                    "align=\"center\">проходит</td>"),
+              4u)
         << "two continuous-restraint stability rows and two vibration rows";
 }
 
@@ -248,7 +252,7 @@ TEST(CheckReportPrincipalStresses, SectionsBySpanCount) {
                             "colspan=\"2\">Главные растягивающие напряжения в стенке</td><td "
                             "align=\"center\">МПа</td><td align=\"center\">" +
                                 value +
-                                "</td><td align=\"center\">-</td><td "
+                                "</td><td align=\"center\">-</td><td align=\"center\">-</td><td "
                                 "align=\"center\">не проверено</td>"))
                 << summary.back();
         }
@@ -279,7 +283,9 @@ TEST(CheckReportSummary, ThreeSpansSpanTheNameCells) {
     EXPECT_EQ(
         rows[14],
         "<td align=\"left\" colspan=\"2\">Проверка устойчивости стенки</td><td align=\"center\">-</td><td "
-        "align=\"center\">16,67</td><td align=\"center\">50</td><td align=\"center\">не проверено</td>");
+        "align=\"center\">16,67</td><td align=\"center\">50</td><td align=\"center\">-</td><td "
+        "align=\"center\">не "
+        "проверено</td>");
     EXPECT_TRUE(
         rows[15].starts_with("<td align=\"left\" rowspan=\"4\">Главные растягивающие напряжения в "
                              "стенке</td><td align=\"center\">Сечение 1</td>"));
@@ -323,6 +329,47 @@ TEST(CheckReportSummary, LiteratureClosesTheDocument) {
               "редакция СНиП II-25-80.</td>");
     EXPECT_TRUE(rows[2].ends_with("Российской Федерации.\" НПО Экотехносервис, 2010 г.</td>"));
     EXPECT_TRUE(rows[3].starts_with("<td valign=\"top\">4.</td>"));
+}
+
+// Every performed check states its utilisation after its verdict, the summary table has a column for it,
+// and the conclusion names the governing check and every failed one.
+TEST(CheckReportUtilisation, AfterEachVerdictInTheTableAndInTheConclusion) {
+    const FormState form = reporttest::Unrestrained(reporttest::BeamForm(3, true));
+    WrittenReport w(form);
+    const std::string html = w.Write(form);
+    const std::vector<SummaryRow> rows = SummaryRows(w.Section, w.Input);
+    std::size_t withUtilisation = 0;
+    for (const SummaryRow& row : rows) {
+        withUtilisation += row.Utilisation ? 1 : 0;
+    }
+    ASSERT_GT(withUtilisation, 5u);
+    EXPECT_EQ(Count(html, "Использование "), withUtilisation);
+    const std::string tension = SectionText(html, "Проверка прочности растянутого пояса");
+    EXPECT_TRUE(
+        Has(tension, "обеспечена.<br>Использование " + UtilisationPercent(*rows[0].Utilisation) + "<br>"))
+        << tension;
+
+    const std::vector<std::string> table = TableRows(html, "Обобщенные данные");
+    EXPECT_TRUE(Has(table[0], "<td align=\"center\" width=\"60\">Исп., %</td>")) << table[0];
+
+    const std::string conclusion = SectionText(html, "Заключение");
+    const std::size_t governing = *GoverningRow(rows);
+    EXPECT_TRUE(
+        Has(conclusion, "Определяющая проверка: «" + std::string(FullCheckName(rows[governing].Check))))
+        << conclusion;
+    EXPECT_TRUE(
+        Has(conclusion, "использование " + UtilisationPercent(*rows[governing].Utilisation) + ".<br>"));
+    std::size_t failed = 0;
+    for (const SummaryRow& row : rows) {
+        failed += row.State == VerdictState::Fail ? 1 : 0;
+    }
+    ASSERT_GT(failed, 0u);
+    const std::size_t list = conclusion.find("Не выполнены проверки: ");
+    ASSERT_NE(list, std::string::npos) << conclusion;
+    const std::string names = conclusion.substr(list, conclusion.find(".<br>", list) - list);
+    EXPECT_EQ(Count(names, "«"), failed) << names;
+    EXPECT_TRUE(Has(names, "«Проверка по прогибам» (пролет A)") || !Has(names, "Проверка по прогибам"))
+        << names;
 }
 
 }  // namespace
