@@ -1,15 +1,20 @@
 // One "Проверка" as the user waits for it: validation and analysis of a three-span inclined beam held at
 // the supports only, the checks of the chosen section, every formula picture drawn with the Qt canvas and
-// written, the scheme picture, and both documents saved. Target: a median under 60 ms.
+// written, the scheme picture, and both documents saved. Target: a median under 60 ms (30 ms with the
+// diagrams). And the diagrams alone: the three of the report drawn on the Qt canvas and encoded as
+// pictures, under 3 ms.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <filesystem>
+#include <memory>
 #include <variant>
 
 #include "input/Formstate.h"
 #include "input/Sectioncatalog.h"
+#include "output/Bmpfile.h"
 #include "output/qt/Qtpictureservices.h"
+#include "report/Diagrams.h"
 #include "report/Reportcommands.h"
 
 namespace balka {
@@ -68,8 +73,36 @@ void BM_CheckCommandThreeSpanInclined(benchmark::State& state) {
     std::filesystem::remove_all(reportFolder);
 }
 
+void BM_DiagramSetThreeSpanInclined(benchmark::State& state) {
+    EnsureGuiApplication();
+    TQtPictureServices services;
+    const SectionCatalog catalog = OneSectionCatalog();
+    const FormState form = ThreeSpanInclinedForm(catalog);
+    DesignInput input;
+    const Outcome<TCalculateSection> prepared = PrepareCheck(form, '.', catalog, input);
+    const auto* section = std::get_if<TCalculateSection>(&prepared);
+    if (section == nullptr) {
+        state.SkipWithError("the check was refused");
+        return;
+    }
+    for (auto _ : state) {
+        for (const DiagramKind kind : {DiagramKind::Moment, DiagramKind::Shear, DiagramKind::Deflection}) {
+            const std::unique_ptr<frm::TCanvas> canvas =
+                services.CreateFormulaCanvas(kReportDiagramSize.Width, kReportDiagramSize.Height);
+            DrawDiagram(DiagramOf(kind, input, *section, '.'), kReportDiagramSize,
+                        services.FormulaTextMeasurer(), *canvas);
+            benchmark::DoNotOptimize(
+                EncodeGreyBmp(canvas->Crop(kReportDiagramSize.Width, kReportDiagramSize.Height)));
+        }
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_DiagramSetThreeSpanInclined)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CheckCommandThreeSpanInclined)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)

@@ -1,9 +1,11 @@
 #include "cli/Jsonoutput.h"
 
 #include <cmath>
+
 #include <cstdint>
 #include <string>
 #include <utility>
+#include "design/Calculatesection.h"
 
 namespace balka {
 
@@ -258,6 +260,21 @@ OrderedJson SummaryJson(const std::vector<SummaryRow>& rows) {
     return list;
 }
 
+OrderedJson DiagramsJson(const DesignInput& input, const TCalculateSection& section) {
+    OrderedJson points = OrderedJson::array();
+    for (const TDiagramPoint& point : input.Diagram) {
+        OrderedJson j = OrderedJson::object();
+        j["x"] = point.X;
+        j["moment"] = Value(point.Moment);
+        j["shear"] = Value(point.Shear);
+        j["deflection"] = Value(BendingDeflection(section, point.UnitDeflection));
+        points.push_back(std::move(j));
+    }
+    OrderedJson j = OrderedJson::object();
+    j["points"] = std::move(points);
+    return j;
+}
+
 OrderedJson GoverningJson(const std::vector<SummaryRow>& rows) {
     const std::optional<std::size_t> governing = GoverningRow(rows);
     return governing ? OrderedJson(*governing) : OrderedJson(nullptr);
@@ -271,6 +288,7 @@ OrderedJson CheckJson(const DesignInput& input, const DesignInputContext& contex
     const std::vector<SummaryRow> rows = SummaryRows(section, input);
     j["summary"] = SummaryJson(rows);
     j["governing"] = GoverningJson(rows);
+    j["diagrams"] = DiagramsJson(input, section);
     return j;
 }
 

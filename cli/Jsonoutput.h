@@ -34,7 +34,11 @@ OrderedJson SectionJson(const TCalculateSection& section);
 OrderedJson SummaryJson(const std::vector<SummaryRow>& rows);
 OrderedJson GoverningJson(const std::vector<SummaryRow>& rows);
 
-// {"design_input": ..., "section": ..., "summary": [...], "governing": ...}
+// {"points": [{"x", "moment", "shear", "deflection"}, ...]}: the diagrams along the beam, deflections in mm
+// from bending alone.
+OrderedJson DiagramsJson(const DesignInput& input, const TCalculateSection& section);
+
+// {"design_input": ..., "section": ..., "summary": [...], "governing": ..., "diagrams": {...}}
 OrderedJson CheckJson(const DesignInput& input, const DesignInputContext& context,
                       const TCalculateSection& section);
 // {"design_input": ..., "sections": [...]}

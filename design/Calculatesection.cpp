@@ -181,8 +181,7 @@ struct DeflectionPair {
 };
 
 DeflectionPair DeflectionOf(const TCalculateSection& s, double unitDeflection, int spanLength) {
-    const double bending =
-        unitDeflection * kUnitDeflectionToNmm3 / (kRigidityFactor * s.Ep2 * s.InertiaToFlange);
+    const double bending = BendingDeflection(s, unitDeflection);
     const double ratio = s.Height / spanLength;
     return {bending, bending * (1.0 + s.ShearCoefficient * ratio * ratio)};
 }
@@ -291,6 +290,10 @@ void CalculateSection(TCalculateSection& section, const DesignInput& input, Flan
     CheckWebBending(section, input, sound);
     CalculatePrincipalStresses(section, input);
     CheckWebSlenderness(section);
+}
+
+double BendingDeflection(const TCalculateSection& s, double unitDeflection) {
+    return unitDeflection * kUnitDeflectionToNmm3 / (kRigidityFactor * s.Ep2 * s.InertiaToFlange);
 }
 
 std::optional<std::string> NonFiniteResult(const TCalculateSection& s) {

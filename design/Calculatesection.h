@@ -37,6 +37,10 @@ FlangeRestraint FlangeRestraintOf(const FormState& form);
 // Throws std::invalid_argument when section.Spans does not hold one record per span of input.
 void CalculateSection(TCalculateSection& section, const DesignInput& input, FlangeRestraint restraint);
 
+// Deflection from bending alone (f₀), mm, for an EI-scaled deflection of the analysis (kgf·m³): the
+// rigidity of the deflection check, 0.7·E_п,2·I_пр,п.
+double BendingDeflection(const TCalculateSection& section, double unitDeflection);
+
 // The first stress or deflection of a calculated section that is not a finite number, named for the
 // user ("напряжение в растянутом поясе", "прогиб в пролете А"); nothing when all are finite.
 std::optional<std::string> NonFiniteResult(const TCalculateSection& section);

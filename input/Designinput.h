@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "input/Diagrampoint.h"
 #include "input/Tspan.h"
 
 namespace balka {
@@ -57,6 +58,8 @@ struct DesignInput {
     bool PrincipalCheck = false;  // false only for a single span shorter than 1000 mm
     std::vector<TSpan> Spans;     // A, B, C
     std::int32_t SpanCount = 0;
+    // The diagrams of moment, shear and deflection along the beam, span by span in order.
+    std::vector<TDiagramPoint> Diagram;
 };
 
 }  // namespace balka

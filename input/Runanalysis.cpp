@@ -1,5 +1,6 @@
 #include "input/Runanalysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -147,6 +148,47 @@ void TakeMainResults(const TCalculateBeam& calculation, DesignInput& input) {
                 TakeLargerDeflection(point, span.HasDeflectionExtreme, span.UnitDeflection);
             }
         });
+    }
+}
+
+// The diagram points of every span: evenly spaced, with the span's zero-shear and zero-slope points,
+// evaluated on both combinations the checks use. The ends of a span take the values inside it.
+void TakeDiagram(const TCalculateBeam& calculation, DesignInput& input) {
+    const TCalculation& design = calculation.GetCalculation(DesignCombination);
+    const TCalculation& longTerm = calculation.GetCalculation(LongTermCombination);
+    input.Diagram.clear();
+    input.Diagram.reserve(input.Spans.size() * (kDiagramPointsPerSpan + 4));
+    int spanStart = 0;
+    for (std::size_t i = 0; i < input.Spans.size(); ++i) {
+        const TSpan& span = input.Spans[i];
+        const int s0 = spanStart;
+        const int s1 = s0 + span.Length;
+        spanStart = s1;
+        std::vector<int> xs;
+        for (int k = 0; k <= kDiagramPointsPerSpan; ++k) {
+            xs.push_back(s0 + static_cast<int>(std::llround(static_cast<double>(span.Length) * k /
+                                                            kDiagramPointsPerSpan)));
+        }
+        for (const TCalculation* combination : {&design, &longTerm}) {
+            for (const TBeamPoint& point : combination->Points) {
+                if (point.X > s0 && point.X < s1 && (point.AtZeroShear || point.AtZeroSlope)) {
+                    xs.push_back(point.X);
+                }
+            }
+        }
+        std::sort(xs.begin(), xs.end());
+        xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+        for (const int x : xs) {
+            TBeamPoint atDesign;
+            atDesign.X = x;
+            calculation.EvaluatePoint(design, atDesign);
+            TBeamPoint atLongTerm;
+            atLongTerm.X = x;
+            calculation.EvaluatePoint(longTerm, atLongTerm);
+            const bool end = x == s1;
+            input.Diagram.push_back({x, i, end ? atDesign.MomentLeft : atDesign.MomentRight,
+                                     end ? atDesign.ShearLeft : atDesign.ShearRight, atLongTerm.Deflection});
+        }
     }
 }
 
@@ -313,6 +355,7 @@ std::optional<Refusal> RunAnalysis(const FormState& form, char decimalSeparator,
     TCalculateBeam mainAnalysis(beam, mainLoading);
     Calculate(mainAnalysis, "main");
     TakeMainResults(mainAnalysis, input);
+    TakeDiagram(mainAnalysis, input);
     TakeLargestValues(input);
     TakeSupportZone(mainAnalysis, input);
 

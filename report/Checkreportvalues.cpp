@@ -6,6 +6,7 @@
 #include "common/Numberformat.h"
 #include "design/Calculatesection.h"
 #include "report/Checkreportparts.h"
+#include "report/Diagrams.h"
 #include "report/Reporthtml.h"
 
 namespace balka {
@@ -66,6 +67,19 @@ void WriteInternalForces(ReportDocument& d, const CheckReportData& data) {
                ValueCell(span.HasExtreme ? force(span.ShearExtreme) : "-") + ValueCell(force(span.ShearEnd));
     }
     d.Append(row + "</tr></table>");
+}
+
+// The diagrams along the whole beam, under the forces table of the same section (a heading of its own
+// that takes no number, so that the numbering of the report's sections stays).
+void WriteDiagrams(ReportDocument& d, const CheckReportData& data) {
+    d.Append("<h4 align=\"left\">Эпюры</h4>");
+    const std::array<std::pair<DiagramKind, const char*>, 3> diagrams{{{DiagramKind::Moment, "d1.bmp"},
+                                                                       {DiagramKind::Shear, "d2.bmp"},
+                                                                       {DiagramKind::Deflection, "d3.bmp"}}};
+    for (const auto& [kind, file] : diagrams) {
+        d.Diagram(DiagramOf(kind, data.Input, data.Section, d.DecimalSeparator()), DiagramCaption(kind),
+                  file);
+    }
 }
 
 void WriteMaterialTable(ReportDocument& d, const TCalculateSection& s) {
@@ -253,6 +267,7 @@ void WriteSectionValues(ReportDocument& document, const CheckReportData& data) {
     document.Chapter("Расчет");
     document.Append("Расчет балки будем производить по СП 64.13330.2011 \"Деревянные конструкции\".");
     WriteInternalForces(document, data);
+    WriteDiagrams(document, data);
     document.Section("Прочностные характеристики");
     WriteMaterialTable(document, data.Section);
     WriteFactorTable(document, data.Input);

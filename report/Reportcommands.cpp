@@ -1,6 +1,7 @@
 #include "report/Reportcommands.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "output/Reportfiles.h"
 #include "output/Reporttransaction.h"
 #include "report/Checkreport.h"
+#include "report/Diagrams.h"
 #include "report/Reportcaption.h"
 #include "report/Selectionreport.h"
 #include "report/Windowreport.h"
@@ -45,9 +47,19 @@ CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSepara
     result.Report = reportFolder / kReportDocumentName;
     result.WindowReport = reportFolder / kWindowReportDocumentName;
 
-    const std::string summary = WindowReportDocument(result.Section, input, form.Colours, decimalSeparator,
-                                                     CheckCaption(form, input, decimalSeparator));
     TReportTransaction transaction(reportFolder);
+    // The window shows smaller diagrams of its own under its summary.
+    std::vector<TPictureRef> diagrams;
+    const std::array<std::pair<DiagramKind, const char*>, 3> kinds{{{DiagramKind::Moment, "dw1.bmp"},
+                                                                    {DiagramKind::Shear, "dw2.bmp"},
+                                                                    {DiagramKind::Deflection, "dw3.bmp"}}};
+    for (const auto& [kind, file] : kinds) {
+        SaveDiagramPicture(DiagramOf(kind, input, result.Section, decimalSeparator), kWindowDiagramSize,
+                           transaction.Folder() / file, services);
+        diagrams.push_back({file, DiagramCaption(kind)});
+    }
+    const std::string summary = WindowReportDocument(result.Section, input, form.Colours, decimalSeparator,
+                                                     CheckCaption(form, input, decimalSeparator), diagrams);
     const CheckReport report = WriteCheckReport(form, result.Section, input, decimalSeparator,
                                                 transaction.Folder(), result.FormulaCounter, services);
     SaveDocument(transaction.Folder() / kReportDocumentName, report.Document);

@@ -4,6 +4,7 @@
 
 #include "common/Numberformat.h"
 #include "output/Reportfiles.h"
+#include "report/Diagrams.h"
 
 namespace balka {
 
@@ -34,6 +35,12 @@ void ReportDocument::Formula(const std::string& markup) {
 void ReportDocument::FormulaWithoutBreak(const std::string& markup) {
     Text_ += FormulaToHtml(markup, "left", FormulaCounter_, ReportFolder_, Services_);
     Formulas_.push_back(markup);
+}
+
+void ReportDocument::Diagram(const TDiagram& diagram, const std::string& caption,
+                             const std::string& fileName) {
+    SaveDiagramPicture(diagram, kReportDiagramSize, ReportFolder_ / fileName, Services_);
+    Text_ += caption + ":<br><div align=\"left\"><img src=\"" + fileName + "\"></div><br>";
 }
 
 std::string ReportDocument::Number(double x) const {

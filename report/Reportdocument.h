@@ -10,6 +10,7 @@
 namespace balka {
 
 class TPictureServices;
+struct TDiagram;
 
 class ReportDocument {
 public:
@@ -34,6 +35,9 @@ public:
     void Formula(const std::string& markup);
     // The same without the line break, for the last formula of a list that a table or text follows.
     void FormulaWithoutBreak(const std::string& markup);
+
+    // The picture of a diagram, written as fileName into the report folder, after its caption.
+    void Diagram(const TDiagram& diagram, const std::string& caption, const std::string& fileName);
 
     // A number of the report text or of a formula, by the report's general rule.
     std::string Number(double x) const;

@@ -49,7 +49,7 @@ std::string ValueCells(const SummaryRow& row, const VerdictColours& colours, cha
 
 std::string WindowReportDocument(const TCalculateSection& section, const DesignInput& input,
                                  const VerdictColours& colours, char decimalSeparator,
-                                 const std::string& caption) {
+                                 const std::string& caption, const std::vector<TPictureRef>& pictures) {
     std::string html =
         "<style>.table1 {border-collapse:collapse; border:1px solid black;} "
         ".table2 {border-collapse:collapse; border:0px;} .td1 {border-collapse:collapse; border:0px;} "
@@ -95,7 +95,12 @@ std::string WindowReportDocument(const TCalculateSection& section, const DesignI
             "</tr>";
     html += "<tr>" + ColourCell(colours.NotChecked, legendCell) +
             Cell("&nbsp;проверка не выполнялась из-за недостатка данных", legendCell) + "</tr>";
-    html += "</table></body>";
+    html += "</table>";
+    for (const TPictureRef& picture : pictures) {
+        html += "<p align=\"center\">" + HtmlText(picture.Caption) + "<br><img src=\"" +
+                HtmlText(picture.File) + "\"></p>";
+    }
+    html += "</body>";
     return html;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The compact summary of "Проверка" that the main window shows: the summary table with coloured verdict
-// cells, and a legend of the colours.
+// cells, a legend of the colours, and the diagrams.
 
 #include <string>
+#include <vector>
 
 #include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
@@ -10,10 +11,17 @@
 
 namespace balka {
 
+// A picture the document shows by its file name, in the same folder, with its caption.
+struct TPictureRef {
+    std::string File;
+    std::string Caption;
+};
+
 // The document for a section calculated for input, under one line of text naming what it belongs to
-// (CheckCaption): the summary rows with their utilisation, the governing row in bold, and the legend.
+// (CheckCaption): the summary rows with their utilisation, the governing row in bold, the legend, and
+// under it the pictures given (the diagrams).
 std::string WindowReportDocument(const TCalculateSection& section, const DesignInput& input,
                                  const VerdictColours& colours, char decimalSeparator,
-                                 const std::string& caption);
+                                 const std::string& caption, const std::vector<TPictureRef>& pictures = {});
 
 }  // namespace balka

@@ -167,7 +167,8 @@ TEST_F(CliTest, CheckJsonCarriesEveryRecordUnderItsOwnNames) {
     const Result result = Run("check", Design(kLightSpan), "--json");
     ASSERT_EQ(result.Status, 0) << result.Err;
     const json document = json::parse(result.Out);
-    EXPECT_EQ(Keys(document), (std::vector<std::string>{"design_input", "section", "summary", "governing"}));
+    EXPECT_EQ(Keys(document),
+              (std::vector<std::string>{"design_input", "section", "summary", "governing", "diagrams"}));
 
     const json& input = document["design_input"];
     EXPECT_EQ(Keys(input), (std::vector<std::string>{"SpanA",
@@ -485,7 +486,8 @@ TEST_F(CliTest, ParallelChecksLeaveOneWholeReport) {
     for (int k = 1; k <= pictures; ++k) {
         EXPECT_TRUE(std::filesystem::exists(report / ("f" + std::to_string(k) + ".bmp"))) << k;
     }
-    EXPECT_EQ(FileCount(report), pictures + 3) << "the pictures, scheme.jpg and the two documents";
+    EXPECT_EQ(FileCount(report), pictures + 9)
+        << "the formulas, scheme.jpg, the two documents and the diagrams of both, three each";
     EXPECT_EQ(FileCount(AppFolder()), 3) << "resource, report and the lock file: nothing left behind";
 }
 
@@ -530,6 +532,21 @@ TEST_F(CliTest, CheckJsonSummaryRowsAndTheGoverningOne) {
     }
     EXPECT_EQ(summary[governing]["verdict"], "fail");
     EXPECT_NEAR(summary[0]["acting"].get<double>(), document["section"]["TensionStress"].get<double>(), 0.0);
+
+    // The diagrams along the whole beam: both ends of each span, at least 50 points per span.
+    const json& points = document["diagrams"]["points"];
+    ASSERT_GE(points.size(), 102u);
+    EXPECT_EQ(Keys(points[0]), (std::vector<std::string>{"x", "moment", "shear", "deflection"}));
+    EXPECT_EQ(points.front()["x"], 0);
+    EXPECT_EQ(points.back()["x"], document["design_input"]["TotalLengthMm"]);
+    std::size_t atMiddleSupport = 0;
+    double largestDeflection = 0.0;
+    for (const json& point : points) {
+        atMiddleSupport += point["x"] == 3000 ? 1 : 0;
+        largestDeflection = std::max(largestDeflection, point["deflection"].get<double>());
+    }
+    EXPECT_EQ(atMiddleSupport, 2u) << "the end of span A and the start of span B";
+    EXPECT_NEAR(largestDeflection, document["section"]["Spans"][0]["BendingDeflection"].get<double>(), 1e-9);
 }
 
 }  // namespace

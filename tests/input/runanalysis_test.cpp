@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -327,6 +328,57 @@ TEST(RunAnalysis, BoundsKeepEveryForceFiniteAndTheBackstopNamesTheOneThatIsNot) 
     EXPECT_EQ(NonFiniteAnalysisValue(input), "расчетная временная нагрузка на балку");
     EXPECT_EQ(NotComputableMessage("прогиб в пролете А"),
               "Расчет невозможен: прогиб в пролете А не является конечным числом.");
+}
+
+// The diagram points of every span: at least 50 and a few, from the span's start to its end, with the
+// forces of the summary at the ends and at the extreme, and the deflection extreme of the check.
+TEST(RunAnalysis, DiagramPointsAgreeWithTheSpanResults) {
+    for (const int spans : {1, 2, 3}) {
+        SCOPED_TRACE(spans);
+        FormState form = WorkedForm();
+        form.SpanCount = spans;
+        form.LESpanA = "6";
+        form.LESpanB = "4.5";
+        form.LESpanC = "2";
+        form.CBNaklon = spans == 3;
+        const DesignInput input = Analysed(form);
+        int start = 0;
+        for (std::size_t i = 0; i < input.Spans.size(); ++i) {
+            const TSpan& span = input.Spans[i];
+            std::vector<TDiagramPoint> points;
+            for (const TDiagramPoint& point : input.Diagram) {
+                if (point.Span == i) {
+                    points.push_back(point);
+                }
+            }
+            ASSERT_GE(points.size(), static_cast<std::size_t>(kDiagramPointsPerSpan + 1));
+            EXPECT_EQ(points.front().X, start);
+            EXPECT_EQ(points.back().X, start + span.Length);
+            for (std::size_t k = 1; k < points.size(); ++k) {
+                EXPECT_LT(points[k - 1].X, points[k].X);
+            }
+            EXPECT_NEAR(points.front().Moment, span.MomentStart, 1e-6);
+            EXPECT_NEAR(points.back().Moment, span.MomentEnd, 1e-6);
+            EXPECT_NEAR(points.front().Shear, span.ShearStart, 1e-6);
+            EXPECT_NEAR(points.back().Shear, span.ShearEnd, 1e-6);
+            double largestMoment = 0.0;
+            double largestDeflection = 0.0;
+            for (const TDiagramPoint& point : points) {
+                largestMoment = std::max(largestMoment, point.Moment);
+                if (std::fabs(point.UnitDeflection) > std::fabs(largestDeflection)) {
+                    largestDeflection = point.UnitDeflection;
+                }
+            }
+            if (span.HasExtreme) {
+                EXPECT_NEAR(largestMoment, span.MomentExtreme, 1e-6);
+            }
+            if (span.HasDeflectionExtreme) {
+                EXPECT_NEAR(largestDeflection, span.UnitDeflection, 1e-9 * std::fabs(span.UnitDeflection));
+            }
+            start += span.Length;
+        }
+        EXPECT_EQ(start, input.TotalLengthMm);
+    }
 }
 
 }  // namespace

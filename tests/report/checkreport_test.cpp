@@ -108,13 +108,18 @@ TEST_P(CheckReportLayout, NumberingSpansAndPictures) {
     EXPECT_EQ(written.Services.JpegExports[0].first, SchemeResourceName(c.Spans, c.Inclined));
     EXPECT_EQ(written.Services.JpegExports[0].second, written.Folder.Path() / "scheme.jpg");
 
+    // The scheme, the three diagrams under the forces table, then the formulas in order.
     const std::vector<std::string> images = Between(html, "<img src=\"", "\">");
     ASSERT_GT(images.size(), 40u);
-    EXPECT_EQ(images.front(), "scheme.jpg");
-    const std::size_t formulas = images.size() - 1;
+    EXPECT_EQ(std::vector<std::string>(images.begin(), images.begin() + 4),
+              (std::vector<std::string>{"scheme.jpg", "d1.bmp", "d2.bmp", "d3.bmp"}));
+    const std::size_t formulas = images.size() - 4;
     for (std::size_t k = 1; k <= formulas; ++k) {
-        EXPECT_EQ(images[k], "f" + std::to_string(k) + ".bmp");
-        EXPECT_TRUE(std::filesystem::exists(written.Folder.Path() / images[k])) << images[k];
+        EXPECT_EQ(images[k + 3], "f" + std::to_string(k) + ".bmp");
+        EXPECT_TRUE(std::filesystem::exists(written.Folder.Path() / images[k + 3])) << images[k + 3];
+    }
+    for (const char* diagram : {"d1.bmp", "d2.bmp", "d3.bmp"}) {
+        EXPECT_TRUE(std::filesystem::exists(written.Folder.Path() / diagram)) << diagram;
     }
     EXPECT_TRUE(std::filesystem::exists(written.Folder.Path() / "scheme.jpg"));
     EXPECT_FALSE(
@@ -138,7 +143,7 @@ TEST(CheckReport, SecondReportStartsItsPicturesAtOneAgain) {
     const int afterFirst = written.FormulaCounter;
     written.Write(form);
     EXPECT_EQ(written.FormulaCounter, afterFirst);
-    EXPECT_EQ(Between(written.Report.Document, "<img src=\"", "\">")[1], "f1.bmp");
+    EXPECT_EQ(Between(written.Report.Document, "<img src=\"f", "\">")[0], "1.bmp");
 }
 
 TEST(CheckReport, WorkedSectionGeometryFormulas) {

@@ -50,7 +50,8 @@ TEST_F(ReportCommands, CheckWritesBothDocumentsAndThePictures) {
 
     const int pictures = result->FormulaCounter - 1;
     EXPECT_GT(pictures, 50);
-    EXPECT_EQ(FileCount(Report()), pictures + 3) << "the pictures, scheme.jpg and the two documents";
+    EXPECT_EQ(FileCount(Report()), pictures + 9)
+        << "the formulas, scheme.jpg, the two documents and the diagrams of both, three each";
     EXPECT_EQ(Services.JpegExports.at(0).first, "3N");
 }
 
@@ -128,7 +129,10 @@ public:
 // Every picture the report shows is in the folder and nothing else is: the report is whole and alone.
 void ExpectWholeReport(const std::filesystem::path& folder) {
     const std::string report = ReadBytes(folder / "report.html");
-    const std::vector<std::string> images = reporttest::Between(report, "<img src=\"", "\">");
+    const std::string summary = ReadBytes(folder / "window_report.html");
+    std::vector<std::string> images = reporttest::Between(report, "<img src=\"", "\">");
+    const std::vector<std::string> summaryImages = reporttest::Between(summary, "<img src=\"", "\">");
+    images.insert(images.end(), summaryImages.begin(), summaryImages.end());
     ASSERT_FALSE(images.empty());
     for (const std::string& image : images) {
         EXPECT_TRUE(std::filesystem::exists(folder / image)) << image;

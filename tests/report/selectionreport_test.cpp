@@ -20,7 +20,7 @@ const std::string kGreen = "<td align=\"center\" bgcolor=\"#00FF00\">&nbsp;</td>
 const std::string kRed = "<td align=\"center\" bgcolor=\"#FF0000\">&nbsp;</td>";
 
 SelectionRow Section(std::string set, std::string mark, bool strength = true, bool stability = true,
-                          bool deflection = true, bool vibration = true) {
+                     bool deflection = true, bool vibration = true) {
     SelectionRow s;
     s.SetName = std::move(set);
     s.MarkName = std::move(mark);

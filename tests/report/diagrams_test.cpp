@@ -1,0 +1,169 @@
+#include "report/Diagrams.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "output/testing/Fakecanvas.h"
+#include "tests/report/report_fixtures.h"
+
+namespace balka {
+
+namespace {
+
+using frm::fakes::FakeCanvas;
+using frm::fakes::FakeTextMeasurer;
+
+// Two spans of 4 m and 2 m: a parabola of sagging moments in each, -800 over the middle support.
+TDiagram TwoSpanMoments() {
+    TDiagram d;
+    d.Kind = DiagramKind::Moment;
+    d.Supports = {0, 4000, 6000};
+    for (int k = 0; k <= 4; ++k) {  // span A: 0, 450, 600, 450... and -800 at its end
+        d.X.push_back(1000.0 * k);
+        d.Span.push_back(0);
+    }
+    d.Value = {0, 450, 600, 200, -800};
+    for (int k = 0; k <= 2; ++k) {
+        d.X.push_back(4000.0 + 1000.0 * k);
+        d.Span.push_back(1);
+    }
+    d.Value.insert(d.Value.end(), {-800, 100, 0});
+    return d;
+}
+
+std::vector<std::string> Lines(const std::vector<std::string>& log, const std::string& kind) {
+    std::vector<std::string> found;
+    for (const std::string& line : log) {
+        if (line.starts_with(kind + " ")) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
+// Every point of a drawing record ("line 1,2-3,4", "text Text \"x\" 5,6", "polyline 1,2 3,4") inside the
+// canvas.
+bool InsideCanvas(const std::string& line, TDiagramSize size) {
+    std::istringstream words(line.substr(line.rfind('"') == std::string::npos ? 0 : line.rfind('"') + 1));
+    std::string word;
+    while (words >> word) {
+        for (std::size_t dash; (dash = word.find('-', 1)) != std::string::npos && word[dash - 1] != ',';) {
+            word[dash] = ' ';
+        }
+        std::istringstream points(word);
+        std::string point;
+        while (points >> point) {
+            const std::size_t comma = point.find(',');
+            if (comma == std::string::npos || point.find_first_not_of("-0123456789,") != std::string::npos) {
+                continue;
+            }
+            const int x = std::stoi(point.substr(0, comma));
+            const int y = std::stoi(point.substr(comma + 1));
+            if (x < 0 || x > size.Width || y < 0 || y > size.Height) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST(Diagram, LaidOutAgainstTheCanvasByTheConventions) {
+    const FakeTextMeasurer measurer;  // 7 pixels a character
+    FakeCanvas canvas;
+    const TDiagram diagram = TwoSpanMoments();
+    DrawDiagram(diagram, kReportDiagramSize, measurer, canvas);
+    const std::vector<std::string>& log = canvas.Log();
+
+    // The beam: its axis (drawn twice for weight) from the left support at x 34 to the right one at 656,
+    // a support triangle at 0, 4 and 6 m, the span letters over the middle of their spans.
+    EXPECT_EQ(Lines(log, "line")[0], "line 34,22-656,22");
+    EXPECT_EQ(Lines(log, "line")[1], "line 34,23-656,23");
+    const std::vector<std::string> triangles = Lines(log, "polyline");
+    ASSERT_EQ(triangles.size(), 4u) << "three supports and the diagram";
+    EXPECT_EQ(triangles[0], "polyline 34,23 29,31 39,31 34,23");
+    EXPECT_EQ(triangles[1], "polyline 449,23 444,31 454,31 449,23");
+    EXPECT_EQ(triangles[2], "polyline 656,23 651,31 661,31 656,23");
+    EXPECT_EQ(Lines(log, "text")[0], "text Text \"A\" 238,0");
+    EXPECT_EQ(Lines(log, "text")[1], "text Text \"B\" 549,0");
+
+    // The zero line stands where the hogging moment of 800 and the sagging 600 share the height: the
+    // moments lie on the tension side, the sagging ones below it.
+    const std::string zero = Lines(log, "line")[2];
+    const int zeroY = std::stoi(zero.substr(zero.rfind(',') + 1));
+    EXPECT_EQ(zero, "line 34," + std::to_string(zeroY) + "-656," + std::to_string(zeroY));
+    const std::string outline = triangles[3];
+    EXPECT_TRUE(
+        outline.starts_with("polyline 34," + std::to_string(zeroY) + " 34," + std::to_string(zeroY) + " "))
+        << outline;
+    EXPECT_TRUE(outline.ends_with(" 656," + std::to_string(zeroY) + " 656," + std::to_string(zeroY)))
+        << outline;
+
+    // Hatching: vertical lines from the zero line every 6 pixels where the curve stands off it.
+    int hatches = 0;
+    for (const std::string& line : Lines(log, "line")) {
+        const std::string from = "," + std::to_string(zeroY) + "-";
+        if (line.find(from) != std::string::npos && line != zero) {
+            ++hatches;
+        }
+    }
+    EXPECT_GT(hatches, 80);
+
+    // The values: 0 at the left end, 600 at span A's extreme, -800 once over the middle support, 100 at
+    // span B's extreme, 0 at the right end — each by the report's number format.
+    std::vector<std::string> values;
+    for (const std::string& line : Lines(log, "text")) {
+        const std::size_t open = line.find('"');
+        values.push_back(line.substr(open + 1, line.find('"', open + 1) - open - 1));
+    }
+    EXPECT_EQ(values, (std::vector<std::string>{"A", "B", "0", "600", "-800", "100", "0"}));
+    for (const std::string& line : log) {
+        EXPECT_TRUE(InsideCanvas(line, kReportDiagramSize)) << line;
+    }
+}
+
+TEST(Diagram, ShearsStandAboveTheLineAndShowTheirJumpOnBothSidesOfASupport) {
+    TDiagram d = TwoSpanMoments();
+    d.Kind = DiagramKind::Shear;
+    d.PositiveDown = false;
+    d.Value = {500, 250, 0, -250, -500, 300, 150, 0};
+    const FakeTextMeasurer measurer;
+    FakeCanvas canvas;
+    DrawDiagram(d, kReportDiagramSize, measurer, canvas);
+    std::vector<std::string> texts = Lines(canvas.Log(), "text");
+    // -500 ends span A left of the support, 300 starts span B right of it.
+    const auto where = [&](const std::string& value) {
+        const auto found = std::find_if(texts.begin(), texts.end(), [&](const std::string& line) {
+            return line.find("\"" + value + "\"") != std::string::npos;
+        });
+        return found == texts.end() ? -1 : std::stoi(found->substr(found->rfind(' ') + 1));
+    };
+    ASSERT_NE(where("-500"), -1);
+    ASSERT_NE(where("300"), -1);
+    EXPECT_LT(where("-500") + 4 * 7, 449) << "left of the support at 449";
+    EXPECT_GT(where("300"), 449) << "right of the support";
+}
+
+// The diagrams of a checked beam follow its analysis: the values at the supports and the extremes are
+// those of the report's forces table.
+TEST(Diagram, OfACheckedBeamCarriesTheAnalysis) {
+    const FormState form = reporttest::BeamForm(2, false);
+    reporttest::WrittenReport written(form);
+    const TDiagram moments = DiagramOf(DiagramKind::Moment, written.Input, written.Section, ',');
+    ASSERT_EQ(moments.X.size(), written.Input.Diagram.size());
+    EXPECT_EQ(moments.Supports, (std::vector<double>{0, 6000, 10000}));
+    const double middle = *std::min_element(moments.Value.begin(), moments.Value.end());
+    EXPECT_NEAR(middle, written.Input.Spans[0].MomentEnd, 1e-6);
+    const TDiagram deflections = DiagramOf(DiagramKind::Deflection, written.Input, written.Section, ',');
+    const double largest = *std::max_element(deflections.Value.begin(), deflections.Value.end());
+    EXPECT_NEAR(largest, written.Section.Spans[0].BendingDeflection, 1e-9);
+    EXPECT_TRUE(deflections.PositiveDown);
+    EXPECT_FALSE(DiagramOf(DiagramKind::Shear, written.Input, written.Section, ',').PositiveDown);
+}
+
+}  // namespace
+
+}  // namespace balka
