@@ -322,27 +322,19 @@ void SelectionJsonStream::Begin() {
     }
 }
 
-void SelectionJsonStream::Add(const TCalculateSection& section) {
+void SelectionJsonStream::Add(const TCalculateSection& section, const SelectionRow& row) {
     Begin();
-    Out << (AnySection ? ",\n    " : "\n    ") << Indented(SectionJson(section), 4);
+    OrderedJson j = SectionJson(section);
+    j["mass_per_metre"] = row.MassPerMetre ? Value(*row.MassPerMetre) : OrderedJson(nullptr);
+    j["utilisation"] = row.Utilisation ? Value(*row.Utilisation) : OrderedJson(nullptr);
+    Out << (AnySection ? ",\n    " : "\n    ") << Indented(j, 4);
     AnySection = true;
 }
 
-void SelectionJsonStream::Finish() {
+void SelectionJsonStream::Finish(std::optional<std::size_t> lightestPassing) {
     Begin();
-    Out << (AnySection ? "\n  ]\n}\n" : "]\n}\n");
-}
-
-OrderedJson SelectionJson(const DesignInput& input, const DesignInputContext& context,
-                          const std::vector<TCalculateSection>& sections) {
-    OrderedJson j = OrderedJson::object();
-    j["design_input"] = DesignInputJson(input, context);
-    OrderedJson list = OrderedJson::array();
-    for (const TCalculateSection& section : sections) {
-        list.push_back(SectionJson(section));
-    }
-    j["sections"] = std::move(list);
-    return j;
+    Out << (AnySection ? "\n  ],\n" : "],\n") << "  \"lightest_passing\": "
+        << (lightestPassing ? std::to_string(*lightestPassing) : std::string("null")) << "\n}\n";
 }
 
 }  // namespace balka

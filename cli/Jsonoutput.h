@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "design/Selectionrow.h"
 #include "design/Summaryrows.h"
 #include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
@@ -41,18 +44,16 @@ OrderedJson DiagramsJson(const DesignInput& input, const TCalculateSection& sect
 // {"design_input": ..., "section": ..., "summary": [...], "governing": ..., "diagrams": {...}}
 OrderedJson CheckJson(const DesignInput& input, const DesignInputContext& context,
                       const TCalculateSection& section);
-// {"design_input": ..., "sections": [...]}
-OrderedJson SelectionJson(const DesignInput& input, const DesignInputContext& context,
-                          const std::vector<TCalculateSection>& sections);
 
-// SelectionJson(...).dump(2) and a line break written section by section, as the selection makes them,
-// so that a catalogue of any size is written without holding it: the design input goes out with the
-// first section (or at the end), as it stands then.
+// The selection's JSON, {"design_input": ..., "sections": [...], "lightest_passing": ...} as dump(2)
+// would write it and a line break, written section by section as the selection makes them, so that a
+// catalogue of any size is written without holding it: the design input goes out with the first section
+// (or at the end), as it stands then. Each section carries its mass per metre and utilisation.
 class SelectionJsonStream {
 public:
     SelectionJsonStream(std::ostream& out, const DesignInput& input, DesignInputContext context);
-    void Add(const TCalculateSection& section);
-    void Finish();
+    void Add(const TCalculateSection& section, const SelectionRow& row);
+    void Finish(std::optional<std::size_t> lightestPassing);
 
 private:
     void Begin();

@@ -72,19 +72,22 @@ int Select(const CliArguments& arguments, const std::filesystem::path& appFolder
     // input has been accepted.
     SelectionJsonStream json(out, input,
                              DesignInputContext{SchemeResourceName(form.SpanCount, form.CBNaklon), 0});
-    SectionVisitor toJson;
+    SelectionVisitor toJson;
     if (arguments.Json) {
-        toJson = [&json](const TCalculateSection& section) { json.Add(section); };
+        toJson = [&json](const TCalculateSection& section, const SelectionRow& row) {
+            json.Add(section, row);
+        };
     }
     const Outcome<SelectionCommandResult> outcome =
         RunSelectionCommand(form, decimalSeparator, catalog, ReportFolder(appFolder), input, toJson);
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         return Refused(*refusal, err);
     }
+    const SelectionCommandResult& result = std::get<SelectionCommandResult>(outcome);
     if (arguments.Json) {
-        json.Finish();
+        json.Finish(result.LightestPassing);
     } else {
-        PrintSelectionSummary(out, std::get<SelectionCommandResult>(outcome).Rows);
+        PrintSelectionSummary(out, result.Rows, result.LightestPassing, decimalSeparator);
     }
     return kExitDone;
 }

@@ -62,7 +62,8 @@ void PrintCheckSummary(std::ostream& out, const TCalculateSection& section, cons
     }
 }
 
-void PrintSelectionSummary(std::ostream& out, const std::vector<SelectionRow>& rows) {
+void PrintSelectionSummary(std::ostream& out, const std::vector<SelectionRow>& rows,
+                           std::optional<std::size_t> lightestPassing, char decimalSeparator) {
     for (const SelectionRow& s : rows) {
         if (!s.Fault.empty()) {
             out << s.SetName << kSeparator << s.MarkName << kSeparator << "не проверено: " << s.Fault << '\n';
@@ -71,7 +72,16 @@ void PrintSelectionSummary(std::ostream& out, const std::vector<SelectionRow>& r
         out << s.SetName << kSeparator << s.MarkName << kSeparator << "Прочн.: " << PassText(s.StrengthPassed)
             << kSeparator << "Устойч.: " << PassText(s.StabilityPassed) << kSeparator
             << "Прогиб: " << PassText(s.DeflectionPassed) << kSeparator
-            << "Зыбк.: " << PassText(s.VibrationPassed) << '\n';
+            << "Зыбк.: " << PassText(s.VibrationPassed) << kSeparator
+            << "Масса: " << (s.MassPerMetre ? FormatNumber(*s.MassPerMetre, decimalSeparator) + " кг/м" : "-")
+            << kSeparator << "Исп.: " << (s.Utilisation ? UtilisationPercent(*s.Utilisation) : "-") << '\n';
+    }
+    if (lightestPassing) {
+        const SelectionRow& s = rows[*lightestPassing];
+        out << "Самое легкое проходящее сечение: " << s.SetName << kSeparator << s.MarkName << " ("
+            << FormatNumber(*s.MassPerMetre, decimalSeparator) << " кг/м)\n";
+    } else {
+        out << "Ни одно сечение не проходит все выполненные проверки\n";
     }
 }
 

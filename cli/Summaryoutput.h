@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "design/Commands.h"
+#include "design/Selectionrow.h"
 #include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
 
@@ -18,6 +18,7 @@ void PrintCheckSummary(std::ostream& out, const TCalculateSection& section, cons
 
 // One line per catalogue section: set | mark | its four verdicts (strength, stability, deflection,
 // vibration).
-void PrintSelectionSummary(std::ostream& out, const std::vector<SelectionRow>& rows);
+void PrintSelectionSummary(std::ostream& out, const std::vector<SelectionRow>& rows,
+                           std::optional<std::size_t> lightestPassing, char decimalSeparator);
 
 }  // namespace balka

@@ -62,9 +62,4 @@ Outcome<std::vector<TCalculateSection>> PrepareSelection(const FormState& form, 
     return sections;
 }
 
-SelectionRow SelectionRowOf(const TCalculateSection& s) {
-    return SelectionRow{s.SetName,         s.MarkName,         s.Fault,           s.StrengthPassed,
-                        s.StabilityPassed, s.DeflectionPassed, s.VibrationPassed, s.AllPassed};
-}
-
 }  // namespace balka

@@ -43,20 +43,4 @@ std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparat
 Outcome<std::vector<TCalculateSection>> PrepareSelection(const FormState& form, char decimalSeparator,
                                                          const SectionCatalog& catalog, DesignInput& input);
 
-// What the selection keeps of a calculated row for its table and its lines.
-struct SelectionRow {
-    std::string SetName;
-    std::string MarkName;
-    std::string Fault;  // why the row could not be checked; empty when it was
-    bool StrengthPassed = false;
-    bool StabilityPassed = false;
-    bool DeflectionPassed = false;
-    bool VibrationPassed = false;
-    bool AllPassed = false;
-
-    bool operator==(const SelectionRow&) const = default;
-};
-
-SelectionRow SelectionRowOf(const TCalculateSection& section);
-
 }  // namespace balka

@@ -72,19 +72,20 @@ CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSepara
 Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char decimalSeparator,
                                                     const SectionCatalog& catalog,
                                                     const std::filesystem::path& reportFolder,
-                                                    DesignInput& input, const SectionVisitor& visit) {
+                                                    DesignInput& input, const SelectionVisitor& visit) {
     SelectionCommandResult result;
     if (std::optional<Refusal> refusal =
             VisitSelection(form, decimalSeparator, catalog, input, [&](const TCalculateSection& section) {
-                result.Rows.push_back(SelectionRowOf(section));
+                result.Rows.push_back(SelectionRowOf(section, input));
                 if (visit) {
-                    visit(section);
+                    visit(section, result.Rows.back());
                 }
             })) {
         return *refusal;
     }
+    result.LightestPassing = LightestPassing(result.Rows);
     result.Document = reportFolder / kSelectionDocumentName;
-    const std::string document = SelectionReportDocument(result.Rows, form.Colours);
+    const std::string document = SelectionReportDocument(result.Rows, form.Colours, decimalSeparator);
     const TFolderLock lock(reportFolder);
     SaveDocument(result.Document, document);
     return result;

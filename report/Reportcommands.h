@@ -3,10 +3,14 @@
 // them: validation and analysis, the checks, then the reports. A refusal writes nothing; the documents
 // are written only once everything is computed.
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "design/Commands.h"
+#include "design/Selectionrow.h"
 #include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
 #include "input/Formstate.h"
@@ -54,9 +58,13 @@ CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSepara
                                        const std::filesystem::path& reportFolder, TPictureServices& services);
 
 struct SelectionCommandResult {
-    std::vector<SelectionRow> Rows;  // catalogue order
-    std::filesystem::path Document;  // all_sections_report.html, the page the window shows
+    std::vector<SelectionRow> Rows;              // catalogue order
+    std::optional<std::size_t> LightestPassing;  // index into Rows
+    std::filesystem::path Document;              // all_sections_report.html, the page the window shows
 };
+
+// A calculated section with its row, as "Подбор" makes them.
+using SelectionVisitor = std::function<void(const TCalculateSection&, const SelectionRow&)>;
 
 // Runs "Подбор" into reportFolder: writes all_sections_report.html there, holding the folder's lock.
 // Every calculated section also goes to visit, when given, as it is made (VisitSelection). Throws
@@ -64,6 +72,6 @@ struct SelectionCommandResult {
 Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char decimalSeparator,
                                                     const SectionCatalog& catalog,
                                                     const std::filesystem::path& reportFolder,
-                                                    DesignInput& input, const SectionVisitor& visit = {});
+                                                    DesignInput& input, const SelectionVisitor& visit = {});
 
 }  // namespace balka

@@ -1,12 +1,17 @@
 #include "report/Selectionreport.h"
 
 #include <array>
+#include <charconv>
 
+#include "common/Numberformat.h"
+#include "design/Summaryrows.h"
 #include "output/Htmltext.h"
 
 namespace balka {
 
 namespace {
+
+constexpr std::string_view kLinkPrefix = "#section-";
 
 std::string ColourAttribute(const std::string& colour) {
     return " bgcolor=\"" + colour + "\"";
@@ -17,14 +22,19 @@ std::array<bool, 4> ColumnVerdicts(const SelectionRow& s) {
     return {s.StrengthPassed, s.StabilityPassed, s.DeflectionPassed, s.VibrationPassed};
 }
 
+std::string Emphasised(std::string text, bool bold) {
+    return bold ? "<b>" + text + "</b>" : text;
+}
+
 }  // namespace
 
-std::string SelectionReportDocument(const std::vector<SelectionRow>& sections,
-                                    const VerdictColours& colours) {
+std::string SelectionReportDocument(const std::vector<SelectionRow>& sections, const VerdictColours& colours,
+                                    char decimalSeparator) {
     const std::string pass = ColourAttribute(colours.Pass);
     const std::string fail = ColourAttribute(colours.Fail);
     const std::string passCell = "<td align=\"center\"" + pass + ">&nbsp;</td>";
     const std::string failCell = "<td align=\"center\"" + fail + ">&nbsp;</td>";
+    const std::optional<std::size_t> lightest = LightestPassing(sections);
     std::string html =
         "<style type=\"text/css\">TABLE {border-collapse:collapse; border:1px solid black;}"
         "TD {border:1px solid black;}</style>"
@@ -33,33 +43,64 @@ std::string SelectionReportDocument(const std::vector<SelectionRow>& sections,
         "cellpadding=\"1\" "
         "width=\"100%\">";
     html += "<tr><td align=\"center\">Марка</td>";
-    for (const char* header : {"Прочн.", "Устойч.<br>балки", "Прогиб", "Зыбк."}) {
+    for (const char* header :
+         {"Прочн.", "Устойч.<br>балки", "Прогиб", "Зыбк.", "Масса,<br>кг/м", "Исп., %"}) {
         html += "<td width=\"60\" align=\"center\">" + std::string(header) + "</td>";
     }
     html += "</tr>";
-    html.reserve(html.size() + sections.size() * 260);
+    html.reserve(html.size() + sections.size() * 330);
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const SelectionRow& s = sections[i];
+        const bool bold = lightest == i;
         if (i == 0 || s.SetName != sections[i - 1].SetName) {
-            html += "<tr><td align=\"center\" colspan=\"5\">";
+            html += "<tr><td align=\"center\" colspan=\"7\">";
             html += HtmlText(s.SetName);
             html += "</td></tr>";
         }
-        html += "<tr><td align=\"center\">";
-        html += HtmlText(s.MarkName);
-        html += "</td>";
+        html += "<tr><td align=\"center\"><a href=\"";
+        html += kLinkPrefix;
+        html += std::to_string(i);
+        html += "\">";
+        html += Emphasised(HtmlText(s.MarkName), bold);
+        html += "</a></td>";
         if (!s.Fault.empty()) {
-            // A row the program cannot judge says why instead of showing four fails.
-            html += "<td colspan=\"4\" align=\"center\"" + fail + ">не проверено: " + HtmlText(s.Fault) +
+            // A row the program cannot judge says why instead of showing its verdicts.
+            html += "<td colspan=\"6\" align=\"center\"" + fail + ">не проверено: " + HtmlText(s.Fault) +
                     "</td></tr>";
             continue;
         }
         for (bool passed : ColumnVerdicts(s)) {
             html += passed ? passCell : failCell;
         }
-        html += "</tr>";
+        html += "<td align=\"center\">";
+        html += Emphasised(s.MassPerMetre ? FormatNumber(*s.MassPerMetre, decimalSeparator) : "-", bold);
+        html += "</td><td align=\"center\">";
+        html += Emphasised(s.Utilisation ? UtilisationPercent(*s.Utilisation) : "-", bold);
+        html += "</td></tr>";
+    }
+    html += "</table>";
+    if (lightest) {
+        const SelectionRow& s = sections[*lightest];
+        html += "<p align=\"center\">Самое легкое сечение, проходящее все выполненные проверки: <b>" +
+                HtmlText(s.MarkName) + "</b> (" + HtmlText(s.SetName) + "), " +
+                FormatNumber(*s.MassPerMetre, decimalSeparator) + " кг/м.</p>";
+    } else if (!sections.empty()) {
+        html += "<p align=\"center\">Ни одно сечение сортамента не проходит все выполненные проверки.</p>";
     }
     return html;
+}
+
+std::optional<std::size_t> SelectionRowOfLink(std::string_view link) {
+    if (!link.starts_with(kLinkPrefix)) {
+        return std::nullopt;
+    }
+    const std::string_view digits = link.substr(kLinkPrefix.size());
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
+        return std::nullopt;
+    }
+    return index;
 }
 
 }  // namespace balka

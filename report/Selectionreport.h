@@ -2,16 +2,25 @@
 // The table of "Подбор": one row per catalogue section with a coloured cell for each group of checks,
 // under a row naming its set.
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "design/Commands.h"
+#include "design/Selectionrow.h"
 #include "input/Formstate.h"
 
 namespace balka {
 
 // The rows of the calculated sections, in catalogue order; the table marks passes and fails with the
-// colours.
-std::string SelectionReportDocument(const std::vector<SelectionRow>& rows, const VerdictColours& colours);
+// colours and gives each row's mass and utilisation. The lightest row that passes every performed check
+// is bold and named under the table. Each mark is a link "#section-<index into rows>", by which the
+// window learns which row was clicked.
+std::string SelectionReportDocument(const std::vector<SelectionRow>& rows, const VerdictColours& colours,
+                                    char decimalSeparator);
+
+// The row a link of the document names; nothing for another link.
+std::optional<std::size_t> SelectionRowOfLink(std::string_view link);
 
 }  // namespace balka

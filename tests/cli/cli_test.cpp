@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -9,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/Run.h"
+#include "design/Summaryrows.h"
 #include "output/testing/Fakecanvas.h"
 #include "tests/input/catalog_fixtures.h"
 #include "tests/support/Tempfolder.h"
@@ -319,15 +322,20 @@ TEST_F(CliTest, SelectListsEveryRowAndWritesNullForValuesThatAreNotNumbers) {
     EXPECT_EQ(
         Lines(result.Out),
         (std::vector<std::string>{
-            "Набор 1 | Л400 | Прочн.: проходит | Устойч.: проходит | Прогиб: проходит | Зыбк.: проходит",
-            "Набор 1 | Б240 | Прочн.: проходит | Устойч.: проходит | Прогиб: проходит | Зыбк.: не проходит",
+            "Набор 1 | Л400 | Прочн.: проходит | Устойч.: проходит | Прогиб: проходит | Зыбк.: проходит | "
+            "Масса: "
+            "6.522 кг/м | Исп.: 51 %",
+            "Набор 1 | Б240 | Прочн.: проходит | Устойч.: проходит | Прогиб: проходит | Зыбк.: не проходит | "
+            "Масса: 2.943 кг/м | Исп.: 177 %",
             "Набор 2 | С300 | Прочн.: не проходит | Устойч.: проходит | Прогиб: не проходит | Зыбк.: не "
-            "проходит"}));
+            "проходит | Масса: - | Исп.: -",
+            "Самое легкое проходящее сечение: Набор 1 | Л400 (6.522 кг/м)"}));
 
     result = Run("select", design, "--json");
     ASSERT_EQ(result.Status, 0) << result.Err;
     const json document = json::parse(result.Out);
-    EXPECT_EQ(Keys(document), (std::vector<std::string>{"design_input", "sections"}));
+    EXPECT_EQ(Keys(document), (std::vector<std::string>{"design_input", "sections", "lightest_passing"}));
+    EXPECT_EQ(document["lightest_passing"], 0);
     const json& sections = document["sections"];
     ASSERT_EQ(sections.size(), 3u);
     EXPECT_EQ(sections[0]["SetName"], "Набор 1");
@@ -339,6 +347,18 @@ TEST_F(CliTest, SelectListsEveryRowAndWritesNullForValuesThatAreNotNumbers) {
     EXPECT_TRUE(sections[2]["ReducedArea"].is_null());
     EXPECT_TRUE(sections[2]["SectionModulus"].is_null());
     EXPECT_EQ(sections[2]["AllPassed"], false);
+    // Mass and utilisation after the record's own fields; none for the row that could not be judged.
+    const std::vector<std::string> keys = Keys(sections[0]);
+    EXPECT_EQ(std::vector<std::string>(keys.end() - 2, keys.end()),
+              (std::vector<std::string>{"mass_per_metre", "utilisation"}));
+    EXPECT_NEAR(
+        sections[0]["mass_per_metre"].get<double>(),
+        (2 * sections[0]["FlangeArea"].get<double>() * 500 + sections[0]["WebArea"].get<double>() * 650) *
+            1e-6,
+        1e-12);
+    EXPECT_EQ(UtilisationPercent(sections[1]["utilisation"].get<double>()), "177 %");
+    EXPECT_TRUE(sections[2]["mass_per_metre"].is_null());
+    EXPECT_TRUE(sections[2]["utilisation"].is_null());
 }
 
 TEST_F(CliTest, CatalogWritesTheTableAndPrintsItsPath) {
@@ -416,8 +436,8 @@ TEST_F(CliTest, CheckAndSelectWriteTheirDocuments) {
     EXPECT_EQ(result.Status, 0) << result.Err;
     const std::string table = ReadBytes(report / "all_sections_report.html");
     EXPECT_EQ(table.rfind("<style type=\"text/css\">", 0), 0u);
-    EXPECT_NE(table.find("<td align=\"center\" colspan=\"5\">Набор 2</td>"), std::string::npos);
-    EXPECT_EQ(Lines(result.Out).size(), 3u);
+    EXPECT_NE(table.find("<td align=\"center\" colspan=\"7\">Набор 2</td>"), std::string::npos);
+    EXPECT_EQ(Lines(result.Out).size(), 4u) << "three sections and the lightest that passes";
 }
 
 TEST_F(CliTest, RefusedCheckWritesNothingAndUnwritableReportFolderExitsWithThree) {

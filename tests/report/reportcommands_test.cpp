@@ -99,9 +99,9 @@ TEST_F(ReportCommands, SelectionWritesItsTable) {
     EXPECT_EQ(result->Document, Report() / "all_sections_report.html");
     ASSERT_EQ(result->Rows.size(), 2u);
     const std::string html = ReadBytes(result->Document);
-    EXPECT_TRUE(html.ends_with("</tr>\r\n"));
-    EXPECT_EQ(reporttest::Count(html, "colspan=\"5\">Набор 1</td>"), 1u);
-    EXPECT_EQ(reporttest::Count(html, "<td align=\"center\">Б240"), 2u);
+    EXPECT_TRUE(html.ends_with("</p>\r\n"));
+    EXPECT_EQ(reporttest::Count(html, "colspan=\"7\">Набор 1</td>"), 1u);
+    EXPECT_EQ(reporttest::Count(html, "\">Б240"), 2u);
     EXPECT_EQ(FileCount(Report()), 1);
 }
 

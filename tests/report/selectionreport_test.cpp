@@ -9,18 +9,24 @@ namespace balka {
 
 namespace {
 
+const VerdictColours kColours{"#00FF00", "#FF0000", "#FFFF00"};
+
 const std::string kHead =
     "<style type=\"text/css\">TABLE {border-collapse:collapse; border:1px solid black;}TD {border:1px solid "
     "black;}</style><body style=\"border:none\"><table style=\"font-size:10px Tahoma\" align=\"center\" "
     "border=\"1\" cellspacing=\"0\" cellpadding=\"1\" width=\"100%\"><tr><td align=\"center\">Марка</td><td "
     "width=\"60\" align=\"center\">Прочн.</td><td width=\"60\" align=\"center\">Устойч.<br>балки</td><td "
-    "width=\"60\" align=\"center\">Прогиб</td><td width=\"60\" align=\"center\">Зыбк.</td></tr>";
+    "width=\"60\" align=\"center\">Прогиб</td><td width=\"60\" align=\"center\">Зыбк.</td><td width=\"60\" "
+    "align=\"center\">Масса,<br>кг/м</td><td width=\"60\" align=\"center\">Исп., %</td></tr>";
 
 const std::string kGreen = "<td align=\"center\" bgcolor=\"#00FF00\">&nbsp;</td>";
 const std::string kRed = "<td align=\"center\" bgcolor=\"#FF0000\">&nbsp;</td>";
+const std::string kNone =
+    "<p align=\"center\">Ни одно сечение сортамента не проходит все выполненные проверки.</p>";
 
 SelectionRow Section(std::string set, std::string mark, bool strength = true, bool stability = true,
-                     bool deflection = true, bool vibration = true) {
+                     bool deflection = true, bool vibration = true, double mass = 5.0,
+                     double utilisation = 0.5) {
     SelectionRow s;
     s.SetName = std::move(set);
     s.MarkName = std::move(mark);
@@ -28,28 +34,44 @@ SelectionRow Section(std::string set, std::string mark, bool strength = true, bo
     s.StabilityPassed = stability;
     s.DeflectionPassed = deflection;
     s.VibrationPassed = vibration;
+    s.AllPassed = strength && stability && deflection && vibration;
+    s.MassPerMetre = mass;
+    s.Utilisation = utilisation;
     return s;
 }
 
 std::string SetRow(const std::string& name) {
-    return "<tr><td align=\"center\" colspan=\"5\">" + name + "</td></tr>";
+    return "<tr><td align=\"center\" colspan=\"7\">" + name + "</td></tr>";
+}
+
+std::string Mark(int index, const std::string& text) {
+    return "<tr><td align=\"center\"><a href=\"#section-" + std::to_string(index) + "\">" + text +
+           "</a></td>";
+}
+
+std::string Values(const std::string& mass, const std::string& utilisation) {
+    return "<td align=\"center\">" + mass + "</td><td align=\"center\">" + utilisation + "</td></tr>";
 }
 
 TEST(SelectionReport, TinyCatalogueByteForByte) {
     const std::vector<SelectionRow> sections{
-        Section("Набор 1", "Б200"),
-        Section("Набор 1", "Б240", false, true, true, true),
-        Section("Набор 2", "Л300", true, false, false, false),
+        Section("Набор 1", "Б200", true, true, true, true, 4.5, 0.93),
+        Section("Набор 1", "Б240", false, true, true, true, 5.25, 1.2),
+        Section("Набор 2", "Л300", true, false, false, false, 6.0, 2.5),
     };
-    EXPECT_EQ(SelectionReportDocument(sections, VerdictColours{"#00FF00", "#FF0000", "#FFFF00"}),
-              kHead + SetRow("Набор 1") + "<tr><td align=\"center\">Б200</td>" + kGreen + kGreen + kGreen +
-                  kGreen + "</tr>" + "<tr><td align=\"center\">Б240</td>" + kRed + kGreen + kGreen + kGreen +
-                  "</tr>" + SetRow("Набор 2") + "<tr><td align=\"center\">Л300</td>" + kGreen + kRed + kRed +
-                  kRed + "</tr>");
+    // The lightest passing row is bold and named under the table.
+    EXPECT_EQ(
+        SelectionReportDocument(sections, kColours, ','),
+        kHead + SetRow("Набор 1") + Mark(0, "<b>Б200</b>") + kGreen + kGreen + kGreen + kGreen +
+            Values("<b>4,5</b>", "<b>93 %</b>") + Mark(1, "Б240") + kRed + kGreen + kGreen + kGreen +
+            Values("5,25", "120 %") + SetRow("Набор 2") + Mark(2, "Л300") + kGreen + kRed + kRed + kRed +
+            Values("6", "250 %") + "</table>" +
+            "<p align=\"center\">Самое легкое сечение, проходящее все выполненные проверки: <b>Б200</b> "
+            "(Набор 1), 4,5 кг/м.</p>");
 }
 
 TEST(SelectionReport, EmptyCatalogueIsTheHeaderOnly) {
-    EXPECT_EQ(SelectionReportDocument({}, VerdictColours{"#00FF00", "#FF0000", "#FFFF00"}), kHead);
+    EXPECT_EQ(SelectionReportDocument({}, kColours, ','), kHead + "</table>");
 }
 
 TEST(SelectionReport, ConsecutiveSetsOfOneNameShareTheirRow) {
@@ -58,45 +80,68 @@ TEST(SelectionReport, ConsecutiveSetsOfOneNameShareTheirRow) {
         Section("Набор 1", "A"), Section("Набор 1", "B"), Section("Набор 1", "C"),
         Section("Набор 2", "D"), Section("Набор 1", "E"),
     };
-    const std::string html =
-        SelectionReportDocument(sections, VerdictColours{"#00FF00", "#FF0000", "#FFFF00"});
+    const std::string html = SelectionReportDocument(sections, kColours, ',');
     const std::string body = html.substr(kHead.size());
     EXPECT_EQ(body.find(SetRow("Набор 1")), 0u);
     std::size_t setRows = 0;
-    for (std::size_t at = body.find("colspan=\"5\""); at != std::string::npos;
-         at = body.find("colspan=\"5\"", at + 1)) {
+    for (std::size_t at = body.find("colspan=\"7\""); at != std::string::npos;
+         at = body.find("colspan=\"7\"", at + 1)) {
         ++setRows;
     }
     EXPECT_EQ(setRows, 3u);
-    EXPECT_NE(body.find("</tr>" + SetRow("Набор 2") + "<tr><td align=\"center\">D</td>"), std::string::npos);
-    EXPECT_NE(body.find("</tr>" + SetRow("Набор 1") + "<tr><td align=\"center\">E</td>"), std::string::npos);
+    EXPECT_NE(body.find("</tr>" + SetRow("Набор 2") + Mark(3, "D")), std::string::npos);
+    EXPECT_NE(body.find("</tr>" + SetRow("Набор 1") + Mark(4, "E")), std::string::npos);
 }
 
 TEST(SelectionReport, ColoursAreTheGivenTexts) {
     const std::string html = SelectionReportDocument({Section("S", "M", true, false, true, true)},
-                                                     VerdictColours{"lime", "tomato", "#FFFF00"});
-    EXPECT_TRUE(
-        html.ends_with("<tr><td align=\"center\">M</td><td align=\"center\" bgcolor=\"lime\">&nbsp;</td><td "
-                       "align=\"center\" bgcolor=\"tomato\">&nbsp;</td><td align=\"center\" "
-                       "bgcolor=\"lime\">&nbsp;</td><td align=\"center\" bgcolor=\"lime\">&nbsp;</td></tr>"));
+                                                     VerdictColours{"lime", "tomato", "#FFFF00"}, ',');
+    EXPECT_NE(html.find(Mark(0, "M") +
+                        "<td align=\"center\" bgcolor=\"lime\">&nbsp;</td><td "
+                        "align=\"center\" bgcolor=\"tomato\">&nbsp;</td><td align=\"center\" "
+                        "bgcolor=\"lime\">&nbsp;</td><td align=\"center\" bgcolor=\"lime\">&nbsp;</td>"),
+              std::string::npos);
+    EXPECT_TRUE(html.ends_with(kNone));
 }
 
 TEST(SelectionReport, CatalogueTextsAreNeverMarkup) {
-    const std::string html = SelectionReportDocument({Section("Набор \"A&B\"", "<b>Б1</b>")},
-                                                     VerdictColours{"#00FF00", "#FF0000", "#FFFF00"});
-    EXPECT_NE(html.find(SetRow("Набор &quot;A&amp;B&quot;") +
-                        "<tr><td align=\"center\">&lt;b&gt;Б1&lt;/b&gt;</td>"),
+    const std::string html = SelectionReportDocument({Section("Набор \"A&B\"", "<b>Б1</b>")}, kColours, ',');
+    EXPECT_NE(html.find(SetRow("Набор &quot;A&amp;B&quot;") + Mark(0, "<b>&lt;b&gt;Б1&lt;/b&gt;</b>")),
               std::string::npos);
+    EXPECT_NE(html.find("<b>&lt;b&gt;Б1&lt;/b&gt;</b> (Набор &quot;A&amp;B&quot;)"), std::string::npos);
 }
 
 TEST(SelectionReport, ARefusedSectionSaysWhyInsteadOfItsVerdicts) {
     SelectionRow refused = Section("Набор 1", "Б<1>", false, false, false, false);
     refused.Fault = "толщина стенки ts = 50 мм должна быть меньше ширины полки b = 45 мм";
+    refused.MassPerMetre.reset();
+    refused.Utilisation.reset();
     EXPECT_EQ(
-        SelectionReportDocument({refused}, VerdictColours{"#00FF00", "#FF0000", "#FFFF00"}),
-        kHead + SetRow("Набор 1") +
-            "<tr><td align=\"center\">Б&lt;1&gt;</td><td colspan=\"4\" align=\"center\" bgcolor=\"#FF0000\">"
-            "не проверено: толщина стенки ts = 50 мм должна быть меньше ширины полки b = 45 мм</td></tr>");
+        SelectionReportDocument({refused}, kColours, ','),
+        kHead + SetRow("Набор 1") + Mark(0, "Б&lt;1&gt;") +
+            "<td colspan=\"6\" align=\"center\" bgcolor=\"#FF0000\">не проверено: толщина стенки ts = 50 мм "
+            "должна быть меньше ширины полки b = 45 мм</td></tr></table>" +
+            kNone);
+}
+
+TEST(SelectionReport, TheLightestPassingRowIsTheFirstOfEqualMasses) {
+    const std::vector<SelectionRow> rows{
+        Section("Набор 1", "A", false, true, true, true, 3.0),
+        Section("Набор 1", "B", true, true, true, true, 5.0),
+        Section("Набор 1", "C", true, true, true, true, 4.0),
+        Section("Набор 1", "D", true, true, true, true, 4.0),
+    };
+    EXPECT_EQ(LightestPassing(rows), 2u);
+    EXPECT_EQ(LightestPassing({rows[0]}), std::nullopt);
+}
+
+TEST(SelectionReport, LinksNameTheirRow) {
+    EXPECT_EQ(SelectionRowOfLink("#section-0"), 0u);
+    EXPECT_EQ(SelectionRowOfLink("#section-12"), 12u);
+    for (const char* other :
+         {"", "#section-", "#section-x", "#section-1x", "section-1", "https://example.org"}) {
+        EXPECT_EQ(SelectionRowOfLink(other), std::nullopt) << other;
+    }
 }
 
 }  // namespace
