@@ -27,7 +27,7 @@ CoefficientDialog::CoefficientDialog(QWidget* parent, const char* objectName, st
                                     style.pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, this),
                                     style.pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this),
                                     style.pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this));
-    Fit = new ScreenFit(*this, *Form_);
+    Fitter = new ScreenFit(*this, *Form_);
 }
 
 void CoefficientDialog::closeEvent(QCloseEvent* event) {
@@ -58,7 +58,7 @@ QPushButton& CoefficientDialog::AddOkButton(QBoxLayout& layout) {
 
 void CoefficientDialog::FixFormSize(int width, int height) {
     formstyle::FixFormSize(*Form_, width, height);
-    Fit->Fit();
+    Fitter->Fit();
 }
 
 }  // namespace balka

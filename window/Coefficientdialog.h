@@ -39,7 +39,7 @@ protected:
 private:
     QWidget* Form_;
     QBoxLayout* FormLayout_;
-    ScreenFit* Fit;
+    ScreenFit* Fitter;
     bool ClosingByCloseBox = false;
 };
 
