@@ -13,7 +13,7 @@ build_dir=${BUILD_DIR:-$root/build}
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libjpeg62-turbo-dev nlohmann-json3-dev
+  qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev nlohmann-json3-dev
   fonts-liberation xvfb xauth imagemagick
   clang libclang-rt-14-dev clang-format
 )

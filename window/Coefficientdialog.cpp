@@ -1,30 +1,51 @@
 #include "window/Coefficientdialog.h"
 
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
 
 #include "window/Formstyle.h"
 #include "window/Qtext.h"
+#include "window/Screenfit.h"
 
 namespace balka {
 
 CoefficientDialog::CoefficientDialog(QWidget* parent, const char* objectName, std::string_view caption)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      Form_(new QWidget(this)),
+      FormLayout_(new QVBoxLayout(Form_)) {
     setObjectName(objectName);
     setWindowTitle(Qs(caption));
     setFont(formstyle::FormFont());
     setModal(true);
+    // The form is a child, whose layout the style would give the narrower margins of a child.
+    const QStyle& style = *this->style();
+    FormLayout_->setContentsMargins(style.pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this),
+                                    style.pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, this),
+                                    style.pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this),
+                                    style.pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this));
+    Fitter = new ScreenFit(*this, *Form_);
+}
+
+void CoefficientDialog::closeEvent(QCloseEvent* event) {
+    // QDialog rejects a visible dialog here; the close box takes the checked row as "OK" does.
+    ClosingByCloseBox = isVisible();
+    QDialog::closeEvent(event);
+    ClosingByCloseBox = false;
 }
 
 void CoefficientDialog::done(int result) {
-    FormClose();
+    if (result == Accepted || ClosingByCloseBox) {
+        FormClose();
+    }
     QDialog::done(result);
 }
 
 QPushButton& CoefficientDialog::AddOkButton(QBoxLayout& layout) {
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QStringLiteral("OK"), Form_);
     ok->setObjectName("BitBtn1");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -33,6 +54,11 @@ QPushButton& CoefficientDialog::AddOkButton(QBoxLayout& layout) {
     row->addWidget(ok);
     layout.addLayout(row);
     return *ok;
+}
+
+void CoefficientDialog::FixFormSize(int width, int height) {
+    formstyle::FixFormSize(*Form_, width, height);
+    Fitter->Fit();
 }
 
 }  // namespace balka

@@ -18,7 +18,7 @@ TForms::TForms(TMainServices services) : FMain(std::make_unique<TFMain>(std::mov
         separator);
     FKlasExp = std::make_unique<TFKlasExp>(FMain.get(), *c.CBKlasExp);
     FPredProgib = std::make_unique<TFPredProgib>(FMain.get(), *c.CBPredProgib);
-    FAbout = std::make_unique<TFAbout>(FMain.get(), FMain->Opener());
+    FAbout = std::make_unique<TFAbout>(FMain.get(), FMain->Opener(), FMain->Messages());
     FMain->AttachDialogs(
         {FSelectConstantLoadYf.get(), FTemporaryLoad.get(), FKlasExp.get(), FPredProgib.get(), FAbout.get()});
 }

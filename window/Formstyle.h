@@ -25,8 +25,9 @@ inline constexpr int kHeaderHeight = 26;
 // Tahoma where it exists; elsewhere a sans face of similar width.
 QFont FormFont(int pointSize = 8, bool bold = false);
 
-// Gives a top-level form its font and a fixed client area of at least the given size (the layout may
-// need a little more where the platform's font is wider than the one the sizes were drawn for).
+// Gives a form (the about box, or the scrolled form inside a dialog) a fixed size of at least the given
+// one (the layout may need a little more where the platform's font is wider than the one the sizes were
+// drawn for).
 void FixFormSize(QWidget& form, int width, int height);
 
 // A section header: dark green panel with a bold light-yellow caption.

@@ -35,10 +35,11 @@ const char* const kOrders = "Заказы на балку принимаются
 
 }  // namespace
 
-TFAbout::TFAbout(QWidget* parent, DesktopOpener& opener)
+TFAbout::TFAbout(QWidget* parent, DesktopOpener& opener, UserMessages& messages)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Opener(opener),
+      Messages(messages),
       Label4_(new ClickableLabel(QString::fromUtf8(contacts::kEmail), this, [this] { Label4Click(); })) {
     setObjectName("FAbout");
     setWindowTitle(QStringLiteral("О программе"));
@@ -94,7 +95,7 @@ TFAbout::TFAbout(QWidget* parent, DesktopOpener& opener)
 }
 
 void TFAbout::Label4Click() {
-    Opener.Open(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(contacts::kEmail)));
+    OpenOrSay(this, QUrl(QStringLiteral("mailto:") + QString::fromUtf8(contacts::kEmail)), Opener, Messages);
 }
 
 }  // namespace balka

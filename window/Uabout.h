@@ -1,17 +1,18 @@
 #pragma once
 // FAbout: what the program does and does not check, the authors' disclaimer, and where to order the
-// beams (the e-mail label starts a new mail message).
+// beams (the e-mail label starts a new mail message, or says that the desktop could not).
 
 #include <QDialog>
 
 namespace balka {
 
-class DesktopOpener;
 class ClickableLabel;
+class DesktopOpener;
+class UserMessages;
 
 class TFAbout : public QDialog {
 public:
-    TFAbout(QWidget* parent, DesktopOpener& opener);
+    TFAbout(QWidget* parent, DesktopOpener& opener, UserMessages& messages);
 
     ClickableLabel& Label4() const { return *Label4_; }
 
@@ -19,6 +20,7 @@ private:
     void Label4Click();
 
     DesktopOpener& Opener;
+    UserMessages& Messages;
     ClickableLabel* Label4_;
 };
 

@@ -12,7 +12,7 @@ namespace balka {
 
 TFKlasExp::TFKlasExp(QWidget* parent, QComboBox& cbKlasExp)
     : CoefficientDialog(parent, "FKlasExp", kServiceClassCaption), CBKlasExp(cbKlasExp) {
-    auto* layout = new QVBoxLayout(this);
+    QBoxLayout* layout = &FormLayout();
     auto* heading = new QLabel(Qs(kServiceClassHeading), this);
     heading->setObjectName("Label1");
     heading->setWordWrap(true);
@@ -27,7 +27,7 @@ TFKlasExp::TFKlasExp(QWidget* parent, QComboBox& cbKlasExp)
     }
     layout->addWidget(panel, 1);
     AddOkButton(*layout);
-    formstyle::FixFormSize(*this, 434, 258);
+    FixFormSize(434, 258);
 }
 
 void TFKlasExp::SelectComboIndex(int index) {

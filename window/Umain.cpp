@@ -8,12 +8,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QToolButton>
 
 #include "output/qt/Pictureresources.h"
 #include "report/Catalogtable.h"
+#include "window/Busycursor.h"
+#include "window/Cataloguenotice.h"
 #include "window/Clickablelabel.h"
 #include "window/Contacts.h"
 #include "window/Formreading.h"
@@ -22,11 +23,13 @@
 #include "window/Numerickeys.h"
 #include "window/Picturebox.h"
 #include "window/Qtext.h"
+#include "window/Screenfit.h"
 #include "window/Uabout.h"
 #include "window/Uklasexp.h"
 #include "window/Upredprogib.h"
 #include "window/Uselectconstantloadyf.h"
 #include "window/Utemporaryload.h"
+#include "window/Wheelguard.h"
 
 namespace balka {
 
@@ -53,19 +56,21 @@ TFMain::TFMain(TMainServices services)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       Services(std::move(services)),
+      Form(new QWidget(this)),
       DecimalSeparator_(SystemDecimalSeparator()) {
     setObjectName("FMain");
     setWindowTitle(QStringLiteral("Ортамакс-Балка 1.0"));
     setFont(formstyle::FormFont());
-    setFixedSize(kClientSize);
-    C = BuildMainControls(*this);
+    Form->setObjectName("Form");
+    Form->setFixedSize(kClientSize);
+    C = BuildMainControls(*Form);
     ConnectHandlers();
 
     ShowScheme(1);
     LoadSectionCatalog();
-    if (const QScreen* desktop = screen()) {
-        move(desktop->availableGeometry().center() - rect().center());
-    }
+    auto* fit = new ScreenFit(*this, *Form);
+    fit->Fit();
+    fit->CentreOnScreen();
 }
 
 void TFMain::ConnectHandlers() {
@@ -83,6 +88,9 @@ void TFMain::ConnectHandlers() {
     bind(C.CBPredProgib, &QComboBox::activated, &TFMain::CBPredProgibChange);
     bind(C.CBBeamSet, &QComboBox::activated, &TFMain::CBBeamSetChange);
     bind(C.CBBeamMarka, &QComboBox::activated, &TFMain::CBBeamMarkaChange);
+    for (QComboBox* list : {C.CBKlasExp, C.CBPredProgib, C.CBBeamSet, C.CBBeamMarka}) {
+        IgnoreWheelUnlessFocused(*list);
+    }
     bind(C.SpeedButton1, &QToolButton::clicked, &TFMain::SpeedButton1Click);
     bind(C.SpeedButton2, &QToolButton::clicked, &TFMain::SpeedButton2Click);
     bind(C.SpeedButton3, &QToolButton::clicked, &TFMain::SpeedButton3Click);
@@ -165,10 +173,16 @@ void TFMain::CBPointFixingClick() {
 // --- Section catalogue ---
 
 void TFMain::LoadSectionCatalog() {
+    const std::filesystem::path file = CatalogIniPath(Services.AppFolder);
+    std::error_code readError;
     try {
-        Catalog_ = balka::LoadSectionCatalog(CatalogIniPath(Services.AppFolder));
-    } catch (const std::filesystem::filesystem_error&) {
-        Catalog_ = {};  // without its file the program runs with an empty catalogue, silently
+        Catalog_ = balka::LoadSectionCatalog(file);
+    } catch (const std::filesystem::filesystem_error& error) {
+        Catalog_ = {};  // the window still opens; the result pane says why nothing can be checked
+        readError = error.code();
+    }
+    if (const QString notice = CatalogueNoticeHtml(file, readError, Catalog_); !notice.isEmpty()) {
+        C.WBWindowReport->setHtml(notice);
     }
     C.CBBeamSet->clear();
     for (const std::string& name : SetNames(Catalog_)) {
@@ -259,8 +273,11 @@ bool TFMain::LESpanAKeyPress(QLineEdit& edit, const QKeyEvent& event) {
 // --- Commands ---
 
 void TFMain::CheckSection() {
-    const Outcome<CheckCommandResult> outcome = Services.Commands->CheckSection(
-        ReadForm(), DecimalSeparator_, Catalog_, ReportFolder(Services.AppFolder), DesignInput_);
+    const Outcome<CheckCommandResult> outcome = [this] {
+        const BusyCursor busy;
+        return Services.Commands->CheckSection(ReadForm(), DecimalSeparator_, Catalog_,
+                                               ReportFolder(Services.AppFolder), DesignInput_);
+    }();
     const auto* result = std::get_if<CheckCommandResult>(&outcome);
     ShowOutcome(std::get_if<Refusal>(&outcome),
                 result != nullptr ? result->WindowReport : std::filesystem::path());
@@ -270,8 +287,11 @@ void TFMain::CheckSection() {
 }
 
 void TFMain::SelectSections() {
-    const Outcome<SelectionCommandResult> outcome = Services.Commands->SelectSections(
-        ReadForm(), DecimalSeparator_, Catalog_, ReportFolder(Services.AppFolder), DesignInput_);
+    const Outcome<SelectionCommandResult> outcome = [this] {
+        const BusyCursor busy;
+        return Services.Commands->SelectSections(ReadForm(), DecimalSeparator_, Catalog_,
+                                                 ReportFolder(Services.AppFolder), DesignInput_);
+    }();
     const auto* result = std::get_if<SelectionCommandResult>(&outcome);
     ShowOutcome(std::get_if<Refusal>(&outcome),
                 result != nullptr ? result->Document : std::filesystem::path());
@@ -309,21 +329,25 @@ void TFMain::SpeedButton6Click() {
 }
 
 void TFMain::SpeedButton7Click() {
-    Services.Opener->Open(FileUrl(ReportFolder(Services.AppFolder) / kReportDocumentName));
+    Open(FileUrl(ReportFolder(Services.AppFolder) / kReportDocumentName));
 }
 
 void TFMain::SpeedButton8Click() {
     const std::filesystem::path table = CatalogTablePath(Services.AppFolder);
     SaveCatalogTable(Catalog_, table);
-    Services.Opener->Open(FileUrl(table));
+    Open(FileUrl(table));
 }
 
 void TFMain::Label4Click() {
-    Services.Opener->Open(QUrl(QString::fromUtf8(contacts::kFirstWebSite)));
+    Open(QUrl(QString::fromUtf8(contacts::kFirstWebSite)));
 }
 
 void TFMain::Label5Click() {
-    Services.Opener->Open(QUrl(QString::fromUtf8(contacts::kSecondWebSite)));
+    Open(QUrl(QString::fromUtf8(contacts::kSecondWebSite)));
+}
+
+void TFMain::Open(const QUrl& url) {
+    OpenOrSay(this, url, *Services.Opener, *Services.Messages);
 }
 
 }  // namespace balka

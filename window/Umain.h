@@ -1,7 +1,7 @@
 #pragma once
 // FMain: the main window. It owns the design input and the section catalogue for the whole run, keeps
 // the controls enabling each other and the pictures in step with them, and hands the two computing
-// commands to the core through WindowCommands.
+// commands to the core through WindowCommands, with the wait cursor while they compute.
 
 #include <QWidget>
 #include <filesystem>
@@ -57,13 +57,14 @@ public:
     const SectionCatalog& Catalog() const { return Catalog_; }
     char DecimalSeparator() const { return DecimalSeparator_; }
     DesktopOpener& Opener() const { return *Services.Opener; }
+    UserMessages& Messages() const { return *Services.Messages; }
     const std::filesystem::path& AppFolder() const { return Services.AppFolder; }
 
     // The controls and the live-load dialog as the core reads them.
     FormState ReadForm() const;
 
-    // Section catalogue (read once at creation), the mark list of the chosen set, and the labels of the
-    // chosen section.
+    // Section catalogue (read once at creation; the result pane says what keeps it from serving the
+    // checks), the mark list of the chosen set, and the labels of the chosen section.
     void LoadSectionCatalog();
     void FillMarkaCombo();
     void ShowSectionLabels();
@@ -110,8 +111,11 @@ private:
     // The refusal of a command (its message, then its input's edit focused and selected), or else the page.
     void ShowOutcome(const Refusal* refusal, const std::filesystem::path& page);
     void ShowDocument(const std::filesystem::path& document);
+    // Opens a file or link with the desktop, or says that it could not.
+    void Open(const QUrl& url);
 
     TMainServices Services;
+    QWidget* Form;  // the controls' parent, scrolled when the screen has no room for all of it
     TMainControls C;
     TMainDialogs Dialogs;
     DesignInput DesignInput_;

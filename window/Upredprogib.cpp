@@ -11,7 +11,7 @@ namespace balka {
 
 TFPredProgib::TFPredProgib(QWidget* parent, QComboBox& cbPredProgib)
     : CoefficientDialog(parent, "FPredProgib", kLimitDeflectionCaption), CBPredProgib(cbPredProgib) {
-    auto* layout = new QVBoxLayout(this);
+    QBoxLayout* layout = &FormLayout();
     QFrame* panel = formstyle::NewCreamPanel(this, "Panel1");
     Table = std::make_unique<DialogTable>(*panel, LimitDeflectionHeadings(),
                                           LimitDeflectionHeadingControlNames());
@@ -27,7 +27,7 @@ TFPredProgib::TFPredProgib(QWidget* parent, QComboBox& cbPredProgib)
     }
     layout->addWidget(panel, 1);
     AddOkButton(*layout);
-    formstyle::FixFormSize(*this, 402, 367);
+    FixFormSize(402, 367);
 }
 
 void TFPredProgib::SelectComboIndex(int index) {

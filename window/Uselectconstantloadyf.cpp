@@ -14,7 +14,7 @@ TFSelectConstantLoadYf::TFSelectConstantLoadYf(QWidget* parent, QLineEdit& leCon
     : CoefficientDialog(parent, "FSelectConstantLoadYf", kConstantLoadYfCaption),
       LEConstLoadYf(leConstLoadYf),
       DecimalSeparator(decimalSeparator) {
-    auto* layout = new QVBoxLayout(this);
+    QBoxLayout* layout = &FormLayout();
     auto* heading = new QLabel(Qs(kConstantLoadYfHeading), this);
     heading->setObjectName("Label1");
     heading->setWordWrap(true);
@@ -40,7 +40,7 @@ TFSelectConstantLoadYf::TFSelectConstantLoadYf(QWidget* parent, QLineEdit& leCon
     footnote->setWordWrap(true);
     layout->addWidget(footnote);
     AddOkButton(*layout);
-    formstyle::FixFormSize(*this, 409, 377);
+    FixFormSize(409, 377);
 }
 
 void TFSelectConstantLoadYf::FormClose() {

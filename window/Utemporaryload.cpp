@@ -24,7 +24,7 @@ TFTemporaryLoad::TFTemporaryLoad(QWidget* parent, TemporaryLoadEdits edits, char
       Edits(edits),
       DecimalSeparator(decimalSeparator),
       Pages_(new QTabWidget(this)) {
-    auto* layout = new QVBoxLayout(this);
+    QBoxLayout* layout = &FormLayout();
     auto* heading = new QLabel(Qs(kTemporaryLoadHeading), this);
     heading->setObjectName("Label3");
     heading->setWordWrap(true);
@@ -41,7 +41,7 @@ TFTemporaryLoad::TFTemporaryLoad(QWidget* parent, TemporaryLoadEdits edits, char
     legend->setWordWrap(true);
     layout->addWidget(legend);
     AddOkButton(*layout);
-    formstyle::FixFormSize(*this, 758, 673);
+    FixFormSize(758, 673);
 }
 
 QWidget* TFTemporaryLoad::NewLivePage() {

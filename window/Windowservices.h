@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+class QMessageBox;
 class QWidget;
 
 namespace balka {
@@ -12,8 +13,9 @@ namespace balka {
 class DesktopOpener {
 public:
     virtual ~DesktopOpener() = default;
-    // Opens a local file, a web site or a "mailto:" link; whether that worked is not looked at.
-    virtual void Open(const QUrl& url) = 0;
+    // Opens a local file, a web site or a "mailto:" link; false when the desktop could not hand it to a
+    // program.
+    virtual bool Open(const QUrl& url) = 0;
 };
 
 class UserMessages {
@@ -28,7 +30,7 @@ public:
 // The real ones: QDesktopServices and QMessageBox.
 class SystemDesktopOpener : public DesktopOpener {
 public:
-    void Open(const QUrl& url) override;
+    bool Open(const QUrl& url) override;
 };
 
 class MessageBoxes : public UserMessages {
@@ -36,6 +38,9 @@ public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     void ShowError(QWidget* parent, const QString& text) override;
 };
+
+// Opens url; when the desktop cannot, says so with the file's path or the link.
+void OpenOrSay(QWidget* parent, const QUrl& url, DesktopOpener& opener, UserMessages& messages);
 
 // The title of the program's message boxes.
 QString ApplicationTitle();

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <clocale>
 #include <exception>
+#include <memory>
 
 #include "output/qt/Qtpictureservices.h"
 #include "window/Corecommands.h"
 #include "window/Forms.h"
 #include "window/Qtext.h"
+#include "window/Qttranslations.h"
 #include "window/Windowservices.h"
 
 int main(int argc, char* argv[]) {
@@ -17,6 +19,11 @@ int main(int argc, char* argv[]) {
     // regional separator explicitly, so the C functions keep the plain full stop.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(ApplicationTitle());
+    // Without the file Qt's own texts stay English; the program's are Russian either way.
+    const std::unique_ptr<QTranslator> qtTexts = LoadQtRussianTranslator();
+    if (qtTexts) {
+        QApplication::installTranslator(qtTexts.get());
+    }
     MessageBoxes messages;
     try {
         TMainServices services;

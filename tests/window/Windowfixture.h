@@ -1,7 +1,8 @@
 #pragma once
-// The windows under test: one QApplication for the test program (offscreen, with a region whose decimal
-// separator is a comma), the six forms over a temporary program folder holding a small catalogue, and
-// recording stand-ins for the desktop, the message boxes and the computing commands.
+// The windows under test: one QApplication for the test program (offscreen on a large screen beside two
+// small ones, with a region whose decimal separator is a comma), the six forms over a temporary
+// program folder holding a small catalogue, and recording stand-ins for the desktop, the message boxes and
+// the computing commands.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +33,10 @@ public:
         if (application) {
             return;
         }
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Offscreen on the test screens (testscreens.json); a platform the caller names is taken as it is.
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        if (platform.isEmpty() || platform == "offscreen") {
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" BALKA_TEST_SCREENS);
         }
         // Numbers are typed with the separator of this region: a comma.
         qputenv("LC_ALL", "");
@@ -64,16 +69,30 @@ struct WithApplication {
 
 class RecordingOpener : public DesktopOpener {
 public:
-    void Open(const QUrl& url) override { Opened.push_back(url); }
+    bool Open(const QUrl& url) override {
+        Opened.push_back(url);
+        return Opens;
+    }
     std::vector<QUrl> Opened;
+    bool Opens = true;  // whether the desktop takes what it is given
 };
 
 class RecordingMessages : public UserMessages {
 public:
-    void ShowMessage(QWidget*, const QString& text) override { Messages.push_back(text); }
-    void ShowError(QWidget*, const QString& text) override { Errors.push_back(text); }
+    void ShowMessage(QWidget*, const QString& text) override {
+        Messages.push_back(text);
+        Note();
+    }
+    void ShowError(QWidget*, const QString& text) override {
+        Errors.push_back(text);
+        Note();
+    }
     std::vector<QString> Messages;
     std::vector<QString> Errors;
+    bool ShownUnderOverrideCursor = false;  // a message shown while the wait cursor was still on
+
+private:
+    void Note() { ShownUnderOverrideCursor |= QApplication::overrideCursor() != nullptr; }
 };
 
 // Answers each command with the refusal or the page set by the test and keeps the form it was given.
@@ -108,6 +127,7 @@ public:
     Outcome<std::filesystem::path> Answer;  // the page shown, or the refusal
     bool Throw = false;
     std::vector<std::string> Calls;
+    std::optional<Qt::CursorShape> CursorDuringCall;  // the application's override cursor, if any
     FormState LastForm;
     char LastSeparator = 0;
     std::filesystem::path LastReportFolder;
@@ -117,6 +137,8 @@ private:
         LastForm = form;
         LastSeparator = separator;
         LastReportFolder = reportFolder;
+        const QCursor* cursor = QApplication::overrideCursor();
+        CursorDuringCall = cursor != nullptr ? std::optional(cursor->shape()) : std::nullopt;
         if (Throw) {
             throw std::runtime_error("cannot write file \"report.html\": disk full");
         }
@@ -179,6 +201,16 @@ protected:
     RecordingOpener* Opener = nullptr;
     RecordingMessages* Messages = nullptr;
     std::unique_ptr<TForms> Forms;
+};
+
+// The main window shown and active, so that its controls can take the focus.
+class ActiveWindowTest : public WindowTest {
+protected:
+    ActiveWindowTest() {
+        Main().show();
+        Main().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    }
 };
 
 // The widget under a name, failing the test when there is none.

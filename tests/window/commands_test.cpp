@@ -1,6 +1,8 @@
 // The command buttons: "Проверка" and "Подбор" through the command seam (refusals with their message,
-// focus and selection; the page shown), and "Отчет", "Сортамент" and the links through the opener.
+// focus and selection; the page shown; the wait cursor while they run), and "Отчет", "Сортамент" and the
+// links through the opener, saying so when the desktop cannot open them.
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -10,6 +12,7 @@
 
 #include "tests/window/Windowfixture.h"
 #include "window/Clickablelabel.h"
+#include "window/Qtext.h"
 
 namespace balka {
 
@@ -26,15 +29,6 @@ void WriteFile(const std::filesystem::path& path, const char* text) {
 QUrl FileUrl(const std::filesystem::path& path) {
     return QUrl::fromLocalFile(QString::fromStdString(path.string()));
 }
-
-class ActiveWindowTest : public CommandTest {
-protected:
-    ActiveWindowTest() {
-        Main().show();
-        Main().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
-    }
-};
 
 TEST_F(ActiveWindowTest, RefusedInputShowsItsMessageThenSelectsTheEdit) {
     const std::filesystem::path page = Folder.Path() / "report" / "window_report.html";
@@ -154,6 +148,76 @@ TEST_F(CommandTest, CatalogueTableThatCannotBeWrittenIsReportedAndNotOpened) {
     EXPECT_TRUE(Opener->Opened.empty());
     ASSERT_EQ(Messages->Errors.size(), 1u);
     EXPECT_TRUE(Messages->Errors[0].contains("sortament.html")) << Messages->Errors[0].toStdString();
+}
+
+// The wait cursor is on while a command computes and off afterwards, however it ended, and before any
+// message is shown.
+TEST_F(CommandTest, CommandsRunUnderTheWaitCursor) {
+    const std::filesystem::path page = Folder.Path() / "report" / "window_report.html";
+    WriteFile(page, "<p>page</p>");
+    struct Case {
+        const char* Ending;
+        bool Throw;
+        Outcome<std::filesystem::path> Answer;
+    };
+    const Case cases[] = {
+        {"page", false, page},
+        {"refusal", false, Refusal{InputField::SpanA, "Пролет А должен быть больше нуля."}},
+        {"exception", true, page},
+    };
+    for (QToolButton* command : {C().SpeedButton6, C().SpeedButton5}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(command->text().toStdString() + ", " + c.Ending);
+            Fake().CursorDuringCall.reset();
+            Fake().Throw = c.Throw;
+            Fake().Answer = c.Answer;
+            command->click();
+            EXPECT_EQ(Fake().CursorDuringCall, std::optional(Qt::WaitCursor));
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        }
+    }
+    EXPECT_EQ(Messages->Messages.size(), 2u);
+    EXPECT_EQ(Messages->Errors.size(), 2u);
+    EXPECT_FALSE(Messages->ShownUnderOverrideCursor);
+}
+
+// When the desktop cannot hand a file or link to a program, the window says which.
+TEST_F(CommandTest, WhatTheDesktopCannotOpenIsNamed) {
+    const QString folder = QDir::toNativeSeparators(FromPath(Folder.Path()));
+    struct Case {
+        const char* Name;
+        std::function<void()> Click;
+        QString Message;
+    };
+    const Case cases[] = {
+        {"Отчет", [&] { C().SpeedButton7->click(); },
+         "Не удалось открыть файл в браузере: " + folder + QDir::separator() + "report" + QDir::separator() +
+             "report.html"},
+        {"Сортамент", [&] { C().SpeedButton8->click(); },
+         "Не удалось открыть файл в браузере: " + folder + QDir::separator() + "resource" +
+             QDir::separator() + "sortament.html"},
+        {"first web site", [&] { QTest::mouseClick(C().Label4, Qt::LeftButton); },
+         "Не удалось открыть ссылку: https://www.example.com"},
+        {"second web site", [&] { QTest::mouseClick(C().Label5, Qt::LeftButton); },
+         "Не удалось открыть ссылку: https://www.example.org"},
+        {"mail", [&] { QTest::mouseClick(&Forms->FAbout->Label4(), Qt::LeftButton); },
+         "Не удалось открыть ссылку: mailto:orders@example.com"},
+    };
+    for (bool opens : {true, false}) {
+        Opener->Opens = opens;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + (opens ? " opened" : " not opened"));
+            Messages->Errors.clear();
+            c.Click();
+            if (opens) {
+                EXPECT_TRUE(Messages->Errors.empty());
+            } else {
+                ASSERT_EQ(Messages->Errors.size(), 1u);
+                EXPECT_EQ(Messages->Errors[0], c.Message);
+            }
+        }
+    }
+    EXPECT_EQ(Opener->Opened.size(), 10u);
 }
 
 TEST_F(CommandTest, LinksOpenTheWebSitesAndTheMail) {

@@ -1,7 +1,8 @@
 // The four coefficient dialogs and the about box: their rows, the write-back into the main window on
-// closing (by OK and by the close box alike, with the regional comma), the synchronisation from the
-// main window's lists, and the buttons that open them modally.
+// closing (by OK and by the close box alike, with the regional comma; Escape writes nothing), the
+// synchronisation from the main window's lists, and the buttons that open them modally.
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,14 +24,28 @@ namespace {
 
 using DialogTest = WindowTest;
 
-enum class CloseBy { Ok, CloseBox };
+// WindowClose is the close request of the window system (the title bar's close button), CloseBox the
+// widget's own close().
+enum class CloseBy { Ok, CloseBox, Escape, WindowClose };
+const char* const kCloseByNames[] = {"OK", "close()", "Escape", "the window system's close request"};
 
 // Closes a shown dialog the way the user would.
 void Close(QDialog& dialog, CloseBy how) {
-    if (how == CloseBy::Ok) {
-        Find<QPushButton>(dialog, "BitBtn1").click();
-    } else {
-        dialog.close();
+    switch (how) {
+        case CloseBy::Ok:
+            Find<QPushButton>(dialog, "BitBtn1").click();
+            break;
+        case CloseBy::CloseBox:
+            dialog.close();
+            break;
+        case CloseBy::Escape:
+            QTest::keyClick(dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog, Qt::Key_Escape);
+            break;
+        case CloseBy::WindowClose: {
+            QCloseEvent request;
+            QCoreApplication::sendEvent(dialog.windowHandle(), &request);
+            break;
+        }
     }
 }
 
@@ -95,6 +110,80 @@ TEST_F(DialogTest, ServiceClassDialogWritesTheClassBack) {
         });
         EXPECT_EQ(C().CBKlasExp->currentText(), QString("Класс 3"));
         EXPECT_EQ(Main().ReadForm().CBKlasExpIndex, 2);
+    }
+}
+
+// The main window as the user typed it survives Escape in every dialog; the other ways of closing write
+// the dialog's checked row back.
+TEST_F(DialogTest, EscapeKeepsWhatTheMainWindowShowsOtherClosingsWriteBack) {
+    auto choose = [](QComboBox& list, int index) {
+        list.setCurrentIndex(index);
+        emit list.activated(index);  // the dialog's row follows the list
+    };
+    struct Case {
+        const char* Dialog;
+        QToolButton* Button;
+        std::function<void()> Type;            // the user's values in the main window
+        std::function<void(QDialog&)> Choose;  // a dialog row other than those values
+        std::function<QStringList()> Shown;    // what the main window shows
+        QStringList Typed;
+        QStringList Written;
+    };
+    const Case cases[] = {
+        {"FKlasExp",
+         C().SpeedButton3,
+         [&] { choose(*C().CBKlasExp, 1); },
+         [](QDialog& d) { QTest::mouseClick(&Find<QLabel>(d, "Label4"), Qt::LeftButton); },
+         [&] { return QStringList{C().CBKlasExp->currentText()}; },
+         {"Класс 2"},
+         {"Класс 3"}},
+        {"FPredProgib",
+         C().SpeedButton4,
+         [&] { choose(*C().CBPredProgib, 3); },
+         [](QDialog& d) { QTest::mouseClick(&Find<QLabel>(d, "Label5"), Qt::LeftButton); },
+         [&] { return QStringList{C().CBPredProgib->currentText()}; },
+         {"L/300"},
+         {"L/150"}},
+        {"FSelectConstantLoadYf",
+         C().SpeedButton2,
+         [&] { C().LEConstLoadYf->setText("1,07"); },
+         [&](QDialog&) { Forms->FSelectConstantLoadYf->Radio(2).setChecked(true); },
+         [&] { return QStringList{C().LEConstLoadYf->text()}; },
+         {"1,07"},
+         {"1,2"}},
+        {"FTemporaryLoad",
+         C().SpeedButton1,
+         [&] {
+             C().LETempLoadValue->setText("300");
+             C().LETempLoadYf->setText("1");
+             C().LETempLoadKd->setText("1");
+         },
+         [&](QDialog&) {
+             Forms->FTemporaryLoad->Pages().setCurrentIndex(0);
+             Forms->FTemporaryLoad->LiveRadio(0).setChecked(true);
+         },
+         [&] {
+             return QStringList{C().LETempLoadValue->text(), C().LETempLoadYf->text(),
+                                C().LETempLoadKd->text()};
+         },
+         {"300", "1", "1"},
+         {"150", "1,3", "0,35"}},
+    };
+    for (const Case& c : cases) {
+        for (CloseBy how : {CloseBy::Escape, CloseBy::Ok, CloseBy::Escape, CloseBy::CloseBox, CloseBy::Escape,
+                            CloseBy::WindowClose}) {
+            SCOPED_TRACE(std::string(c.Dialog) + " closed by " + kCloseByNames[static_cast<int>(how)]);
+            c.Type();
+            QDialog* shown = nullptr;
+            OpenModal(*c.Button, how, [&](QDialog& dialog) {
+                shown = &dialog;
+                c.Choose(dialog);
+            });
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->objectName(), QString(c.Dialog));
+            EXPECT_TRUE(shown->isHidden());
+            EXPECT_EQ(c.Shown(), how == CloseBy::Escape ? c.Typed : c.Written);
+        }
     }
 }
 

@@ -4,14 +4,17 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTextBrowser>
+#include <QWheelEvent>
 
 #include "output/qt/Pictureresources.h"
 #include "tests/window/Windowfixture.h"
 #include "window/Picturebox.h"
+#include "window/Qtext.h"
 
 namespace balka {
 
@@ -196,12 +199,50 @@ TEST_F(MainWindowTest, CatalogueFillsTheListsThePictureAndTheLabels) {
     EXPECT_EQ(Main().ReadForm().CBBeamMarka, "ЛБ-360");
 }
 
+// One notch of the mouse wheel towards the user over the middle of a control; true when the control took
+// it, false when it left it to the application to pass on to the form and the window's scroll area.
+bool WheelDown(QWidget& control) {
+    const QPointF at = QRectF(control.rect()).center();
+    QWheelEvent wheel(at, control.mapToGlobal(at), QPoint(), QPoint(0, -QWheelEvent::DefaultDeltasPerStep),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&control, &wheel);
+    return wheel.isAccepted();
+}
+
+using WheelTest = ActiveWindowTest;
+
+// The wheel over a list the user has not chosen changes nothing and goes on to the window; over the
+// focused list it steps to the next item, and the window follows as it does a pick.
+TEST_F(WheelTest, WheelChangesOnlyTheFocusedList) {
+    for (QComboBox* list : {C().CBBeamSet, C().CBBeamMarka, C().CBKlasExp, C().CBPredProgib}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        C().LESpanA->Edit().setFocus();
+        const FormState before = Main().ReadForm();
+        const int index = list->currentIndex();
+        EXPECT_FALSE(WheelDown(*list));
+        EXPECT_FALSE(WheelDown(*list));
+        EXPECT_EQ(list->currentIndex(), index);
+        EXPECT_EQ(Main().ReadForm(), before);
+
+        list->setFocus();
+        ASSERT_TRUE(list->hasFocus());
+        EXPECT_TRUE(WheelDown(*list));
+        EXPECT_EQ(list->currentIndex(), index + 1);
+    }
+    EXPECT_EQ(Main().ReadForm().CBBeamSet, "Набор 2");
+    EXPECT_EQ(Main().ReadForm().CBBeamMarka, "ДБ-350");
+    EXPECT_EQ(C().LAB_h->text(), QString("350"));
+    EXPECT_EQ(C().CBKlasExp->currentText(), QString("Класс 2"));
+    EXPECT_EQ(Forms->FKlasExp->CheckedRow(), 1u);
+    EXPECT_EQ(C().CBPredProgib->currentText(), QString("L/300"));
+}
+
 class MissingCatalogueTest : public WindowTest {
 protected:
     MissingCatalogueTest() : WindowTest(std::make_unique<FakeCommands>(), nullptr) {}
 };
 
-TEST_F(MissingCatalogueTest, WindowStartsWithEmptyListsAndSaysNothing) {
+TEST_F(MissingCatalogueTest, WindowStartsWithEmptyListsAndNoMessageBox) {
     EXPECT_TRUE(Main().Catalog().Sets.empty());
     EXPECT_EQ(C().CBBeamSet->count(), 0);
     EXPECT_EQ(C().CBBeamMarka->count(), 0);
@@ -214,6 +255,43 @@ TEST_F(MissingCatalogueTest, WindowStartsWithEmptyListsAndSaysNothing) {
     EXPECT_TRUE(Messages->Messages.empty());
     EXPECT_TRUE(Messages->Errors.empty());
     EXPECT_EQ(Main().ReadForm().CBBeamSet, "");
+}
+
+TEST_F(MissingCatalogueTest, ResultPaneNamesTheMissingFile) {
+    const QString file = QDir::toNativeSeparators(FromPath(Folder.Path() / "resource" / "sortament.ini"));
+    EXPECT_EQ(C().WBWindowReport->toPlainText(),
+              "Не найден файл сортамента: " + file + ". Проверка и подбор невозможны.");
+}
+
+// Set 1 announces more sections than the file could hold; one of those it holds has no height and a mark
+// that reads as HTML.
+constexpr const char* kFaultyCatalogue =
+    "[Общее]\nКоличество наборов=2\n"
+    "[Набор 1]\nКоличество=1000\n"
+    "[Набор 1 Балка 1]\nМарка=ЛБ-200\nПолка=LVL\nСтенка=OSB-3\nСорт=1\nh=200\nb=45\nhf=45\nts=10\n"
+    "[Набор 1 Балка 2]\nМарка=Б1 <усил.>\nПолка=LVL\nСтенка=OSB-3\nСорт=1\nh=0\nb=45\nhf=45\nts=10\n"
+    "[Набор 2]\nКоличество=1\n"
+    "[Набор 2 Балка 1]\nМарка=ДБ-300\nПолка=Древесина\nСтенка=OSB-3\nСорт=2\nh=300\nb=60\nhf=40\nts=9\n";
+
+class FaultyCatalogueTest : public WindowTest {
+protected:
+    FaultyCatalogueTest() : WindowTest(std::make_unique<FakeCommands>(), kFaultyCatalogue) {}
+};
+
+// What the reader did not take as written is listed in the result pane; the sound sections stay usable.
+TEST_F(FaultyCatalogueTest, ResultPaneListsTheProblemsAndTheRefusedSections) {
+    const SectionCatalog& catalog = Main().Catalog();
+    ASSERT_FALSE(catalog.Problems.empty());
+    QStringList expected{"Замечания к файлу сортамента " +
+                         QDir::toNativeSeparators(FromPath(Folder.Path() / "resource" / "sortament.ini")) +
+                         ":"};
+    for (const std::string& problem : catalog.Problems) {
+        expected << Qs(problem);
+    }
+    expected << "Набор 1, марка Б1 <усил.>: " + Qs(catalog.Sets[0].Sections[1].Fault) + ".";
+    EXPECT_EQ(C().WBWindowReport->toPlainText(), expected.join('\n'));
+    EXPECT_EQ(Items(*C().CBBeamSet), QStringList({"Набор 1", "Набор 2"}));
+    EXPECT_EQ(C().LAB_h->text(), QString("200"));
 }
 
 TEST_F(MainWindowTest, FormStateHoldsWhatTheControlsShow) {

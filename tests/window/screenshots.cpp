@@ -1,5 +1,6 @@
 // Draws the six windows, and the main window after each computing command, into PNG files for a look at the
-// layout: window_screenshots FOLDER. Run it under xvfb-run, also with QT_SCALE_FACTOR=1.5.
+// layout: window_screenshots FOLDER. Run it under xvfb-run, also with QT_SCALE_FACTOR=1.5 on a 1280 x 1024
+// screen (xvfb-run -s "-screen 0 1280x1024x24"), where the forms scroll: *_form_end shows their far end.
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +29,25 @@ void Save(QWidget& window, const QDir& folder, const QString& name) {
     window.hide();
 }
 
+// Where the screen is too small for the window: the window again with its form scrolled to the far end.
+void SaveScrolledToEnd(QWidget& window, const QDir& folder, const QString& name) {
+    auto* form = window.findChild<QScrollArea*>("FormScroller");
+    window.show();  // the window is fitted to its screen when shown
+    QApplication::processEvents();
+    QScrollBar* bars[] = {form->horizontalScrollBar(), form->verticalScrollBar()};
+    if (bars[0]->maximum() == 0 && bars[1]->maximum() == 0) {
+        window.hide();
+        return;
+    }
+    for (QScrollBar* bar : bars) {
+        bar->setValue(bar->maximum());
+    }
+    Save(window, folder, name);
+    for (QScrollBar* bar : bars) {
+        bar->setValue(0);
+    }
+}
+
 }  // namespace
 
 }  // namespace balka
@@ -47,6 +67,7 @@ int main(int argc, char* argv[]) {
     services.Messages = std::make_unique<MessageBoxes>();
     TForms forms(std::move(services));
     Save(*forms.FMain, folder, "FMain");
+    SaveScrolledToEnd(*forms.FMain, folder, "FMain_form_end");
     Save(*forms.FSelectConstantLoadYf, folder, "FSelectConstantLoadYf");
     Save(*forms.FKlasExp, folder, "FKlasExp");
     Save(*forms.FPredProgib, folder, "FPredProgib");
@@ -55,6 +76,7 @@ int main(int argc, char* argv[]) {
     auto* scroll = forms.FTemporaryLoad->findChild<QScrollArea*>("ScrollBox1");
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     Save(*forms.FTemporaryLoad, folder, "FTemporaryLoad_end");
+    SaveScrolledToEnd(*forms.FTemporaryLoad, folder, "FTemporaryLoad_form_end");
     forms.FTemporaryLoad->Pages().setCurrentIndex(1);
     Save(*forms.FTemporaryLoad, folder, "FTemporaryLoad_snow");
     // The results of the two commands in the main window's browser (written into the program folder).

@@ -7,10 +7,10 @@
 
 namespace balka {
 
-// Opens nothing.
+// Opens nothing, and tells the window that worked.
 class NoOpener : public DesktopOpener {
 public:
-    void Open(const QUrl&) override {}
+    bool Open(const QUrl&) override { return true; }
 };
 
 // Runs no command: every command is refused without a message.
