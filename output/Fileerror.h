@@ -1,5 +1,5 @@
 #pragma once
-// Failure to write a file of the reports: the message names the path and the cause.
+// Failure to write a file of the reports: the message, for the user, names the path and the cause.
 
 #include <filesystem>
 #include <stdexcept>
@@ -12,7 +12,7 @@ namespace balka {
 class TFileError : public std::runtime_error {
 public:
     TFileError(const std::filesystem::path& path, const std::string& cause)
-        : std::runtime_error("cannot write file \"" + PathToUtf8(path) + "\": " + cause), Path_(path) {}
+        : std::runtime_error("Не удалось записать «" + PathToUtf8(path) + "»: " + cause + "."), Path_(path) {}
     const std::filesystem::path& Path() const { return Path_; }
 
 private:
@@ -23,7 +23,7 @@ private:
 class TResourceError : public std::runtime_error {
 public:
     explicit TResourceError(const std::string& name)
-        : std::runtime_error("unknown picture resource \"" + name + "\""), Name_(name) {}
+        : std::runtime_error("В программе нет рисунка «" + name + "»."), Name_(name) {}
     const std::string& Name() const { return Name_; }
 
 private:

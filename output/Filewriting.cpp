@@ -29,19 +29,19 @@ void WriteFile(const std::filesystem::path& path, std::initializer_list<std::str
         if (error) {
             std::error_code ignored;
             if (std::filesystem::is_symlink(folder, ignored) && !std::filesystem::exists(folder, ignored)) {
-                throw TFileError(path, "its folder is a symbolic link to a folder that does not exist");
+                throw TFileError(path, "его папка — символическая ссылка на несуществующую папку");
             }
-            throw TFileError(path, "cannot create the folder: " + error.message());
+            throw TFileError(path, "не удалось создать папку (" + error.message() + ")");
         }
     }
     if (std::filesystem::is_directory(path, error)) {
-        throw TFileError(path, "a folder of that name is in the way");
+        throw TFileError(path, "на месте файла находится папка с тем же именем");
     }
     const std::filesystem::path temporary = TemporaryName(path);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) {
-            throw TFileError(path, "cannot create the file");
+            throw TFileError(path, "не удалось создать файл");
         }
         for (const std::string_view bytes : pieces) {
             out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -49,7 +49,7 @@ void WriteFile(const std::filesystem::path& path, std::initializer_list<std::str
         out.close();
         if (!out) {
             std::filesystem::remove(temporary, error);
-            throw TFileError(path, "the data could not be written");
+            throw TFileError(path, "данные не записались (возможно, диск заполнен)");
         }
     }
     if (removeOldFirst) {
@@ -59,7 +59,7 @@ void WriteFile(const std::filesystem::path& path, std::initializer_list<std::str
     if (error) {
         const std::string cause = error.message();
         std::filesystem::remove(temporary, error);
-        throw TFileError(path, "cannot replace the file: " + cause);
+        throw TFileError(path, "не удалось заменить прежний файл (" + cause + ")");
     }
 }
 

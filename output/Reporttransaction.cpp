@@ -72,11 +72,11 @@ TReportTransaction::TReportTransaction(fs::path reportFolder)
     const fs::file_status status = fs::symlink_status(Report_, error);
     if (fs::is_symlink(status)) {
         if (!fs::is_directory(Report_, error)) {
-            throw TFileError(Report_, "it is a symbolic link to a folder that does not exist");
+            throw TFileError(Report_, "это символическая ссылка на несуществующую папку");
         }
         StagingInside_ = true;  // moving the link would replace the user's link by a folder
     } else if (fs::exists(status) && !fs::is_directory(status)) {
-        throw TFileError(Report_, "a file of that name is in the way of the folder");
+        throw TFileError(Report_, "на месте папки находится файл с тем же именем");
     }
     RemoveLeftovers(Report_);
     if (!StagingInside_) {
@@ -89,7 +89,7 @@ TReportTransaction::TReportTransaction(fs::path reportFolder)
         fs::create_directories(Report_, error);
         Staging_ = Report_ / (kInsideStagingPrefix + UniqueSuffix());
         if (!fs::create_directory(Staging_, error)) {
-            throw TFileError(Staging_, "cannot create the folder: " + error.message());
+            throw TFileError(Staging_, "не удалось создать папку (" + error.message() + ")");
         }
     }
 }
@@ -116,7 +116,8 @@ void TReportTransaction::CommitBySwap(const KeepFromOld& keep) {
     if (!fs::exists(Report_, error)) {
         fs::rename(Staging_, Report_, error);
         if (error) {
-            throw TFileError(Report_, "cannot put the report in place: " + error.message());
+            throw TFileError(Report_,
+                             "не удалось поставить новый отчет на место прежнего (" + error.message() + ")");
         }
         return;
     }
@@ -146,7 +147,7 @@ void TReportTransaction::CommitBySwap(const KeepFromOld& keep) {
     if (error) {
         const std::string cause = error.message();
         fs::rename(discarded, Report_, error);  // the old report back in its place
-        throw TFileError(Report_, "cannot put the report in place: " + cause);
+        throw TFileError(Report_, "не удалось поставить новый отчет на место прежнего (" + cause + ")");
     }
     Discarded_ = discarded;
 }
@@ -157,7 +158,7 @@ void TReportTransaction::CommitInPlace(const KeepFromOld& keep) {
     for (const fs::path& name : written) {
         fs::rename(Staging_ / name, Report_ / name, error);
         if (error) {
-            throw TFileError(Report_ / name, "cannot replace the file: " + error.message());
+            throw TFileError(Report_ / name, "не удалось заменить прежний файл (" + error.message() + ")");
         }
     }
     for (const fs::path& name : FileNames(Report_)) {

@@ -17,6 +17,7 @@
 #include "window/Cataloguenotice.h"
 #include "window/Clickablelabel.h"
 #include "window/Contacts.h"
+#include "window/Errortext.h"
 #include "window/Formreading.h"
 #include "window/Formstyle.h"
 #include "window/Labelededit.h"
@@ -111,9 +112,9 @@ void TFMain::Guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        Services.Messages->ShowError(this, QString::fromUtf8(error.what()));
+        Services.Messages->ShowError(this, ErrorText(error));
     } catch (...) {
-        Services.Messages->ShowError(this, QString());
+        Services.Messages->ShowError(this, UnknownErrorText());
     }
 }
 

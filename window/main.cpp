@@ -7,6 +7,7 @@
 
 #include "output/qt/Qtpictureservices.h"
 #include "window/Corecommands.h"
+#include "window/Errortext.h"
 #include "window/Forms.h"
 #include "window/Qtext.h"
 #include "window/Qttranslations.h"
@@ -35,9 +36,9 @@ int main(int argc, char* argv[]) {
         forms.FMain->show();
         return QApplication::exec();
     } catch (const std::exception& error) {
-        messages.ShowError(nullptr, QString::fromUtf8(error.what()));
+        messages.ShowError(nullptr, ErrorText(error));
     } catch (...) {
-        messages.ShowError(nullptr, QString());
+        messages.ShowError(nullptr, UnknownErrorText());
     }
     return 1;
 }

@@ -94,7 +94,7 @@ void SaveResourceAsJpeg(const std::string& resourceName, const std::filesystem::
     const std::string bytes = done ? std::string(reinterpret_cast<const char*>(buffer), size) : std::string();
     std::free(buffer);
     if (!done) {
-        throw TFileError(path, std::string("JPEG encoding failed: ") + message);
+        throw TFileError(path, std::string("ошибка кодирования JPEG (") + message + ")");
     }
     WriteFileAtomically(path, bytes);
 }

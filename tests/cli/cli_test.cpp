@@ -453,7 +453,7 @@ TEST_F(CliTest, RefusedCheckWritesNothingAndUnwritableReportFolderExitsWithThree
         EXPECT_EQ(result.Out, "") << command;
         // The message names what is in the way: the folder for the check's report transaction, the file
         // for the selection's document.
-        EXPECT_NE(result.Err.find("\"" + report.string()), std::string::npos) << result.Err;
+        EXPECT_NE(result.Err.find("«" + report.string()), std::string::npos) << result.Err;
     }
 }
 

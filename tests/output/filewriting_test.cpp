@@ -95,7 +95,7 @@ TEST_P(FileWritingTest, AFolderLinkedToNothingIsNamedAsSuch) {
         GetParam()(Folder.Path() / "report" / "all_sections_report.html", "x");
         FAIL() << "no error";
     } catch (const TFileError& error) {
-        EXPECT_NE(std::string(error.what()).find("symbolic link to a folder that does not exist"),
+        EXPECT_NE(std::string(error.what()).find("символическая ссылка на несуществующую папку"),
                   std::string::npos)
             << error.what();
     }

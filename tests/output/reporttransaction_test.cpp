@@ -119,7 +119,7 @@ TEST_F(ReportTransactionTest, WhatStandsInThePlaceOfTheFolderIsNamed) {
         FAIL() << "a link to nothing was taken for the report folder";
     } catch (const TFileError& error) {
         EXPECT_EQ(error.Path(), Report);
-        EXPECT_NE(std::string(error.what()).find("symbolic link to a folder that does not exist"),
+        EXPECT_NE(std::string(error.what()).find("символическая ссылка на несуществующую папку"),
                   std::string::npos);
     }
     std::filesystem::remove(Report);

@@ -55,7 +55,7 @@ TEST_F(PictureResourcesTest, UnknownNameIsAnErrorNamingIt) {
         FAIL() << "no error";
     } catch (const TResourceError& error) {
         EXPECT_EQ(error.Name(), "4P");
-        EXPECT_NE(std::string(error.what()).find("\"4P\""), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("«4P»"), std::string::npos);
     }
     EXPECT_THROW(LoadBitmapResource("../pictures/1P"), TResourceError);
     EXPECT_THROW(LoadBitmapResource("1p"), TResourceError);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "output/Fileerror.h"
 #include "window/Forms.h"
 #include "window/Labelededit.h"
 
@@ -140,7 +141,7 @@ private:
         const QCursor* cursor = QApplication::overrideCursor();
         CursorDuringCall = cursor != nullptr ? std::optional(cursor->shape()) : std::nullopt;
         if (Throw) {
-            throw std::runtime_error("cannot write file \"report.html\": disk full");
+            throw TFileError("report.html", "диск заполнен");
         }
     }
 };

@@ -9,9 +9,13 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 
 #include "tests/window/Windowfixture.h"
 #include "window/Clickablelabel.h"
+#include "window/Errortext.h"
 #include "window/Qtext.h"
 
 namespace balka {
@@ -109,7 +113,7 @@ TEST_F(CommandTest, ErrorInACommandIsShownAndTheWindowGoesOn) {
     Fake().Throw = true;
     C().SpeedButton6->click();
     ASSERT_EQ(Messages->Errors.size(), 1u);
-    EXPECT_EQ(Messages->Errors[0], QString("cannot write file \"report.html\": disk full"));
+    EXPECT_EQ(Messages->Errors[0], QString("Не удалось записать «report.html»: диск заполнен."));
     EXPECT_TRUE(C().WBWindowReport->source().isEmpty());
 
     Fake().Throw = false;
@@ -228,6 +232,19 @@ TEST_F(CommandTest, LinksOpenTheWebSitesAndTheMail) {
     EXPECT_EQ(Opener->Opened[0].host(), QString("www.example.com"));
     EXPECT_EQ(Opener->Opened[1].host(), QString("www.example.org"));
     EXPECT_EQ(Opener->Opened[2], QUrl("mailto:orders@example.com"));
+}
+
+// Whatever ends a command, the window says it in Russian and names the file where there is one.
+TEST(ErrorText, RussianWordsForEveryError) {
+    EXPECT_EQ(ErrorText(std::bad_alloc()), QString("Недостаточно памяти для выполнения команды."));
+    EXPECT_EQ(ErrorText(TFileError("/tmp/report/f1.bmp", "диск заполнен")),
+              QString("Не удалось записать «/tmp/report/f1.bmp»: диск заполнен."));
+    EXPECT_EQ(
+        ErrorText(std::filesystem::filesystem_error("cannot open the file", "/tmp/sortament.ini",
+                                                    std::make_error_code(std::errc::permission_denied))),
+        QString("Ошибка при работе с файлом «/tmp/sortament.ini»: Permission denied."));
+    EXPECT_TRUE(ErrorText(std::logic_error("the beam calculation rejected the scheme"))
+                    .startsWith("Внутренняя ошибка программы: "));
 }
 
 }  // namespace
