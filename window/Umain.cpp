@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,9 +11,12 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <initializer_list>
+#include <optional>
 
 #include "output/qt/Pictureresources.h"
 #include "report/Catalogtable.h"
+#include "report/Selectionreport.h"
 #include "window/Busycursor.h"
 #include "window/Cataloguenotice.h"
 #include "window/Clickablelabel.h"
@@ -65,6 +69,9 @@ TFMain::TFMain(TMainServices services)
     Form->setObjectName("Form");
     Form->setFixedSize(kClientSize);
     C = BuildMainControls(*Form);
+    StaleMark_ = std::make_unique<TStaleMark>(*C.WBWindowReport);
+    // The pane's links are the window's to follow: a row of the selection table checks its section.
+    C.WBWindowReport->setOpenLinks(false);
     ConnectHandlers();
 
     ShowScheme(1);
@@ -105,6 +112,29 @@ void TFMain::ConnectHandlers() {
     C.Label5->SetOnClick([this] { Guarded([this] { Label5Click(); }); });
     for (LabeledEdit* edit : C.NumericEdits()) {
         edit->Edit().installEventFilter(this);
+    }
+    connect(C.WBWindowReport, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& link) { Guarded([this, &link] { WBWindowReportAnchorClicked(link); }); });
+
+    // Any input changed after a command marks its page as no longer matching them.
+    const auto inputChanged = [this] { StaleMark_->InputChanged(); };
+    for (LabeledEdit* edit : C.NumericEdits()) {
+        connect(&edit->Edit(), &QLineEdit::textChanged, this, inputChanged);
+    }
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             C.RB1Span, C.RB2Span, C.RB3Span, C.CBNaklon, C.CBContinuousFixing, C.CBPointFixing}) {
+        connect(button, &QAbstractButton::toggled, this, inputChanged);
+    }
+    for (QComboBox* list : {C.CBKlasExp, C.CBPredProgib, C.CBBeamSet, C.CBBeamMarka}) {
+        connect(list, &QComboBox::currentIndexChanged, this, inputChanged);
+    }
+}
+
+void TFMain::AttachDialogs(TMainDialogs dialogs) {
+    Dialogs = dialogs;
+    // The live-load dialog's choice is read at every command, so closing it may change the result.
+    if (Dialogs.FTemporaryLoad != nullptr) {
+        connect(Dialogs.FTemporaryLoad, &QDialog::finished, this, [this] { StaleMark_->InputChanged(); });
     }
 }
 
@@ -294,13 +324,41 @@ void TFMain::SelectSections() {
                                                  ReportFolder(Services.AppFolder), DesignInput_);
     }();
     const auto* result = std::get_if<SelectionCommandResult>(&outcome);
+    if (result != nullptr) {
+        LastSelection_ = result->Rows;
+    }
     ShowOutcome(std::get_if<Refusal>(&outcome),
                 result != nullptr ? result->Document : std::filesystem::path());
+}
+
+void TFMain::WBWindowReportAnchorClicked(const QUrl& link) {
+    const std::optional<std::size_t> row = SelectionRowOfLink(Utf8(link.toString()));
+    if (!row) {
+        Open(link);
+        return;
+    }
+    if (*row >= LastSelection_.size()) {
+        return;  // a link of a table from an earlier run of the program
+    }
+    const SelectionRow& section = LastSelection_[*row];
+    const int set = C.CBBeamSet->findText(Qs(section.SetName));
+    if (set < 0) {
+        return;
+    }
+    C.CBBeamSet->setCurrentIndex(set);
+    FillMarkaCombo();
+    const int mark = C.CBBeamMarka->findText(Qs(section.MarkName));
+    if (mark >= 0) {
+        C.CBBeamMarka->setCurrentIndex(mark);
+    }
+    ShowSectionLabels();
+    CheckSection();
 }
 
 void TFMain::ShowOutcome(const Refusal* refusal, const std::filesystem::path& page) {
     if (refusal == nullptr) {
         ShowDocument(page);
+        StaleMark_->PageShown();
         return;
     }
     Services.Messages->ShowMessage(this, Qs(refusal->Message));

@@ -8,12 +8,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "design/Selectionrow.h"
 #include "input/Designinput.h"
 #include "input/Formstate.h"
 #include "input/Sectioncatalog.h"
 #include "window/Mainlayout.h"
 #include "window/Reportcleanup.h"
+#include "window/Stalemark.h"
 #include "window/Windowcommands.h"
 #include "window/Windowservices.h"
 
@@ -50,7 +53,7 @@ public:
     explicit TFMain(TMainServices services);
 
     // The dialogs are made after the main window, with its controls as their targets.
-    void AttachDialogs(TMainDialogs dialogs) { Dialogs = dialogs; }
+    void AttachDialogs(TMainDialogs dialogs);
 
     const TMainControls& Controls() const { return C; }
     const DesignInput& Input() const { return DesignInput_; }
@@ -72,6 +75,10 @@ public:
     // "Проверка" and "Подбор".
     void CheckSection();
     void SelectSections();
+    // A link of the page shown: a row of the selection table chooses its set and mark and checks them.
+    void WBWindowReportAnchorClicked(const QUrl& link);
+    // Whether the page shown is marked as no longer matching the inputs.
+    bool ResultIsStale() const { return StaleMark_->IsShown(); }
 
     // Event handlers, each bound to its control's event.
     void RB1SpanClick();
@@ -120,6 +127,8 @@ private:
     TMainDialogs Dialogs;
     DesignInput DesignInput_;
     TReportCleanup ReportCleanup_;
+    std::unique_ptr<TStaleMark> StaleMark_;
+    std::vector<SelectionRow> LastSelection_;  // the rows of the selection table shown
     SectionCatalog Catalog_;
     char DecimalSeparator_;
 };

@@ -2,6 +2,8 @@
 // focus and selection; the page shown; the wait cursor while they run), and "Отчет", "Сортамент" and the
 // links through the opener, saying so when the desktop cannot open them.
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <system_error>
@@ -107,6 +110,38 @@ TEST_F(CommandTest, CommandsGetTheControlsAndTheRegionalSeparator) {
     EXPECT_EQ(Fake().LastForm.LESpanB, "3,5");
     EXPECT_EQ(Fake().LastForm.FTemporaryLoad.LiveRow, 8u);
     EXPECT_EQ(Fake().LastReportFolder, Folder.Path() / "report");
+}
+
+// The page of a command is marked once an input changes, until the next command shows its page.
+TEST_F(CommandTest, ChangedInputsMarkThePageUntilTheNextCommand) {
+    C().LESpanA->setText("6");
+    EXPECT_FALSE(Main().ResultIsStale()) << "no page yet";
+    const std::filesystem::path page = Folder.Path() / "report" / "window_report.html";
+    WriteFile(page, "<p>summary</p>");
+    Fake().Answer = page;
+    C().SpeedButton6->click();
+    EXPECT_FALSE(Main().ResultIsStale());
+
+    const std::vector<std::function<void()>> changes{
+        [&] { C().LESpanA->setText("6,5"); },
+        [&] { C().RB2Span->click(); },
+        [&] { C().CBNaklon->click(); },
+        [&] { C().CBContinuousFixing->click(); },
+        [&] { C().CBKlasExp->setCurrentIndex(2); },
+        [&] { C().CBBeamMarka->setCurrentIndex(1); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        EXPECT_TRUE(Main().ResultIsStale()) << i;
+        EXPECT_TRUE(Find<QLabel>(*C().WBWindowReport, "LabelStale").isVisible() || !Main().isVisible()) << i;
+        C().SpeedButton5->click();  // a new page takes the mark away
+        EXPECT_FALSE(Main().ResultIsStale()) << i;
+    }
+    // A refused command shows no new page: the mark stays.
+    C().LEStep->setText("0");
+    Fake().Answer = Refusal{InputField::Step, "Значение шага балок должно быть больше нуля."};
+    C().SpeedButton6->click();
+    EXPECT_TRUE(Main().ResultIsStale());
 }
 
 TEST_F(CommandTest, ErrorInACommandIsShownAndTheWindowGoesOn) {

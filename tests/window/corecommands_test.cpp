@@ -2,7 +2,9 @@
 // scheme picture that matches the screen, and a refused input that writes nothing.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -102,6 +104,28 @@ TEST_F(EmptyCatalogueCommandTest, CheckWithoutASectionIsRefused) {
     EXPECT_EQ(Messages->Messages[0],
               QString("Сечение не выбрано: сортамент пуст или не содержит выбранную марку."));
     EXPECT_TRUE(std::filesystem::is_empty(Folder.Path() / "report"));
+}
+
+// A click on a row of the selection table chooses that row's set and mark and checks it.
+TEST_F(CoreCommandTest, AClickOnASelectionRowChecksThatSection) {
+    C().SpeedButton5->click();
+    ASSERT_TRUE(Messages->Errors.empty()) << Messages->Errors[0].toStdString();
+    const QString table = QString::fromUtf8(Bytes(Report("all_sections_report.html")));
+    ASSERT_TRUE(table.contains("<a href=\"#section-4\">")) << table.toStdString();
+
+    emit C().WBWindowReport->anchorClicked(QUrl("#section-4"));  // ДБ-400, the last row of set 2
+    ASSERT_TRUE(Messages->Errors.empty()) << Messages->Errors[0].toStdString();
+    EXPECT_EQ(C().CBBeamSet->currentText(), QString("Набор 2"));
+    EXPECT_EQ(C().CBBeamMarka->currentText(), QString("ДБ-400"));
+    EXPECT_EQ(C().LAB_h->text(), QString("400"));
+    EXPECT_EQ(C().WBWindowReport->source(),
+              QUrl::fromLocalFile(QString::fromStdString(Report("window_report.html"))));
+    EXPECT_TRUE(QString::fromUtf8(Bytes(Report("window_report.html"))).contains("ДБ-400, набор 2"));
+
+    // A link the window does not know goes to the desktop.
+    emit C().WBWindowReport->anchorClicked(QUrl("https://www.example.org/"));
+    ASSERT_EQ(Opener->Opened.size(), 1u);
+    EXPECT_EQ(Opener->Opened[0], QUrl("https://www.example.org/"));
 }
 
 }  // namespace
