@@ -141,6 +141,63 @@ void CheckStrength(TCalculateSection& s, const DesignInput& in, bool sound) {
     }
 }
 
+// The buckling factor of the compressed flange held at points lp apart (m), formulas 7 and 8 of SP 64:
+// the pair a = 0.8 with A = 3000 for sawn timber and a = 1 with A = 2500 for LVL, each continuous at
+// λ = 70.
+struct Buckling {
+    bool Needed = false;  // condition 27: the check is needed when 7b does not exceed lp
+    double Slenderness = 0.0;
+    double Factor = 0.0;
+    double CoefA = 0.0;
+    double CoefBigA = 0.0;
+};
+
+Buckling BucklingOf(const TCalculateSection& s, double lp) {
+    Buckling b;
+    if (7.0 * s.Width / 1000.0 > lp) {
+        return b;
+    }
+    b.Needed = true;
+    b.Slenderness = 1000.0 * lp / (0.29 * s.Width);
+    const bool wood = s.FlangeMaterial == kWoodFlange;
+    b.CoefA = wood ? 0.8 : 1.0;
+    b.CoefBigA = wood ? 3000.0 : 2500.0;
+    const double lambda = b.Slenderness;
+    b.Factor =
+        lambda <= 70.0 ? 1.0 - b.CoefA * (lambda / 100.0) * (lambda / 100.0) : b.CoefBigA / (lambda * lambda);
+    return b;
+}
+
+// The bottom flange over every intermediate support, compressed by the support moment.
+void CheckBottomFlange(TCalculateSection& s, const DesignInput& in, bool sound) {
+    s.BottomFlange.clear();
+    if (!in.BottomFixingLength || in.Spans.size() < 2) {
+        return;
+    }
+    const double lp = *in.BottomFixingLength;
+    for (std::size_t k = 1; k < in.Spans.size(); ++k) {
+        TBottomFlangeRecord record;
+        record.Support = static_cast<int>(k);
+        record.RestraintSpacing = lp;
+        record.Moment = std::fabs(in.Spans[k - 1].MomentEnd);
+        const Buckling b = BucklingOf(s, lp);
+        record.StabilityNeeded = b.Needed;
+        if (b.Needed) {
+            record.Slenderness = b.Slenderness;
+            record.BucklingFactor = b.Factor;
+            record.StabilityStress = kMomentToNmm * record.Moment / (b.Factor * s.SectionModulus);
+            record.StabilityPassed = Holds(record.StabilityStress, s.Rc, sound);
+        } else {
+            record.StabilityPassed = s.Fault.empty();
+        }
+        if (!record.StabilityPassed) {
+            s.StabilityPassed = false;
+            s.AllPassed = false;
+        }
+        s.BottomFlange.push_back(record);
+    }
+}
+
 // Out-of-plane stability of the compressed flange, conditions 27 and 28 with formulas 7 and 8 of SP 64.
 void CheckStability(TCalculateSection& s, const DesignInput& in, FlangeRestraint restraint, bool sound) {
     for (std::size_t i = 0; i < s.Spans.size(); ++i) {
@@ -153,17 +210,16 @@ void CheckStability(TCalculateSection& s, const DesignInput& in, FlangeRestraint
         const double spanMetres = result.Length / 1000.0;
         const double lp = restraint.AtPoints ? MinDouble(spanMetres, in.FixingLength) : spanMetres;
         span.RestraintSpacing = lp;
-        if (7.0 * s.Width / 1000.0 > lp) {
+        const Buckling b = BucklingOf(s, lp);
+        if (!b.Needed) {
             span.StabilityNeeded = false;
             continue;
         }
         span.StabilityNeeded = true;
-        span.Slenderness = 1000.0 * lp / (0.29 * s.Width);
-        span.CoefA = 0.8;
-        span.CoefBigA = s.FlangeMaterial == kWoodFlange ? 3000.0 : 2500.0;
-        const double lambda = span.Slenderness;
-        span.BucklingFactor = lambda <= 70.0 ? 1.0 - span.CoefA * (lambda / 100.0) * (lambda / 100.0)
-                                             : span.CoefBigA / (lambda * lambda);
+        span.Slenderness = b.Slenderness;
+        span.CoefA = b.CoefA;
+        span.CoefBigA = b.CoefBigA;
+        span.BucklingFactor = b.Factor;
         span.StabilityStress = kMomentToNmm * result.MaxMoment / (span.BucklingFactor * s.SectionModulus);
         if (!Holds(span.StabilityStress, s.Rc, sound)) {
             span.StabilityPassed = false;
@@ -286,6 +342,7 @@ void CalculateSection(TCalculateSection& section, const DesignInput& input, Flan
     ResetVerdicts(section);
     CheckStrength(section, input, sound);
     CheckStability(section, input, restraint, sound);
+    CheckBottomFlange(section, input, sound);
     CheckDeflections(section, input, sound);
     CheckWebBending(section, input, sound);
     CalculatePrincipalStresses(section, input);
@@ -320,6 +377,11 @@ std::optional<std::string> NonFiniteResult(const TCalculateSection& s) {
         }
         if (!std::isfinite(span.VibDeflection)) {
             return "прогиб от нагрузки зыбкости" + where;
+        }
+    }
+    for (const TBottomFlangeRecord& record : s.BottomFlange) {
+        if (record.StabilityNeeded && !std::isfinite(record.StabilityStress)) {
+            return "напряжение в нижнем поясе над опорой " + std::to_string(record.Support);
         }
     }
     return std::nullopt;

@@ -39,7 +39,7 @@ struct SummaryRow {
     VerdictState State = VerdictState::Pass;
     // |Acting| / Limit for a check that was performed (passed or failed) and whose ratio is a finite
     // number; nothing for a check not needed or not performed.
-    std::optional<double> Utilisation;
+    std::optional<double> Utilisation{};
 };
 
 // The rows in the order of the report: tension flange, stability per span, web shear, web bending, glue

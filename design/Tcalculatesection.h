@@ -26,6 +26,22 @@ struct TCalculateSectionSpan {
     bool operator==(const TCalculateSectionSpan&) const = default;
 };
 
+// Stability of the bottom flange over one intermediate support, compressed there by the support moment
+// and held out of plane only at points RestraintSpacing apart: the check of the compressed flange with
+// that spacing and moment.
+struct TBottomFlangeRecord {
+    int Support = 0;                // 1 and 2 from the left
+    double RestraintSpacing = 0.0;  // l, m
+    bool StabilityNeeded = false;   // false when 7b > l
+    double Slenderness = 0.0;       // λ, 0 when not needed
+    double BucklingFactor = 0.0;    // φ, 0 when not needed
+    double Moment = 0.0;            // |M| over the support, kgf·m
+    double StabilityStress = 0.0;   // 10⁴·|M| / (φ·W_пр,п), MPa; 0 when not needed
+    bool StabilityPassed = true;
+
+    bool operator==(const TBottomFlangeRecord&) const = default;
+};
+
 // Stresses in the web at the flange-to-web junction of one section of the beam.
 struct PrincipalStressRecord {
     double Moment = 0.0;           // |M|, kgf·m
@@ -113,6 +129,9 @@ struct TCalculateSection {
     std::array<PrincipalStressRecord, 4> PrincipalSections{};
     double ShearGamma = 0.0;        // γ of table Е.3 of SP 64
     double ShearCoefficient = 0.0;  // c of formula 55 of SP 64
+
+    // The bottom flange over each intermediate support, when its restraint spacing is given.
+    std::vector<TBottomFlangeRecord> BottomFlange;
 
     // Why the catalogue row cannot be checked (TMarka::Fault); every check fails then.
     std::string Fault;

@@ -85,7 +85,7 @@ int ParseDeflection(std::string_view value) {
 }
 
 // The set and mark are resolved against the catalogue after the whole file is read.
-const std::array<KeyRule, 20> kKeys = {{
+const std::array<KeyRule, 22> kKeys = {{
     {"scheme", "spans", [](FormState& f, std::string_view v) { f.SpanCount = ParseChoice(v, 1, 3); }},
     {"scheme", "inclined", [](FormState& f, std::string_view v) { f.CBNaklon = ParseFlag(v); }},
     {"scheme", "span_a", [](FormState& f, std::string_view v) { f.LESpanA = v; }},
@@ -108,6 +108,10 @@ const std::array<KeyRule, 20> kKeys = {{
      [](FormState& f, std::string_view v) { f.CBContinuousFixing = ParseFlag(v); }},
     {"options", "point_restraint", [](FormState& f, std::string_view v) { f.CBPointFixing = ParseFlag(v); }},
     {"options", "restraint_spacing", [](FormState& f, std::string_view v) { f.LEFixingLength = v; }},
+    {"options", "permanent_on_slope",
+     [](FormState& f, std::string_view v) { f.CBPermanentOnSlope = ParseFlag(v); }},
+    {"options", "bottom_restraint_spacing",
+     [](FormState& f, std::string_view v) { f.LEBottomFixingLength = v; }},
     {"section", "set", [](FormState& f, std::string_view v) { f.CBBeamSet = v; }},
     {"section", "mark", [](FormState& f, std::string_view v) { f.CBBeamMarka = v; }},
 }};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "input/Diagrampoint.h"
@@ -23,7 +24,11 @@ struct DesignInput {
     double TempLoadYf = 0.0;      // load factor of the live load
     double TempLoadKd = 0.0;      // long-term share of the live load, 0 to 1
     double FixingLength = 0.0;    // distance between restraints of the compressed flange, m
-    double CalcSpanA = 0.0;       // span along the beam axis, m
+    // Distance between the restraints of the bottom flange over each intermediate support, m, when given
+    // (two or three spans).
+    std::optional<double> BottomFixingLength;
+    bool PermanentOnSlope = false;  // an inclined beam's permanent load per m² of slope (cos α, not cos² α)
+    double CalcSpanA = 0.0;         // span along the beam axis, m
     double CalcSpanB = 0.0;
     double CalcSpanC = 0.0;
     std::int32_t TotalLengthMm = 0;  // beam length along the axis, mm

@@ -32,11 +32,14 @@ struct FormState {
     std::string LETempLoadYf;
     std::string LETempLoadKd;
     std::string LEFixingLength;
+    // Spacing of the restraints of the bottom flange over the intermediate supports; empty when not given.
+    std::string LEBottomFixingLength;
 
     int SpanCount = 1;                   // which of RB1Span, RB2Span, RB3Span is checked: 1, 2 or 3
     bool CBNaklon = false;               // inclined beam
     bool CBContinuousFixing = false;     // continuous restraint of the compressed flange
     bool CBPointFixing = false;          // restraint at points lp apart
+    bool CBPermanentOnSlope = false;     // the permanent load of an inclined beam is per m² of slope
     int CBKlasExpIndex = -1;             // service class, "Класс 1" = 0
     int CBPredProgibIndex = -1;          // limit deflection, "L/150" = 0
     TemporaryLoadChoice FTemporaryLoad;  // the live-load dialog's page and checked rows

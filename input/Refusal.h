@@ -8,7 +8,7 @@
 
 namespace balka {
 
-// The eleven numeric inputs of a design, in the order the validation reads them.
+// The numeric inputs of a design, in the order the validation reads them.
 enum class InputField {
     SpanA,
     SpanB,
@@ -21,6 +21,7 @@ enum class InputField {
     TempLoadYf,
     TempLoadKd,
     FixingLength,
+    BottomFixingLength,
 };
 
 struct Refusal {

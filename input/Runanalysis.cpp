@@ -71,15 +71,19 @@ void AddUniformLoad(TLoading& loading, double value, double loadFactor, double l
 }
 
 // Permanent and live load per metre of the beam axis: an inclined beam carries the part of the gravity
-// load normal to its axis, spread over its longer axis, hence cos².
+// load normal to its axis, spread over its longer axis, hence cos². A permanent load given per m² of the
+// slope itself is spread over the axis already: cos α alone.
 TLoading BuildMainLoading(bool inclined, DesignInput& input) {
     double reduction = 1.0;
+    double permanentReduction = 1.0;
     if (inclined) {
         input.CosAngle2 = input.CosAngle * input.CosAngle;
         reduction = input.CosAngle2;
+        permanentReduction = input.PermanentOnSlope ? input.CosAngle : input.CosAngle2;
     }
     TLoading loading;
-    AddUniformLoad(loading, input.ConstLoadNorm * reduction, input.ConstLoadYf, 1.0, input.TotalLengthMm);
+    AddUniformLoad(loading, input.ConstLoadNorm * permanentReduction, input.ConstLoadYf, 1.0,
+                   input.TotalLengthMm);
     AddUniformLoad(loading, input.TempLoadNorm * reduction, input.TempLoadYf, input.TempLoadKd,
                    input.TotalLengthMm);
     return loading;

@@ -122,6 +122,14 @@ constexpr NumericField kFixingLength{
       {Need::NotAbove, kMaxFixingLength,
        "Значение расстояния между точками раскрепления сжатого пояса должно быть не больше 1000 м."}}}};
 
+constexpr NumericField kBottomFixingLength{
+    InputField::BottomFixingLength,
+    &FormState::LEBottomFixingLength,
+    "",  // an empty text means "not given" and is not read
+    "Значение расстояния между точками раскрепления нижнего пояса не является числом.",
+    {{{Need::Above, 0,
+       "Значение расстояния между точками раскрепления нижнего пояса должно быть больше нуля."}}}};
+
 // Refusals of a span length in millimetres, which the read of the span cannot see: the length along the
 // axis of an inclined beam is known only after the angle.
 struct SpanLengthMessages {
@@ -322,6 +330,17 @@ std::optional<Refusal> RunValidationPass(const FormState& form, char decimalSepa
         if (auto error = ReadInto(kFixingLength, form, decimalSeparator, input.FixingLength)) {
             return error;
         }
+    }
+
+    // 6. The options of a beam of several spans or an inclined one, read after every other value.
+    input.PermanentOnSlope = form.CBNaklon && form.CBPermanentOnSlope;
+    input.BottomFixingLength.reset();
+    if (form.SpanCount > 1 && !form.LEBottomFixingLength.empty()) {
+        double spacing = 0.0;
+        if (auto error = ReadInto(kBottomFixingLength, form, decimalSeparator, spacing)) {
+            return error;
+        }
+        input.BottomFixingLength = spacing;
     }
     return std::nullopt;
 }
