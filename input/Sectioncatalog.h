@@ -26,7 +26,7 @@ struct TMarka {
     std::int32_t WebThickness = 0;  // key "ts"
     // Why the section cannot be checked (its dimensions make no I-beam, or the file lacks it); empty for
     // a sound section.
-    std::string Fault;
+    std::string Fault{};
 
     bool operator==(const TMarka&) const = default;
 };
