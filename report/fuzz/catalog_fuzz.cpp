@@ -1,6 +1,6 @@
 // Fuzzing the catalogue reader: any bytes are decoded, read as an INI file and as a section catalogue,
 // and written as the catalogue table. Besides the sanitizers' checks: the reader makes no more sections
-// than the file holds or has lines for, every text it gives is UTF-8, a section is refused exactly when
+// than the file holds or has room for, every text it gives is UTF-8, a section is refused exactly when
 // its dimensions make no I-beam, and no catalogue text turns into markup of the table.
 
 #include <cstdint>
@@ -65,8 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         sections += set.Sections.size();
     }
-    // Sections the file lacks are made at most one per line of it.
-    Require(sections <= ini.Sections().size() + ini.LineCount());
+    // A section the file lacks is made only where the file has room for its header, 27 bytes or more.
+    Require(sections <=
+            ini.Sections().size() + ini.TextSize() / std::string_view("[Набор 1 Балка 1]").size());
     for (const std::string& problem : catalog.Problems) {
         Require(IsValidUtf8(problem));
     }
