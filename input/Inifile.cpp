@@ -106,7 +106,6 @@ struct IniFile::Data {
     std::vector<Section> Sections;  // every section header of the file, repeats included
     std::vector<std::uint32_t> FirstOccurrences;
     std::unordered_map<std::string_view, std::uint32_t> Index;  // folded name -> first section of it
-    std::size_t Lines = 0;
 
     std::string_view FoldedText(Slice slice) const {
         return std::string_view(Folded).substr(slice.Offset, slice.Length);
@@ -168,7 +167,6 @@ IniFile IniFile::Parse(std::string text) {
         const std::size_t end = newline == std::string_view::npos ? all.size() : newline;
         std::string_view line = all.substr(at, end - at);
         at = end + 1;
-        ++data->Lines;
         if (line.ends_with('\r')) {
             line.remove_suffix(1);
         }
@@ -269,8 +267,8 @@ std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key
     return found ? ReadInteger(*found, key, defaultValue) : defaultValue;
 }
 
-std::size_t IniFile::LineCount() const {
-    return Data_->Lines;
+std::size_t IniFile::TextSize() const {
+    return Data_->Text.size();
 }
 
 }  // namespace balka

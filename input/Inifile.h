@@ -58,8 +58,8 @@ public:
     std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const;
     std::int32_t ReadInteger(SectionRef section, std::string_view key, std::int32_t defaultValue) const;
 
-    // Lines of the text, the last one counted even without a line break.
-    std::size_t LineCount() const;
+    // Length of the text in bytes (UTF-8).
+    std::size_t TextSize() const;
 
 private:
     struct Data;

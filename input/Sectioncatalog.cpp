@@ -83,10 +83,15 @@ TMarka ReadSection(const IniFile& ini, IniFile::SectionRef section, const std::s
     return marka;
 }
 
+// "[Набор 1 Балка 2]": how a section of the set stands in the file.
+std::string SectionHeader(const std::string& setName, std::int32_t index) {
+    return "[" + setName + " Балка " + std::to_string(index) + "]";
+}
+
 // A section the file announces but does not hold.
 TMarka MissingSection(const std::string& setName, std::int32_t index) {
     TMarka marka{setName, "-", "-", "-", "-", 0, 0, 0, 0, {}};
-    marka.Fault = "в файле нет раздела [" + setName + " Балка " + std::to_string(index) + "]";
+    marka.Fault = "в файле нет раздела " + SectionHeader(setName, index);
     return marka;
 }
 
@@ -126,7 +131,10 @@ SectionCatalog ReadSectionCatalog(const IniFile& ini) {
             held[name->Set].emplace_back(name->Section, ref);
         }
     }
-    std::int64_t missingAllowed = static_cast<std::int64_t>(ini.LineCount());
+    // A section the file lacks is made only while the file has room left for the header it would have
+    // needed (the room is shared by all sets), so that no byte of the file stands for more than a few
+    // dozen bytes of sections and table rows.
+    std::int64_t room = static_cast<std::int64_t>(ini.TextSize());
     for (const auto& [number, setSection] : setSections) {
         const std::int32_t count = ini.ReadInteger(setSection, kSectionCountKey, 0);
         if (count <= 0) {
@@ -139,8 +147,10 @@ SectionCatalog ReadSectionCatalog(const IniFile& ini) {
         const std::string setName = SetName(number);
         SectionSet set{number, {}};
         const std::int64_t missing = count - static_cast<std::int64_t>(sections.size());
-        if (missing <= missingAllowed) {
-            missingAllowed -= missing;
+        // The first section's header is the shortest of the set.
+        const std::int64_t roomNeeded = missing * static_cast<std::int64_t>(SectionHeader(setName, 1).size());
+        if (roomNeeded <= room) {
+            room -= roomNeeded;
             set.Sections.reserve(static_cast<std::size_t>(count));
             auto next = sections.begin();
             for (std::int32_t index = 1; index <= count; ++index) {

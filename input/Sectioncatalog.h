@@ -53,8 +53,9 @@ std::filesystem::path CatalogTablePath(const std::filesystem::path& appFolder);
 // Reads the sets "Набор 1" … "Набор S" that the section "Общее" announces, each with the sections
 // "Набор N Балка 1" … "Набор N Балка M". A missing key reads "-" or 0; a set whose count is 0 or
 // negative is skipped. A section the file lacks reads as "-" with every dimension 0 and its Fault
-// saying so, but the counts are believed only as far as the file could hold them: no more such sections
-// are made than the file has lines, and a set announcing more is read as the sections it holds, with a
+// saying so, but the counts are believed only as far as the file could hold them: such sections are made
+// only while the file has room for their headers ("[Набор N Балка K]", at least 27 bytes each, all the
+// sets' missing sections together), and a set announcing more is read as the sections it holds, with a
 // problem reported. So reading takes time and memory in proportion to the file, whatever the counts say.
 // Every section's dimensions are checked (SectionGeometryFault).
 SectionCatalog ReadSectionCatalog(const IniFile& ini);

@@ -175,6 +175,11 @@ TEST(SectionCatalog, CountsNeverDriveTheReadingBeyondTheFile) {
          "[Общее]\nКоличество наборов=1\n[Набор 1]\nКоличество=1\n[Набор 1 Балка 01]\nМарка=А\n",
          {1},
          0},
+        {"blank lines are no room for the sections a set lacks",
+         "[Общее]\nКоличество наборов=1\n[Набор 1]\nКоличество=100000\n" + std::string(100000, '\n') +
+             SectionText(1, 1, "А1"),
+         {1},
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -194,6 +199,36 @@ TEST(SectionCatalog, CountsNeverDriveTheReadingBeyondTheFile) {
     EXPECT_EQ(MarkNames(gaps, "Набор 3"), (std::vector<std::string>{"-", "В2", "-", "-"}));
     EXPECT_EQ(gaps.Sets[0].Sections[3].Fault, "в файле нет раздела [Набор 3 Балка 4]");
     EXPECT_EQ(gaps.Sets[0].Sections[1].Fault, "");
+}
+
+// The sections two sets lack are made while the file has room for their headers, 27 bytes each for
+// "[Набор 1 Балка K]" and "[Набор 2 Балка K]"; the sets take the room in turn.
+TEST(SectionCatalog, SectionsTheFileLacksNeedRoomForTheirHeaders) {
+    const std::string start =
+        "[Общее]\nКоличество наборов=2\n[Набор 1]\nКоличество=30\n[Набор 2]\nКоличество=30\n" +
+        SectionText(1, 1, "А1") + SectionText(2, 1, "Б1");
+    const std::size_t oneSetLacks = 29 * std::string("[Набор 1 Балка 1]").size();
+    ASSERT_LT(start.size(), oneSetLacks);
+    const struct {
+        std::size_t FileSize;
+        std::vector<std::size_t> SetSizes;
+        std::size_t Problems;
+    } cases[] = {
+        {oneSetLacks - 1, {1, 1}, 2},
+        {oneSetLacks, {30, 1}, 1},
+        {2 * oneSetLacks - 1, {30, 1}, 1},
+        {2 * oneSetLacks, {30, 30}, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string text = start + std::string(c.FileSize - start.size(), '\n');
+        const SectionCatalog catalog = ReadSectionCatalog(IniFile::Parse(text));
+        std::vector<std::size_t> sizes;
+        for (const SectionSet& set : catalog.Sets) {
+            sizes.push_back(set.Sections.size());
+        }
+        EXPECT_EQ(sizes, c.SetSizes) << "file of " << c.FileSize << " bytes";
+        EXPECT_EQ(catalog.Problems.size(), c.Problems);
+    }
 }
 
 TEST(SectionCatalog, DimensionsThatMakeNoIBeamAreRefusedByName) {
