@@ -37,15 +37,15 @@ Outcome<CheckCommandResult> RunCheckCommand(const FormState& form, char decimalS
 
 CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSeparator,
                                        TCalculateSection section, const DesignInput& input,
-                                       const std::filesystem::path& reportFolder,
-                                       TPictureServices& services) {
+                                       const std::filesystem::path& reportFolder, TPictureServices& services,
+                                       ReportFolderUse use) {
     CheckCommandResult result;
     result.Section = std::move(section);
     result.Report = reportFolder / kReportDocumentName;
     result.WindowReport = reportFolder / kWindowReportDocumentName;
 
     const std::string summary = WindowReportDocument(result.Section, input, form.Colours, decimalSeparator);
-    TReportTransaction transaction(reportFolder);
+    TReportTransaction transaction(reportFolder, use);
     const CheckReport report = WriteCheckReport(form, result.Section, input, decimalSeparator,
                                                 transaction.Folder(), result.FormulaCounter, services);
     SaveDocument(transaction.Folder() / kReportDocumentName, report.Document);

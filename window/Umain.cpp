@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,7 @@ TFMain::TFMain(TMainServices services)
 
     ShowScheme(1);
     LoadSectionCatalog();
+    ShowMovedReportFolder();
     if (const QScreen* desktop = screen()) {
         move(desktop->availableGeometry().center() - rect().center());
     }
@@ -166,7 +168,7 @@ void TFMain::CBPointFixingClick() {
 
 void TFMain::LoadSectionCatalog() {
     try {
-        Catalog_ = balka::LoadSectionCatalog(CatalogIniPath(Services.AppFolder));
+        Catalog_ = balka::LoadSectionCatalog(Services.Folders.Catalog);
     } catch (const std::filesystem::filesystem_error&) {
         Catalog_ = {};  // without its file the program runs with an empty catalogue, silently
     }
@@ -260,7 +262,7 @@ bool TFMain::LESpanAKeyPress(QLineEdit& edit, const QKeyEvent& event) {
 
 void TFMain::CheckSection() {
     const Outcome<CheckCommandResult> outcome = Services.Commands->CheckSection(
-        ReadForm(), DecimalSeparator_, Catalog_, ReportFolder(Services.AppFolder), DesignInput_);
+        ReadForm(), DecimalSeparator_, Catalog_, Services.Folders.ReportFolder, DesignInput_);
     const auto* result = std::get_if<CheckCommandResult>(&outcome);
     ShowOutcome(std::get_if<Refusal>(&outcome),
                 result != nullptr ? result->WindowReport : std::filesystem::path());
@@ -271,7 +273,7 @@ void TFMain::CheckSection() {
 
 void TFMain::SelectSections() {
     const Outcome<SelectionCommandResult> outcome = Services.Commands->SelectSections(
-        ReadForm(), DecimalSeparator_, Catalog_, ReportFolder(Services.AppFolder), DesignInput_);
+        ReadForm(), DecimalSeparator_, Catalog_, Services.Folders.ReportFolder, DesignInput_);
     const auto* result = std::get_if<SelectionCommandResult>(&outcome);
     ShowOutcome(std::get_if<Refusal>(&outcome),
                 result != nullptr ? result->Document : std::filesystem::path());
@@ -300,6 +302,18 @@ void TFMain::ShowDocument(const std::filesystem::path& document) {
     }
 }
 
+void TFMain::ShowMovedReportFolder() {
+    if (!Services.Folders.ReportFolderMoved) {
+        return;
+    }
+    const QString note =
+        QStringLiteral("Папка отчетов программы недоступна для записи, отчеты сохраняются в папке %1")
+            .arg(QDir::toNativeSeparators(FromPath(Services.Folders.ReportFolder)));
+    // The pane is empty until the first report; the tooltip keeps saying it afterwards.
+    C.WBWindowReport->setPlainText(note);
+    C.WBWindowReport->setToolTip(note);
+}
+
 void TFMain::SpeedButton5Click() {
     SelectSections();
 }
@@ -309,11 +323,11 @@ void TFMain::SpeedButton6Click() {
 }
 
 void TFMain::SpeedButton7Click() {
-    Services.Opener->Open(FileUrl(ReportFolder(Services.AppFolder) / kReportDocumentName));
+    Services.Opener->Open(FileUrl(Services.Folders.ReportFolder / kReportDocumentName));
 }
 
 void TFMain::SpeedButton8Click() {
-    const std::filesystem::path table = CatalogTablePath(Services.AppFolder);
+    const std::filesystem::path& table = Services.Folders.CatalogTable;
     SaveCatalogTable(Catalog_, table);
     Services.Opener->Open(FileUrl(table));
 }

@@ -12,6 +12,7 @@
 #include "input/Designinput.h"
 #include "input/Formstate.h"
 #include "input/Sectioncatalog.h"
+#include "report/Programfolders.h"
 #include "window/Mainlayout.h"
 #include "window/Reportcleanup.h"
 #include "window/Windowcommands.h"
@@ -30,7 +31,7 @@ class TFTemporaryLoad;
 
 // What the main window works with besides its controls.
 struct TMainServices {
-    std::filesystem::path AppFolder;  // the folder of the executable: resource/ and report/ are in it
+    ProgramFolders Folders;  // the catalogue, the report folder and the catalogue table
     std::unique_ptr<WindowCommands> Commands;
     std::unique_ptr<DesktopOpener> Opener;
     std::unique_ptr<UserMessages> Messages;
@@ -57,7 +58,7 @@ public:
     const SectionCatalog& Catalog() const { return Catalog_; }
     char DecimalSeparator() const { return DecimalSeparator_; }
     DesktopOpener& Opener() const { return *Services.Opener; }
-    const std::filesystem::path& AppFolder() const { return Services.AppFolder; }
+    const ProgramFolders& Folders() const { return Services.Folders; }
 
     // The controls and the live-load dialog as the core reads them.
     FormState ReadForm() const;
@@ -110,6 +111,8 @@ private:
     // The refusal of a command (its message, then its input's edit focused and selected), or else the page.
     void ShowOutcome(const Refusal* refusal, const std::filesystem::path& page);
     void ShowDocument(const std::filesystem::path& document);
+    // Where the reports go, when that is not the program folder the user would look in.
+    void ShowMovedReportFolder();
 
     TMainServices Services;
     TMainControls C;
