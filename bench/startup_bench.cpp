@@ -32,7 +32,7 @@ void StartApplication() {
 // The six forms of the program folder next to the benchmark, with the main window painted.
 void ShowForms() {
     TMainServices services;
-    services.AppFolder = ToPath(QApplication::applicationDirPath());
+    services.Folders = ProgramFolderLayout(ToPath(QApplication::applicationDirPath()));
     services.Commands = std::make_unique<NoCommands>();
     services.Opener = std::make_unique<NoOpener>();
     services.Messages = std::make_unique<MessageBoxes>();

@@ -8,13 +8,20 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage:\n"
-    "  balka-cli check  DESIGN.ini [--app-folder DIR] [--json]   check the chosen section\n"
-    "  balka-cli select DESIGN.ini [--app-folder DIR] [--json]   check every section of the catalogue\n"
-    "  balka-cli catalog           [--app-folder DIR]            write resource/sortament.html\n"
+    "  balka-cli check  DESIGN.ini [--app-folder DIR] [--out DIR] [--json]   check the chosen section\n"
+    "  balka-cli select DESIGN.ini [--app-folder DIR] [--out DIR] [--json]   check every catalogue section\n"
+    "  balka-cli catalog           [--app-folder DIR]                        write the catalogue table\n"
     "  balka-cli --help | --version\n"
     "\n"
-    "--app-folder DIR  program folder holding resource/sortament.ini (default: the folder of balka-cli)\n"
+    "--app-folder DIR  program folder: the catalogue DIR/resource/sortament.ini, the reports in DIR/report,\n"
+    "                  the catalogue table DIR/resource/sortament.html\n"
+    "--out DIR         write the report files into DIR (created if missing) instead of the report folder\n"
     "--json            print the results as one JSON object instead of the summary\n"
+    "\n"
+    "Without --app-folder: the folder of balka-cli when it holds resource/sortament.ini (its reports go\n"
+    "to ~/.local/share/balka/report when its report folder cannot be written); otherwise the catalogue is\n"
+    "~/.local/share/balka/sortament.ini, or else the installed share/balka/sortament.ini, and the reports\n"
+    "and sortament.html go to ~/.local/share/balka.\n"
     "\n"
     "DESIGN.ini (UTF-8; every key optional, defaults are the window's start-up state; ; and # start\n"
     "comments, at the start of a line or after a blank):\n"
@@ -28,6 +35,38 @@ constexpr std::string_view kUsage =
     "\n"
     "exit status: 0 done (check: every performed check passed), 1 check: a check failed,\n"
     "2 bad usage, design file or input value, 3 a file could not be read or written, 4 internal fault\n";
+
+// The commands an option belongs to, one bit each.
+constexpr unsigned Bit(CliCommand command) {
+    return 1u << static_cast<unsigned>(command);
+}
+constexpr unsigned kCheck = Bit(CliCommand::Check);
+constexpr unsigned kSelect = Bit(CliCommand::Select);
+constexpr unsigned kCatalog = Bit(CliCommand::Catalog);
+
+// An option: a flag, or one that takes the path that follows it.
+struct OptionRule {
+    std::string_view Name;
+    unsigned Commands;
+    bool CliArguments::*Flag;
+    std::optional<std::filesystem::path> CliArguments::*Path;
+    std::string_view PathKind;  // what the path names, for the message when it is missing
+};
+
+const OptionRule kOptions[] = {
+    {"--app-folder", kCheck | kSelect | kCatalog, nullptr, &CliArguments::AppFolder, "a folder"},
+    {"--out", kCheck | kSelect, nullptr, &CliArguments::OutFolder, "a folder"},
+    {"--json", kCheck | kSelect, &CliArguments::Json, nullptr, ""},
+};
+
+const OptionRule* OptionNamed(std::string_view name) {
+    for (const OptionRule& rule : kOptions) {
+        if (rule.Name == name) {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
 
 CliCommand CommandNamed(std::string_view name) {
     if (name == "check") {
@@ -55,29 +94,33 @@ CliArguments ParseArguments(const std::vector<std::string_view>& arguments) {
         throw UsageError("no command given");
     }
     CliArguments result;
-    result.Command = CommandNamed(arguments.front());
+    const std::string command(arguments.front());
+    result.Command = CommandNamed(command);
     if (result.Command == CliCommand::Help || result.Command == CliCommand::Version) {
         if (arguments.size() > 1) {
-            throw UsageError(std::string(arguments.front()) + " takes no arguments");
+            throw UsageError(command + " takes no arguments");
         }
         return result;
     }
     bool haveDesignFile = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--json") {
-            if (result.Command == CliCommand::Catalog) {
-                throw UsageError("catalog does not take --json");
+        if (const OptionRule* option = OptionNamed(argument)) {
+            const std::string name(option->Name);
+            if ((option->Commands & Bit(result.Command)) == 0) {
+                throw UsageError(command + " does not take " + name);
             }
-            result.Json = true;
-        } else if (argument == "--app-folder") {
+            if (option->Flag != nullptr) {
+                result.*option->Flag = true;
+                continue;
+            }
             if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
-                throw UsageError("--app-folder needs a folder");
+                throw UsageError(name + " needs " + std::string(option->PathKind));
             }
-            if (result.AppFolder) {
-                throw UsageError("--app-folder given twice");
+            if (result.*option->Path) {
+                throw UsageError(name + " given twice");
             }
-            result.AppFolder = std::filesystem::path(arguments[++i]);
+            result.*option->Path = std::filesystem::path(arguments[++i]);
         } else if (argument.starts_with("-") && argument.size() > 1) {
             throw UsageError("unknown option \"" + std::string(argument) + "\"");
         } else if (result.Command == CliCommand::Catalog || haveDesignFile) {

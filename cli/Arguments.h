@@ -9,8 +9,8 @@
 namespace balka {
 
 // The command line of balka-cli:
-//   balka-cli check  DESIGN.ini [--app-folder DIR] [--json]
-//   balka-cli select DESIGN.ini [--app-folder DIR] [--json]
+//   balka-cli check  DESIGN.ini [--app-folder DIR] [--out DIR] [--json]
+//   balka-cli select DESIGN.ini [--app-folder DIR] [--out DIR] [--json]
 //   balka-cli catalog           [--app-folder DIR]
 //   balka-cli --help | --version
 enum class CliCommand { Check, Select, Catalog, Help, Version };
@@ -18,7 +18,8 @@ enum class CliCommand { Check, Select, Catalog, Help, Version };
 struct CliArguments {
     CliCommand Command = CliCommand::Help;
     std::filesystem::path DesignFile;                // check and select
-    std::optional<std::filesystem::path> AppFolder;  // default: the folder of the executable
+    std::optional<std::filesystem::path> AppFolder;  // default: found from the folder of the executable
+    std::optional<std::filesystem::path> OutFolder;  // check and select: the report files go here instead
     bool Json = false;
 };
 

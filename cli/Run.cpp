@@ -8,6 +8,7 @@
 
 #include "cli/Jsonoutput.h"
 #include "cli/Summaryoutput.h"
+#include "common/Pathtext.h"
 #include "input/Designfile.h"
 #include "input/Sectioncatalog.h"
 #include "output/Fileerror.h"
@@ -23,13 +24,35 @@ namespace balka {
 
 namespace {
 
-// The catalogue of the program folder; what the reader did not take as the file says goes to err.
-SectionCatalog LoadCatalog(const std::filesystem::path& appFolder, std::ostream& err) {
-    SectionCatalog catalog = LoadSectionCatalog(CatalogIniPath(appFolder));
+// The catalogue; what the reader did not take as the file says goes to err.
+SectionCatalog LoadCatalog(const ProgramFolders& folders, std::ostream& err) {
+    SectionCatalog catalog = LoadSectionCatalog(folders.Catalog);
     for (const std::string& problem : catalog.Problems) {
         err << "balka-cli: сортамент: " << problem << '\n';
     }
     return catalog;
+}
+
+// Where check and select write: the folder of --out, which may hold other files of the user's, or the
+// program's report folder.
+struct ReportTarget {
+    std::filesystem::path Folder;
+    ReportFolderUse Use = ReportFolderUse::Own;
+};
+
+ReportTarget ReportTargetOf(const CliArguments& arguments, const ProgramFolders& folders) {
+    if (arguments.OutFolder) {
+        return {*arguments.OutFolder, ReportFolderUse::Shared};
+    }
+    return {folders.ReportFolder, ReportFolderUse::Own};
+}
+
+// Once the reports are written: where they went, when that is not where the user would look.
+void NoteMovedReportFolder(const CliArguments& arguments, const ProgramFolders& folders, std::ostream& err) {
+    if (folders.ReportFolderMoved && !arguments.OutFolder) {
+        err << "balka-cli: the program folder's report folder cannot be written; the reports are in "
+            << PathToUtf8(folders.ReportFolder) << '\n';
+    }
 }
 
 // A command refused on its input: the message, as the window shows it, and the exit status.
@@ -38,9 +61,9 @@ int Refused(const Refusal& refusal, std::ostream& err) {
     return kExitRefused;
 }
 
-int Check(const CliArguments& arguments, const std::filesystem::path& appFolder, char decimalSeparator,
+int Check(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,
           const PictureServicesSource& pictureServices, std::ostream& out, std::ostream& err) {
-    const SectionCatalog catalog = LoadCatalog(appFolder, err);
+    const SectionCatalog catalog = LoadCatalog(folders, err);
     const FormState form = LoadDesignFile(arguments.DesignFile, catalog);
     DesignInput input;
     Outcome<TCalculateSection> outcome = PrepareCheck(form, decimalSeparator, catalog, input);
@@ -48,9 +71,10 @@ int Check(const CliArguments& arguments, const std::filesystem::path& appFolder,
         return Refused(*refusal, err);
     }
     // The picture services are needed only now, once the input has been accepted.
+    const ReportTarget target = ReportTargetOf(arguments, folders);
     const CheckCommandResult result =
         WriteCheckDocuments(form, decimalSeparator, std::get<TCalculateSection>(std::move(outcome)), input,
-                            ReportFolder(appFolder), pictureServices());
+                            target.Folder, pictureServices(), target.Use);
     if (arguments.Json) {
         const DesignInputContext context{SchemeResourceName(form.SpanCount, form.CBNaklon),
                                          result.FormulaCounter};
@@ -59,13 +83,14 @@ int Check(const CliArguments& arguments, const std::filesystem::path& appFolder,
         PrintCheckSummary(out, result.Section, input, decimalSeparator);
     }
     out.flush();  // the results are out before the earlier report is removed
+    NoteMovedReportFolder(arguments, folders, err);
     RemoveDiscardedReport(result.Discarded);
     return result.Section.AllPassed ? kExitDone : kExitCheckFailed;
 }
 
-int Select(const CliArguments& arguments, const std::filesystem::path& appFolder, char decimalSeparator,
+int Select(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,
            std::ostream& out, std::ostream& err) {
-    const SectionCatalog catalog = LoadCatalog(appFolder, err);
+    const SectionCatalog catalog = LoadCatalog(folders, err);
     const FormState form = LoadDesignFile(arguments.DesignFile, catalog);
     DesignInput input;
     // The JSON goes out section by section while the selection runs; sections reach it only once the
@@ -78,8 +103,8 @@ int Select(const CliArguments& arguments, const std::filesystem::path& appFolder
             json.Add(section, row);
         };
     }
-    const Outcome<SelectionCommandResult> outcome =
-        RunSelectionCommand(form, decimalSeparator, catalog, ReportFolder(appFolder), input, toJson);
+    const Outcome<SelectionCommandResult> outcome = RunSelectionCommand(
+        form, decimalSeparator, catalog, ReportTargetOf(arguments, folders).Folder, input, toJson);
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         return Refused(*refusal, err);
     }
@@ -89,20 +114,20 @@ int Select(const CliArguments& arguments, const std::filesystem::path& appFolder
     } else {
         PrintSelectionSummary(out, result.Rows, result.LightestPassing, decimalSeparator);
     }
+    NoteMovedReportFolder(arguments, folders, err);
     return kExitDone;
 }
 
-int Catalog(const std::filesystem::path& appFolder, std::ostream& out, std::ostream& err) {
-    const SectionCatalog catalog = LoadCatalog(appFolder, err);
-    const std::filesystem::path table = CatalogTablePath(appFolder);
-    SaveCatalogTable(catalog, table);
-    out << table.string() << '\n';
+int Catalog(const ProgramFolders& folders, std::ostream& out, std::ostream& err) {
+    const SectionCatalog catalog = LoadCatalog(folders, err);
+    SaveCatalogTable(catalog, folders.CatalogTable);
+    out << folders.CatalogTable.string() << '\n';
     return kExitDone;
 }
 
 }  // namespace
 
-int RunCli(const CliArguments& arguments, const std::filesystem::path& appFolder, char decimalSeparator,
+int RunCli(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,
            const PictureServicesSource& pictureServices, std::ostream& out, std::ostream& err) {
     try {
         switch (arguments.Command) {
@@ -113,11 +138,11 @@ int RunCli(const CliArguments& arguments, const std::filesystem::path& appFolder
                 out << "balka-cli " << BALKA_VERSION << '\n';
                 return kExitDone;
             case CliCommand::Check:
-                return Check(arguments, appFolder, decimalSeparator, pictureServices, out, err);
+                return Check(arguments, folders, decimalSeparator, pictureServices, out, err);
             case CliCommand::Select:
-                return Select(arguments, appFolder, decimalSeparator, out, err);
+                return Select(arguments, folders, decimalSeparator, out, err);
             case CliCommand::Catalog:
-                return Catalog(appFolder, out, err);
+                return Catalog(folders, out, err);
         }
     } catch (const DesignFileError& e) {
         err << "balka-cli: " << e.what() << '\n';

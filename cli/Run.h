@@ -1,10 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <ostream>
 
 #include "cli/Arguments.h"
+#include "report/Programfolders.h"
 
 namespace balka {
 
@@ -23,9 +23,9 @@ class TPictureServices;
 // the other commands run without a graphics platform.
 using PictureServicesSource = std::function<TPictureServices&()>;
 
-// Runs one command. appFolder is the program folder (resource/ and report/ below it); results go to out,
-// messages to err. Every failure is reported on err and turned into its exit status.
-int RunCli(const CliArguments& arguments, const std::filesystem::path& appFolder, char decimalSeparator,
+// Runs one command with the catalogue and the folders of folders; --out replaces their report folder.
+// Results go to out, messages to err. Every failure is reported on err and turned into its exit status.
+int RunCli(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,
            const PictureServicesSource& pictureServices, std::ostream& out, std::ostream& err);
 
 }  // namespace balka

@@ -1,5 +1,7 @@
 // balka-cli: the commands of the main window without the window, for scripts.
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <clocale>
 #include <functional>
 #include <iostream>
@@ -68,6 +70,24 @@ private:
     std::unique_ptr<TQtPictureServices> Services;
 };
 
+// The folders given by --app-folder, or else those found from the executable's folder, the installed data
+// folder beside it and the user's data folder. Qt names the user's folder after the application, which
+// needs no application object for it.
+ProgramFolders FoldersFor(const CliArguments& arguments, const char* argv0) {
+    if (arguments.Command == CliCommand::Help || arguments.Command == CliCommand::Version) {
+        return {};
+    }
+    if (arguments.AppFolder) {
+        return ProgramFolderLayout(*arguments.AppFolder);
+    }
+    const std::filesystem::path executable = ExecutableFolder(argv0);
+    QCoreApplication::setApplicationName(QString::fromUtf8(kProgramName));
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const ProgramPlaces places{executable, InstalledDataFolder(executable),
+                               std::filesystem::path(userData.toStdU16String())};
+    return ResolveProgramFolders(places, FolderCanBeWritten);
+}
+
 }  // namespace
 
 }  // namespace balka
@@ -85,8 +105,7 @@ int main(int argc, char** argv) {
         std::cerr << "balka-cli: " << e.what() << "\n\n" << UsageText();
         return kExitRefused;
     }
-    const std::filesystem::path appFolder =
-        parsed.AppFolder ? *parsed.AppFolder : ExecutableFolder(argc > 0 ? argv[0] : nullptr);
+    const ProgramFolders folders = FoldersFor(parsed, argc > 0 ? argv[0] : nullptr);
     QtPictureServicesOnDemand pictureServices(argc, argv);
-    return RunCli(parsed, appFolder, decimalSeparator, std::ref(pictureServices), std::cout, std::cerr);
+    return RunCli(parsed, folders, decimalSeparator, std::ref(pictureServices), std::cout, std::cerr);
 }

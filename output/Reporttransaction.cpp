@@ -66,8 +66,8 @@ std::vector<fs::path> FileNames(const fs::path& folder) {
 
 }  // namespace
 
-TReportTransaction::TReportTransaction(fs::path reportFolder)
-    : Report_(std::move(reportFolder)), Lock_(Report_) {
+TReportTransaction::TReportTransaction(fs::path reportFolder, ReportFolderUse use)
+    : Report_(std::move(reportFolder)), Lock_(Report_), StagingInside_(use == ReportFolderUse::Shared) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(Report_, error);
     if (fs::is_symlink(status)) {

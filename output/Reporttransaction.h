@@ -4,7 +4,8 @@
 // takes the report folder's place in two renames; the old folder is moved aside and removed later,
 // outside the user's wait. Where the report folder cannot be swapped (its parent cannot be written, it
 // is a symbolic link, or the system refuses to move it, as for a mount point), the new files are
-// written into a staging folder inside it and renamed into place only when all are written.
+// written into a staging folder inside it and renamed into place only when all are written; so is a folder
+// that is not the program's own (ReportFolderUse::Shared), whose other content must stay as it is.
 //
 //   TReportTransaction transaction(reportFolder);
 //   ... write the files into transaction.Folder() ...
@@ -23,6 +24,12 @@
 
 namespace balka {
 
+// What the report folder is to the program.
+enum class ReportFolderUse {
+    Own,     // the program's own report folder, which holds nothing but reports: swapped whole
+    Shared,  // a folder the user named, which may hold anything: filled in place, never moved
+};
+
 class TReportTransaction {
 public:
     // Which files of the old report folder the new one keeps, by name, when it does not write them.
@@ -31,7 +38,8 @@ public:
     // Takes the folder's lock, removes what earlier, interrupted transactions left, and makes the staging
     // folder. Throws TFileError naming the report folder when something else stands in its place (a
     // file, a symbolic link to nothing) or no staging folder can be made.
-    explicit TReportTransaction(std::filesystem::path reportFolder);
+    explicit TReportTransaction(std::filesystem::path reportFolder,
+                                ReportFolderUse use = ReportFolderUse::Own);
     ~TReportTransaction();
     TReportTransaction(const TReportTransaction&) = delete;
     TReportTransaction& operator=(const TReportTransaction&) = delete;

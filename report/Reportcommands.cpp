@@ -40,14 +40,14 @@ Outcome<CheckCommandResult> RunCheckCommand(const FormState& form, char decimalS
 
 CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSeparator,
                                        TCalculateSection section, const DesignInput& input,
-                                       const std::filesystem::path& reportFolder,
-                                       TPictureServices& services) {
+                                       const std::filesystem::path& reportFolder, TPictureServices& services,
+                                       ReportFolderUse use) {
     CheckCommandResult result;
     result.Section = std::move(section);
     result.Report = reportFolder / kReportDocumentName;
     result.WindowReport = reportFolder / kWindowReportDocumentName;
 
-    TReportTransaction transaction(reportFolder);
+    TReportTransaction transaction(reportFolder, use);
     // The window shows smaller diagrams of its own under its summary.
     std::vector<TPictureRef> diagrams;
     const std::array<std::pair<DiagramKind, const char*>, 3> kinds{{{DiagramKind::Moment, "dw1.bmp"},

@@ -16,6 +16,7 @@
 #include "input/Formstate.h"
 #include "input/Refusal.h"
 #include "input/Sectioncatalog.h"
+#include "output/Reporttransaction.h"
 
 namespace balka {
 
@@ -52,10 +53,13 @@ Outcome<CheckCommandResult> RunCheckCommand(const FormState& form, char decimalS
 // report.html and window_report.html as one report folder (TReportTransaction): the folder holds either
 // the whole earlier report or the whole new one, and the earlier report's pictures are gone with it;
 // other files of the folder (the selection table) stay. The colours of the compact summary are the
-// form's. Throws TFileError naming a file that cannot be written; the earlier report then stays.
+// form's. Throws TFileError naming a file that cannot be written; the earlier report then stays. A folder
+// the user named (ReportFolderUse::Shared) only gains the report's files and loses the earlier report's
+// pictures.
 CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSeparator,
                                        TCalculateSection section, const DesignInput& input,
-                                       const std::filesystem::path& reportFolder, TPictureServices& services);
+                                       const std::filesystem::path& reportFolder, TPictureServices& services,
+                                       ReportFolderUse use = ReportFolderUse::Own);
 
 struct SelectionCommandResult {
     std::vector<SelectionRow> Rows;              // catalogue order

@@ -4,6 +4,7 @@
 #   scripts/dev.sh test    build and run every test
 #   scripts/dev.sh build   build only
 #   scripts/dev.sh bench   build and run the benchmarks
+#   scripts/dev.sh package build the Debian package balka_<version>_<arch>.deb in <build>/package/
 # BUILD_DIR (default: build) and CMAKE_ARGS change where and how it builds; CI=true turns warnings into errors.
 set -euo pipefail
 
@@ -16,7 +17,10 @@ packages=(
   qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev nlohmann-json3-dev
   fonts-liberation xvfb xauth imagemagick
   clang libclang-rt-14-dev clang-format
+  desktop-file-utils
 )
+# Only for the Debian package: dpkg-shlibdeps computes its dependencies, file finds the programs in it.
+package_packages=(dpkg-dev file)
 
 install_missing_packages() {
   local missing=()
@@ -67,10 +71,17 @@ run_program() {
   fi
 }
 
+make_package() {
+  rm -f "$build_dir"/package/*.deb  # only this build's package stays
+  (cd "$build_dir" && cpack --config CPackConfig.cmake)
+  ls "$build_dir"/package/*.deb
+}
+
 case "${1:-}" in
   run)   build; run_program ;;
   test)  build; ctest --test-dir "$build_dir" --output-on-failure --timeout 600 -j "$(nproc)" ;;
   build) build ;;
   bench) build; for b in "$build_dir"/bin/*_bench; do [ -x "$b" ] && "$b"; done ;;
-  *) echo "usage: $0 run|test|build|bench" >&2; exit 2 ;;
+  package) packages+=("${package_packages[@]}"); build; make_package ;;
+  *) echo "usage: $0 run|test|build|bench|package" >&2; exit 2 ;;
 esac

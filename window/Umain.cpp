@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,7 @@ TFMain::TFMain(TMainServices services)
 
     ShowScheme(1);
     LoadSectionCatalog();
+    ShowMovedReportFolder();
     auto* fit = new ScreenFit(*this, *Form);
     fit->Fit();
     fit->CentreOnScreen();
@@ -204,7 +206,7 @@ void TFMain::CBPointFixingClick() {
 // --- Section catalogue ---
 
 void TFMain::LoadSectionCatalog() {
-    const std::filesystem::path file = CatalogIniPath(Services.AppFolder);
+    const std::filesystem::path file = Services.Folders.Catalog;
     std::error_code readError;
     try {
         Catalog_ = balka::LoadSectionCatalog(file);
@@ -307,7 +309,7 @@ void TFMain::CheckSection() {
     const Outcome<CheckCommandResult> outcome = [this] {
         const BusyCursor busy;
         return Services.Commands->CheckSection(ReadForm(), DecimalSeparator_, Catalog_,
-                                               ReportFolder(Services.AppFolder), DesignInput_);
+                                               Services.Folders.ReportFolder, DesignInput_);
     }();
     const auto* result = std::get_if<CheckCommandResult>(&outcome);
     ShowOutcome(std::get_if<Refusal>(&outcome),
@@ -321,7 +323,7 @@ void TFMain::SelectSections() {
     const Outcome<SelectionCommandResult> outcome = [this] {
         const BusyCursor busy;
         return Services.Commands->SelectSections(ReadForm(), DecimalSeparator_, Catalog_,
-                                                 ReportFolder(Services.AppFolder), DesignInput_);
+                                                 Services.Folders.ReportFolder, DesignInput_);
     }();
     const auto* result = std::get_if<SelectionCommandResult>(&outcome);
     if (result != nullptr) {
@@ -379,6 +381,23 @@ void TFMain::ShowDocument(const std::filesystem::path& document) {
     }
 }
 
+void TFMain::ShowMovedReportFolder() {
+    if (!Services.Folders.ReportFolderMoved) {
+        return;
+    }
+    const QString note =
+        QStringLiteral("Папка отчетов программы недоступна для записи, отчеты сохраняются в папке %1")
+            .arg(QDir::toNativeSeparators(FromPath(Services.Folders.ReportFolder)));
+    // The pane is empty until the first report unless the catalogue notice is there, which stays;
+    // the tooltip keeps saying it afterwards.
+    if (C.WBWindowReport->document()->isEmpty()) {
+        C.WBWindowReport->setPlainText(note);
+    } else {
+        C.WBWindowReport->append(note.toHtmlEscaped());
+    }
+    C.WBWindowReport->setToolTip(note);
+}
+
 void TFMain::SpeedButton5Click() {
     SelectSections();
 }
@@ -388,11 +407,11 @@ void TFMain::SpeedButton6Click() {
 }
 
 void TFMain::SpeedButton7Click() {
-    Open(FileUrl(ReportFolder(Services.AppFolder) / kReportDocumentName));
+    Open(FileUrl(Services.Folders.ReportFolder / kReportDocumentName));
 }
 
 void TFMain::SpeedButton8Click() {
-    const std::filesystem::path table = CatalogTablePath(Services.AppFolder);
+    const std::filesystem::path& table = Services.Folders.CatalogTable;
     SaveCatalogTable(Catalog_, table);
     Open(FileUrl(table));
 }

@@ -14,6 +14,7 @@
 #include "input/Designinput.h"
 #include "input/Formstate.h"
 #include "input/Sectioncatalog.h"
+#include "report/Programfolders.h"
 #include "window/Mainlayout.h"
 #include "window/Reportcleanup.h"
 #include "window/Stalemark.h"
@@ -33,7 +34,7 @@ class TFTemporaryLoad;
 
 // What the main window works with besides its controls.
 struct TMainServices {
-    std::filesystem::path AppFolder;  // the folder of the executable: resource/ and report/ are in it
+    ProgramFolders Folders;  // the catalogue, the report folder and the catalogue table
     std::unique_ptr<WindowCommands> Commands;
     std::unique_ptr<DesktopOpener> Opener;
     std::unique_ptr<UserMessages> Messages;
@@ -61,7 +62,7 @@ public:
     char DecimalSeparator() const { return DecimalSeparator_; }
     DesktopOpener& Opener() const { return *Services.Opener; }
     UserMessages& Messages() const { return *Services.Messages; }
-    const std::filesystem::path& AppFolder() const { return Services.AppFolder; }
+    const ProgramFolders& Folders() const { return Services.Folders; }
 
     // The controls and the live-load dialog as the core reads them.
     FormState ReadForm() const;
@@ -120,6 +121,8 @@ private:
     void ShowDocument(const std::filesystem::path& document);
     // Opens a file or link with the desktop, or says that it could not.
     void Open(const QUrl& url);
+    // Where the reports go, when that is not the program folder the user would look in.
+    void ShowMovedReportFolder();
 
     TMainServices Services;
     QWidget* Form;  // the controls' parent, scrolled when the screen has no room for all of it

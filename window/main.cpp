@@ -1,6 +1,7 @@
 // The window program: the application titled "Ортамакс-Балка", its six windows, the message loop.
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <clocale>
 #include <exception>
 #include <memory>
@@ -19,7 +20,10 @@ int main(int argc, char* argv[]) {
     // Qt takes the user's locale for the C library too; the program's own number texts use the
     // regional separator explicitly, so the C functions keep the plain full stop.
     std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName(ApplicationTitle());
+    // The application name names the user's data folder (~/.local/share/balka), the desktop file name
+    // ties the window to the installed balka.desktop.
+    QApplication::setApplicationName(QString::fromUtf8(kProgramName));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(kProgramName));
     // Without the file Qt's own texts stay English; the program's are Russian either way.
     const std::unique_ptr<QTranslator> qtTexts = LoadQtRussianTranslator();
     if (qtTexts) {
@@ -28,7 +32,11 @@ int main(int argc, char* argv[]) {
     MessageBoxes messages;
     try {
         TMainServices services;
-        services.AppFolder = ToPath(QApplication::applicationDirPath());
+        const std::filesystem::path executable = ToPath(QApplication::applicationDirPath());
+        const ProgramPlaces places{
+            executable, InstalledDataFolder(executable),
+            ToPath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))};
+        services.Folders = ResolveProgramFolders(places, FolderCanBeWritten);
         services.Commands = std::make_unique<CoreCommands>(std::make_unique<TQtPictureServices>());
         services.Opener = std::make_unique<SystemDesktopOpener>();
         services.Messages = std::make_unique<MessageBoxes>();

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "cli/Arguments.h"
 #include "cli/Run.h"
 #include "design/Summaryrows.h"
 #include "output/testing/Fakecanvas.h"
@@ -35,6 +37,7 @@ protected:
     CliTest() { WriteBytes(AppFolder() / "resource" / "sortament.ini", kSmallCatalogue); }
 
     std::filesystem::path AppFolder() const { return folder_.Path() / "app"; }
+    std::filesystem::path Folder() const { return folder_.Path(); }
 
     std::filesystem::path Design(std::string_view text, std::string_view name = "design.ini") const {
         const std::filesystem::path path = folder_.Path() / name;
@@ -43,11 +46,15 @@ protected:
     }
 
     // Runs the built program under the C locale; arguments are passed to the shell as they stand.
-    Result Run(const std::string& arguments) const {
+    Result Run(const std::string& arguments) const { return RunProgram(BALKA_CLI_PATH, "", arguments); }
+
+    // Runs program under env with its options and assignments (shell words) added.
+    Result RunProgram(const std::filesystem::path& program, const std::string& environment,
+                      const std::string& arguments) const {
         const std::filesystem::path out = folder_.Path() / "stdout.txt";
         const std::filesystem::path err = folder_.Path() / "stderr.txt";
-        const std::string command = "LC_ALL=C '" + std::string(BALKA_CLI_PATH) + "' " + arguments + " >'" +
-                                    out.string() + "' 2>'" + err.string() + "'";
+        const std::string command = "env " + environment + " LC_ALL=C '" + program.string() + "' " +
+                                    arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
         const int raw = std::system(command.c_str());
         Result result;
         result.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -395,6 +402,10 @@ TEST_F(CliTest, HelpVersionAndBadUsage) {
         {"check a.ini --app-folder", 2, "", "--app-folder needs a folder"},
         {"check a.ini --verbose", 2, "", "unknown option \"--verbose\""},
         {"catalog --json", 2, "", "catalog does not take --json"},
+        {"catalog --out x", 2, "", "catalog does not take --out"},
+        {"check a.ini --out", 2, "", "--out needs a folder"},
+        {"select a.ini --out x --out y", 2, "", "--out given twice"},
+        {"check a.ini --app-folder x --app-folder y", 2, "", "--app-folder given twice"},
     };
     for (const Case& c : cases) {
         const Result result = Run(c.Arguments);
@@ -467,7 +478,7 @@ TEST_F(CliTest, RegionalCommaSeparator) {
     std::ostringstream err;
     frm::fakes::FakePictureServices pictures;
     const PictureServicesSource services = [&]() -> TPictureServices& { return pictures; };
-    const int status = RunCli(arguments, AppFolder(), ',', services, out, err);
+    const int status = RunCli(arguments, ProgramFolderLayout(AppFolder()), ',', services, out, err);
     EXPECT_TRUE(status == 0 || status == 1) << err.str();
     EXPECT_EQ(err.str(), "");
     const std::vector<std::string> lines = Lines(out.str());
@@ -477,7 +488,7 @@ TEST_F(CliTest, RegionalCommaSeparator) {
 
     arguments.Json = true;
     out.str("");
-    RunCli(arguments, AppFolder(), ',', services, out, err);
+    RunCli(arguments, ProgramFolderLayout(AppFolder()), ',', services, out, err);
     const json document = json::parse(out.str());
     EXPECT_EQ(document["design_input"]["SpanA"], 3.5);
     EXPECT_EQ(document["design_input"]["Spans"][0]["Length"], 3500);
@@ -567,6 +578,150 @@ TEST_F(CliTest, CheckJsonSummaryRowsAndTheGoverningOne) {
     }
     EXPECT_EQ(atMiddleSupport, 2u) << "the end of span A and the start of span B";
     EXPECT_NEAR(largestDeflection, document["section"]["Spans"][0]["BendingDeflection"].get<double>(), 1e-9);
+}
+
+std::set<std::string> FileNames(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// --out takes the documents that would go to the report folder, all of them and only them; a folder of the
+// user's keeps what else it holds, and only a longer earlier report's pictures go.
+TEST_F(CliTest, CheckAndSelectWriteIntoTheOutFolder) {
+    const std::filesystem::path design = Design("[scheme]\nspans = 2\n");
+    ASSERT_LE(Run("check", design).Status, 1);
+    const std::set<std::string> reportFiles = FileNames(AppFolder() / "report");
+    std::filesystem::remove_all(AppFolder() / "report");
+
+    const std::filesystem::path out = Folder() / "out" / "new";
+    Result result = Run("check", design, "--out '" + out.string() + "'");
+    ASSERT_LE(result.Status, 1) << result.Err;
+    EXPECT_EQ(result.Err, "");
+    EXPECT_EQ(FileNames(out), reportFiles);
+    EXPECT_FALSE(std::filesystem::exists(AppFolder() / "report"));
+
+    WriteBytes(out / "notes.txt", "the user's");
+    WriteBytes(out / "drawings" / "plan.txt", "the user's too");
+    WriteBytes(out / "f999.bmp", "a picture of a longer report");
+    result = Run("check", design, "--out '" + out.string() + "'");
+    ASSERT_LE(result.Status, 1) << result.Err;
+    result = Run("select", design, "--out '" + out.string() + "'");
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(ReadBytes(out / "notes.txt"), "the user's");
+    EXPECT_EQ(ReadBytes(out / "drawings" / "plan.txt"), "the user's too");
+    EXPECT_FALSE(std::filesystem::exists(out / "f999.bmp"));
+    EXPECT_NE(ReadBytes(out / "report.html").find("<img src=\"f1.bmp\">"), std::string::npos);
+    EXPECT_NE(ReadBytes(out / "all_sections_report.html").find("Л400"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(AppFolder() / "report"));
+}
+
+// Without --app-folder: the folder of the executable when it holds the catalogue, else the installed data
+// folder beside it or the user's own catalogue, with the documents in the user's data folder.
+TEST_F(CliTest, WithoutAppFolderTheProgramFindsItsFolders) {
+    const std::filesystem::path prefix = Folder() / "prefix";
+    const std::filesystem::path program = prefix / "bin" / "balka-cli";
+    std::filesystem::create_directories(program.parent_path());
+    std::filesystem::copy_file(BALKA_CLI_PATH, program);
+    const std::filesystem::path home = Folder() / "home";
+    const std::filesystem::path user = home / ".local" / "share" / "balka";
+    // Each catalogue names its first mark after its place.
+    const auto catalogue = [](const std::string& mark) {
+        std::string text(kSmallCatalogue);
+        return text.replace(text.find("Л400"), std::string("Л400").size(), mark);
+    };
+    WriteBytes(prefix / "share" / "balka" / "sortament.ini", catalogue("Установлен"));
+
+    struct Case {
+        const char* Name;
+        bool ProgramCatalogue;
+        bool UserCatalogue;
+        std::string Mark;  // the first mark of the catalogue read
+        std::filesystem::path Reports;
+        std::filesystem::path Table;
+    };
+    const Case cases[] = {
+        {"build layout", true, true, "Программа", prefix / "bin" / "report",
+         prefix / "bin" / "resource" / "sortament.html"},
+        {"installed", false, false, "Установлен", user / "report", user / "sortament.html"},
+        {"installed, with a user catalogue", false, true, "Пользователь", user / "report",
+         user / "sortament.html"},
+    };
+    const std::string environment = "-u XDG_DATA_HOME HOME='" + home.string() + "'";
+    const std::filesystem::path design = Design("[section]\nmark = Б240\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(prefix / "bin" / "resource");
+        std::filesystem::remove_all(prefix / "bin" / "report");
+        std::filesystem::remove_all(home);
+        if (c.ProgramCatalogue) {
+            WriteBytes(prefix / "bin" / "resource" / "sortament.ini", catalogue("Программа"));
+        }
+        if (c.UserCatalogue) {
+            WriteBytes(user / "sortament.ini", catalogue("Пользователь"));
+        }
+        Result result = RunProgram(program, environment, "catalog");
+        ASSERT_EQ(result.Status, 0) << result.Err;
+        EXPECT_EQ(result.Out, c.Table.string() + "\n");
+        EXPECT_NE(ReadBytes(c.Table).find(c.Mark), std::string::npos);
+
+        result = RunProgram(program, environment, "check '" + design.string() + "'");
+        EXPECT_LE(result.Status, 1) << result.Err;
+        EXPECT_EQ(result.Err, "");
+        EXPECT_TRUE(std::filesystem::exists(c.Reports / "report.html"));
+        EXPECT_TRUE(std::filesystem::exists(c.Reports / "window_report.html"));
+    }
+}
+
+// Reports moved to the user's data folder are written there and named on stderr; --out needs no such word.
+TEST_F(CliTest, AMovedReportFolderIsNamed) {
+    CliArguments arguments;
+    arguments.Command = CliCommand::Check;
+    arguments.DesignFile = Design(kLightSpan);
+    ProgramFolders folders = ProgramFolderLayout(AppFolder());
+    folders.ReportFolder = Folder() / "user" / "report";
+    folders.ReportFolderMoved = true;
+    frm::fakes::FakePictureServices pictures;
+    const PictureServicesSource services = [&]() -> TPictureServices& { return pictures; };
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCli(arguments, folders, '.', services, out, err), 0) << err.str();
+    EXPECT_TRUE(std::filesystem::exists(folders.ReportFolder / "report.html"));
+    EXPECT_EQ(err.str(),
+              "balka-cli: the program folder's report folder cannot be written; the reports are in " +
+                  folders.ReportFolder.string() + "\n");
+
+    arguments.OutFolder = Folder() / "out";
+    err.str("");
+    EXPECT_EQ(RunCli(arguments, folders, '.', services, out, err), 0) << err.str();
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "out" / "report.html"));
+    EXPECT_EQ(err.str(), "");
+}
+
+// Every command and option of --help is in the manual page (where groff writes a hyphen as \-).
+TEST(CliManualPage, NamesEveryCommandAndOptionOfTheHelp) {
+    const std::string page = ReadBytes(BALKA_MAN_PAGE);
+    ASSERT_FALSE(page.empty()) << BALKA_MAN_PAGE;
+    const std::string help(UsageText());
+    std::set<std::string> words;
+    const std::string usageLine = "\n  balka-cli ";
+    for (std::size_t at = help.find(usageLine); at != std::string::npos; at = help.find(usageLine, at + 1)) {
+        const std::size_t begin = at + usageLine.size();
+        words.insert(help.substr(begin, help.find_first_of(" \n", begin) - begin));
+    }
+    for (std::size_t at = help.find("--"); at != std::string::npos; at = help.find("--", at + 2)) {
+        const std::size_t end = help.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", at + 2);
+        words.insert(help.substr(at, end - at));
+    }
+    EXPECT_TRUE(words.contains("--out") && words.contains("catalog")) << "the help was not read";
+    for (std::string word : words) {
+        for (std::size_t at = word.find('-'); at != std::string::npos; at = word.find('-', at + 2)) {
+            word.insert(at, "\\");
+        }
+        EXPECT_NE(page.find(word), std::string::npos) << word;
+    }
 }
 
 }  // namespace

@@ -136,6 +136,27 @@ TEST_F(ReportTransactionTest, AFirstReportMakesTheFolder) {
     EXPECT_EQ(ReadBytes(Report / "report.html"), "first");
 }
 
+// A folder the user named may hold anything: it stays where it is with all that is not the report's.
+TEST_F(ReportTransactionTest, ASharedFolderIsFilledInPlaceAndKeepsWhatElseItHolds) {
+    WriteBytes(Report / "drawings" / "plan.txt", "the user's");
+    WriteBytes(Report / "notes.txt", "the user's too");
+    {
+        TReportTransaction transaction(Report, ReportFolderUse::Shared);
+        EXPECT_EQ(transaction.Folder().parent_path(), Report);
+        WriteBytes(transaction.Folder() / "report.html", "new report");
+        WriteBytes(transaction.Folder() / "f1.bmp", "new f1");
+        EXPECT_TRUE(transaction.Commit(KeepAllButPictures).empty()) << "nothing moved aside";
+    }
+    EXPECT_EQ(ReadBytes(Report / "drawings" / "plan.txt"), "the user's");
+    EXPECT_EQ(ReadBytes(Report / "notes.txt"), "the user's too");
+    EXPECT_EQ(ReadBytes(Report / "report.html"), "new report");
+    EXPECT_EQ(ReadBytes(Report / "f1.bmp"), "new f1");
+    EXPECT_FALSE(std::filesystem::exists(Report / "f2.bmp")) << "a picture of the longer old report";
+    EXPECT_EQ(ReadBytes(Report / "all_sections_report.html"), "old selection");
+    EXPECT_EQ(FileCount(Report), 5);
+    EXPECT_EQ(AppFolderEntries(), (std::vector<std::string>{"report", "report.lock"}));
+}
+
 TEST(FolderLock, ASecondHolderWaitsUntilTheFirstLetsGo) {
     const TempFolder app;
     const std::filesystem::path folder = app.Path() / "report";

@@ -189,8 +189,8 @@ protected:
         auto messages = std::make_unique<RecordingMessages>();
         Opener = opener.get();
         Messages = messages.get();
-        Forms = std::make_unique<TForms>(
-            TMainServices{Folder.Path(), std::move(commands), std::move(opener), std::move(messages)});
+        Forms = std::make_unique<TForms>(TMainServices{
+            ProgramFolderLayout(Folder.Path()), std::move(commands), std::move(opener), std::move(messages)});
     }
 
     TFMain& Main() const { return *Forms->FMain; }

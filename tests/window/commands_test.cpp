@@ -259,6 +259,40 @@ TEST_F(CommandTest, WhatTheDesktopCannotOpenIsNamed) {
     EXPECT_EQ(Opener->Opened.size(), 10u);
 }
 
+// A catalogue of the user's, and the documents in the user's data folder because the program folder's
+// report folder cannot be written: the window reads and writes there and names the report folder.
+TEST_F(CommandTest, FoldersApartFromTheProgramFolderAreUsedAndAMovedReportFolderIsNamed) {
+    const std::filesystem::path user = Folder.Path() / "user data";
+    std::filesystem::create_directories(user);
+    WriteFile(user / "sortament.ini",
+              "[Общее]\nКоличество наборов=1\n[Набор 1]\nКоличество=1\n[Набор 1 Балка 1]\nМарка=ЛБ-500\n"
+              "Полка=LVL\nСтенка=OSB-3\nСорт=1\nh=500\nb=45\nhf=45\nts=10\n");
+    const ProgramFolders folders{user / "sortament.ini", user / "report", user / "sortament.html", true};
+    auto commands = std::make_unique<FakeCommands>();
+    auto opener = std::make_unique<RecordingOpener>();
+    FakeCommands& fake = *commands;
+    RecordingOpener& opened = *opener;
+    TForms forms(TMainServices{folders, std::move(commands), std::move(opener),
+                               std::make_unique<RecordingMessages>()});
+    const TMainControls& c = forms.FMain->Controls();
+
+    const QString folder = QDir::toNativeSeparators(FromPath(user / "report"));
+    EXPECT_TRUE(c.WBWindowReport->toPlainText().contains(folder))
+        << c.WBWindowReport->toPlainText().toStdString();
+    EXPECT_TRUE(c.WBWindowReport->toolTip().contains(folder));
+    EXPECT_EQ(c.CBBeamMarka->currentText(), QString("ЛБ-500"));
+
+    fake.Answer = Refusal{std::nullopt, "refused"};
+    c.SpeedButton6->click();
+    EXPECT_EQ(fake.LastReportFolder, user / "report");
+    c.SpeedButton7->click();
+    c.SpeedButton8->click();
+    ASSERT_EQ(opened.Opened.size(), 2u);
+    EXPECT_EQ(opened.Opened[0], FileUrl(user / "report" / "report.html"));
+    EXPECT_EQ(opened.Opened[1], FileUrl(user / "sortament.html"));
+    EXPECT_TRUE(std::filesystem::exists(user / "sortament.html"));
+}
+
 TEST_F(CommandTest, LinksOpenTheWebSitesAndTheMail) {
     QTest::mouseClick(C().Label4, Qt::LeftButton);
     QTest::mouseClick(C().Label5, Qt::LeftButton);

@@ -83,7 +83,8 @@ TEST_F(MainWindowTest, StartsWithTheDesignTimeValues) {
 
     EXPECT_EQ(SchemeResourceName(Main().ReadForm().SpanCount, Main().ReadForm().CBNaklon), "1P");
     EXPECT_EQ(C().IMScheme->Picture(), LoadBitmapResource("1P"));
-    EXPECT_EQ(Main().AppFolder(), Folder.Path());
+    EXPECT_EQ(Main().Folders().ReportFolder, Folder.Path() / "report");
+    EXPECT_TRUE(C().WBWindowReport->toPlainText().isEmpty());
 }
 
 TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {

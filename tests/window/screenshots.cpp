@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     TMainServices services;
-    services.AppFolder = ToPath(QApplication::applicationDirPath());
+    services.Folders = ProgramFolderLayout(ToPath(QApplication::applicationDirPath()));
     services.Commands = std::make_unique<CoreCommands>(std::make_unique<TQtPictureServices>());
     services.Opener = std::make_unique<NoOpener>();
     services.Messages = std::make_unique<MessageBoxes>();
