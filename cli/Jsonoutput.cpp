@@ -80,6 +80,19 @@ OrderedJson PrincipalJson(const PrincipalStressRecord& r) {
     return j;
 }
 
+OrderedJson BottomFlangeJson(const TBottomFlangeRecord& r) {
+    OrderedJson j = OrderedJson::object();
+    BALKA_JSON_FIELD(j, r, Support);
+    BALKA_JSON_FIELD(j, r, RestraintSpacing);
+    BALKA_JSON_FIELD(j, r, StabilityNeeded);
+    BALKA_JSON_FIELD(j, r, Slenderness);
+    BALKA_JSON_FIELD(j, r, BucklingFactor);
+    BALKA_JSON_FIELD(j, r, Moment);
+    BALKA_JSON_FIELD(j, r, StabilityStress);
+    BALKA_JSON_FIELD(j, r, StabilityPassed);
+    return j;
+}
+
 }  // namespace
 
 OrderedJson DesignInputJson(const DesignInput& d, const DesignInputContext& context) {
@@ -206,6 +219,14 @@ OrderedJson SectionJson(const TCalculateSection& s) {
         principal.push_back(PrincipalJson(record));
     }
     j["PrincipalSections"] = std::move(principal);
+    // Only a check asked for (a restraint spacing of the bottom flange given) has these records.
+    if (!s.BottomFlange.empty()) {
+        OrderedJson bottom = OrderedJson::array();
+        for (const TBottomFlangeRecord& record : s.BottomFlange) {
+            bottom.push_back(BottomFlangeJson(record));
+        }
+        j["BottomFlange"] = std::move(bottom);
+    }
     BALKA_JSON_FIELD(j, s, ShearGamma);
     BALKA_JSON_FIELD(j, s, ShearCoefficient);
     return j;
@@ -249,6 +270,9 @@ OrderedJson SummaryJson(const std::vector<SummaryRow>& rows) {
         j["span"] = IsPerSpan(row.Check) ? OrderedJson(row.Part + 1) : OrderedJson(nullptr);
         j["point"] =
             row.Check == SummaryCheck::PrincipalStress ? OrderedJson(row.Part + 1) : OrderedJson(nullptr);
+        if (row.Check == SummaryCheck::BottomFlange) {
+            j["support"] = row.Part + 1;
+        }
         j["unit"] = std::string(row.Unit);
         j["acting"] = needed ? Value(row.Acting) : OrderedJson(nullptr);
         j["limit"] = needed ? Optional(row.Limit) : OrderedJson(nullptr);

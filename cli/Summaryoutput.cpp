@@ -25,6 +25,8 @@ std::string Part(const SummaryRow& row) {
         case SummaryCheck::Vibration:
             return row.Part < std::size(kSpanLetters) ? "Пролет " + std::string(kSpanLetters[row.Part])
                                                       : "Пролет " + std::to_string(row.Part + 1);
+        case SummaryCheck::BottomFlange:
+            return "Опора " + std::to_string(row.Part + 1);
         case SummaryCheck::PrincipalStress:
             return "Сечение " + std::to_string(row.Part + 1);
         default:

@@ -152,6 +152,14 @@ struct Buckling {
     double CoefBigA = 0.0;
 };
 
+}  // namespace
+
+BucklingConstants BucklingConstantsOf(std::string_view flangeMaterial) {
+    return flangeMaterial == kWoodFlange ? BucklingConstants{0.8, 3000.0} : BucklingConstants{1.0, 2500.0};
+}
+
+namespace {
+
 Buckling BucklingOf(const TCalculateSection& s, double lp) {
     Buckling b;
     if (7.0 * s.Width / 1000.0 > lp) {
@@ -159,9 +167,9 @@ Buckling BucklingOf(const TCalculateSection& s, double lp) {
     }
     b.Needed = true;
     b.Slenderness = 1000.0 * lp / (0.29 * s.Width);
-    const bool wood = s.FlangeMaterial == kWoodFlange;
-    b.CoefA = wood ? 0.8 : 1.0;
-    b.CoefBigA = wood ? 3000.0 : 2500.0;
+    const BucklingConstants constants = BucklingConstantsOf(s.FlangeMaterial);
+    b.CoefA = constants.CoefA;
+    b.CoefBigA = constants.CoefBigA;
     const double lambda = b.Slenderness;
     b.Factor =
         lambda <= 70.0 ? 1.0 - b.CoefA * (lambda / 100.0) * (lambda / 100.0) : b.CoefBigA / (lambda * lambda);

@@ -17,6 +17,14 @@ inline constexpr std::string_view kLvlFlange = "LVL";
 
 bool IsKnownFlangeMaterial(std::string_view flangeMaterial);
 
+// The constants of the buckling factor of a compressed flange: a of φ = 1 − a·(λ/100)² up to λ = 70 and A
+// of φ = A/λ² above it. Each material has the pair under which φ is continuous at λ = 70.
+struct BucklingConstants {
+    double CoefA = 0.0;
+    double CoefBigA = 0.0;
+};
+BucklingConstants BucklingConstantsOf(std::string_view flangeMaterial);
+
 // How the compressed flange is held out of plane: all along (decking), at points FixingLength apart, or
 // (neither) at the supports only. Continuous restraint wins when both are set.
 struct FlangeRestraint {

@@ -40,6 +40,12 @@ std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInpu
         SummaryCheck::Stability, "МПа", [&](std::size_t i) { return s.Spans[i].StabilityStress; },
         [&](std::size_t) { return std::optional<double>(s.Rc); },
         [&](std::size_t i) { return StabilityState(s.Spans[i]); });
+    const std::size_t supports = s.BottomFlange.size();
+    for (std::size_t i = 0; i < supports; ++i) {
+        const TBottomFlangeRecord& record = s.BottomFlange[i];
+        rows.push_back({SummaryCheck::BottomFlange, i, supports, "МПа", record.StabilityStress, s.Rc,
+                        BottomFlangeState(record)});
+    }
     rows.push_back({SummaryCheck::WebShear, 0, 1, "МПа", s.WebShearStress, s.Rsr, WebShearState(s)});
     rows.push_back({SummaryCheck::WebBending, 0, 1, "МПа", s.WebBendingStress, s.Ri, WebBendingState(s)});
     rows.push_back({SummaryCheck::Glue, 0, 1, "МПа", s.GlueShearStress, s.Rglue, GlueState(s)});
@@ -94,6 +100,8 @@ std::string_view FullCheckName(SummaryCheck check) {
             return "Прочность растянутого пояса";
         case SummaryCheck::Stability:
             return "Прочность сжатого пояса";
+        case SummaryCheck::BottomFlange:
+            return "Устойчивость сжатого нижнего пояса";
         case SummaryCheck::WebShear:
             return "Прочность стенки на срез";
         case SummaryCheck::WebBending:
@@ -118,6 +126,8 @@ std::string_view ShortCheckName(SummaryCheck check) {
             return "Растянутый пояс";
         case SummaryCheck::Stability:
             return "Сжатый пояс";
+        case SummaryCheck::BottomFlange:
+            return "Сжатый нижний пояс";
         case SummaryCheck::WebShear:
             return "Стенка на срез";
         case SummaryCheck::WebBending:
@@ -138,9 +148,13 @@ std::string_view ShortCheckName(SummaryCheck check) {
 
 namespace {
 
-std::string PartLabel(const SummaryRow& row, std::string_view spanWord, std::string_view sectionWord) {
-    if (row.PartCount < 2) {
+std::string PartLabel(const SummaryRow& row, std::string_view spanWord, std::string_view supportWord,
+                      std::string_view sectionWord) {
+    if (!HasPartLabel(row)) {
         return {};
+    }
+    if (row.Check == SummaryCheck::BottomFlange) {
+        return std::string(supportWord) + std::to_string(row.Part + 1);
     }
     if (row.Check == SummaryCheck::PrincipalStress) {
         return std::string(sectionWord) + std::to_string(row.Part + 1);
@@ -151,12 +165,16 @@ std::string PartLabel(const SummaryRow& row, std::string_view spanWord, std::str
 
 }  // namespace
 
+bool HasPartLabel(const SummaryRow& row) {
+    return row.PartCount >= 2 || row.Check == SummaryCheck::BottomFlange;
+}
+
 std::string FullPartLabel(const SummaryRow& row) {
-    return PartLabel(row, "Пролет ", "Сечение ");
+    return PartLabel(row, "Пролет ", "Опора ", "Сечение ");
 }
 
 std::string ShortPartLabel(const SummaryRow& row) {
-    return PartLabel(row, "Пр. ", "Сеч. ");
+    return PartLabel(row, "Пр. ", "Оп. ", "Сеч. ");
 }
 
 }  // namespace balka

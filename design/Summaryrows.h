@@ -16,6 +16,7 @@ namespace balka {
 enum class SummaryCheck {
     Tension,
     Stability,
+    BottomFlange,  // over an intermediate support, when its restraint spacing is given
     WebShear,
     WebBending,
     Glue,
@@ -27,8 +28,8 @@ enum class SummaryCheck {
 
 struct SummaryRow {
     SummaryCheck Check = SummaryCheck::Tension;
-    // Index of the span (stability, deflection, vibration) or of PrincipalSections (principal stresses);
-    // 0 for the checks of the whole beam.
+    // Index of the span (stability, deflection, vibration), of BottomFlange (the bottom flange over a
+    // support) or of PrincipalSections (principal stresses); 0 for the checks of the whole beam.
     std::size_t Part = 0;
     // Rows of this check: 1 for the whole beam and for a single span. Parts are labelled only when there
     // are several.
@@ -42,7 +43,8 @@ struct SummaryRow {
     std::optional<double> Utilisation{};
 };
 
-// The rows in the order of the report: tension flange, stability per span, web shear, web bending, glue
+// The rows in the order of the report: tension flange, stability per span, the bottom flange over each
+// intermediate support when asked for, web shear, web bending, glue
 // joint, deflection per span, vibration per span, web stability, principal stresses per section (one for a
 // single span, two for two spans, four for three).
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& section, const DesignInput& input);
@@ -63,9 +65,12 @@ std::string_view FullCheckName(SummaryCheck check);
 // "Растянутый пояс" … as in the compact summary.
 std::string_view ShortCheckName(SummaryCheck check);
 
-// "Пролет A" or "Сечение 1"; empty when the check has a single row.
+// Whether the row names its span, support or section: when its check has several rows, and always for
+// the bottom flange, whose support is not implied by the scheme.
+bool HasPartLabel(const SummaryRow& row);
+// "Пролет A", "Опора 1" or "Сечение 1"; empty without a part label.
 std::string FullPartLabel(const SummaryRow& row);
-// "Пр. A" or "Сеч. 1"; empty when the check has a single row.
+// "Пр. A", "Оп. 1" or "Сеч. 1"; empty without a part label.
 std::string ShortPartLabel(const SummaryRow& row);
 
 }  // namespace balka

@@ -30,6 +30,10 @@ VerdictState StabilityState(const TCalculateSectionSpan& span) {
     return span.StabilityNeeded ? PassOrFail(span.StabilityPassed) : VerdictState::NotNeeded;
 }
 
+VerdictState BottomFlangeState(const TBottomFlangeRecord& record) {
+    return record.StabilityNeeded ? PassOrFail(record.StabilityPassed) : VerdictState::NotNeeded;
+}
+
 VerdictState DeflectionState(const TCalculateSectionSpan& span) {
     return PassOrFail(span.DeflectionPassed);
 }

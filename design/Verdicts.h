@@ -19,6 +19,7 @@ VerdictState WebShearState(const TCalculateSection& section);
 VerdictState WebBendingState(const TCalculateSection& section);
 VerdictState GlueState(const TCalculateSection& section);
 VerdictState StabilityState(const TCalculateSectionSpan& span);
+VerdictState BottomFlangeState(const TBottomFlangeRecord& record);
 VerdictState DeflectionState(const TCalculateSectionSpan& span);
 // vibrationCheck is DesignInput.VibrationCheck: whether the live-load category calls for the check.
 VerdictState VibrationState(const TCalculateSectionSpan& span, bool vibrationCheck);

@@ -19,6 +19,7 @@ CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& sec
     WriteSectionValues(document, data);
     WriteTensionCheck(document, data);
     WriteStabilityCheck(document, data);
+    WriteBottomFlangeCheck(document, data);
     WriteWebShearCheck(document, data);
     WriteWebBendingCheck(document, data);
     WriteGlueCheck(document, data);

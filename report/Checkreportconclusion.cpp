@@ -25,8 +25,11 @@ std::string ValueCells(const ReportDocument& d, const SummaryRow& row) {
 // «Проверка по прогибам» (пролет A): the check as the summary table names it, with its span or section.
 std::string RowName(const SummaryRow& row) {
     const std::string name = "«" + std::string(FullCheckName(row.Check)) + "»";
-    if (row.PartCount < 2) {
+    if (!HasPartLabel(row)) {
         return name;
+    }
+    if (row.Check == SummaryCheck::BottomFlange) {
+        return name + " (опора " + std::to_string(row.Part + 1) + ")";
     }
     if (row.Check == SummaryCheck::PrincipalStress) {
         return name + " (сечение " + std::to_string(row.Part + 1) + ")";
@@ -59,7 +62,7 @@ void WriteSummaryTable(ReportDocument& d, const CheckReportData& data) {
              Cell("Заключение", Width(kCentred, 120)) + "</tr>");
     for (const SummaryRow& row : data.Rows) {
         std::string html = "<tr>";
-        if (row.PartCount < 2) {
+        if (!HasPartLabel(row)) {
             html += Cell(FullCheckName(row.Check), std::string(kLeft) + " colspan=\"2\"");
         } else {
             if (row.Part == 0) {

@@ -85,6 +85,17 @@ void WriteInclinedScheme(ReportDocument& d, const CheckReportData& data) {
                  " = " + d.Number(in.Spans[i].Length / 1000.0) + " м.</br>");
     }
     d.Append("<b>Нагрузка.</b><br>");
+    if (in.PermanentOnSlope) {
+        // The permanent load is per m² of the slope: only its part normal to the axis is taken off.
+        const double permanent = in.ConstLoadDesign * in.CosAngle;
+        const double live = in.TempLoadDesign * in.CosAngle2;
+        d.Append("Постоянная нагрузка задана на 1 м² ската.<br>");
+        d.Append("q = q" + Index("пост") + " &bull; cos " + d.Number(in.Angle) + " + q" + Index("вр") +
+                 " &bull; cos&sup2; " + d.Number(in.Angle) + " = " + d.Number(in.ConstLoadDesign) +
+                 " &bull; " + d.Number(in.CosAngle) + " + " + d.Number(in.TempLoadDesign) + " &bull; " +
+                 d.Number(in.CosAngle2) + " = " + d.Number(permanent + live) + " кг/м.<br>");
+        return;
+    }
     d.Append("q = q &bull; cos&sup2; " + d.Number(in.Angle) + " = " + d.Number(in.TotalLoadDesign) +
              " &bull; " + d.Number(in.CosAngle2) + " = " + d.Number(in.TotalLoadDesign * in.CosAngle2) +
              " кг/м.</br>");
@@ -127,6 +138,12 @@ void WriteOther(ReportDocument& d, const CheckReportData& data) {
                  Index("p") + " = " + d.Number(data.Input.FixingLength) + " м.<br>");
     } else {
         d.Append("Сжатый пояс балки не имеет пролетного раскрепления из плоскости.<br>");
+    }
+    if (data.Input.BottomFixingLength && data.Input.Spans.size() >= 2) {
+        d.Append(
+            "Нижний пояс балки на промежуточных опорах раскреплен из плоскости. Расстояние между точками "
+            "раскрепления l" +
+            Index("p") + " = " + d.Number(*data.Input.BottomFixingLength) + " м.<br>");
     }
 }
 

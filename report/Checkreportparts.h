@@ -26,6 +26,8 @@ void WriteSectionValues(ReportDocument& document, const CheckReportData& data);
 // Chapter 2's nine checks, in the order of the report.
 void WriteTensionCheck(ReportDocument& document, const CheckReportData& data);
 void WriteStabilityCheck(ReportDocument& document, const CheckReportData& data);
+// Only when the restraint spacing of the bottom flange over the supports is given.
+void WriteBottomFlangeCheck(ReportDocument& document, const CheckReportData& data);
 void WriteWebShearCheck(ReportDocument& document, const CheckReportData& data);
 void WriteWebBendingCheck(ReportDocument& document, const CheckReportData& data);
 void WriteGlueCheck(ReportDocument& document, const CheckReportData& data);

@@ -69,7 +69,7 @@ std::string WindowReportDocument(const TCalculateSection& section, const DesignI
         const SummaryRow& row = rows[i];
         const bool bold = governing == i;
         html += "<tr>";
-        if (row.PartCount < 2) {
+        if (!HasPartLabel(row)) {
             html += Cell(Emphasised(std::string(ShortCheckName(row.Check)), bold),
                          std::string(kLeft) + " colspan=\"2\"");
         } else {

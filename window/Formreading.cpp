@@ -22,8 +22,10 @@ FormState ReadFormState(const TMainControls& c, const TemporaryLoadChoice& tempo
     form.LETempLoadYf = Utf8(c.LETempLoadYf->text());
     form.LETempLoadKd = Utf8(c.LETempLoadKd->text());
     form.LEFixingLength = Utf8(c.LEFixingLength->text());
+    form.LEBottomFixingLength = Utf8(c.LEBottomFixingLength->text());
     form.SpanCount = c.SpanButtons->checkedId();
     form.CBNaklon = c.CBNaklon->isChecked();
+    form.CBPermanentOnSlope = c.CBPermanentOnSlope->isChecked();
     form.CBContinuousFixing = c.CBContinuousFixing->isChecked();
     form.CBPointFixing = c.CBPointFixing->isChecked();
     form.CBKlasExpIndex = c.CBKlasExp->currentIndex();

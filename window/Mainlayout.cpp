@@ -28,9 +28,9 @@ namespace {
 using formstyle::NewHeader;
 using formstyle::NewSpeedButton;
 
-const QRect kLeftColumn(8, 8, 467, 674);
-const QRect kRightColumn(488, 8, 467, 674);
-const QRect kBottomRow(8, 686, 947, 54);
+const QRect kLeftColumn(8, 8, 467, 722);
+const QRect kRightColumn(488, 8, 467, 722);
+const QRect kBottomRow(8, 734, 947, 54);
 constexpr QSize kSchemeSize(273, 193);
 constexpr int kSchemeFrame = 3;
 
@@ -118,6 +118,9 @@ QLayout* BuildScheme(QWidget& column, TMainControls& c) {
     c.SpanButtons->addButton(c.RB2Span, 2);
     c.SpanButtons->addButton(c.RB3Span, 3);
     c.CBNaklon = NewCheckBox(&column, "CBNaklon", "Наклонная балка", false);
+    c.CBPermanentOnSlope =
+        NewCheckBox(&column, "CBPermanentOnSlope", "Постоянная нагрузка на 1 м² ската", false);
+    c.CBPermanentOnSlope->setEnabled(false);
     c.LESpanA = NewEdit(&column, "LESpanA", "Пролет А, м", "5");
     c.LESpanB = NewEdit(&column, "LESpanB", "Пролет В, м", "4");
     c.LESpanC = NewEdit(&column, "LESpanC", "Пролет С, м", "1");
@@ -127,8 +130,8 @@ QLayout* BuildScheme(QWidget& column, TMainControls& c) {
     c.LESpanC->setEnabled(false);
     c.LEAngle->setEnabled(false);
     for (QWidget* control :
-         std::initializer_list<QWidget*>{c.RB1Span, c.RB2Span, c.RB3Span, c.CBNaklon, c.LESpanA, c.LESpanB,
-                                         c.LESpanC, c.LEAngle, c.LEStep}) {
+         std::initializer_list<QWidget*>{c.RB1Span, c.RB2Span, c.RB3Span, c.CBNaklon, c.CBPermanentOnSlope,
+                                         c.LESpanA, c.LESpanB, c.LESpanC, c.LEAngle, c.LEStep}) {
         inputs->addWidget(control);
     }
     inputs->addStretch();
@@ -218,6 +221,10 @@ QLayout* BuildFurtherParameters(QWidget& column, TMainControls& c) {
     c.LEFixingLength =
         NewEdit(&column, "LEFixingLength", "Расстояние между точками раскрепления сжатого пояса, lp, м", "2");
     c.LEFixingLength->setEnabled(false);
+    // Empty, the bottom flange over the supports is not checked.
+    c.LEBottomFixingLength = NewEdit(&column, "LEBottomFixingLength",
+                                     "Расстояние между точками раскрепления нижнего пояса на опорах, м", "");
+    c.LEBottomFixingLength->setEnabled(false);
 
     auto* block = new QVBoxLayout;
     block->setSpacing(3);
@@ -225,6 +232,7 @@ QLayout* BuildFurtherParameters(QWidget& column, TMainControls& c) {
     block->addWidget(c.CBContinuousFixing);
     block->addWidget(c.CBPointFixing);
     block->addWidget(c.LEFixingLength);
+    block->addWidget(c.LEBottomFixingLength);
     return block;
 }
 
@@ -314,9 +322,9 @@ void BuildHiddenControls(QWidget& form, TMainControls& c) {
 
 }  // namespace
 
-std::array<LabeledEdit*, 11> TMainControls::NumericEdits() const {
-    return {LESpanA,       LESpanB,         LESpanC,      LEAngle,      LEStep,        LEConstLoadValue,
-            LEConstLoadYf, LETempLoadValue, LETempLoadYf, LETempLoadKd, LEFixingLength};
+std::array<LabeledEdit*, 12> TMainControls::NumericEdits() const {
+    return {LESpanA,       LESpanB,         LESpanC,      LEAngle,      LEStep,         LEConstLoadValue,
+            LEConstLoadYf, LETempLoadValue, LETempLoadYf, LETempLoadKd, LEFixingLength, LEBottomFixingLength};
 }
 
 LabeledEdit& TMainControls::EditFor(InputField field) const {

@@ -29,6 +29,7 @@ struct TMainControls {
     QRadioButton* RB3Span;
     QButtonGroup* SpanButtons;
     QCheckBox* CBNaklon;
+    QCheckBox* CBPermanentOnSlope;  // enabled for an inclined beam only
     LabeledEdit* LESpanA;
     LabeledEdit* LESpanB;
     LabeledEdit* LESpanC;
@@ -61,6 +62,7 @@ struct TMainControls {
     QCheckBox* CBContinuousFixing;
     QCheckBox* CBPointFixing;
     LabeledEdit* LEFixingLength;
+    LabeledEdit* LEBottomFixingLength;  // enabled for two and three spans only
     // Result
     QTextBrowser* WBWindowReport;
     // Commands and contacts
@@ -76,13 +78,13 @@ struct TMainControls {
     LabeledEdit* LabeledEdit2;
     LabeledEdit* LabeledEdit3;
 
-    // The eleven numeric edits, in the order the validation reads them.
-    std::array<LabeledEdit*, 11> NumericEdits() const;
+    // The twelve numeric edits, in the order the validation reads them.
+    std::array<LabeledEdit*, 12> NumericEdits() const;
     // The edit of a numeric input.
     LabeledEdit& EditFor(InputField field) const;
 };
 
-// Creates the controls on form (a widget of the fixed client size 963 x 743).
+// Creates the controls on form (a widget of the fixed client size 963 x 791).
 TMainControls BuildMainControls(QWidget& form);
 
 }  // namespace balka

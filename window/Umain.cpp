@@ -41,7 +41,7 @@ namespace balka {
 
 namespace {
 
-constexpr QSize kClientSize(963, 743);
+constexpr QSize kClientSize(963, 791);
 
 QUrl FileUrl(const std::filesystem::path& path) {
     return QUrl::fromLocalFile(FromPath(path));
@@ -124,7 +124,8 @@ void TFMain::ConnectHandlers() {
         connect(&edit->Edit(), &QLineEdit::textChanged, this, inputChanged);
     }
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-             C.RB1Span, C.RB2Span, C.RB3Span, C.CBNaklon, C.CBContinuousFixing, C.CBPointFixing}) {
+             C.RB1Span, C.RB2Span, C.RB3Span, C.CBNaklon, C.CBPermanentOnSlope, C.CBContinuousFixing,
+             C.CBPointFixing}) {
         connect(button, &QAbstractButton::toggled, this, inputChanged);
     }
     for (QComboBox* list : {C.CBKlasExp, C.CBPredProgib, C.CBBeamSet, C.CBBeamMarka}) {
@@ -173,23 +174,28 @@ void TFMain::ShowBitmapResource(PictureBox& image, const std::string& name) {
 void TFMain::RB1SpanClick() {
     C.LESpanB->setEnabled(false);
     C.LESpanC->setEnabled(false);
+    // A single span has no intermediate support.
+    C.LEBottomFixingLength->setEnabled(false);
     ShowScheme(1);
 }
 
 void TFMain::RB2SpanClick() {
     C.LESpanB->setEnabled(true);
     C.LESpanC->setEnabled(false);
+    C.LEBottomFixingLength->setEnabled(true);
     ShowScheme(2);
 }
 
 void TFMain::RB3SpanClick() {
     C.LESpanB->setEnabled(true);
     C.LESpanC->setEnabled(true);
+    C.LEBottomFixingLength->setEnabled(true);
     ShowScheme(3);
 }
 
 void TFMain::CBNaklonClick() {
     C.LEAngle->setEnabled(C.CBNaklon->isChecked());
+    C.CBPermanentOnSlope->setEnabled(C.CBNaklon->isChecked());
     ShowScheme(SpanCount());
 }
 

@@ -580,6 +580,53 @@ TEST_F(CliTest, CheckJsonSummaryRowsAndTheGoverningOne) {
     EXPECT_NEAR(largestDeflection, document["section"]["Spans"][0]["BendingDeflection"].get<double>(), 1e-9);
 }
 
+// Two spans of 4.6 m under the start-up loads, the bottom flange of the wood section Б240 (b = 45) held
+// every 1.5 m over the middle support: |M| = qL²/8, λ = 1500 / (0.29·45), φ = 3000 / λ².
+TEST_F(CliTest, BottomFlangeOverTheSupportByHand) {
+    const std::filesystem::path design = Design(
+        "[scheme]\nspans = 2\nspan_a = 4.6\nspan_b = 4.6\n[section]\nmark = Б240\n[options]\n"
+        "bottom_restraint_spacing = 1.5\n");
+    const Result result = Run("check", design, "--json");
+    ASSERT_EQ(result.Status, 1) << result.Err;
+    const json document = json::parse(result.Out);
+    const json& section = document["section"];
+    ASSERT_EQ(section["BottomFlange"].size(), 1u);
+    const json& record = section["BottomFlange"][0];
+    EXPECT_EQ(Keys(record),
+              (std::vector<std::string>{"Support", "RestraintSpacing", "StabilityNeeded", "Slenderness",
+                                        "BucklingFactor", "Moment", "StabilityStress", "StabilityPassed"}));
+    const double q = document["design_input"]["TotalLoadDesign"].get<double>();
+    const double lambda = 1500.0 / (0.29 * 45.0);
+    const double phi = 3000.0 / (lambda * lambda);
+    const double moment = q * 4.6 * 4.6 / 8.0;
+    EXPECT_EQ(record["Support"], 1);
+    EXPECT_EQ(record["RestraintSpacing"], 1.5);
+    EXPECT_EQ(record["StabilityNeeded"], true);
+    EXPECT_NEAR(record["Slenderness"].get<double>(), lambda, 1e-9);
+    EXPECT_NEAR(record["BucklingFactor"].get<double>(), phi, 1e-12);
+    EXPECT_NEAR(record["Moment"].get<double>(), moment, 1e-6 * moment);
+    const double stress = 1e4 * moment / (phi * section["SectionModulus"].get<double>());
+    EXPECT_NEAR(record["StabilityStress"].get<double>(), stress, 1e-6 * stress);
+    EXPECT_EQ(record["StabilityPassed"], stress <= section["Rc"].get<double>());
+    EXPECT_EQ(section["StabilityPassed"], record["StabilityPassed"]);
+
+    // Its summary row comes after the spans' stability rows and alone names a support.
+    const json& summary = document["summary"];
+    ASSERT_EQ(summary.size(), 14u);
+    const json& row = summary[3];
+    EXPECT_EQ(Keys(row), (std::vector<std::string>{"check", "span", "point", "support", "unit", "acting",
+                                                   "limit", "verdict", "utilisation", "pattern"}));
+    EXPECT_EQ(row["check"], "Сжатый нижний пояс");
+    EXPECT_TRUE(row["span"].is_null() && row["point"].is_null());
+    EXPECT_EQ(row["support"], 1);
+    EXPECT_EQ(row["acting"], record["StabilityStress"]);
+    EXPECT_NEAR(row["utilisation"].get<double>(), stress / section["Rc"].get<double>(), 1e-9);
+
+    const Result text = Run("check", design);
+    EXPECT_NE(text.Out.find("Устойчивость сжатого нижнего пояса | Опора 1 | МПа"), std::string::npos)
+        << text.Out;
+}
+
 std::set<std::string> FileNames(const std::filesystem::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {

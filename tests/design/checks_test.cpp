@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -185,6 +186,113 @@ TEST(StabilityCheck, EachSpanUsesItsOwnMoment) {
     EXPECT_FALSE(s.Spans[1].StabilityPassed);
     EXPECT_NEAR(s.Spans[1].StabilityStress, 2.0 * s.Spans[0].StabilityStress, 1e-9);
     EXPECT_FALSE(s.StabilityPassed);
+}
+
+// φ either side of λ = 70 (a flange 20 mm wide): each material's pair of constants keeps φ continuous.
+TEST(StabilityCheck, BucklingFactorIsContinuousAtSlendernessSeventyForEachFlangeMaterial) {
+    struct Case {
+        const char* Flange;
+        double Slenderness;
+        double CoefA;     // in effect below 70
+        double CoefBigA;  // in effect above 70
+        double Buckling;
+    };
+    const Case cases[] = {
+        {"Древесина", 69.9, 0.8, 3000.0, 1.0 - 0.8 * 0.699 * 0.699},  // 0.6091
+        {"Древесина", 70.1, 0.8, 3000.0, 3000.0 / (70.1 * 70.1)},     // 0.6105
+        {"LVL", 69.9, 1.0, 2500.0, 1.0 - 0.699 * 0.699},              // 0.5114, not 0.6091
+        {"LVL", 70.1, 1.0, 2500.0, 2500.0 / (70.1 * 70.1)},           // 0.5087
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Flange) + " at " + std::to_string(c.Slenderness));
+        DesignInput input = UnitFactorInput({4000}, 150.0);
+        input.FixingLength = c.Slenderness * 0.29 * 20.0 / 1000.0;
+        TCalculateSection section = WorkedSection(1, c.Flange);
+        section.Width = 20;
+        const TCalculateSectionSpan span = Calculated(section, input, PointRestraint()).Spans[0];
+        EXPECT_NEAR(span.Slenderness, c.Slenderness, 1e-9);
+        EXPECT_EQ(span.CoefA, c.CoefA);
+        EXPECT_EQ(span.CoefBigA, c.CoefBigA);
+        EXPECT_NEAR(span.BucklingFactor, c.Buckling, 1e-12);
+    }
+    // The jump across λ = 70 stays within the change of λ itself: under 0.5 % either way.
+    for (const char* flange : {"Древесина", "LVL"}) {
+        const BucklingConstants k = BucklingConstantsOf(flange);
+        EXPECT_NEAR(1.0 - k.CoefA * 0.49, k.CoefBigA / 4900.0, 0.005) << flange;
+    }
+}
+
+// Two spans, the bottom flange over the support held every 1.5 m: λ = 1500 / (0.29 · 45) = 114.9 and
+// φ = 3000 / λ² = 0.2271 for the wood flange; |M| = 150 kgf·m gives σ = 4.62 / 0.2271 = 20.3 MPa > R_c.
+TEST(BottomFlangeCheck, TwoSpansByHand) {
+    DesignInput input = UnitFactorInput({4000, 4000}, 0.0);
+    input.Spans[0].MomentEnd = -150.0;
+    input.Spans[1].MomentStart = -150.0;
+    input.BottomFixingLength = 1.5;
+    const TCalculateSection s = Calculated(WorkedSection(2), input);
+    ASSERT_EQ(s.BottomFlange.size(), 1u);
+    const TBottomFlangeRecord& r = s.BottomFlange[0];
+    EXPECT_EQ(r.Support, 1);
+    EXPECT_EQ(r.RestraintSpacing, 1.5);
+    EXPECT_TRUE(r.StabilityNeeded);
+    EXPECT_NEAR(r.Slenderness, 114.94, 0.005);
+    EXPECT_NEAR(r.BucklingFactor, 0.2271, 0.00005);
+    EXPECT_EQ(r.Moment, 150.0);
+    EXPECT_NEAR(r.StabilityStress, 1e4 * 150.0 / (r.BucklingFactor * s.SectionModulus), 1e-9);
+    EXPECT_NEAR(r.StabilityStress, 20.35, 0.01);
+    EXPECT_FALSE(r.StabilityPassed);
+    EXPECT_EQ(BottomFlangeState(r), VerdictState::Fail);
+    // The spans' own check (continuous restraint) is still not needed; the support alone fails.
+    EXPECT_FALSE(s.Spans[0].StabilityNeeded);
+    EXPECT_FALSE(s.StabilityPassed);
+    EXPECT_FALSE(s.AllPassed);
+    EXPECT_TRUE(s.StrengthPassed);
+}
+
+TEST(BottomFlangeCheck, RecordsOnlyWhenAskedForAndPerIntermediateSupport) {
+    struct Case {
+        const char* Name;
+        std::vector<int> Spans;
+        std::optional<double> Spacing;
+        std::size_t Records;
+        bool Needed;  // of every record
+        bool Passed;  // StabilityPassed of the section
+    };
+    const Case cases[] = {
+        {"not given", {4000, 4000}, std::nullopt, 0, false, true},
+        {"one span has no intermediate support", {4000}, 1.5, 0, false, true},
+        {"three spans: two supports", {4000, 4000, 4000}, 1.5, 2, true, false},
+        // 7b = 0.315 m is over 0.3 m: nothing to check, the moment is still told.
+        {"held closely: not needed", {4000, 4000, 4000}, 0.3, 2, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DesignInput input = UnitFactorInput(c.Spans, 0.0);
+        for (std::size_t i = 0; i + 1 < input.Spans.size(); ++i) {
+            input.Spans[i].MomentEnd = -100.0 * static_cast<double>(i + 1);
+        }
+        input.BottomFixingLength = c.Spacing;
+        const TCalculateSection s = Calculated(WorkedSection(c.Spans.size()), input);
+        ASSERT_EQ(s.BottomFlange.size(), c.Records);
+        for (std::size_t k = 0; k < s.BottomFlange.size(); ++k) {
+            const TBottomFlangeRecord& r = s.BottomFlange[k];
+            EXPECT_EQ(r.Support, static_cast<int>(k + 1));
+            EXPECT_EQ(r.Moment, 100.0 * static_cast<double>(k + 1)) << "|MomentEnd| of the span on the left";
+            EXPECT_EQ(r.StabilityNeeded, c.Needed);
+            if (!c.Needed) {
+                EXPECT_TRUE(r.StabilityPassed);
+                EXPECT_EQ(BottomFlangeState(r), VerdictState::NotNeeded);
+                EXPECT_EQ(r.Slenderness, 0.0);
+                EXPECT_EQ(r.BucklingFactor, 0.0);
+                EXPECT_EQ(r.StabilityStress, 0.0);
+            }
+        }
+        if (c.Records == 2 && c.Needed) {
+            EXPECT_NEAR(s.BottomFlange[1].StabilityStress, 2.0 * s.BottomFlange[0].StabilityStress, 1e-9);
+        }
+        EXPECT_EQ(s.StabilityPassed, c.Passed);
+        EXPECT_EQ(s.AllPassed, c.Passed);
+    }
 }
 
 TEST(DeflectionCheck, ShearTermOfTheWorkedExample) {

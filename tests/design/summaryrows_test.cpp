@@ -94,6 +94,37 @@ TEST_F(HandSetSummary, WebStabilityBeyondItsLimitIsNotCheckedAndHasNoUtilisation
     EXPECT_EQ(rows[10].Utilisation, std::nullopt);
 }
 
+TEST_F(HandSetSummary, BottomFlangeRowsFollowTheSpanStabilityRowsAndNameTheirSupport) {
+    TBottomFlangeRecord failing;
+    failing.Support = 1;
+    failing.StabilityNeeded = true;
+    failing.StabilityStress = 27.0;  // against R_c = 18: 150 %
+    failing.StabilityPassed = false;
+    TBottomFlangeRecord notNeeded;
+    notNeeded.Support = 2;
+    section.BottomFlange = {failing, notNeeded};
+    const std::vector<SummaryRow> rows = SummaryRows(section, input);
+    ASSERT_EQ(rows.size(), 15u);
+    EXPECT_EQ(rows[2].Check, SummaryCheck::Stability);
+    for (std::size_t k = 0; k < 2; ++k) {
+        const SummaryRow& row = rows[3 + k];
+        EXPECT_EQ(row.Check, SummaryCheck::BottomFlange);
+        EXPECT_EQ(ShortCheckName(row.Check), "Сжатый нижний пояс");
+        EXPECT_EQ(ShortPartLabel(row), "Оп. " + std::to_string(k + 1));
+        EXPECT_EQ(FullPartLabel(row), "Опора " + std::to_string(k + 1));
+    }
+    EXPECT_EQ(rows[3].State, VerdictState::Fail);
+    EXPECT_NEAR(*rows[3].Utilisation, 1.5, 1e-12);
+    EXPECT_EQ(rows[4].State, VerdictState::NotNeeded);
+    EXPECT_EQ(rows[4].Utilisation, std::nullopt);
+    EXPECT_EQ(rows[5].Check, SummaryCheck::WebShear);
+    EXPECT_EQ(GoverningRow(rows), 0u) << "tension at 154 % still governs";
+
+    // A single intermediate support is still named: nothing else tells which support it is.
+    section.BottomFlange = {failing};
+    EXPECT_EQ(ShortPartLabel(SummaryRows(section, input)[3]), "Оп. 1");
+}
+
 TEST(GoverningRow, LargestFirstOnATieNoneWithoutUtilisation) {
     const auto rowsOf = [](std::vector<std::optional<double>> utilisations) {
         std::vector<SummaryRow> rows(utilisations.size());

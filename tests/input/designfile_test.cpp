@@ -45,6 +45,8 @@ TEST(DesignFile, EveryKeyReachesItsControl) {
         "continuous_restraint = false\n"
         "point_restraint = 1\n"
         "restraint_spacing = 0.9\n"
+        "permanent_on_slope = yes\n"
+        "bottom_restraint_spacing = 1,5\n"
         "[section]\n"
         "set = Набор 1\n"
         "mark = Б240\n");
@@ -67,6 +69,8 @@ TEST(DesignFile, EveryKeyReachesItsControl) {
     expected.CBContinuousFixing = false;
     expected.CBPointFixing = true;
     expected.LEFixingLength = "0.9";
+    expected.CBPermanentOnSlope = true;
+    expected.LEBottomFixingLength = "1,5";
     expected.CBBeamSet = "Набор 1";
     expected.CBBeamMarka = "Б240";
     EXPECT_EQ(form, expected);

@@ -148,6 +148,31 @@ TEST(RunAnalysis, InclinedSpanCarriesTheLoadsAlongItsAxis) {
     EXPECT_NEAR(span.VibB, 125.0 * std::sqrt(80000.0 / (5774.0 * 25.0)), 1e-12);
 }
 
+// A permanent load per m² of slope keeps 1/cos α more of it than one per m² of plan; the vibration
+// case and a horizontal beam are unchanged.
+TEST(RunAnalysis, PermanentLoadOnTheSlopeIsReducedByTheCosineAlone) {
+    const auto analysed = [](bool inclined, bool onSlope) {
+        FormState form = WorkedForm();
+        form.LESpanA = "4";
+        form.LETempLoadValue = "0";
+        form.CBNaklon = inclined;
+        form.LEAngle = "45";
+        form.CBPermanentOnSlope = onSlope;
+        return Analysed(form);
+    };
+    const DesignInput plan = analysed(true, false);
+    const DesignInput slope = analysed(true, true);
+    EXPECT_TRUE(slope.PermanentOnSlope);
+    EXPECT_NEAR(slope.MaxMoment / plan.MaxMoment, 1.0 / std::cos(std::acos(-1.0) / 4.0), 1e-9);
+    EXPECT_NEAR(slope.MaxShear / plan.MaxShear, std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(slope.Spans[0].UnitDeflection / plan.Spans[0].UnitDeflection, std::sqrt(2.0), 1e-9);
+    EXPECT_EQ(slope.Spans[0].VibUnitDeflection, plan.Spans[0].VibUnitDeflection);
+
+    const DesignInput horizontal = analysed(false, true);
+    EXPECT_FALSE(horizontal.PermanentOnSlope) << "a horizontal beam has no slope";
+    EXPECT_EQ(horizontal.MaxMoment, analysed(false, false).MaxMoment);
+}
+
 TEST(RunAnalysis, TwoSpansShareTheSupportPoint) {
     FormState form = WorkedForm();
     form.SpanCount = 2;

@@ -40,6 +40,24 @@ TEST(ValidationPass, StartUpFormGivesOneHorizontalSpanOfFiveMetres) {
     EXPECT_DOUBLE_EQ(input.TempLoadKd, 1.0);
 }
 
+TEST(ValidationPass, TheBottomFlangeRestraintIsGivenOnlyWithSeveralSpansAndAValue) {
+    struct Case {
+        int Spans;
+        const char* Text;
+        std::optional<double> Expected;
+    };
+    const Case cases[] = {{2, "1,5", 1.5}, {3, "0,4", 0.4}, {2, "", std::nullopt}, {1, "1,5", std::nullopt}};
+    for (const Case& c : cases) {
+        FormState form = StartForm();
+        form.SpanCount = c.Spans;
+        form.LEBottomFixingLength = c.Text;
+        DesignInput input;
+        input.BottomFixingLength = 7.0;  // of an earlier pass: a pass that does not read it clears it
+        ASSERT_EQ(RunValidationPass(form, ',', input), std::nullopt) << c.Text;
+        EXPECT_EQ(input.BottomFixingLength, c.Expected) << c.Spans << " spans, \"" << c.Text << "\"";
+    }
+}
+
 TEST(ValidationPass, DerivesLoadsPerMetre) {
     FormState form = StartForm();
     form.LEStep = "1,2";
@@ -215,6 +233,32 @@ const StopCase kStopCases[] = {
          f.CBPointFixing = true;
          f.LEFixingLength = "0";
      },
+     std::nullopt},
+    {"the bottom-flange restraint is read after everything else",
+     [](FormState& f) {
+         f.SpanCount = 2;
+         f.LEBottomFixingLength = "x";
+         f.CBContinuousFixing = false;
+         f.CBPointFixing = true;
+         f.LEFixingLength = "";
+     },
+     Refusal{InputField::FixingLength,
+             "Введите значение расстояния между точками раскрепления сжатого пояса."}},
+    {"the bottom-flange restraint must be a number",
+     [](FormState& f) {
+         f.SpanCount = 3;
+         f.LEBottomFixingLength = "1,5м";
+     },
+     Refusal{InputField::BottomFixingLength,
+             "Значение расстояния между точками раскрепления нижнего пояса не является числом."}},
+    {"a bottom-flange restraint within 1e-9 of zero is zero",
+     [](FormState& f) {
+         f.SpanCount = 2;
+         f.LEBottomFixingLength = "0,0000000001";
+     },
+     Refusal{InputField::BottomFixingLength,
+             "Значение расстояния между точками раскрепления нижнего пояса должно быть больше нуля."}},
+    {"one span does not read the bottom-flange restraint", [](FormState& f) { f.LEBottomFixingLength = "x"; },
      std::nullopt},
     {"no restraint at all does not read the distance",
      [](FormState& f) {

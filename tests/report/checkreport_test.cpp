@@ -208,6 +208,20 @@ TEST(CheckReport, InputChapterValues) {
     }
 }
 
+TEST(CheckReport, PermanentLoadOnTheSlopeShowsItsOwnReduction) {
+    FormState form = reporttest::BeamForm(1, true);
+    form.CBPermanentOnSlope = true;
+    WrittenReport written(form);
+    const std::string& html = written.Write(form);
+    // 110 kgf/m of permanent and 195 kgf/m of live design load at 30°.
+    EXPECT_NE(
+        html.find("Постоянная нагрузка задана на 1 м² ската.<br>q = q<font size=\"-2\"> пост</font> &bull; "
+                  "cos 30 + q<font size=\"-2\"> вр</font> &bull; cos&sup2; 30 = 110 &bull; 0,866 + 195 "
+                  "&bull; 0,75 = 241,5 кг/м."),
+        std::string::npos);
+    EXPECT_EQ(html.find("q = q &bull; cos&sup2;"), std::string::npos);
+}
+
 TEST(CheckReport, HorizontalBeamHasNoInclinationLines) {
     const FormState form = reporttest::BeamForm(1, false);
     WrittenReport written(form);

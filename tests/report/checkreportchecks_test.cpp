@@ -181,6 +181,49 @@ TEST(CheckReportStability, ShortSlendernessUsesFormulaSeven) {
     EXPECT_FALSE(Has(stability, "Балка не имеет пролетного раскрепления"));
 }
 
+TEST(CheckReportStability, BottomFlangeOverEachSupportWhenItsRestraintIsGiven) {
+    FormState form = reporttest::BeamForm(3, false);
+    form.LEBottomFixingLength = "1,5";
+    WrittenReport w(form);
+    const std::string& html = w.Write(form);
+    const std::string bottom = SectionText(html, "Проверка устойчивости сжатого нижнего пояса");
+    EXPECT_TRUE(Has(html,
+                    "<h3 align=\"left\">2.6 Проверка устойчивости сжатого нижнего пояса на промежуточных "
+                    "опорах</h3>"));
+    EXPECT_TRUE(Has(html, "<h3 align=\"left\">2.7 Проверка прочности стенки на срез</h3>"));
+    EXPECT_TRUE(
+        Has(bottom, "<b>Опора 1.</b><br><br>Изгибающий момент на опоре M<font size=\"-2\"> оп</font> = " +
+                        FormatNumber(w.Section.BottomFlange[0].Moment, ',') + " кгм."));
+    EXPECT_TRUE(Has(bottom, "<b>Опора 2.</b>"));
+    // λ = 1500 / (0.29·45) = 114.9 > 70 over both supports.
+    EXPECT_EQ(Count(bottom, "вычислим по формуле 8 [1]"), 2u);
+    const std::string verdict =
+        w.Section.BottomFlange[0].StabilityPassed
+            ? "Условие выполняется, значит устойчивость сжатого нижнего пояса на опоре обеспечена."
+            : "Условие не выполняется, значит устойчивость сжатого нижнего пояса на опоре не "
+              "обеспечена.";
+    EXPECT_TRUE(Has(bottom, verdict));
+    EXPECT_EQ(Count(bottom, "Использование "), 2u);
+    std::size_t supportFormulas = 0;
+    for (const std::string& f : w.Report.Formulas) {
+        supportFormulas += f.starts_with("$frac${M$sub${оп}}{&phi&$sub${y}*W$sub${пр,п}}=") ? 1 : 0;
+    }
+    EXPECT_EQ(supportFormulas, 2u);
+    EXPECT_TRUE(Has(html,
+                    "Нижний пояс балки на промежуточных опорах раскреплен из плоскости. Расстояние между "
+                    "точками раскрепления l<font size=\"-2\"> p</font> = 1,5 м.<br>"));
+    const std::vector<std::string> summary = TableRows(html, "Обобщенные данные");
+    ASSERT_EQ(summary.size(), 21u) << "the heading, 18 rows of three spans and two of the supports";
+    EXPECT_TRUE(
+        Has(summary[5], "rowspan=\"2\">Устойчивость сжатого нижнего пояса</td><td align=\"center\">Опора 1"))
+        << summary[5];
+    EXPECT_TRUE(Has(summary[6], ">Опора 2</td>")) << summary[6];
+
+    form.LEBottomFixingLength = "";
+    WrittenReport without(form);
+    EXPECT_FALSE(Has(without.Write(form), "нижн"));
+}
+
 TEST(CheckReportVibration, CategoryWithoutTheCheckIsOneSentence) {
     FormState form = reporttest::BeamForm(2, false);
     form.FTemporaryLoad.Page = TemporaryLoadPage::Snow;

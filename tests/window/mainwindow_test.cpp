@@ -38,7 +38,7 @@ void Choose(QComboBox& list, int index) {
 
 TEST_F(MainWindowTest, StartsWithTheDesignTimeValues) {
     EXPECT_EQ(Main().windowTitle(), QString("Ортамакс-Балка 1.0"));
-    EXPECT_EQ(Main().size(), QSize(963, 743));
+    EXPECT_EQ(Main().size(), QSize(963, 791));
     EXPECT_EQ(Main().minimumSize(), Main().maximumSize());
     EXPECT_FALSE(Main().windowFlags() & Qt::WindowMaximizeButtonHint);
 
@@ -60,6 +60,8 @@ TEST_F(MainWindowTest, StartsWithTheDesignTimeValues) {
         {C().LETempLoadYf, "Коэф. надежности Yf", "1", true},
         {C().LETempLoadKd, "Коэф. длительности Kd", "1", true},
         {C().LEFixingLength, "Расстояние между точками раскрепления сжатого пояса, lp, м", "2", false},
+        {C().LEBottomFixingLength, "Расстояние между точками раскрепления нижнего пояса на опорах, м", "",
+         false},
     };
     for (const EditAtStart& e : edits) {
         SCOPED_TRACE(e.Edit->objectName().toStdString());
@@ -69,6 +71,8 @@ TEST_F(MainWindowTest, StartsWithTheDesignTimeValues) {
     }
     EXPECT_TRUE(C().RB1Span->isChecked());
     EXPECT_FALSE(C().CBNaklon->isChecked());
+    EXPECT_FALSE(C().CBPermanentOnSlope->isChecked());
+    EXPECT_FALSE(C().CBPermanentOnSlope->isEnabled());
     EXPECT_TRUE(C().CBContinuousFixing->isChecked());
     EXPECT_FALSE(C().CBPointFixing->isChecked());
     EXPECT_FALSE(C().CBPointFixing->isEnabled());
@@ -113,6 +117,7 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
         {"RB2Span", "Два пролета"},
         {"RB3Span", "Три пролета"},
         {"CBNaklon", "Наклонная балка"},
+        {"CBPermanentOnSlope", "Постоянная нагрузка на 1 м² ската"},
         {"CBContinuousFixing", "Сжатый пояс балки имеет сплошное раскрепление из плоскости"},
         {"CBPointFixing", "Сжатый пояс балки имеет промежуточное раскрепление из плоскости"}};
     for (const Named& button : buttons) {
@@ -125,7 +130,7 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
 }
 
 // After each click: the scheme shown and the one the form gives the report, and which of LESpanB, LESpanC,
-// LEAngle are enabled.
+// LEAngle (with the slope box) and the bottom-flange restraint (two or three spans) are enabled.
 TEST_F(MainWindowTest, SpanButtonsAndInclinationChooseTheSchemeAndTheEdits) {
     struct Step {
         QAbstractButton* Click;
@@ -138,6 +143,8 @@ TEST_F(MainWindowTest, SpanButtonsAndInclinationChooseTheSchemeAndTheEdits) {
         {C().RB1Span, "1P", false, false, false}, {C().CBNaklon, "1N", false, false, true},
         {C().RB2Span, "2N", true, false, true},   {C().RB1Span, "1N", false, false, true},
     };
+    C().LEBottomFixingLength->setText("1,5");
+    C().CBPermanentOnSlope->setChecked(true);
     for (const Step& step : steps) {
         step.Click->click();
         SCOPED_TRACE(step.Scheme);
@@ -146,7 +153,12 @@ TEST_F(MainWindowTest, SpanButtonsAndInclinationChooseTheSchemeAndTheEdits) {
         EXPECT_EQ(C().LESpanB->Edit().isEnabled(), step.SpanB);
         EXPECT_EQ(C().LESpanC->Edit().isEnabled(), step.SpanC);
         EXPECT_EQ(C().LEAngle->Edit().isEnabled(), step.Angle);
+        EXPECT_EQ(C().CBPermanentOnSlope->isEnabled(), step.Angle);
+        EXPECT_EQ(C().LEBottomFixingLength->Edit().isEnabled(), step.SpanB);
         EXPECT_TRUE(C().LESpanA->Edit().isEnabled());
+        // A disabled control keeps what was typed or ticked; the validation leaves it unread.
+        EXPECT_EQ(Main().ReadForm().LEBottomFixingLength, "1,5");
+        EXPECT_TRUE(Main().ReadForm().CBPermanentOnSlope);
     }
     EXPECT_EQ(C().SpanButtons->checkedId(), 1);
     EXPECT_EQ(Main().ReadForm().SpanCount, 1);
