@@ -118,8 +118,9 @@ QLayout* BuildScheme(QWidget& column, TMainControls& c) {
     c.SpanButtons->addButton(c.RB2Span, 2);
     c.SpanButtons->addButton(c.RB3Span, 3);
     c.CBNaklon = NewCheckBox(&column, "CBNaklon", "Наклонная балка", false);
+    // Two lines: the inputs beside the scheme picture are narrower than the caption.
     c.CBPermanentOnSlope =
-        NewCheckBox(&column, "CBPermanentOnSlope", "Постоянная нагрузка на 1 м² ската", false);
+        NewCheckBox(&column, "CBPermanentOnSlope", "Постоянная нагрузка\nна 1 м² ската", false);
     c.CBPermanentOnSlope->setEnabled(false);
     c.LESpanA = NewEdit(&column, "LESpanA", "Пролет А, м", "5");
     c.LESpanB = NewEdit(&column, "LESpanB", "Пролет В, м", "4");

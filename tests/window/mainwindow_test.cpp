@@ -121,7 +121,10 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
         {"CBContinuousFixing", "Сжатый пояс балки имеет сплошное раскрепление из плоскости"},
         {"CBPointFixing", "Сжатый пояс балки имеет промежуточное раскрепление из плоскости"}};
     for (const Named& button : buttons) {
-        EXPECT_EQ(Find<QAbstractButton>(Main(), button.Name).text(), QString(button.Caption)) << button.Name;
+        // A caption may break over two lines where its place is narrow.
+        EXPECT_EQ(Find<QAbstractButton>(Main(), button.Name).text().replace('\n', ' '),
+                  QString(button.Caption))
+            << button.Name;
     }
     // Every numeric edit is found by its name.
     for (LabeledEdit* edit : C().NumericEdits()) {
