@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QWidget>
 #include <system_error>
+#include <utility>
 
 #include "input/Designfile.h"
 #include "input/Designtext.h"
