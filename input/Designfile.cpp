@@ -12,6 +12,7 @@
 #include "common/Filereading.h"
 #include "common/Messagetext.h"
 #include "common/Pathtext.h"
+#include "common/Utf8.h"
 #include "input/Coefficients.h"
 
 namespace balka {
@@ -85,7 +86,7 @@ int ParseDeflection(std::string_view value) {
 }
 
 // The set and mark are resolved against the catalogue after the whole file is read.
-const std::array<KeyRule, 22> kKeys = {{
+const std::array<KeyRule, 25> kKeys = {{
     {"scheme", "spans", [](FormState& f, std::string_view v) { f.SpanCount = ParseChoice(v, 1, 3); }},
     {"scheme", "inclined", [](FormState& f, std::string_view v) { f.CBNaklon = ParseFlag(v); }},
     {"scheme", "span_a", [](FormState& f, std::string_view v) { f.LESpanA = v; }},
@@ -114,6 +115,9 @@ const std::array<KeyRule, 22> kKeys = {{
      [](FormState& f, std::string_view v) { f.LEBottomFixingLength = v; }},
     {"section", "set", [](FormState& f, std::string_view v) { f.CBBeamSet = v; }},
     {"section", "mark", [](FormState& f, std::string_view v) { f.CBBeamMarka = v; }},
+    {"project", "object", [](FormState& f, std::string_view v) { f.Project.Object = v; }},
+    {"project", "element", [](FormState& f, std::string_view v) { f.Project.Element = v; }},
+    {"project", "designer", [](FormState& f, std::string_view v) { f.Project.Designer = v; }},
 }};
 
 bool IsBlank(char c) {
@@ -130,14 +134,54 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+bool IsCommentMark(char c) {
+    return c == ';' || c == '#';
+}
+
 // Text before a comment: ; or # at the start or after a blank.
 std::string_view WithoutComment(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((text[i] == ';' || text[i] == '#') && (i == 0 || IsBlank(text[i - 1]))) {
+        if (IsCommentMark(text[i]) && (i == 0 || IsBlank(text[i - 1]))) {
             return text.substr(0, i);
         }
     }
     return text;
+}
+
+// The text of a quoted value: from after the opening quote to the next lone quote, a doubled quote
+// standing for one. Only blanks and a comment may follow it.
+std::string Unquoted(std::string_view quoted) {
+    std::string value;
+    std::size_t i = 1;
+    for (;; ++i) {
+        if (i == quoted.size()) {
+            throw BadValue{"the closing quote is missing"};
+        }
+        if (quoted[i] == '"') {
+            if (i + 1 < quoted.size() && quoted[i + 1] == '"') {
+                ++i;
+            } else {
+                break;
+            }
+        }
+        value += quoted[i];
+    }
+    const std::string_view rest = Trim(quoted.substr(i + 1));
+    if (!rest.empty() && !IsCommentMark(rest.front())) {
+        throw BadValue{"only a comment may follow the closing quote"};
+    }
+    return value;
+}
+
+// What no edit or list of the window holds, and a terminal would obey when the text is shown.
+void RefuseControlCharacters(std::string_view value) {
+    if (!IsValidUtf8(value)) {
+        throw BadValue{"the text is not UTF-8"};
+    }
+    if (std::any_of(value.begin(), value.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+        throw BadValue{"a control character (a tab, a line break and the like) stands in it"};
+    }
 }
 
 bool IsKnownSection(std::string_view section) {
@@ -169,7 +213,7 @@ public:
         if (text.front() == '[') {
             Section(text);
         } else {
-            Key(text);
+            Key(text, raw);
         }
     }
 
@@ -197,13 +241,16 @@ private:
         section_ = name;
     }
 
-    void Key(std::string_view text) {
+    // text is the line without its comment, raw the whole line: a quoted value may hold ; and #.
+    void Key(std::string_view text, std::string_view raw) {
         const std::size_t equals = text.find('=');
         if (equals == std::string_view::npos) {
             Fail("expected key = value: " + QuotedText(text));
         }
         const std::string key(Trim(text.substr(0, equals)));
-        const std::string_view value = Trim(text.substr(equals + 1));
+        const std::string_view afterEquals = Trim(raw.substr(text.data() - raw.data() + equals + 1));
+        const bool quoted = afterEquals.starts_with('"');
+        const std::string_view shownValue = quoted ? afterEquals : Trim(text.substr(equals + 1));
         if (!section_) {
             Fail("key \"" + QuotedText(key) + "\" stands before any section");
         }
@@ -215,9 +262,11 @@ private:
             Fail("key \"" + key + "\" appears twice in section [" + *section_ + "]");
         }
         try {
+            const std::string value = quoted ? Unquoted(afterEquals) : std::string(shownValue);
+            RefuseControlCharacters(value);
             rule->Set(form_, value);
         } catch (const BadValue& bad) {
-            Fail("bad value \"" + QuotedText(value) + "\" of key \"" + key + "\": " + bad.Reason);
+            Fail("bad value \"" + QuotedText(shownValue) + "\" of key \"" + key + "\": " + bad.Reason);
         }
         if (key == "set") {
             setGiven_ = true;
@@ -268,6 +317,14 @@ FormState FormFromDesignText(std::string_view text, const std::string& fileName,
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
     return parser.Finish(catalog);
+}
+
+std::vector<DesignFileKey> DesignFileKeys() {
+    std::vector<DesignFileKey> keys;
+    for (const KeyRule& rule : kKeys) {
+        keys.push_back({rule.Section, rule.Key});
+    }
+    return keys;
 }
 
 FormState LoadDesignFile(const std::filesystem::path& path, const SectionCatalog& catalog) {

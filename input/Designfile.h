@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/Pathtext.h"
 #include "input/Formstate.h"
@@ -35,14 +36,24 @@ inline constexpr std::uintmax_t kMaxDesignFileSize = 1u << 20;
 //   [options]  service_class (1-4), deflection (L/150, L/200, L/250, L/300, L/400),
 //              continuous_restraint (flag), point_restraint (flag), restraint_spacing
 //   [section]  set, mark
+//   [project]  object, element, designer (free texts)
 // Every key is optional and starts from the window's start-up state; the numbers are edit texts, checked
 // later by the validation. Flags are yes/no, true/false or 1/0. A line whose first character is ; or #
-// is a comment, and so is the rest of a line from a ; or # that follows a blank. The set defaults to the
-// first of the catalogue and the mark to the first of the set. Throws DesignFileError for a line that is
-// not a section, key or comment, an unknown or repeated section or key, a bad choice, or a set or mark
-// the catalogue does not hold.
+// is a comment, and so is the rest of a line from a ; or # that follows a blank. Blanks around a value
+// are dropped; a value that starts with a double quote keeps them: it runs to the next lone double quote
+// (two of them inside stand for one), and only blanks and a comment may follow it. The set defaults to
+// the first of the catalogue and the mark to the first of the set. Throws DesignFileError for a line that
+// is not a section, key or comment, an unknown or repeated section or key, a bad choice, a value that is
+// not UTF-8 or holds a control character, or a set or mark the catalogue does not hold.
 FormState FormFromDesignText(std::string_view text, const std::string& fileName,
                              const SectionCatalog& catalog);
+
+// A key the reader knows, in the order of the table above.
+struct DesignFileKey {
+    std::string_view Section;
+    std::string_view Key;
+};
+std::vector<DesignFileKey> DesignFileKeys();
 
 // Reads the file and parses it as above. Throws FileReadError when the file cannot be read and
 // DesignFileError when it is larger than kMaxDesignFileSize. Text from the file quoted in a message has

@@ -16,6 +16,16 @@ struct VerdictColours {
     bool operator==(const VerdictColours&) const = default;
 };
 
+// The project a design belongs to, for the documents' title block: free texts, UTF-8, empty when not
+// given.
+struct ProjectInfo {
+    std::string Object;    // the building or structure
+    std::string Element;   // the beam's name in the drawings
+    std::string Designer;  // who made the design
+
+    bool operator==(const ProjectInfo&) const = default;
+};
+
 // What the main window's controls hold, as plain data: the window reads its controls into this record
 // and the core works from it. Members are named after the controls. Indices of lists are -1 when no
 // item is selected.
@@ -46,12 +56,13 @@ struct FormState {
     std::string CBBeamSet;               // text of the set list, empty when the list is empty
     std::string CBBeamMarka;             // text of the mark list
     VerdictColours Colours;              // held by hidden edits of the window
+    ProjectInfo Project;                 // held by the window's project dialog
 
     bool operator==(const FormState&) const = default;
 };
 
 // The controls as the program starts: one horizontal span of 5 m, continuous restraint, "Класс 1",
-// "L/250", the first live-load row, and the first set and mark of the catalogue.
+// "L/250", the first live-load row, the first set and mark of the catalogue, and no project given.
 FormState StartupFormState(const SectionCatalog& catalog);
 
 // Name of the scheme picture for a number of spans and an inclination: "1P" … "3N".

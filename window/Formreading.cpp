@@ -1,5 +1,6 @@
 #include "window/Formreading.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,6 +38,34 @@ FormState ReadFormState(const TMainControls& c, const TemporaryLoadChoice& tempo
     form.Colours.Pass = Utf8(c.LabeledEdit2->text());
     form.Colours.NotChecked = Utf8(c.LabeledEdit3->text());
     return form;
+}
+
+void ApplyFormState(const TMainControls& c, const FormState& form) {
+    c.LESpanA->setText(Qs(form.LESpanA));
+    c.LESpanB->setText(Qs(form.LESpanB));
+    c.LESpanC->setText(Qs(form.LESpanC));
+    c.LEAngle->setText(Qs(form.LEAngle));
+    c.LEStep->setText(Qs(form.LEStep));
+    c.LEConstLoadValue->setText(Qs(form.LEConstLoadValue));
+    c.LEConstLoadYf->setText(Qs(form.LEConstLoadYf));
+    c.LETempLoadValue->setText(Qs(form.LETempLoadValue));
+    c.LETempLoadYf->setText(Qs(form.LETempLoadYf));
+    c.LETempLoadKd->setText(Qs(form.LETempLoadKd));
+    c.LEFixingLength->setText(Qs(form.LEFixingLength));
+    c.LEBottomFixingLength->setText(Qs(form.LEBottomFixingLength));
+    if (QAbstractButton* span = c.SpanButtons->button(form.SpanCount)) {
+        span->setChecked(true);
+    }
+    c.CBNaklon->setChecked(form.CBNaklon);
+    c.CBPermanentOnSlope->setChecked(form.CBPermanentOnSlope);
+    c.CBContinuousFixing->setChecked(form.CBContinuousFixing);
+    c.CBPointFixing->setChecked(form.CBPointFixing);
+    c.CBKlasExp->setCurrentIndex(form.CBKlasExpIndex);
+    c.CBPredProgib->setCurrentIndex(form.CBPredProgibIndex);
+    c.CBBeamSet->setCurrentIndex(c.CBBeamSet->findText(Qs(form.CBBeamSet)));
+    c.LabeledEdit1->setText(Qs(form.Colours.Fail));
+    c.LabeledEdit2->setText(Qs(form.Colours.Pass));
+    c.LabeledEdit3->setText(Qs(form.Colours.NotChecked));
 }
 
 }  // namespace balka

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -267,7 +268,7 @@ void BuildRightColumn(QWidget& form, TMainControls& c) {
     layout->addWidget(c.WBWindowReport, 1);
 }
 
-// The five commands, then the maker's contacts, web sites and logo.
+// The button of the menu "Файл" and the five commands, then the maker's contacts, web sites and logo.
 void BuildBottomRow(QWidget& form, TMainControls& c) {
     auto* strip = new QWidget(&form);
     strip->setObjectName("Panel3");
@@ -275,6 +276,14 @@ void BuildBottomRow(QWidget& form, TMainControls& c) {
     auto* layout = new QHBoxLayout(strip);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
+    // The menu is the window's to fill; the button shows it at a press.
+    c.SpeedButtonFile = NewSpeedButton(strip, "SpeedButtonFile", QStringLiteral("Файл"), 11, true);
+    c.SpeedButtonFile->setPopupMode(QToolButton::InstantPopup);
+    // Room for the arrow that marks a menu, which the style draws in the button's corner, over the caption.
+    c.SpeedButtonFile->setMinimumWidth(
+        c.SpeedButtonFile->sizeHint().width() +
+        c.SpeedButtonFile->style()->pixelMetric(QStyle::PM_MenuButtonIndicator));
+    layout->addWidget(c.SpeedButtonFile);
     QToolButton** commands[] = {&c.SpeedButton5, &c.SpeedButton6, &c.SpeedButton7, &c.SpeedButton8,
                                 &c.SpeedButton9};
     const char* captions[] = {"Подбор", "Проверка", "Отчет", "Сортамент", "О программе"};

@@ -1,7 +1,7 @@
 #pragma once
 // The controls of the main window with their names, captions and design-time values, laid out on the
-// form: the input column at the left, the result column at the right, the commands and the maker's
-// contacts at the bottom. Behaviour is TFMain's; this only builds.
+// form: the input column at the left, the result column at the right, the menu "Файл", the commands and
+// the maker's contacts at the bottom. Behaviour is TFMain's; this only builds.
 
 #include <array>
 
@@ -66,6 +66,7 @@ struct TMainControls {
     // Result
     QTextBrowser* WBWindowReport;
     // Commands and contacts
+    QToolButton* SpeedButtonFile;  // opens the menu "Файл"
     QToolButton* SpeedButton5;
     QToolButton* SpeedButton6;
     QToolButton* SpeedButton7;

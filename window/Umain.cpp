@@ -1,7 +1,9 @@
 #include "window/Umain.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -33,6 +36,7 @@
 #include "window/Uabout.h"
 #include "window/Uklasexp.h"
 #include "window/Upredprogib.h"
+#include "window/Uproject.h"
 #include "window/Uselectconstantloadyf.h"
 #include "window/Utemporaryload.h"
 #include "window/Wheelguard.h"
@@ -78,6 +82,15 @@ TFMain::TFMain(TMainServices services)
     ShowScheme(1);
     LoadSectionCatalog();
     ShowMovedReportFolder();
+    if (!Services.Questions) {
+        Services.Questions = std::make_unique<DesignDialogs>();
+    }
+    Recent_ = std::make_unique<TRecentDesigns>(Services.Settings.get());
+    Designs_ = std::make_unique<TDesignFiles>(
+        DesignWindow{*this, [this] { return ReadForm(); }, [this](const FormState& form) { ApplyForm(form); },
+                     [this]() -> const SectionCatalog& { return Catalog_; }, [this] { ShowRecentDesigns(); }},
+        *Services.Questions, *Services.Messages, *Recent_);
+    BuildFileMenu();
     auto* fit = new ScreenFit(*this, *Form);
     fit->Fit();
     fit->CentreOnScreen();
@@ -118,8 +131,14 @@ void TFMain::ConnectHandlers() {
     connect(C.WBWindowReport, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& link) { Guarded([this, &link] { WBWindowReportAnchorClicked(link); }); });
 
-    // Any input changed after a command marks its page as no longer matching them.
-    const auto inputChanged = [this] { StaleMark_->InputChanged(); };
+    // Any input changed after a command marks its page as no longer matching them, and the title says
+    // whether the design is saved.
+    const auto inputChanged = [this] {
+        StaleMark_->InputChanged();
+        if (Designs_) {
+            Designs_->InputChanged();
+        }
+    };
     for (LabeledEdit* edit : C.NumericEdits()) {
         connect(&edit->Edit(), &QLineEdit::textChanged, this, inputChanged);
     }
@@ -133,11 +152,71 @@ void TFMain::ConnectHandlers() {
     }
 }
 
+void TFMain::BuildFileMenu() {
+    FileMenu_ = new QMenu(this);
+    FileMenu_->setObjectName("FileMenu");
+    const auto add = [this](const char* name, const QString& caption, const QKeySequence& keys,
+                            void (TFMain::*handler)()) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(name);
+        action->setShortcut(keys);
+        // Held by the window too, so that the keys work wherever the focus is in it.
+        addAction(action);
+        FileMenu_->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    add("ActionOpen", QStringLiteral("Открыть…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+        &TFMain::OpenDesignClick);
+    add("ActionSave", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S),
+        &TFMain::SaveDesignClick);
+    add("ActionSaveAs", QStringLiteral("Сохранить как…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+        &TFMain::SaveDesignAsClick);
+    FileMenu_->addSeparator();
+    add("ActionProject", QStringLiteral("Сведения о проекте…"), QKeySequence(), &TFMain::ProjectClick);
+    RecentSeparator_ = FileMenu_->addSeparator();
+    for (std::size_t i = 0; i < TRecentDesigns::kMaxFiles; ++i) {
+        auto* action = new QAction(FileMenu_);
+        action->setObjectName(QStringLiteral("ActionRecent%1").arg(i + 1));
+        FileMenu_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, action] {
+            Guarded([this, action] { Designs_->OpenAfterAsking(ToPath(action->data().toString())); });
+        });
+        RecentActions_.push_back(action);
+    }
+    C.SpeedButtonFile->setMenu(FileMenu_);
+    ShowRecentDesigns();
+}
+
+void TFMain::ShowRecentDesigns() {
+    const std::vector<std::filesystem::path>& files = Recent_->Files();
+    RecentSeparator_->setVisible(!files.empty());
+    for (std::size_t i = 0; i < RecentActions_.size(); ++i) {
+        QAction& action = *RecentActions_[i];
+        action.setVisible(i < files.size());
+        if (i < files.size()) {
+            QString shown = QDir::toNativeSeparators(FromPath(files[i]));
+            action.setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown.replace('&', QStringLiteral("&&"))));
+            action.setData(FromPath(files[i]));
+        }
+    }
+}
+
 void TFMain::AttachDialogs(TMainDialogs dialogs) {
     Dialogs = dialogs;
     // The live-load dialog's choice is read at every command, so closing it may change the result.
     if (Dialogs.FTemporaryLoad != nullptr) {
         connect(Dialogs.FTemporaryLoad, &QDialog::finished, this, [this] { StaleMark_->InputChanged(); });
+    }
+    // A dialog may change the design without a signal of the main window's controls.
+    for (QDialog* dialog : std::initializer_list<QDialog*>{
+             Dialogs.FSelectConstantLoadYf, Dialogs.FTemporaryLoad, Dialogs.FKlasExp, Dialogs.FPredProgib}) {
+        if (dialog != nullptr) {
+            connect(dialog, &QDialog::finished, this, [this] { Designs_->InputChanged(); });
+        }
+    }
+    if (Dialogs.FTemporaryLoad != nullptr) {
+        Designs_->TakeCurrentAsSaved();
     }
 }
 
@@ -152,8 +231,29 @@ void TFMain::Guarded(const std::function<void()>& handler) {
 }
 
 FormState TFMain::ReadForm() const {
-    return ReadFormState(
+    FormState form = ReadFormState(
         C, Dialogs.FTemporaryLoad != nullptr ? Dialogs.FTemporaryLoad->Choice() : TemporaryLoadChoice{});
+    form.Project = Project_;
+    return form;
+}
+
+void TFMain::ApplyForm(const FormState& form) {
+    ApplyFormState(C, form);
+    FillMarkaCombo();
+    C.CBBeamMarka->setCurrentIndex(C.CBBeamMarka->findText(Qs(form.CBBeamMarka)));
+    ShowSectionLabels();
+    C.LESpanB->setEnabled(form.SpanCount >= 2);
+    C.LESpanC->setEnabled(form.SpanCount >= 3);
+    C.LEBottomFixingLength->setEnabled(form.SpanCount >= 2);
+    CBNaklonClick();
+    CBContinuousFixingClick();
+    if (Dialogs.FKlasExp != nullptr) {
+        Dialogs.FKlasExp->SelectComboIndex(form.CBKlasExpIndex);
+        Dialogs.FPredProgib->SelectComboIndex(form.CBPredProgibIndex);
+        Dialogs.FTemporaryLoad->SetChoice(form.FTemporaryLoad);
+    }
+    Project_ = form.Project;
+    Designs_->InputChanged();
 }
 
 // --- Scheme and enabling ---
@@ -428,6 +528,38 @@ void TFMain::Label4Click() {
 
 void TFMain::Label5Click() {
     Open(QUrl(QString::fromUtf8(contacts::kSecondWebSite)));
+}
+
+// --- Design files ---
+
+void TFMain::OpenDesignClick() {
+    Designs_->OpenChosen();
+}
+
+void TFMain::SaveDesignClick() {
+    Designs_->Save();
+}
+
+void TFMain::SaveDesignAsClick() {
+    Designs_->SaveAs();
+}
+
+void TFMain::ProjectClick() {
+    TFProject dialog(this, Project_);
+    if (dialog.exec() == QDialog::Accepted) {
+        Project_ = dialog.Project();
+        Designs_->InputChanged();
+    }
+}
+
+void TFMain::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    Guarded([this, &mayClose] { mayClose = Designs_->MayDiscardChanges(); });
+    if (mayClose) {
+        QWidget::closeEvent(event);
+    } else {
+        event->ignore();
+    }
 }
 
 void TFMain::Open(const QUrl& url) {

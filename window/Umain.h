@@ -1,8 +1,10 @@
 #pragma once
 // FMain: the main window. It owns the design input and the section catalogue for the whole run, keeps
 // the controls enabling each other and the pictures in step with them, and hands the two computing
-// commands to the core through WindowCommands, with the wait cursor while they compute.
+// commands to the core through WindowCommands, with the wait cursor while they compute. The menu "Файл"
+// of its command row keeps the design in a file (TDesignFiles) and holds the project's texts.
 
+#include <QSettings>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -15,14 +17,19 @@
 #include "input/Formstate.h"
 #include "input/Sectioncatalog.h"
 #include "report/Programfolders.h"
+#include "window/Designfiles.h"
+#include "window/Designquestions.h"
 #include "window/Mainlayout.h"
+#include "window/Recentdesigns.h"
 #include "window/Reportcleanup.h"
 #include "window/Stalemark.h"
 #include "window/Windowcommands.h"
 #include "window/Windowservices.h"
 
+class QAction;
 class QKeyEvent;
 class QLineEdit;
+class QMenu;
 
 namespace balka {
 
@@ -38,6 +45,8 @@ struct TMainServices {
     std::unique_ptr<WindowCommands> Commands;
     std::unique_ptr<DesktopOpener> Opener;
     std::unique_ptr<UserMessages> Messages;
+    std::unique_ptr<DesignQuestions> Questions{};  // the file dialogs and message box when not given
+    std::unique_ptr<QSettings> Settings{};         // keeps the recent designs; without it they last one run
 };
 
 // The dialogs the main window opens; they live as long as the window.
@@ -64,8 +73,17 @@ public:
     UserMessages& Messages() const { return *Services.Messages; }
     const ProgramFolders& Folders() const { return Services.Folders; }
 
-    // The controls and the live-load dialog as the core reads them.
+    // The controls, the live-load dialog and the project as the core reads them.
     FormState ReadForm() const;
+    // Sets every control, the live-load dialog's choice and the project as the form says, and brings the
+    // mark list, the enabling and the pictures in step: reading the window again gives the same form. The
+    // set and mark must be in the catalogue, as a design file read against it guarantees.
+    void ApplyForm(const FormState& form);
+
+    // The design file shown, its title and commands, and the menu "Файл" of the command row.
+    TDesignFiles& Designs() const { return *Designs_; }
+    const TRecentDesigns& RecentDesigns() const { return *Recent_; }
+    QMenu& FileMenu() const { return *FileMenu_; }
 
     // Section catalogue (read once at creation; the result pane says what keeps it from serving the
     // checks), the mark list of the chosen set, and the labels of the chosen section.
@@ -105,12 +123,22 @@ public:
     void SpeedButton9Click();
     void Label4Click();
     void Label5Click();
+    // The menu "Файл".
+    void OpenDesignClick();
+    void SaveDesignClick();
+    void SaveDesignAsClick();
+    void ProjectClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Unsaved changes are saved, let go or keep the window open, as the user answers.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ConnectHandlers();
+    void BuildFileMenu();
+    // The recent designs at the end of the menu "Файл", numbered, newest first.
+    void ShowRecentDesigns();
     // Runs an event handler; an error escaping it is shown, and the program goes on.
     void Guarded(const std::function<void()>& handler);
     int SpanCount() const;
@@ -134,6 +162,12 @@ private:
     std::vector<SelectionRow> LastSelection_;  // the rows of the selection table shown
     SectionCatalog Catalog_;
     char DecimalSeparator_;
+    ProjectInfo Project_;
+    std::unique_ptr<TRecentDesigns> Recent_;
+    std::unique_ptr<TDesignFiles> Designs_;
+    QMenu* FileMenu_ = nullptr;
+    QAction* RecentSeparator_ = nullptr;
+    std::vector<QAction*> RecentActions_;
 };
 
 // The regional decimal separator, as one character ("." when the region's is not ASCII).

@@ -86,6 +86,12 @@ TemporaryLoadChoice TFTemporaryLoad::Choice() const {
     return choice;
 }
 
+void TFTemporaryLoad::SetChoice(const TemporaryLoadChoice& choice) {
+    LiveTable->CheckRow(choice.LiveRow);
+    SnowTable->CheckRow(choice.SnowRegion);
+    Pages_->setCurrentIndex(choice.Page == TemporaryLoadPage::Snow ? 1 : 0);
+}
+
 void TFTemporaryLoad::FormClose() {
     const TemporaryLoadTexts texts = TemporaryLoadEditTexts(Choice(), DecimalSeparator);
     Edits.Value.setText(Qs(texts.Value));

@@ -27,6 +27,9 @@ public:
 
     // The active page and the checked row of each page.
     TemporaryLoadChoice Choice() const;
+    // Shows the page and checks the rows, as a design read from a file has them; the main window's edits
+    // keep their texts. A row outside its table throws std::out_of_range.
+    void SetChoice(const TemporaryLoadChoice& choice);
 
     QTabWidget& Pages() const { return *Pages_; }
     QRadioButton& LiveRadio(std::size_t row) const { return LiveTable->Radio(row); }

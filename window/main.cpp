@@ -1,6 +1,8 @@
 // The window program: the application titled "Ортамакс-Балка", its six windows, the message loop.
+// "balka DESIGN.ini" starts with that design.
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
 #include <clocale>
 #include <exception>
@@ -40,8 +42,14 @@ int main(int argc, char* argv[]) {
         services.Commands = std::make_unique<CoreCommands>(std::make_unique<TQtPictureServices>());
         services.Opener = std::make_unique<SystemDesktopOpener>();
         services.Messages = std::make_unique<MessageBoxes>();
+        services.Settings = std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Ortamaks"),
+                                                        QStringLiteral("balka"));
         TForms forms(std::move(services));
         forms.FMain->show();
+        // A design that cannot be read is named over the window, which starts as it would without it.
+        if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1) {
+            forms.FMain->Designs().Open(ToPath(arguments.at(1)));
+        }
         return QApplication::exec();
     } catch (const std::exception& error) {
         messages.ShowError(nullptr, ErrorText(error));

@@ -49,7 +49,11 @@ TEST(DesignFile, EveryKeyReachesItsControl) {
         "bottom_restraint_spacing = 1,5\n"
         "[section]\n"
         "set = Набор 1\n"
-        "mark = Б240\n");
+        "mark = Б240\n"
+        "[project]\n"
+        "object = Жилой дом, ул. Лесная, 5\n"
+        "element = Балка перекрытия Б-1\n"
+        "designer = Иванов И. И.\n");
     FormState expected = StartupFormState(SmallCatalog());
     expected.SpanCount = 3;
     expected.CBNaklon = true;
@@ -73,6 +77,7 @@ TEST(DesignFile, EveryKeyReachesItsControl) {
     expected.LEBottomFixingLength = "1,5";
     expected.CBBeamSet = "Набор 1";
     expected.CBBeamMarka = "Б240";
+    expected.Project = {"Жилой дом, ул. Лесная, 5", "Балка перекрытия Б-1", "Иванов И. И."};
     EXPECT_EQ(form, expected);
 }
 
@@ -124,6 +129,23 @@ TEST(DesignFile, CommentsLineEndsAndByteOrderMark) {
     EXPECT_EQ(Parse("[scheme]\nspan_a = 6;5\n").LESpanA, "6;5");
 }
 
+TEST(DesignFile, QuotedValuesKeepTheirBlanksQuotesAndCommentMarks) {
+    const FormState form = Parse(
+        "[scheme]\n"
+        "span_a = \"5\"\n"
+        "step = \"\"   # nothing\n"
+        "[project]\n"
+        "object = \"  Дом #5; корпус 2 \"  ; a comment\n"
+        "element = \"Б-1 \"\"угловая\"\"\"\n"
+        "designer = Иванов \"И. И.\"\n");
+    EXPECT_EQ(form.LESpanA, "5");
+    EXPECT_EQ(form.LEStep, "");
+    EXPECT_EQ(form.Project.Object, "  Дом #5; корпус 2 ");
+    EXPECT_EQ(form.Project.Element, "Б-1 \"угловая\"");
+    // A quote that does not open the value is a character of it.
+    EXPECT_EQ(form.Project.Designer, "Иванов \"И. И.\"");
+}
+
 TEST(DesignFile, MistakesAreNamed) {
     struct Case {
         const char* Text;
@@ -157,6 +179,22 @@ TEST(DesignFile, MistakesAreNamed) {
         {"[section]\nset = Набор 3\n", "design.ini: the catalogue has no set \"Набор 3\""},
         {"[section]\nset = Набор 2\nmark = Б240\n",
          "design.ini: the set \"Набор 2\" of the catalogue has no mark \"Б240\""},
+        {"[project]\nobject = \"Дом ; 5\n",
+         "design.ini:2: bad value \"\"Дом ; 5\" of key \"object\": the closing quote is missing"},
+        {"[project]\nobject = \"Дом\" 5\n",
+         "design.ini:2: bad value \"\"Дом\" 5\" of key \"object\": only a comment may follow the closing "
+         "quote"},
+        {"[scheme]\nspan_a = 5\x01\n",
+         "design.ini:2: bad value \"5\\x01\" of key \"span_a\": a control character (a tab, a line break and "
+         "the like) stands in it"},
+        {"[project]\nelement = \"Б\t1\"\n",
+         "design.ini:2: bad value \"\"Б\\x091\"\" of key \"element\": a control character (a tab, a line "
+         "break "
+         "and the like) stands in it"},
+        {"[project]\ndesigner = \xC8\xE2\xE0\xED\xEE\xE2\n",
+         "design.ini:2: bad value \"\\xC8\\xE2\\xE0\\xED\\xEE\\xE2\" of key \"designer\": the text is not "
+         "UTF-8"},
+        {"[project]\nauthor = Иванов\n", "design.ini:2: unknown key \"author\" in section [project]"},
     };
     for (const Case& c : cases) {
         try {

@@ -4,15 +4,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <cstdio>
 
+#include "input/Designtext.h"
 #include "output/qt/Qtpictureservices.h"
+#include "tests/support/Tempfolder.h"
 #include "window/Corecommands.h"
 #include "window/Forms.h"
 #include "window/Qtext.h"
+#include "window/Uproject.h"
 #include "window/testing/Standins.h"
 
 namespace balka {
@@ -84,5 +89,21 @@ int main(int argc, char* argv[]) {
     Save(*forms.FMain, folder, "FMain_check");
     forms.FMain->SelectSections();
     Save(*forms.FMain, folder, "FMain_selection");
+
+    // A design read from a file: the menu "Файл" with it among the recent designs, and the project dialog.
+    const TempFolder designs;
+    FormState design = forms.FMain->ReadForm();
+    design.Project = {"Жилой дом, ул. Лесная, 5", "Балка перекрытия Б-1", "Иванов И. И."};
+    WriteBytes(designs.Path() / "балка1.ini", DesignText(design));
+    forms.FMain->Designs().Open(designs.Path() / "балка1.ini");
+    forms.FMain->show();
+    QMenu& menu = forms.FMain->FileMenu();
+    menu.popup(forms.FMain->Controls().SpeedButtonFile->mapToGlobal(QPoint(0, 0)));
+    QApplication::processEvents();
+    menu.grab().save(folder.filePath("FileMenu.png"));
+    menu.hide();
+    forms.FMain->hide();
+    TFProject project(forms.FMain.get(), forms.FMain->ReadForm().Project);
+    Save(project, folder, "FProject");
     return 0;
 }

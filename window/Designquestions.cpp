@@ -1,0 +1,60 @@
+#include "window/Designquestions.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "window/Qtext.h"
+#include "window/Windowservices.h"
+
+namespace balka {
+
+namespace {
+
+std::filesystem::path AskForFile(QWidget* parent, QFileDialog::AcceptMode mode, const QString& caption,
+                                 const std::filesystem::path& start) {
+    QFileDialog dialog(parent, caption, FromPath(start), DesignFileFilter());
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // A name typed without its extension is saved as a design file all the same.
+    dialog.setDefaultSuffix(QStringLiteral("ini"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return ToPath(dialog.selectedFiles().constFirst());
+}
+
+}  // namespace
+
+QString DesignFileFilter() {
+    return QStringLiteral("Расчет балки (*.ini)");
+}
+
+QString SaveChangesQuestion(const QString& designName) {
+    return QStringLiteral("Сохранить изменения в расчете «%1»?").arg(designName);
+}
+
+std::filesystem::path DesignDialogs::FileToOpen(QWidget* parent, const std::filesystem::path& folder) {
+    return AskForFile(parent, QFileDialog::AcceptOpen, QStringLiteral("Открыть расчет"), folder);
+}
+
+std::filesystem::path DesignDialogs::FileToSave(QWidget* parent, const std::filesystem::path& suggested) {
+    return AskForFile(parent, QFileDialog::AcceptSave, QStringLiteral("Сохранить расчет"), suggested);
+}
+
+UnsavedChangesAnswer DesignDialogs::SaveChanges(QWidget* parent, const QString& designName) {
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), SaveChangesQuestion(designName),
+                    QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) {
+        return UnsavedChangesAnswer::Save;
+    }
+    return box.clickedButton() == discard ? UnsavedChangesAnswer::Discard : UnsavedChangesAnswer::Cancel;
+}
+
+}  // namespace balka

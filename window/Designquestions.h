@@ -1,0 +1,39 @@
+#pragma once
+// What the window asks the user about design files, behind an interface so that tests can answer: the
+// file to open, the file to save as, and whether to save changes that would otherwise be lost.
+
+#include <QString>
+#include <filesystem>
+
+class QWidget;
+
+namespace balka {
+
+enum class UnsavedChangesAnswer { Save, Discard, Cancel };
+
+class DesignQuestions {
+public:
+    virtual ~DesignQuestions() = default;
+    // The design file to open, starting in folder; empty when the user cancels.
+    virtual std::filesystem::path FileToOpen(QWidget* parent, const std::filesystem::path& folder) = 0;
+    // Where to save the design, suggested first; empty when the user cancels.
+    virtual std::filesystem::path FileToSave(QWidget* parent, const std::filesystem::path& suggested) = 0;
+    // "Сохранить" / "Не сохранять" / "Отмена" for the changes of the design named.
+    virtual UnsavedChangesAnswer SaveChanges(QWidget* parent, const QString& designName) = 0;
+};
+
+// The real ones: QFileDialog with the filter of design files, and a message box.
+class DesignDialogs : public DesignQuestions {
+public:
+    std::filesystem::path FileToOpen(QWidget* parent, const std::filesystem::path& folder) override;
+    std::filesystem::path FileToSave(QWidget* parent, const std::filesystem::path& suggested) override;
+    UnsavedChangesAnswer SaveChanges(QWidget* parent, const QString& designName) override;
+};
+
+// The filter of the file dialogs: "Расчет балки (*.ini)".
+QString DesignFileFilter();
+
+// The question of SaveChanges: "Сохранить изменения в расчете «балка1.ini»?".
+QString SaveChangesQuestion(const QString& designName);
+
+}  // namespace balka
