@@ -40,7 +40,7 @@ void WriteRestraintDistance(ReportDocument& d, const CheckReportData& data, std:
 void WriteBucklingFactor(ReportDocument& d, const TCalculateSectionSpan& span) {
     d.Append("Определим коэффициент продольного изгиба &phi;" + Index("y") + " по п.6.3 [1]. ");
     if (span.Slenderness <= kSlendernessFormulaLimit) {
-        d.Append("Так как &lambda;" + Index("y") + " < 70, коэффициент &phi;" + Index("y") +
+        d.Append("Так как &lambda;" + Index("y") + " &lt; 70, коэффициент &phi;" + Index("y") +
                  " вычислим по формуле 7 [1]:<br><br>");
         d.Formula("&phi&$sub${y}=1-a*$squarebrace${$frac${&lambda&$sub${y}}{100}}$sup${2}=1-" +
                   d.Number(span.CoefA) + "*$squarebrace${$frac${" + d.Number(span.Slenderness) +
