@@ -8,8 +8,9 @@ namespace {
 
 // For printing from a browser. A caption is the text line before a picture block (a div, or the p of the
 // window's diagrams), so a picture that may not be parted from what comes before keeps its caption on its
-// page. Only the rows of the bordered data tables are kept whole: the report's frame is a one-row table
-// of its own, and a row that may not break over many pages would leave every other rule unheeded.
+// page. Only the rows of the bordered data tables are kept whole (with the rows a cell spans: a set of the
+// catalogue, the spans of one check): the report's frame is a one-row table of its own, and a row that
+// may not break over many pages would leave every other rule unheeded.
 constexpr std::string_view kPrintStyle =
     "<style media=\"print\">"
     "@page {size: A4; margin: 15mm 12mm 15mm 15mm;} "
