@@ -1,8 +1,6 @@
 // The formula markup: "$name$" commands with braced arguments, "&name&" Greek letters, the operator
 // characters + - * / = < >, and runs of any other characters.
 
-#include <algorithm>
-#include <array>
 #include <charconv>
 #include <string>
 #include <utility>
@@ -11,37 +9,13 @@
 #include "common/Utf8.h"
 #include "output/Formulaerror.h"
 #include "output/Formulaitems.h"
+#include "output/Formulamarkup.h"
 
 namespace balka {
 
 namespace frm {
 
 namespace {
-
-struct TGreekLetter {
-    std::u16string_view Name;
-    char16_t Letter;
-};
-
-constexpr std::array<TGreekLetter, 25> GreekLetters{{
-    {u"alpha", u'\u03B1'},   {u"beta", u'\u03B2'},    {u"gamma", u'\u03B3'}, {u"delta", u'\u03B4'},
-    {u"epsilon", u'\u03B5'}, {u"eta", u'\u03B7'},     {u"theta", u'\u03B8'}, {u"lambda", u'\u03BB'},
-    {u"mu", u'\u03BC'},      {u"nu", u'\u03BD'},      {u"phi", u'\u03C6'},   {u"xi", u'\u03BE'},
-    {u"sigma", u'\u03C3'},   {u"tau", u'\u03C4'},     {u"omega", u'\u03C9'}, {u"rho", u'\u03C1'},
-    {u"pi", u'\u03C0'},      {u"zeta", u'\u03B6'},    {u"chi", u'\u03C7'},   {u"psi", u'\u03C8'},
-    {u"upsilon", u'\u03C5'}, {u"omicron", u'\u03BF'}, {u"iota", u'\u03B9'},  {u"kappa", u'\u03BA'},
-    {u"sigmaF", u'\u03C2'},
-}};
-
-// The letter of a Greek name, or the name itself when it is not one of the lower-case letters.
-std::u16string GreekText(const std::u16string& name) {
-    for (const auto& greek : GreekLetters) {
-        if (greek.Name == name) {
-            return std::u16string(1, greek.Letter);
-        }
-    }
-    return name;
-}
 
 std::unique_ptr<TItem> OperatorItem(char16_t c) {
     switch (c) {
@@ -99,45 +73,8 @@ private:
         }
     }
 
-    // The characters after the opening delimiter at Pos up to the next one; the rest of the text when
-    // there is none.
-    std::u16string ReadName(char16_t delimiter) {
-        const std::size_t start = Pos + 1;
-        const std::size_t end = Text.find(delimiter, start);
-        if (end == std::u16string::npos) {
-            Pos = Text.size();
-            return Text.substr(std::min(start, Text.size()));
-        }
-        Pos = end + 1;
-        return Text.substr(start, end - start);
-    }
-
-    // One argument: a single character, or what lies between a brace and its partner (inner brace pairs
-    // kept whole). Only braces are counted; an unbalanced text runs to its end.
-    std::u16string ReadArgument() {
-        std::u16string result;
-        int depth = 0;
-        while (Pos < Text.size()) {
-            const char16_t c = Text[Pos++];
-            if (c == u'{') {
-                ++depth;
-                if (depth > 1) {
-                    result += c;
-                }
-            } else if (c == u'}') {
-                --depth;
-                if (depth > 0) {
-                    result += c;
-                }
-            } else {
-                result += c;
-            }
-            if (depth == 0) {
-                break;
-            }
-        }
-        return result;
-    }
+    std::u16string ReadName(char16_t delimiter) { return frm::ReadName(Text, Pos, delimiter); }
+    std::u16string ReadArgument() { return frm::ReadArgument(Text, Pos); }
 
     // The item a script attaches to: the last one of the list, or a blank of no width when the script
     // opens the list.

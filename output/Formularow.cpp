@@ -46,6 +46,11 @@ bool TRow::SplitInto(TRow& newRow) {
     if (candidate <= 0) {
         return false;
     }
+    if (candidate == static_cast<int>(Items.size()) - 1 && Width > MaxRowWidth) {
+        // The sign itself is what overflows: it starts the next row instead of ending this one.
+        newRow.Add(RemoveLast());
+        return true;
+    }
     std::unique_ptr<TItem> copy = Items[candidate]->CloneForBreak();
     if (!copy) {
         return false;

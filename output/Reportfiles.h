@@ -10,11 +10,11 @@ class TPictureServices;
 
 // Typesets `formula` (markup text, UTF-8) into the picture "f<formulaCounter>.bmp" in `reportFolder`,
 // increments `formulaCounter`, and returns the HTML that shows the picture:
-//   <div align="left"><img src="f1.bmp"></div>
+//   <div align="left"><img src="f1.bmp" alt="a=(b)/(c)"></div>
 // (`align` is the value of the align attribute; the image source is the bare file name, relative to the
-// report folder). A missing folder is created; an existing picture of that name is replaced.
-// Throws frm::TFormulaError for a formula that cannot be typeset and TFileError when the picture
-// cannot be written; the counter is then left as it was.
+// report folder; the alt text is the formula's plain text, FormulaPlainText). A missing folder is created; an
+// existing picture of that name is replaced. Throws frm::TFormulaError for a formula that cannot be typeset
+// and TFileError when the picture cannot be written; the counter is then left as it was.
 std::string FormulaToHtml(const std::string& formula, const std::string& align, int& formulaCounter,
                           const std::filesystem::path& reportFolder, TPictureServices& services);
 

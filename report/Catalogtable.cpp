@@ -2,6 +2,7 @@
 
 #include "output/Htmltext.h"
 #include "output/Reportfiles.h"
+#include "report/Reporthtml.h"
 
 namespace balka {
 
@@ -18,13 +19,13 @@ void AppendCell(std::string& html, const std::string& content) {
 std::string CatalogTableHtml(const SectionCatalog& catalog) {
     std::string html =
         "<table align=\"center\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"695\">"
-        "<tr><td align=\"center\">Набор</td>"
+        "<thead><tr><td align=\"center\">Набор</td>"
         "<td width=\"200\" align=\"center\">Марка</td>"
         "<td width=\"200\" align=\"center\">Материал полки</td>"
         "<td width=\"60\" align=\"center\">h, мм</td>"
         "<td width=\"60\" align=\"center\">b, мм</td>"
         "<td width=\"60\" align=\"center\">hf, мм</td>"
-        "<td width=\"60\" align=\"center\">ts, мм</td></tr>";
+        "<td width=\"60\" align=\"center\">ts, мм</td></tr></thead>";
     for (const SectionSet& set : catalog.Sets) {
         bool first = true;
         for (const TMarka& marka : set.Sections) {
@@ -51,8 +52,12 @@ std::string CatalogTableHtml(const SectionCatalog& catalog) {
     return html;
 }
 
+std::string CatalogDocument(const SectionCatalog& catalog) {
+    return HtmlDocument("Сортамент", CatalogTableHtml(catalog));
+}
+
 void SaveCatalogTable(const SectionCatalog& catalog, const std::filesystem::path& path) {
-    SaveDocument(path, CatalogTableHtml(catalog));
+    SaveDocument(path, CatalogDocument(catalog));
 }
 
 }  // namespace balka

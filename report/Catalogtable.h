@@ -12,7 +12,10 @@ namespace balka {
 // texts are written as they are.
 std::string CatalogTableHtml(const SectionCatalog& catalog);
 
-// Saves the fragment as a document: one line followed by CR LF, replacing any earlier file in one step.
+// The table as a whole document titled "Сортамент".
+std::string CatalogDocument(const SectionCatalog& catalog);
+
+// Saves the document: one line followed by CR LF, replacing any earlier file in one step.
 // Throws TFileError naming the path when the file cannot be written.
 void SaveCatalogTable(const SectionCatalog& catalog, const std::filesystem::path& path);
 

@@ -1,6 +1,8 @@
 #include "report/Checkreport.h"
 
 #include "report/Checkreportparts.h"
+#include "report/Reportcaption.h"
+#include "report/Reporthtml.h"
 
 namespace balka {
 
@@ -29,7 +31,7 @@ CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& sec
     WritePrincipalStressCheck(document, data);
     WriteConclusion(document, data);
     document.Append("</td></tr></table><br>");
-    return {document.Text(), document.Formulas()};
+    return {HtmlDocument("Расчет балки — " + SectionCaption(form), document.Text()), document.Formulas()};
 }
 
 }  // namespace balka

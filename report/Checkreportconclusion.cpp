@@ -56,10 +56,10 @@ void WriteGoverningAndFailed(ReportDocument& d, const std::vector<SummaryRow>& r
 
 void WriteSummaryTable(ReportDocument& d, const CheckReportData& data) {
     d.Append(kDataTableOpen);
-    d.Append("<tr>" + Cell("Наименование проверки", std::string(kCentred) + " colspan=\"2\"") +
+    d.Append("<thead><tr>" + Cell("Наименование проверки", std::string(kCentred) + " colspan=\"2\"") +
              Cell("Ед. изм.", Width(kCentred, 60)) + Cell("Дейст. знач.", Width(kCentred, 60)) +
              Cell("Пред. знач.", Width(kCentred, 60)) + Cell("Исп., %", Width(kCentred, 60)) +
-             Cell("Заключение", Width(kCentred, 120)) + "</tr>");
+             Cell("Заключение", Width(kCentred, 120)) + "</tr></thead>");
     for (const SummaryRow& row : data.Rows) {
         std::string html = "<tr>";
         if (!HasPartLabel(row)) {

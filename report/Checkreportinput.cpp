@@ -24,14 +24,14 @@ void WriteScheme(ReportDocument& d, const CheckReportData& data) {
     // The picture is the scheme of the checked beam, whatever the window happened to show last.
     const std::string scheme = SchemeResourceName(data.Form.SpanCount, data.Form.CBNaklon);
     d.Services().SaveResourceAsJpeg(scheme, d.ReportFolder() / kSchemePictureName);
-    d.Append("<img src=\"" + std::string(kSchemePictureName) + "\"><br><br>");
+    d.Append("<img src=\"" + std::string(kSchemePictureName) + "\" alt=\"Схема балки\"><br><br>");
     for (std::size_t i = 0; i < in.Spans.size(); ++i) {
-        d.Append("Пролет " + std::string(SpanLetter(i)) + ": " + d.Number(EnteredSpan(in, i)) + " м.</br>");
+        d.Append("Пролет " + std::string(SpanLetter(i)) + ": " + d.Number(EnteredSpan(in, i)) + " м.<br>");
     }
     if (data.Form.CBNaklon) {
-        d.Append("Угол наклона: " + d.Number(in.Angle) + "&deg;.</br>");
+        d.Append("Угол наклона: " + d.Number(in.Angle) + "&deg;.<br>");
     }
-    d.Append("Шаг балок: " + d.Number(in.Step) + " м.</br>");
+    d.Append("Шаг балок: " + d.Number(in.Step) + " м.<br>");
 }
 
 void WriteLoads(ReportDocument& d, const CheckReportData& data) {
@@ -82,7 +82,7 @@ void WriteInclinedScheme(ReportDocument& d, const CheckReportData& data) {
     for (std::size_t i = 0; i < in.Spans.size(); ++i) {
         d.Append("L" + Index(kCyrillicLetters.at(i)) + " = " + SpanLetter(i) + " / cos " +
                  d.Number(in.Angle) + " = " + d.Number(EnteredSpan(in, i)) + " / " + d.Number(in.CosAngle) +
-                 " = " + d.Number(in.Spans[i].Length / 1000.0) + " м.</br>");
+                 " = " + d.Number(in.Spans[i].Length / 1000.0) + " м.<br>");
     }
     d.Append("<b>Нагрузка.</b><br>");
     if (in.PermanentOnSlope) {
@@ -98,7 +98,7 @@ void WriteInclinedScheme(ReportDocument& d, const CheckReportData& data) {
     }
     d.Append("q = q &bull; cos&sup2; " + d.Number(in.Angle) + " = " + d.Number(in.TotalLoadDesign) +
              " &bull; " + d.Number(in.CosAngle2) + " = " + d.Number(in.TotalLoadDesign * in.CosAngle2) +
-             " кг/м.</br>");
+             " кг/м.<br>");
 }
 
 void WriteSectionParameters(ReportDocument& d, const CheckReportData& data) {

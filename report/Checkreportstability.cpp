@@ -43,7 +43,7 @@ void WriteBucklingFactor(ReportDocument& d, double slenderness, double coefA, do
                          double factor) {
     d.Append("Определим коэффициент продольного изгиба &phi;" + Index("y") + " по п.6.3 [1]. ");
     if (slenderness <= kSlendernessFormulaLimit) {
-        d.Append("Так как &lambda;" + Index("y") + " < 70, коэффициент &phi;" + Index("y") +
+        d.Append("Так как &lambda;" + Index("y") + " &lt; 70, коэффициент &phi;" + Index("y") +
                  " вычислим по формуле 7 [1]:<br><br>");
         d.Formula("&phi&$sub${y}=1-a*$squarebrace${$frac${&lambda&$sub${y}}{100}}$sup${2}=1-" +
                   d.Number(coefA) + "*$squarebrace${$frac${" + d.Number(slenderness) +

@@ -32,7 +32,8 @@ void WriteInternalForces(ReportDocument& d, const CheckReportData& data) {
         "), если там эпюра моментов имеет экстремальное значение.<br><br>");
     d.Append(kDataTableOpen);
 
-    std::string row = "<tr>" + Cell("Усилия", std::string(kCentred) + " rowspan=\"3\"");
+    // The three rows of spans and positions head the table on every printed page.
+    std::string row = "<thead><tr>" + Cell("Усилия", std::string(kCentred) + " rowspan=\"3\"");
     for (std::size_t i = 0; i < spans.size(); ++i) {
         row += Cell("Пролет " + std::string(SpanLetter(i)) + " (L = " + metres(spans[i].Length) + " м)",
                     std::string(kCentred) + " colspan=\"3\"");
@@ -51,7 +52,7 @@ void WriteInternalForces(ReportDocument& d, const CheckReportData& data) {
         row += ValueCell("0") + ValueCell(span.HasExtreme ? metres(span.ExtremeX) : "-") +
                ValueCell(metres(span.Length));
     }
-    d.Append(row + "</tr>");
+    d.Append(row + "</tr></thead>");
 
     row = "<tr>" + ValueCell("M, кгм");
     for (const TSpan& span : spans) {
@@ -208,6 +209,8 @@ void WriteGeometry(ReportDocument& d, const TCalculateSection& s) {
     const std::string yf = n(s.FlangeCentroid);
     const std::string If = n(s.FlangeInertia);
     const std::string Iw = n(s.WebInertia);
+    // A number written into the formula itself follows the separator of the numbers put into it.
+    const std::string half = n(0.5);
 
     d.Section("Геометрические характеристики сечения");
     d.Append("Площадь полки:<br><br>");
@@ -223,9 +226,9 @@ void WriteGeometry(ReportDocument& d, const TCalculateSection& s) {
     d.Append("Расстояние между полками в свету:<br><br>");
     d.Formula("h$sub${ст}=h-2*h$sub${п}=" + h + "-2*" + hf + "=" + hw + " мм");
     d.Append("Положение центра тяжести полки относительно края сечения:<br><br>");
-    d.Formula(
-        "y$sub${п}=$frac${0.5*b*h$subsup${п}{2}-t$sub${ст}*a*(h$sub${п}-0.5*a)}{A$sub${п}}=$frac${0.5*" + b +
-        "*" + hf + "$sup${2}-" + t + "*" + a + "*(" + hf + "-0.5*" + a + ")}{" + af + "}=" + yf + " мм");
+    d.Formula("y$sub${п}=$frac${" + half + "*b*h$subsup${п}{2}-t$sub${ст}*a*(h$sub${п}-" + half +
+              "*a)}{A$sub${п}}=$frac${" + half + "*" + b + "*" + hf + "$sup${2}-" + t + "*" + a + "*(" + hf +
+              "-" + half + "*" + a + ")}{" + af + "}=" + yf + " мм");
     d.Append("Момент инерции полки относительно оси х (горизонталь):<br><br>");
     d.Formula(
         "I$sub${п}=$frac${b*h$subsup${п}{3}}{12}-$frac${t$sub${ст}*a$sup${3}}{12}+A$sub${п}*$squarebrace${$"

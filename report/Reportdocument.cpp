@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/Numberformat.h"
+#include "output/Htmltext.h"
 #include "output/Reportfiles.h"
 #include "report/Diagrams.h"
 
@@ -40,7 +41,8 @@ void ReportDocument::FormulaWithoutBreak(const std::string& markup) {
 void ReportDocument::Diagram(const TDiagram& diagram, const std::string& caption,
                              const std::string& fileName) {
     SaveDiagramPicture(diagram, kReportDiagramSize, ReportFolder_ / fileName, Services_);
-    Text_ += caption + ":<br><div align=\"left\"><img src=\"" + fileName + "\"></div><br>";
+    Text_ += caption + ":<br><div align=\"left\"><img src=\"" + fileName + "\" alt=\"" + HtmlText(caption) +
+             "\"></div><br>";
 }
 
 std::string ReportDocument::Number(double x) const {

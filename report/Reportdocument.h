@@ -36,7 +36,8 @@ public:
     // The same without the line break, for the last formula of a list that a table or text follows.
     void FormulaWithoutBreak(const std::string& markup);
 
-    // The picture of a diagram, written as fileName into the report folder, after its caption.
+    // The picture of a diagram, written as fileName into the report folder, after its caption (plain text,
+    // which is also the picture's alt text).
     void Diagram(const TDiagram& diagram, const std::string& caption, const std::string& fileName);
 
     // A number of the report text or of a formula, by the report's general rule.

@@ -1,6 +1,38 @@
 #include "report/Reporthtml.h"
 
+#include "output/Htmltext.h"
+
 namespace balka {
+
+namespace {
+
+// For printing from a browser. A caption is the text line before a picture block (a div, or the p of the
+// window's diagrams), so a picture that may not be parted from what comes before keeps its caption on its
+// page. Only the rows of the bordered data tables are kept whole (with the rows a cell spans: a set of the
+// catalogue, the spans of one check): the report's frame is a one-row table of its own, and a row that
+// may not break over many pages would leave every other rule unheeded.
+constexpr std::string_view kPrintStyle =
+    "<style media=\"print\">"
+    "@page {size: A4; margin: 15mm 12mm 15mm 15mm;} "
+    "h1, h2, h3, h4 {break-after: avoid; page-break-after: avoid;} "
+    "div, p, img, table[border=\"1\"] tr {break-inside: avoid; page-break-inside: avoid;} "
+    "div {break-before: avoid; page-break-before: avoid;} "
+    "thead {display: table-header-group;}"
+    "</style>";
+
+}  // namespace
+
+std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view style) {
+    std::string html = "<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><title>";
+    html += HtmlText(title);
+    html += "</title>";
+    html += kPrintStyle;
+    html += style;
+    html += "</head><body>";
+    html += body;
+    html += "</body></html>";
+    return html;
+}
 
 std::string Index(std::string_view index) {
     return "<font size=\"-2\"> " + std::string(index) + "</font>";

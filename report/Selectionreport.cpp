@@ -6,6 +6,7 @@
 #include "common/Numberformat.h"
 #include "design/Summaryrows.h"
 #include "output/Htmltext.h"
+#include "report/Reporthtml.h"
 
 namespace balka {
 
@@ -35,19 +36,19 @@ std::string SelectionReportDocument(const std::vector<SelectionRow>& sections, c
     const std::string passCell = "<td align=\"center\"" + pass + ">&nbsp;</td>";
     const std::string failCell = "<td align=\"center\"" + fail + ">&nbsp;</td>";
     const std::optional<std::size_t> lightest = LightestPassing(sections);
-    std::string html =
+    const std::string_view style =
         "<style type=\"text/css\">TABLE {border-collapse:collapse; border:1px solid black;}"
-        "TD {border:1px solid black;}</style>"
-        "<body style=\"border:none\">"
+        "TD {border:1px solid black;}</style>";
+    std::string html =
         "<table style=\"font-size:10px Tahoma\" align=\"center\" border=\"1\" cellspacing=\"0\" "
         "cellpadding=\"1\" "
         "width=\"100%\">";
-    html += "<tr><td align=\"center\">Марка</td>";
+    html += "<thead><tr><td align=\"center\">Марка</td>";
     for (const char* header :
          {"Прочн.", "Устойч.<br>балки", "Прогиб", "Зыбк.", "Масса,<br>кг/м", "Исп., %"}) {
         html += "<td width=\"60\" align=\"center\">" + std::string(header) + "</td>";
     }
-    html += "</tr>";
+    html += "</tr></thead>";
     html.reserve(html.size() + sections.size() * 330);
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const SelectionRow& s = sections[i];
@@ -87,7 +88,7 @@ std::string SelectionReportDocument(const std::vector<SelectionRow>& sections, c
     } else if (!sections.empty()) {
         html += "<p align=\"center\">Ни одно сечение сортамента не проходит все выполненные проверки.</p>";
     }
-    return html;
+    return HtmlDocument("Проверка сечений сортамента", html, style);
 }
 
 std::optional<std::size_t> SelectionRowOfLink(std::string_view link) {

@@ -50,19 +50,19 @@ std::string ValueCells(const SummaryRow& row, const VerdictColours& colours, cha
 std::string WindowReportDocument(const TCalculateSection& section, const DesignInput& input,
                                  const VerdictColours& colours, char decimalSeparator,
                                  const std::string& caption, const std::vector<TPictureRef>& pictures) {
-    std::string html =
+    const std::string_view style =
         "<style>.table1 {border-collapse:collapse; border:1px solid black;} "
         ".table2 {border-collapse:collapse; border:0px;} .td1 {border-collapse:collapse; border:0px;} "
-        "td {border:1px solid black;}</style><body style=\"border:none\">";
-    html += "<p align=\"center\">" + HtmlText(caption) + "</p>";
+        "td {border:1px solid black;}</style>";
+    std::string html = "<p align=\"center\">" + HtmlText(caption) + "</p>";
     html +=
         "<table class=\"table1\" style=\"font-size:10px Tahoma\" align=\"center\" border=\"1\" "
         "cellspacing=\"0\" "
         "cellpadding=\"3\">";
-    html += "<tr>" + Cell("Наименование проверки", std::string(kCentred) + " colspan=\"2\"") +
+    html += "<thead><tr>" + Cell("Наименование проверки", std::string(kCentred) + " colspan=\"2\"") +
             Cell("Ед. изм.", Width(kCentred, 45)) + Cell("Дейст. знач.", Width(kCentred, 50)) +
             Cell("Пред. знач.", Width(kCentred, 50)) + Cell("Исп., %", Width(kCentred, 45)) +
-            Cell("Закл.", Width(kCentred, 35)) + "</tr>";
+            Cell("Закл.", Width(kCentred, 35)) + "</tr></thead>";
     const std::vector<SummaryRow> rows = SummaryRows(section, input);
     const std::optional<std::size_t> governing = GoverningRow(rows);
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -98,10 +98,9 @@ std::string WindowReportDocument(const TCalculateSection& section, const DesignI
     html += "</table>";
     for (const TPictureRef& picture : pictures) {
         html += "<p align=\"center\">" + HtmlText(picture.Caption) + "<br><img src=\"" +
-                HtmlText(picture.File) + "\"></p>";
+                HtmlText(picture.File) + "\" alt=\"" + HtmlText(picture.Caption) + "\"></p>";
     }
-    html += "</body>";
-    return html;
+    return HtmlDocument("Проверка — " + caption, html, style);
 }
 
 }  // namespace balka

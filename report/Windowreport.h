@@ -17,9 +17,9 @@ struct TPictureRef {
     std::string Caption;
 };
 
-// The document for a section calculated for input, under one line of text naming what it belongs to
-// (CheckCaption): the summary rows with their utilisation, the governing row in bold, the legend, and
-// under it the pictures given (the diagrams).
+// The document for a section calculated for input, titled and headed by one line of text naming what it
+// belongs to (CheckCaption): the summary rows with their utilisation, the governing row in bold, the legend,
+// and under it the pictures given (the diagrams).
 std::string WindowReportDocument(const TCalculateSection& section, const DesignInput& input,
                                  const VerdictColours& colours, char decimalSeparator,
                                  const std::string& caption, const std::vector<TPictureRef>& pictures = {});

@@ -1,6 +1,7 @@
 // Fuzzing the formula typesetter: any text is parsed, broken into rows and drawn. Besides the
 // sanitizers' checks, the picture's invariants are checked: sizes within bounds, every row's width the
-// sum of its items, every item owned once, drawing coordinates finite and near the picture.
+// sum of its items, every item owned once, drawing coordinates finite and near the picture; the plain
+// text of any formula is well-formed UTF-8.
 
 #include <cmath>
 #include <cstdint>
@@ -8,8 +9,10 @@
 #include <set>
 #include <string>
 
+#include "common/Utf8.h"
 #include "output/Bmpfile.h"
 #include "output/Formulaerror.h"
+#include "output/Formulaplaintext.h"
 #include "output/Formulatopicture.h"
 #include "output/testing/Fakecanvas.h"
 
@@ -73,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace balka;
     const std::string formula(reinterpret_cast<const char*>(data), size);
     const frm::fakes::FakeTextMeasurer measurer;
+    Require(IsValidUtf8(frm::FormulaPlainText(formula)));
     try {
         const frm::TFormulaToPicture picture(formula, measurer);
         Require(picture.PictureWidth() >= 1 && picture.PictureWidth() <= frm::MaxRowWidth);

@@ -374,7 +374,8 @@ TEST_F(CliTest, CatalogWritesTheTableAndPrintsItsPath) {
     EXPECT_EQ(result.Status, 0) << result.Err;
     EXPECT_EQ(result.Out, table.string() + "\n");
     const std::string html = ReadBytes(table);
-    EXPECT_EQ(html.rfind("<table", 0), 0u);
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(html.find("<body><table"), std::string::npos);
     EXPECT_NE(html.find("Л400"), std::string::npos);
 
     // A folder in the way of the table: the write fails and names the file.
@@ -429,12 +430,13 @@ TEST_F(CliTest, CheckAndSelectWriteTheirDocuments) {
     EXPECT_TRUE(result.Status == 0 || result.Status == 1) << result.Err;
     EXPECT_EQ(result.Err, "");
     const std::string html = ReadBytes(report / "report.html");
-    EXPECT_EQ(html.rfind("<table align=\"center\"", 0), 0u);
-    EXPECT_TRUE(html.ends_with("</td></tr></table><br>\r\n"));
-    EXPECT_NE(html.find("<img src=\"scheme.jpg\">"), std::string::npos);
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(html.find("<body><table align=\"center\""), std::string::npos);
+    EXPECT_TRUE(html.ends_with("</td></tr></table><br></body></html>\r\n"));
+    EXPECT_NE(html.find("<img src=\"scheme.jpg\""), std::string::npos);
     EXPECT_EQ(ReadBytes(report / "scheme.jpg").rfind("\xFF\xD8", 0), 0u) << "a JPEG file";
     int pictures = 0;
-    while (html.find("<img src=\"f" + std::to_string(pictures + 1) + ".bmp\">") != std::string::npos) {
+    while (html.find("<img src=\"f" + std::to_string(pictures + 1) + ".bmp\"") != std::string::npos) {
         ++pictures;
         EXPECT_EQ(ReadBytes(report / ("f" + std::to_string(pictures) + ".bmp")).rfind("BM", 0), 0u)
             << pictures;
@@ -446,7 +448,8 @@ TEST_F(CliTest, CheckAndSelectWriteTheirDocuments) {
     result = Run("select", design);
     EXPECT_EQ(result.Status, 0) << result.Err;
     const std::string table = ReadBytes(report / "all_sections_report.html");
-    EXPECT_EQ(table.rfind("<style type=\"text/css\">", 0), 0u);
+    EXPECT_EQ(table.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(table.find("<style type=\"text/css\">"), std::string::npos);
     EXPECT_NE(table.find("<td align=\"center\" colspan=\"7\">Набор 2</td>"), std::string::npos);
     EXPECT_EQ(Lines(result.Out).size(), 4u) << "three sections and the lightest that passes";
 }
@@ -660,7 +663,7 @@ TEST_F(CliTest, CheckAndSelectWriteIntoTheOutFolder) {
     EXPECT_EQ(ReadBytes(out / "notes.txt"), "the user's");
     EXPECT_EQ(ReadBytes(out / "drawings" / "plan.txt"), "the user's too");
     EXPECT_FALSE(std::filesystem::exists(out / "f999.bmp"));
-    EXPECT_NE(ReadBytes(out / "report.html").find("<img src=\"f1.bmp\">"), std::string::npos);
+    EXPECT_NE(ReadBytes(out / "report.html").find("<img src=\"f1.bmp\""), std::string::npos);
     EXPECT_NE(ReadBytes(out / "all_sections_report.html").find("Л400"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(AppFolder() / "report"));
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "output/Formulatopicture.h"
 #include "output/testing/Fakecanvas.h"
 #include "tests/output/Describe.h"
@@ -63,6 +66,38 @@ TEST(Breaking, RightmostOfTwoRelations) {
     const Picture picture("$sp${400}=$sp${100}<$sp${180}");
     EXPECT_EQ(picture.RowTrees(), (std::vector<std::string>{"_400 _0 = _0 _100 _0 <", "< _0 _180"}));
 }
+
+// A sign that would itself overflow the row moves to the next row whole, instead of ending a row it
+// sticks out of (where the picture would cut it off).
+struct OverflowingSignCase {
+    const char* Formula;
+    std::vector<std::string> Rows;
+    std::vector<int> Widths;
+};
+
+class OverflowingSign : public ::testing::TestWithParam<OverflowingSignCase> {};
+
+TEST_P(OverflowingSign, MovesToTheNextRow) {
+    const OverflowingSignCase& c = GetParam();
+    const Picture picture(c.Formula);
+    EXPECT_EQ(picture.RowTrees(), c.Rows);
+    EXPECT_EQ(picture.RowWidths(), c.Widths);
+    for (const int width : picture.RowWidths()) {
+        EXPECT_LE(width, MaxRowWidth);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signs, OverflowingSign,
+    ::testing::Values(
+        // 674 + 17 = 691: the "=" alone is one pixel too many.
+        OverflowingSignCase{"$sp${674}=$sp${5}", {"_674 _0", "= _0 _5"}, {674, 22}},
+        // 680 + 11 = 691 with the plus, no relation in reach.
+        OverflowingSignCase{"$sp${680}+$sp${5}", {"_680 _0", "+ _0 _5"}, {680, 16}},
+        // An earlier relation within reach: the row keeps it and breaks before the overflowing one.
+        OverflowingSignCase{"$sp${400}=$sp${270}=$sp${5}", {"_400 _0 = _0 _270 _0", "= _0 _5"}, {687, 22}},
+        // Exactly 690 with the sign: it stays, and ends its row when the next item overflows.
+        OverflowingSignCase{"$sp${673}=$sp${5}", {"_673 _0 =", "= _0 _5"}, {690, 22}}));
 
 TEST(Breaking, PlusWhenTheRelationIsOutOfReach) {
     // The window reaches 300 pixels plus the 28 of overflow back from the end: the plus, not the "=".

@@ -27,10 +27,11 @@ TEST(FormulaToHtml, WritesNumberedPicturesAndReturnsTheirHtml) {
     fakes::FakePictureServices services;
     int counter = 1;
     EXPECT_EQ(FormulaToHtml("a=b", "left", counter, folder.Path(), services),
-              "<div align=\"left\"><img src=\"f1.bmp\"></div>");
+              "<div align=\"left\"><img src=\"f1.bmp\" alt=\"a=b\"></div>");
     EXPECT_EQ(counter, 2);
-    EXPECT_EQ(FormulaToHtml("$frac${1}{2}", "center", counter, folder.Path(), services),
-              "<div align=\"center\"><img src=\"f2.bmp\"></div>");
+    // The alt text is the plain text, escaped for the attribute.
+    EXPECT_EQ(FormulaToHtml("$frac${1}{2}<\"", "center", counter, folder.Path(), services),
+              "<div align=\"center\"><img src=\"f2.bmp\" alt=\"(1)/(2)&lt;&quot;\"></div>");
     EXPECT_EQ(counter, 3);
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "f1.bmp"));
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "f2.bmp"));

@@ -171,7 +171,7 @@ TEST_F(QtCanvasTest, FormulaToHtmlWritesARealPicture) {
     const std::filesystem::path folder = Folder.path().toStdString();
     EXPECT_EQ(FormulaToHtml("&gamma&=$frac${2*b*h$sub${п}}{t$sub${ст}*(h-h$sub${п})}=2,31", "left", counter,
                             folder, Services),
-              "<div align=\"left\"><img src=\"f1.bmp\"></div>");
+              "<div align=\"left\"><img src=\"f1.bmp\" alt=\"γ=(2·b·hп)/(tст·(h-hп))=2,31\"></div>");
     EXPECT_EQ(counter, 2);
     const QImage image(QString::fromStdString((folder / "f1.bmp").string()));
     ASSERT_FALSE(image.isNull());

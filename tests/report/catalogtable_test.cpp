@@ -28,10 +28,10 @@ SectionCatalog SmallCatalogue() {
 
 const std::string kHeader =
     "<table align=\"center\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"695\">"
-    "<tr><td align=\"center\">Набор</td><td width=\"200\" align=\"center\">Марка</td>"
+    "<thead><tr><td align=\"center\">Набор</td><td width=\"200\" align=\"center\">Марка</td>"
     "<td width=\"200\" align=\"center\">Материал полки</td><td width=\"60\" align=\"center\">h, мм</td>"
     "<td width=\"60\" align=\"center\">b, мм</td><td width=\"60\" align=\"center\">hf, мм</td>"
-    "<td width=\"60\" align=\"center\">ts, мм</td></tr>";
+    "<td width=\"60\" align=\"center\">ts, мм</td></tr></thead>";
 
 TEST(CatalogTable, HtmlOfTheWholeCatalogue) {
     const std::string expected =
@@ -79,7 +79,7 @@ TEST(CatalogTable, SavedAsOneLineWithCrLfReplacingTheOldFile) {
     const auto path = folder.Path() / "sortament.html";
     WriteBytes(path, std::string(100000, 'x'));
     SaveCatalogTable(SmallCatalogue(), path);
-    EXPECT_EQ(ReadBytes(path), CatalogTableHtml(SmallCatalogue()) + "\r\n");
+    EXPECT_EQ(ReadBytes(path), CatalogDocument(SmallCatalogue()) + "\r\n");
 }
 
 TEST(CatalogTable, AFileThatCannotBeWrittenIsAnErrorNamingItsPath) {

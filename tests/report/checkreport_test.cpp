@@ -39,6 +39,13 @@ std::vector<std::string> Headings(const std::string& html) {
     return result;
 }
 
+// What follows the block of a picture.
+std::string AfterPicture(const std::string& html, const std::string& file) {
+    const std::size_t image = html.find("<img src=\"" + file + "\"");
+    const std::size_t end = html.find("</div>", image);
+    return image == std::string::npos || end == std::string::npos ? std::string() : html.substr(end + 6);
+}
+
 std::vector<std::string> ExpectedHeadings(bool inclined) {
     std::vector<std::string> h{"h2 1 Исходные данные", "h3 1.1 Схема балки", "h3 1.2 Нагрузки"};
     if (inclined) {
@@ -86,11 +93,12 @@ TEST_P(CheckReportLayout, NumberingSpansAndPictures) {
     const std::string& html = written.Write(form);
 
     EXPECT_EQ(Headings(html), ExpectedHeadings(c.Inclined));
-    EXPECT_EQ(html.rfind("<table align=\"center\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
+    const std::string body = reporttest::Body(html);
+    EXPECT_EQ(body.rfind("<table align=\"center\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
                          "width=\"695\"><tr><td><h1 align=\"center\">Расчет балки</h1>",
                          0),
               0u);
-    EXPECT_TRUE(html.ends_with("</table></td></tr></table><br>"));
+    EXPECT_TRUE(body.ends_with("</table></td></tr></table><br>"));
 
     const char* letters[] = {"A", "B", "C"};
     for (int i = 0; i < 3; ++i) {
@@ -100,7 +108,7 @@ TEST_P(CheckReportLayout, NumberingSpansAndPictures) {
         const std::string heading = std::string("<b>Пролет ") + letters[i] + ".</b><br><br>";
         EXPECT_EQ(Count(html, heading), c.Spans > 1 && i < c.Spans ? 3u : 0u) << heading;
     }
-    EXPECT_EQ(Count(html, "Угол наклона: 30&deg;.</br>"), c.Inclined ? 1u : 0u);
+    EXPECT_EQ(Count(html, "Угол наклона: 30&deg;.<br>"), c.Inclined ? 1u : 0u);
     EXPECT_EQ(Count(html, "colspan=\"3\">Пролет "), static_cast<std::size_t>(c.Spans));
 
     // The scheme picture: the resource of this scheme, shown by its bare name.
@@ -109,7 +117,7 @@ TEST_P(CheckReportLayout, NumberingSpansAndPictures) {
     EXPECT_EQ(written.Services.JpegExports[0].second, written.Folder.Path() / "scheme.jpg");
 
     // The scheme, the three diagrams under the forces table, then the formulas in order.
-    const std::vector<std::string> images = Between(html, "<img src=\"", "\">");
+    const std::vector<std::string> images = Between(html, "<img src=\"", "\"");
     ASSERT_GT(images.size(), 40u);
     EXPECT_EQ(std::vector<std::string>(images.begin(), images.begin() + 4),
               (std::vector<std::string>{"scheme.jpg", "d1.bmp", "d2.bmp", "d3.bmp"}));
@@ -143,7 +151,7 @@ TEST(CheckReport, SecondReportStartsItsPicturesAtOneAgain) {
     const int afterFirst = written.FormulaCounter;
     written.Write(form);
     EXPECT_EQ(written.FormulaCounter, afterFirst);
-    EXPECT_EQ(Between(written.Report.Document, "<img src=\"f", "\">")[0], "1.bmp");
+    EXPECT_EQ(Between(written.Report.Document, "<img src=\"f", "\"")[0], "1.bmp");
 }
 
 TEST(CheckReport, WorkedSectionGeometryFormulas) {
@@ -164,9 +172,9 @@ TEST(CheckReport, WorkedSectionGeometryFormulas) {
     // line break after them.
     EXPECT_TRUE(f.front().starts_with("R$sub${с}=R$sub${с,н}*m$sub${в}")) << f.front();
     const std::string& html = written.Report.Document;
-    EXPECT_NE(html.find("<img src=\"f9.bmp\"></div><h3"), std::string::npos);
-    EXPECT_NE(html.find("<img src=\"f21.bmp\"></div><h3"), std::string::npos);
-    EXPECT_NE(html.find("<img src=\"f8.bmp\"></div><br>"), std::string::npos);
+    EXPECT_TRUE(AfterPicture(html, "f9.bmp").starts_with("<h3")) << AfterPicture(html, "f9.bmp");
+    EXPECT_TRUE(AfterPicture(html, "f21.bmp").starts_with("<h3"));
+    EXPECT_TRUE(AfterPicture(html, "f8.bmp").starts_with("<br>"));
 }
 
 // Units of the input in the first chapter and the threshold of the forces table.
@@ -183,10 +191,9 @@ TEST(CheckReport, InputChapterValues) {
     written.Input.Spans[1].HasExtreme = false;  // its middle column shows "-"
     const std::string& html = written.Write(form);
 
-    EXPECT_NE(
-        html.find("Пролет A: 6 м.</br>Пролет B: 4 м.</br>Угол наклона: 30&deg;.</br>Шаг балок: 1 м.</br>"),
-        std::string::npos);
-    EXPECT_NE(html.find("L<font size=\"-2\"> А</font> = A / cos 30 = 6 / 0,866 = 6,928 м.</br>"),
+    EXPECT_NE(html.find("Пролет A: 6 м.<br>Пролет B: 4 м.<br>Угол наклона: 30&deg;.<br>Шаг балок: 1 м.<br>"),
+              std::string::npos);
+    EXPECT_NE(html.find("L<font size=\"-2\"> А</font> = A / cos 30 = 6 / 0,866 = 6,928 м.<br>"),
               std::string::npos);
     EXPECT_NE(html.find("Класс условий эксплуатации - 3 (по табл.Г.2 [1]).<br>"), std::string::npos);
     EXPECT_NE(html.find("Сжатый пояс балки раскреплен из плоскости. Расстояние между точками раскрепления "

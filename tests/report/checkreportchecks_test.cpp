@@ -177,7 +177,7 @@ TEST(CheckReportStability, ShortSlendernessUsesFormulaSeven) {
     WrittenReport w(form);
     const std::string stability = SectionText(w.Write(form), "Проверка устойчивости плоской формы");
     EXPECT_TRUE(
-        Has(stability, " < 70, коэффициент &phi;<font size=\"-2\"> y</font> вычислим по формуле 7 [1]"));
+        Has(stability, " &lt; 70, коэффициент &phi;<font size=\"-2\"> y</font> вычислим по формуле 7 [1]"));
     EXPECT_FALSE(Has(stability, "Балка не имеет пролетного раскрепления"));
 }
 

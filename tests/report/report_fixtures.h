@@ -106,6 +106,18 @@ inline std::vector<std::string> Between(std::string_view html, std::string_view 
     return found;
 }
 
+// The body of a whole document: what stands between <body> and </body></html>; empty when the document
+// does not have that frame.
+inline std::string Body(std::string_view html) {
+    constexpr std::string_view open = "<body>";
+    constexpr std::string_view close = "</body></html>";
+    const std::size_t start = html.find(open);
+    if (start == std::string_view::npos || !html.ends_with(close)) {
+        return {};
+    }
+    return std::string(html.substr(start + open.size(), html.size() - close.size() - start - open.size()));
+}
+
 inline std::size_t Count(std::string_view html, std::string_view text) {
     std::size_t count = 0;
     for (std::size_t at = html.find(text); at != std::string_view::npos;

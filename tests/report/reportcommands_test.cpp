@@ -42,8 +42,11 @@ TEST_F(ReportCommands, CheckWritesBothDocumentsAndThePictures) {
         EXPECT_EQ(document->find('\n'), document->size() - 1) << "one line";
         EXPECT_NE(document->substr(0, 3), "\xEF\xBB\xBF");
     }
-    EXPECT_TRUE(report.starts_with("<table align=\"center\""));
-    EXPECT_TRUE(summary.starts_with("<style>.table1"));
+    EXPECT_TRUE(report.starts_with("<!DOCTYPE html>"));
+    EXPECT_TRUE(summary.starts_with("<!DOCTYPE html>"));
+    EXPECT_TRUE(report.ends_with("</body></html>\r\n"));
+    EXPECT_NE(report.find("<body><table align=\"center\""), std::string::npos);
+    EXPECT_NE(summary.find("<style>.table1"), std::string::npos);
     // The compact summary holds the same rows as the conclusion's table.
     EXPECT_EQ(reporttest::TableRows(summary).size(),
               reporttest::TableRows(report, "Обобщенные данные").size());
@@ -99,7 +102,7 @@ TEST_F(ReportCommands, SelectionWritesItsTable) {
     EXPECT_EQ(result->Document, Report() / "all_sections_report.html");
     ASSERT_EQ(result->Rows.size(), 2u);
     const std::string html = ReadBytes(result->Document);
-    EXPECT_TRUE(html.ends_with("</p>\r\n"));
+    EXPECT_TRUE(html.ends_with("</p></body></html>\r\n"));
     EXPECT_EQ(reporttest::Count(html, "colspan=\"7\">Набор 1</td>"), 1u);
     EXPECT_EQ(reporttest::Count(html, "\">Б240"), 2u);
     EXPECT_EQ(FileCount(Report()), 1);
@@ -130,8 +133,8 @@ public:
 void ExpectWholeReport(const std::filesystem::path& folder) {
     const std::string report = ReadBytes(folder / "report.html");
     const std::string summary = ReadBytes(folder / "window_report.html");
-    std::vector<std::string> images = reporttest::Between(report, "<img src=\"", "\">");
-    const std::vector<std::string> summaryImages = reporttest::Between(summary, "<img src=\"", "\">");
+    std::vector<std::string> images = reporttest::Between(report, "<img src=\"", "\"");
+    const std::vector<std::string> summaryImages = reporttest::Between(summary, "<img src=\"", "\"");
     images.insert(images.end(), summaryImages.begin(), summaryImages.end());
     ASSERT_FALSE(images.empty());
     for (const std::string& image : images) {

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "report/Reporthtml.h"
 #include "report/Selectionreport.h"
+#include "report_fixtures.h"
 
 namespace balka {
 
@@ -11,13 +13,22 @@ namespace {
 
 const VerdictColours kColours{"#00FF00", "#FF0000", "#FFFF00"};
 
-const std::string kHead =
+const std::string kStyle =
     "<style type=\"text/css\">TABLE {border-collapse:collapse; border:1px solid black;}TD {border:1px solid "
-    "black;}</style><body style=\"border:none\"><table style=\"font-size:10px Tahoma\" align=\"center\" "
-    "border=\"1\" cellspacing=\"0\" cellpadding=\"1\" width=\"100%\"><tr><td align=\"center\">Марка</td><td "
+    "black;}</style>";
+
+const std::string kHead =
+    "<table style=\"font-size:10px Tahoma\" align=\"center\" "
+    "border=\"1\" cellspacing=\"0\" cellpadding=\"1\" width=\"100%\"><thead><tr><td "
+    "align=\"center\">Марка</td><td "
     "width=\"60\" align=\"center\">Прочн.</td><td width=\"60\" align=\"center\">Устойч.<br>балки</td><td "
     "width=\"60\" align=\"center\">Прогиб</td><td width=\"60\" align=\"center\">Зыбк.</td><td width=\"60\" "
-    "align=\"center\">Масса,<br>кг/м</td><td width=\"60\" align=\"center\">Исп., %</td></tr>";
+    "align=\"center\">Масса,<br>кг/м</td><td width=\"60\" align=\"center\">Исп., %</td></tr></thead>";
+
+// The selection document around its body, its own style sheet in the head.
+std::string Document(const std::string& body) {
+    return HtmlDocument("Проверка сечений сортамента", body, kStyle);
+}
 
 const std::string kGreen = "<td align=\"center\" bgcolor=\"#00FF00\">&nbsp;</td>";
 const std::string kRed = "<td align=\"center\" bgcolor=\"#FF0000\">&nbsp;</td>";
@@ -62,16 +73,16 @@ TEST(SelectionReport, TinyCatalogueByteForByte) {
     // The lightest passing row is bold and named under the table.
     EXPECT_EQ(
         SelectionReportDocument(sections, kColours, ','),
-        kHead + SetRow("Набор 1") + Mark(0, "<b>Б200</b>") + kGreen + kGreen + kGreen + kGreen +
-            Values("<b>4,5</b>", "<b>93 %</b>") + Mark(1, "Б240") + kRed + kGreen + kGreen + kGreen +
-            Values("5,25", "120 %") + SetRow("Набор 2") + Mark(2, "Л300") + kGreen + kRed + kRed + kRed +
-            Values("6", "250 %") + "</table>" +
-            "<p align=\"center\">Самое легкое сечение, проходящее все выполненные проверки: <b>Б200</b> "
-            "(Набор 1), 4,5 кг/м.</p>");
+        Document(kHead + SetRow("Набор 1") + Mark(0, "<b>Б200</b>") + kGreen + kGreen + kGreen + kGreen +
+                 Values("<b>4,5</b>", "<b>93 %</b>") + Mark(1, "Б240") + kRed + kGreen + kGreen + kGreen +
+                 Values("5,25", "120 %") + SetRow("Набор 2") + Mark(2, "Л300") + kGreen + kRed + kRed + kRed +
+                 Values("6", "250 %") + "</table>" +
+                 "<p align=\"center\">Самое легкое сечение, проходящее все выполненные проверки: <b>Б200</b> "
+                 "(Набор 1), 4,5 кг/м.</p>"));
 }
 
 TEST(SelectionReport, EmptyCatalogueIsTheHeaderOnly) {
-    EXPECT_EQ(SelectionReportDocument({}, kColours, ','), kHead + "</table>");
+    EXPECT_EQ(SelectionReportDocument({}, kColours, ','), Document(kHead + "</table>"));
 }
 
 TEST(SelectionReport, ConsecutiveSetsOfOneNameShareTheirRow) {
@@ -81,7 +92,7 @@ TEST(SelectionReport, ConsecutiveSetsOfOneNameShareTheirRow) {
         Section("Набор 2", "D"), Section("Набор 1", "E"),
     };
     const std::string html = SelectionReportDocument(sections, kColours, ',');
-    const std::string body = html.substr(kHead.size());
+    const std::string body = reporttest::Body(html).substr(kHead.size());
     EXPECT_EQ(body.find(SetRow("Набор 1")), 0u);
     std::size_t setRows = 0;
     for (std::size_t at = body.find("colspan=\"7\""); at != std::string::npos;
@@ -101,7 +112,7 @@ TEST(SelectionReport, ColoursAreTheGivenTexts) {
                         "align=\"center\" bgcolor=\"tomato\">&nbsp;</td><td align=\"center\" "
                         "bgcolor=\"lime\">&nbsp;</td><td align=\"center\" bgcolor=\"lime\">&nbsp;</td>"),
               std::string::npos);
-    EXPECT_TRUE(html.ends_with(kNone));
+    EXPECT_TRUE(html.ends_with(kNone + "</body></html>"));
 }
 
 TEST(SelectionReport, CatalogueTextsAreNeverMarkup) {
@@ -118,10 +129,11 @@ TEST(SelectionReport, ARefusedSectionSaysWhyInsteadOfItsVerdicts) {
     refused.Utilisation.reset();
     EXPECT_EQ(
         SelectionReportDocument({refused}, kColours, ','),
-        kHead + SetRow("Набор 1") + Mark(0, "Б&lt;1&gt;") +
+        Document(
+            kHead + SetRow("Набор 1") + Mark(0, "Б&lt;1&gt;") +
             "<td colspan=\"6\" align=\"center\" bgcolor=\"#FF0000\">не проверено: толщина стенки ts = 50 мм "
             "должна быть меньше ширины полки b = 45 мм</td></tr></table>" +
-            kNone);
+            kNone));
 }
 
 TEST(SelectionReport, TheLightestPassingRowIsTheFirstOfEqualMasses) {

@@ -100,19 +100,24 @@ TEST_F(TwoSpanSummary, ColoursComeFromTheForm) {
 
 TEST_F(TwoSpanSummary, DocumentFrame) {
     const std::string html = WindowReportDocument(Written.Section, Written.Input, kColours, ',', kCaption);
+    EXPECT_NE(html.find("<title>Проверка — Б240, набор 1; 2 пролета 6 + 4 м</title>"), std::string::npos);
+    // The style sheet of the summary is in the head.
+    EXPECT_NE(html.find("<style>.table1 {border-collapse:collapse; border:1px solid black;} .table2 "
+                        "{border-collapse:collapse; border:0px;} .td1 {border-collapse:collapse; "
+                        "border:0px;} td {border:1px solid black;}</style></head>"),
+              std::string::npos);
+    const std::string body = reporttest::Body(html);
     EXPECT_TRUE(
-        html.starts_with("<style>.table1 {border-collapse:collapse; border:1px solid black;} .table2 "
-                         "{border-collapse:collapse; border:0px;} .td1 {border-collapse:collapse; "
-                         "border:0px;} td {border:1px solid black;}</style><body style=\"border:none\"><p "
-                         "align=\"center\">Б240, "
+        body.starts_with("<p align=\"center\">Б240, "
                          "набор 1; 2 пролета 6 + 4 м</p><table "
                          "class=\"table1\" style=\"font-size:10px Tahoma\" align=\"center\" border=\"1\" "
-                         "cellspacing=\"0\" cellpadding=\"3\"><tr>"));
+                         "cellspacing=\"0\" cellpadding=\"3\"><thead><tr>"))
+        << body.substr(0, 300);
     EXPECT_NE(
-        html.find("</table><br><table class=\"table2\" style=\"font-size:10px Tahoma\" align=\"center\" "
+        body.find("</table><br><table class=\"table2\" style=\"font-size:10px Tahoma\" align=\"center\" "
                   "border=\"0\" cellspacing=\"0\" cellpadding=\"3\">"),
         std::string::npos);
-    EXPECT_TRUE(html.ends_with("</table></body>"));
+    EXPECT_TRUE(body.ends_with("</table>"));
 }
 
 // Acting values and limits keep one significant digit below 1, where the full report would print 0.

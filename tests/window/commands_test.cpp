@@ -175,9 +175,10 @@ TEST_F(CommandTest, CatalogueButtonWritesTheTableThenOpensIt) {
     QFile file(QString::fromStdString(table.string()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
-    EXPECT_TRUE(html.startsWith("<table align=\"center\""));
+    EXPECT_TRUE(html.startsWith("<!DOCTYPE html>"));
+    EXPECT_TRUE(html.contains("<body><table align=\"center\""));
     EXPECT_TRUE(html.contains("ДБ-400"));
-    EXPECT_TRUE(html.endsWith("</table>\r\n"));
+    EXPECT_TRUE(html.endsWith("</table></body></html>\r\n"));
 }
 
 TEST_F(CommandTest, CatalogueTableThatCannotBeWrittenIsReportedAndNotOpened) {
