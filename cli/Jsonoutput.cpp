@@ -278,7 +278,7 @@ OrderedJson SummaryJson(const std::vector<SummaryRow>& rows) {
         j["limit"] = needed ? Optional(row.Limit) : OrderedJson(nullptr);
         j["verdict"] = VerdictName(row.State);
         j["utilisation"] = Optional(row.Utilisation);
-        j["pattern"] = nullptr;
+        j["pattern"] = row.Arrangement ? OrderedJson(*row.Arrangement) : OrderedJson(nullptr);
         list.push_back(std::move(j));
     }
     return list;
@@ -305,14 +305,27 @@ OrderedJson GoverningJson(const std::vector<SummaryRow>& rows) {
 }
 
 OrderedJson CheckJson(const DesignInput& input, const DesignInputContext& context,
-                      const TCalculateSection& section) {
+                      const TCalculateSection& section, const std::vector<LoadArrangement>& arrangements) {
     OrderedJson j = OrderedJson::object();
     j["design_input"] = DesignInputJson(input, context);
     j["section"] = SectionJson(section);
-    const std::vector<SummaryRow> rows = SummaryRows(section, input);
+    const std::vector<SummaryRow> rows =
+        arrangements.empty() ? SummaryRows(section, input) : GoverningSummaryRows(arrangements);
     j["summary"] = SummaryJson(rows);
     j["governing"] = GoverningJson(rows);
     j["diagrams"] = DiagramsJson(input, section);
+    if (!arrangements.empty()) {
+        OrderedJson patterns = OrderedJson::array();
+        for (const LoadArrangement& arrangement : arrangements) {
+            OrderedJson entry = OrderedJson::object();
+            entry["live_spans"] = arrangement.LiveSpans;
+            entry["design_input"] = DesignInputJson(arrangement.Input, context);
+            entry["section"] = SectionJson(arrangement.Section);
+            entry["summary"] = SummaryJson(SummaryRows(arrangement.Section, arrangement.Input));
+            patterns.push_back(std::move(entry));
+        }
+        j["patterns"] = std::move(patterns);
+    }
     return j;
 }
 

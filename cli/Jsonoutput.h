@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "design/Loadarrangements.h"
 #include "design/Selectionrow.h"
 #include "design/Summaryrows.h"
 #include "design/Tcalculatesection.h"
@@ -41,9 +42,13 @@ OrderedJson GoverningJson(const std::vector<SummaryRow>& rows);
 // from bending alone.
 OrderedJson DiagramsJson(const DesignInput& input, const TCalculateSection& section);
 
-// {"design_input": ..., "section": ..., "summary": [...], "governing": ..., "diagrams": {...}}
+// {"design_input": ..., "section": ..., "summary": [...], "governing": ..., "diagrams": {...}}, and with
+// the live load arranged unfavourably "patterns": [{"live_spans", "design_input", "section", "summary"},
+// ...], the summary's rows then each the row of its governing arrangement, named in "pattern". The
+// design input, section and diagrams are those of the live load on every span.
 OrderedJson CheckJson(const DesignInput& input, const DesignInputContext& context,
-                      const TCalculateSection& section);
+                      const TCalculateSection& section,
+                      const std::vector<LoadArrangement>& arrangements = {});
 
 // The selection's JSON, {"design_input": ..., "sections": [...], "lightest_passing": ...} as dump(2)
 // would write it and a line break, written section by section as the selection makes them, so that a

@@ -70,22 +70,26 @@ int Check(const CliArguments& arguments, const ProgramFolders& folders, char dec
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         return Refused(*refusal, err);
     }
+    Outcome<std::vector<LoadArrangement>> arranged = PrepareArrangements(form, catalog, input);
+    if (const auto* refusal = std::get_if<Refusal>(&arranged)) {
+        return Refused(*refusal, err);
+    }
     // The picture services are needed only now, once the input has been accepted.
     const ReportTarget target = ReportTargetOf(arguments, folders);
-    const CheckCommandResult result =
-        WriteCheckDocuments(form, decimalSeparator, std::get<TCalculateSection>(std::move(outcome)), input,
-                            target.Folder, pictureServices(), target.Use);
+    const CheckCommandResult result = WriteCheckDocuments(
+        form, decimalSeparator, std::get<TCalculateSection>(std::move(outcome)), input, target.Folder,
+        pictureServices(), target.Use, std::get<std::vector<LoadArrangement>>(std::move(arranged)));
     if (arguments.Json) {
         const DesignInputContext context{SchemeResourceName(form.SpanCount, form.CBNaklon),
                                          result.FormulaCounter};
-        out << CheckJson(input, context, result.Section).dump(2) << '\n';
+        out << CheckJson(input, context, result.Section, result.Arrangements).dump(2) << '\n';
     } else {
-        PrintCheckSummary(out, result.Section, input, decimalSeparator);
+        PrintCheckSummary(out, result.Section, input, decimalSeparator, result.Arrangements);
     }
     out.flush();  // the results are out before the earlier report is removed
     NoteMovedReportFolder(arguments, folders, err);
     RemoveDiscardedReport(result.Discarded);
-    return result.Section.AllPassed ? kExitDone : kExitCheckFailed;
+    return result.Passed ? kExitDone : kExitCheckFailed;
 }
 
 int Select(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,

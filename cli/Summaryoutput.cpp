@@ -45,8 +45,16 @@ std::string_view PassText(bool passed) {
 }  // namespace
 
 void PrintCheckSummary(std::ostream& out, const TCalculateSection& section, const DesignInput& input,
-                       char decimalSeparator) {
-    const std::vector<SummaryRow> rows = SummaryRows(section, input);
+                       char decimalSeparator, const std::vector<LoadArrangement>& arrangements) {
+    const std::vector<SummaryRow> rows =
+        arrangements.empty() ? SummaryRows(section, input) : GoverningSummaryRows(arrangements);
+    // "временная нагрузка на пролете А" after a row of an arrangement.
+    const auto place = [&](const SummaryRow& row) {
+        return row.Arrangement
+                   ? "временная нагрузка " +
+                         ArrangementPlace(arrangements.at(*row.Arrangement).LiveSpans, input.Spans.size())
+                   : std::string();
+    };
     for (const SummaryRow& row : rows) {
         // A check that is not needed has no values to show.
         const bool needed = row.State != VerdictState::NotNeeded;
@@ -54,13 +62,18 @@ void PrintCheckSummary(std::ostream& out, const TCalculateSection& section, cons
             << Number(needed ? std::optional<double>(row.Acting) : std::nullopt, decimalSeparator)
             << kSeparator << Number(needed ? row.Limit : std::nullopt, decimalSeparator) << kSeparator
             << VerdictText(row.State) << kSeparator
-            << (row.Utilisation ? UtilisationPercent(*row.Utilisation) : "-") << '\n';
+            << (row.Utilisation ? UtilisationPercent(*row.Utilisation) : "-");
+        if (row.Arrangement) {
+            out << kSeparator << place(row);
+        }
+        out << '\n';
     }
     if (const std::optional<std::size_t> governing = GoverningRow(rows)) {
         const SummaryRow& row = rows[*governing];
         out << "Определяющая проверка: " << FullCheckName(row.Check)
             << (Part(row) == "-" ? std::string() : ", " + Part(row)) << " ("
-            << UtilisationPercent(*row.Utilisation) << ")\n";
+            << UtilisationPercent(*row.Utilisation) << (row.Arrangement ? ", " + place(row) : std::string())
+            << ")\n";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <vector>
 
+#include "design/Loadarrangements.h"
 #include "design/Selectionrow.h"
 #include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
@@ -12,9 +13,11 @@ namespace balka {
 // Short human-readable results, numbers with the given decimal separator.
 
 // One line per row of the check's summary: check | span or section | unit | acting | limit | verdict |
-// utilisation, "-" where a row has no such value; then a line naming the governing check.
+// utilisation, "-" where a row has no such value; then a line naming the governing check. With the live
+// load arranged unfavourably each row is its governing arrangement's and ends with where the live load
+// lies in it.
 void PrintCheckSummary(std::ostream& out, const TCalculateSection& section, const DesignInput& input,
-                       char decimalSeparator);
+                       char decimalSeparator, const std::vector<LoadArrangement>& arrangements = {});
 
 // One line per catalogue section: set | mark | its four verdicts (strength, stability, deflection,
 // vibration).

@@ -34,18 +34,65 @@ Outcome<TCalculateSection> PrepareCheck(const FormState& form, char decimalSepar
     return section;
 }
 
+Outcome<std::vector<LoadArrangement>> PrepareArrangements(const FormState& form,
+                                                          const SectionCatalog& catalog,
+                                                          const DesignInput& allSpans) {
+    Outcome<std::vector<LoadArrangement>> analysed = AnalyseArrangements(form, allSpans);
+    auto* arrangements = std::get_if<std::vector<LoadArrangement>>(&analysed);
+    if (arrangements == nullptr || arrangements->empty()) {
+        return analysed;
+    }
+    const TMarka* row = FindChosenSection(catalog, form.CBBeamSet, form.CBBeamMarka);
+    if (row == nullptr) {
+        return Refusal{std::nullopt, std::string(kNoSectionChosenMessage)};
+    }
+    CheckArrangements(*arrangements, SectionForCheck(*row, allSpans.Spans.size()), form);
+    for (const LoadArrangement& arrangement : *arrangements) {
+        if (const std::optional<std::string> value = NonFiniteResult(arrangement.Section)) {
+            return Refusal{std::nullopt, NotComputableMessage(*value)};
+        }
+    }
+    return analysed;
+}
+
 std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparator,
                                       const SectionCatalog& catalog, DesignInput& input,
                                       const SectionVisitor& visit) {
     if (std::optional<Refusal> refusal = RunAnalysis(form, decimalSeparator, input)) {
         return refusal;
     }
+    Outcome<std::vector<LoadArrangement>> analysed = AnalyseArrangements(form, input);
+    if (auto* refusal = std::get_if<Refusal>(&analysed)) {
+        return std::move(*refusal);
+    }
+    const std::vector<LoadArrangement>& arrangements = std::get<std::vector<LoadArrangement>>(analysed);
     const FlangeRestraint restraint = FlangeRestraintOf(form);
     for (const SectionSet& set : catalog.Sets) {
         for (const TMarka& row : set.Sections) {
-            TCalculateSection section = SectionForSelection(row, input.Spans.size());
+            const TCalculateSection blank = SectionForSelection(row, input.Spans.size());
+            TCalculateSection section = blank;
             CalculateSection(section, input, restraint);
-            visit(section);
+            if (arrangements.size() < 2) {
+                visit(section, SelectionRowOf(section, input));
+                continue;
+            }
+            // The all-spans arrangement is the section itself; the others add their verdicts and
+            // utilisations.
+            std::optional<double> utilisation;
+            for (std::size_t k = 1; k < arrangements.size(); ++k) {
+                TCalculateSection arranged = blank;
+                CalculateSection(arranged, arrangements[k].Input, restraint);
+                KeepWorstVerdicts(section, arranged);
+                const std::optional<double> u = LargestUtilisation(arranged, arrangements[k].Input);
+                if (u && (!utilisation || *u > *utilisation)) {
+                    utilisation = u;
+                }
+            }
+            SelectionRow selectionRow = SelectionRowOf(section, input);
+            if (selectionRow.Utilisation && utilisation && *utilisation > *selectionRow.Utilisation) {
+                selectionRow.Utilisation = utilisation;
+            }
+            visit(section, selectionRow);
         }
     }
     return std::nullopt;
@@ -56,7 +103,9 @@ Outcome<std::vector<TCalculateSection>> PrepareSelection(const FormState& form, 
     std::vector<TCalculateSection> sections;
     if (std::optional<Refusal> refusal =
             VisitSelection(form, decimalSeparator, catalog, input,
-                           [&sections](const TCalculateSection& section) { sections.push_back(section); })) {
+                           [&sections](const TCalculateSection& section, const SelectionRow&) {
+                               sections.push_back(section);
+                           })) {
         return *refusal;
     }
     return sections;

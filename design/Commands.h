@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "design/Loadarrangements.h"
+#include "design/Selectionrow.h"
 #include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
 #include "input/Formstate.h"
@@ -30,11 +32,20 @@ std::string UnsupportedFlangeMessage(std::string_view flangeMaterial);
 Outcome<TCalculateSection> PrepareCheck(const FormState& form, char decimalSeparator,
                                         const SectionCatalog& catalog, DesignInput& input);
 
-// "Подбор": RunAnalysis once, then every catalogue row calculated and handed to visit, in catalogue
-// order, one at a time, so that a catalogue of any size needs the memory of one section. Rows that
-// cannot be judged (refused by the catalogue, unknown flange material) are handed over with failing
-// verdicts. The refusal of the input, when there is one; nothing is visited then.
-using SectionVisitor = std::function<void(const TCalculateSection&)>;
+// "Проверка" over the arrangements of the live load the form asks for, after PrepareCheck has accepted
+// the form into allSpans: the chosen section checked under each arrangement (AnalyseArrangements). Empty
+// when the option is off or the beam has one span; refused as PrepareCheck is.
+Outcome<std::vector<LoadArrangement>> PrepareArrangements(const FormState& form,
+                                                          const SectionCatalog& catalog,
+                                                          const DesignInput& allSpans);
+
+// "Подбор": RunAnalysis once, then every catalogue row calculated and handed to visit with its selection
+// row, in catalogue order, one at a time, so that a catalogue of any size needs the memory of one
+// section. Rows that cannot be judged (refused by the catalogue, unknown flange material) are handed over
+// with failing verdicts. With the live load arranged unfavourably, a row's numbers are those of the
+// live load on every span, its verdicts the worst over the arrangements and its utilisation the largest.
+// The refusal of the input, when there is one; nothing is visited then.
+using SectionVisitor = std::function<void(const TCalculateSection&, const SelectionRow&)>;
 std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparator,
                                       const SectionCatalog& catalog, DesignInput& input,
                                       const SectionVisitor& visit);

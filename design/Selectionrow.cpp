@@ -20,12 +20,18 @@ SelectionRow SelectionRowOf(const TCalculateSection& s, const DesignInput& input
         return row;
     }
     row.MassPerMetre = MassPerMetre(s);
+    row.Utilisation = LargestUtilisation(s, input);
+    return row;
+}
+
+std::optional<double> LargestUtilisation(const TCalculateSection& s, const DesignInput& input) {
+    std::optional<double> largest;
     for (const SummaryRow& summary : SummaryRows(s, input)) {
-        if (summary.Utilisation && (!row.Utilisation || *summary.Utilisation > *row.Utilisation)) {
-            row.Utilisation = summary.Utilisation;
+        if (summary.Utilisation && (!largest || *summary.Utilisation > *largest)) {
+            largest = summary.Utilisation;
         }
     }
-    return row;
+    return largest;
 }
 
 std::optional<std::size_t> LightestPassing(const std::vector<SelectionRow>& rows) {

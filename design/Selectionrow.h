@@ -38,6 +38,9 @@ double MassPerMetre(const TCalculateSection& section);
 // The row of a section calculated for input.
 SelectionRow SelectionRowOf(const TCalculateSection& section, const DesignInput& input);
 
+// The largest utilisation of the section's performed checks under input; nothing when none has one.
+std::optional<double> LargestUtilisation(const TCalculateSection& section, const DesignInput& input);
+
 // The lightest row that passes every performed check, the first of rows within 1e-9 (relative) of its
 // mass; nothing when no row passes.
 std::optional<std::size_t> LightestPassing(const std::vector<SelectionRow>& rows);

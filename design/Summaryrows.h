@@ -41,6 +41,9 @@ struct SummaryRow {
     // |Acting| / Limit for a check that was performed (passed or failed) and whose ratio is a finite
     // number; nothing for a check not needed or not performed.
     std::optional<double> Utilisation{};
+    // With the live load arranged unfavourably: the index of the arrangement this row comes from; nothing
+    // for a check of the live load on every span only.
+    std::optional<std::size_t> Arrangement{};
 };
 
 // The rows in the order of the report: tension flange, stability per span, the bottom flange over each

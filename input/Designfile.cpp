@@ -86,7 +86,7 @@ int ParseDeflection(std::string_view value) {
 }
 
 // The set and mark are resolved against the catalogue after the whole file is read.
-const std::array<KeyRule, 25> kKeys = {{
+const std::array<KeyRule, 26> kKeys = {{
     {"scheme", "spans", [](FormState& f, std::string_view v) { f.SpanCount = ParseChoice(v, 1, 3); }},
     {"scheme", "inclined", [](FormState& f, std::string_view v) { f.CBNaklon = ParseFlag(v); }},
     {"scheme", "span_a", [](FormState& f, std::string_view v) { f.LESpanA = v; }},
@@ -109,6 +109,8 @@ const std::array<KeyRule, 25> kKeys = {{
      [](FormState& f, std::string_view v) { f.CBContinuousFixing = ParseFlag(v); }},
     {"options", "point_restraint", [](FormState& f, std::string_view v) { f.CBPointFixing = ParseFlag(v); }},
     {"options", "restraint_spacing", [](FormState& f, std::string_view v) { f.LEFixingLength = v; }},
+    {"options", "live_load_patterns",
+     [](FormState& f, std::string_view v) { f.CBLiveLoadPatterns = ParseFlag(v); }},
     {"options", "permanent_on_slope",
      [](FormState& f, std::string_view v) { f.CBPermanentOnSlope = ParseFlag(v); }},
     {"options", "bottom_restraint_spacing",

@@ -136,6 +136,9 @@ std::string DesignText(const FormState& form) {
     out.Key("restraint_spacing", form.LEFixingLength);
     // The options of our own are written only when they are used, so that a design saved at start-up is
     // the plain format.
+    if (form.CBLiveLoadPatterns) {
+        out.Flag("live_load_patterns", true);
+    }
     if (form.CBPermanentOnSlope) {
         out.Flag("permanent_on_slope", true);
     }

@@ -50,6 +50,7 @@ struct FormState {
     bool CBContinuousFixing = false;     // continuous restraint of the compressed flange
     bool CBPointFixing = false;          // restraint at points lp apart
     bool CBPermanentOnSlope = false;     // the permanent load of an inclined beam is per m² of slope
+    bool CBLiveLoadPatterns = false;     // also every unfavourable arrangement of the live load (2–3 spans)
     int CBKlasExpIndex = -1;             // service class, "Класс 1" = 0
     int CBPredProgibIndex = -1;          // limit deflection, "L/150" = 0
     TemporaryLoadChoice FTemporaryLoad;  // the live-load dialog's page and checked rows

@@ -72,8 +72,9 @@ void AddUniformLoad(TLoading& loading, double value, double loadFactor, double l
 
 // Permanent and live load per metre of the beam axis: an inclined beam carries the part of the gravity
 // load normal to its axis, spread over its longer axis, hence cos². A permanent load given per m² of the
-// slope itself is spread over the axis already: cos α alone.
-TLoading BuildMainLoading(bool inclined, DesignInput& input) {
+// slope itself is spread over the axis already: cos α alone. The live load lies on the spans numbered in
+// liveSpans (from 1); on all of them it is one load over the whole beam.
+TLoading BuildMainLoading(bool inclined, DesignInput& input, const std::vector<int>& liveSpans) {
     double reduction = 1.0;
     double permanentReduction = 1.0;
     if (inclined) {
@@ -84,9 +85,29 @@ TLoading BuildMainLoading(bool inclined, DesignInput& input) {
     TLoading loading;
     AddUniformLoad(loading, input.ConstLoadNorm * permanentReduction, input.ConstLoadYf, 1.0,
                    input.TotalLengthMm);
-    AddUniformLoad(loading, input.TempLoadNorm * reduction, input.TempLoadYf, input.TempLoadKd,
-                   input.TotalLengthMm);
+    if (liveSpans.size() == input.Spans.size()) {
+        AddUniformLoad(loading, input.TempLoadNorm * reduction, input.TempLoadYf, input.TempLoadKd,
+                       input.TotalLengthMm);
+        return loading;
+    }
+    for (const int number : liveSpans) {
+        int start = 0;
+        for (int i = 0; i + 1 < number; ++i) {
+            start += input.Spans.at(static_cast<std::size_t>(i)).Length;
+        }
+        const int end = start + input.Spans.at(static_cast<std::size_t>(number - 1)).Length;
+        loading.AddLoad(std::make_unique<TLinearLoad>(input.TempLoadNorm * reduction, input.TempLoadYf,
+                                                      input.TempLoadKd, start, end));
+    }
     return loading;
+}
+
+std::vector<int> AllSpans(const DesignInput& input) {
+    std::vector<int> spans(input.Spans.size());
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        spans[i] = static_cast<int>(i + 1);
+    }
+    return spans;
 }
 
 // Normative loads of the vibration check. The permanent load of an inclined beam is reduced by the
@@ -303,6 +324,15 @@ void TakeFactors(const FormState& form, DesignInput& input) {
     input.GammaCC = 1.0;
 }
 
+// The results of the design combination: moments, shears and long-term deflections span by span, the
+// diagram points and the largest values.
+void TakeDesignResults(const TCalculateBeam& analysis, DesignInput& input) {
+    TakeMainResults(analysis, input);
+    TakeDiagram(analysis, input);
+    TakeLargestValues(input);
+    TakeSupportZone(analysis, input);
+}
+
 }  // namespace
 
 std::optional<std::string> NonFiniteAnalysisValue(const DesignInput& input) {
@@ -345,6 +375,41 @@ std::optional<std::string> NonFiniteAnalysisValue(const DesignInput& input) {
     return std::nullopt;
 }
 
+std::vector<std::vector<int>> LiveLoadArrangements(const FormState& form) {
+    std::vector<std::vector<int>> arrangements;
+    const int spans = form.SpanCount;
+    if (!form.CBLiveLoadPatterns || spans < 2 || spans > 3) {
+        return arrangements;
+    }
+    const unsigned all = (1u << spans) - 1u;
+    // All spans first, then the other sets in the order of their bit masks: {1}, {2}, {1,2}, {3}, ...
+    for (unsigned step = 0; step < all; ++step) {
+        const unsigned set = step == 0 ? all : step;
+        std::vector<int> loaded;
+        for (int span = 1; span <= spans; ++span) {
+            if ((set & (1u << (span - 1))) != 0) {
+                loaded.push_back(span);
+            }
+        }
+        arrangements.push_back(std::move(loaded));
+    }
+    return arrangements;
+}
+
+Outcome<DesignInput> AnalyseLiveArrangement(const FormState& form, const DesignInput& allSpans,
+                                            const std::vector<int>& liveSpans) {
+    DesignInput input = allSpans;
+    const TBeam beam = BuildBeam(input);
+    const TLoading loading = BuildMainLoading(form.CBNaklon, input, liveSpans);
+    TCalculateBeam analysis(beam, loading);
+    Calculate(analysis, "arranged");
+    TakeDesignResults(analysis, input);
+    if (const std::optional<std::string> value = NonFiniteAnalysisValue(input)) {
+        return Refusal{std::nullopt, NotComputableMessage(*value)};
+    }
+    return input;
+}
+
 std::string NotComputableMessage(std::string_view what) {
     return "Расчет невозможен: " + std::string(what) + " не является конечным числом.";
 }
@@ -355,13 +420,10 @@ std::optional<Refusal> RunAnalysis(const FormState& form, char decimalSeparator,
     }
 
     const TBeam beam = BuildBeam(input);
-    const TLoading mainLoading = BuildMainLoading(form.CBNaklon, input);
+    const TLoading mainLoading = BuildMainLoading(form.CBNaklon, input, AllSpans(input));
     TCalculateBeam mainAnalysis(beam, mainLoading);
     Calculate(mainAnalysis, "main");
-    TakeMainResults(mainAnalysis, input);
-    TakeDiagram(mainAnalysis, input);
-    TakeLargestValues(input);
-    TakeSupportZone(mainAnalysis, input);
+    TakeDesignResults(mainAnalysis, input);
 
     TakeVibrationParameters(form, input);
     const TLoading vibrationLoading = BuildVibrationLoading(form.CBNaklon, input);

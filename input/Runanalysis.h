@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "input/Designinput.h"
 #include "input/Formstate.h"
@@ -24,6 +25,18 @@ namespace balka {
 // Throws std::logic_error when the beam calculation rejects a scheme that passed the validation (a
 // program fault, never a user error).
 std::optional<Refusal> RunAnalysis(const FormState& form, char decimalSeparator, DesignInput& input);
+
+// The arrangements of the live load that a check with the form's option looks at, each the numbers (from
+// 1) of the spans the live load lies on: all spans first, then every other non-empty set in the order
+// {1}, {2}, {1,2}, {3}, {1,3}, {2,3}. None when the option is off or the beam has one span.
+std::vector<std::vector<int>> LiveLoadArrangements(const FormState& form);
+
+// The analysis of RunAnalysis repeated with the live load on the given spans only: allSpans is the
+// result of RunAnalysis for the form, and everything that does not depend on where the live load lies
+// (the input, the vibration check, the limit deflections, the factors) is kept from it. Refused, as
+// RunAnalysis, when a force or deflection is not a finite number.
+Outcome<DesignInput> AnalyseLiveArrangement(const FormState& form, const DesignInput& allSpans,
+                                            const std::vector<int>& liveSpans);
 
 // The first load, force or deflection of an analysis that is not a finite number, named for the user
 // ("изгибающий момент в пролете А"); nothing when all are. Inputs within their bounds never give one: this

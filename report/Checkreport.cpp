@@ -9,10 +9,11 @@ namespace balka {
 CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& section,
                              const DesignInput& input, char decimalSeparator,
                              const std::filesystem::path& reportFolder, int& formulaCounter,
-                             TPictureServices& services) {
+                             TPictureServices& services, const std::vector<LoadArrangement>& arrangements) {
     ReportDocument document(decimalSeparator, reportFolder, formulaCounter, services);
-    const std::vector<SummaryRow> rows = SummaryRows(section, input);
-    const CheckReportData data{form, input, section, rows};
+    const std::vector<SummaryRow> rows =
+        arrangements.empty() ? SummaryRows(section, input) : GoverningSummaryRows(arrangements);
+    const CheckReportData data{form, input, section, rows, arrangements};
 
     document.Append(
         "<table align=\"center\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" width=\"695\"><tr><td>"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "design/Loadarrangements.h"
 #include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
 #include "input/Formstate.h"
@@ -27,10 +28,12 @@ struct CheckReport {
 // ... into reportFolder and returns the report document, which shows them by their bare names.
 // formulaCounter is the number of the next picture: set to 1 before the first formula, one above the
 // last picture's number afterwards. section must be calculated for input (CalculateSection). Throws
-// TFileError naming a picture that cannot be written.
+// TFileError naming a picture that cannot be written. With the arrangements of the live load (the first
+// being section and input, on every span), each check shows the arrangement that governs it.
 CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& section,
                              const DesignInput& input, char decimalSeparator,
                              const std::filesystem::path& reportFolder, int& formulaCounter,
-                             TPictureServices& services);
+                             TPictureServices& services,
+                             const std::vector<LoadArrangement>& arrangements = {});
 
 }  // namespace balka

@@ -37,11 +37,23 @@ std::string RowName(const SummaryRow& row) {
     return name + " (пролет " + SpanLetter(row.Part) + ")";
 }
 
+// "временная нагрузка на пролете А": the arrangement of a row, when the live load was arranged.
+std::string PlaceOf(const CheckReportData& data, const SummaryRow& row) {
+    if (!row.Arrangement || *row.Arrangement >= data.Arrangements.size()) {
+        return {};
+    }
+    return "временная нагрузка " +
+           ArrangementPlace(data.Arrangements[*row.Arrangement].LiveSpans, data.Input.Spans.size());
+}
+
 // Which check governs, and which failed.
-void WriteGoverningAndFailed(ReportDocument& d, const std::vector<SummaryRow>& rows) {
+void WriteGoverningAndFailed(ReportDocument& d, const CheckReportData& data) {
+    const std::vector<SummaryRow>& rows = data.Rows;
     if (const std::optional<std::size_t> governing = GoverningRow(rows)) {
+        const std::string place = PlaceOf(data, rows[*governing]);
         d.Append("Определяющая проверка: " + RowName(rows[*governing]) + ", использование " +
-                 UtilisationPercent(*rows[*governing].Utilisation) + ".<br>");
+                 UtilisationPercent(*rows[*governing].Utilisation) +
+                 (place.empty() ? std::string() : ", загружение: " + place) + ".<br>");
     }
     std::string failed;
     for (const SummaryRow& row : rows) {
@@ -59,7 +71,9 @@ void WriteSummaryTable(ReportDocument& d, const CheckReportData& data) {
     d.Append("<thead><tr>" + Cell("Наименование проверки", std::string(kCentred) + " colspan=\"2\"") +
              Cell("Ед. изм.", Width(kCentred, 60)) + Cell("Дейст. знач.", Width(kCentred, 60)) +
              Cell("Пред. знач.", Width(kCentred, 60)) + Cell("Исп., %", Width(kCentred, 60)) +
-             Cell("Заключение", Width(kCentred, 120)) + "</tr></thead>");
+             Cell("Заключение", Width(kCentred, 120)) +
+             (data.Arrangements.empty() ? std::string() : Cell("Загружение", Width(kCentred, 70))) +
+             "</tr></thead>");
     for (const SummaryRow& row : data.Rows) {
         std::string html = "<tr>";
         if (!HasPartLabel(row)) {
@@ -71,6 +85,13 @@ void WriteSummaryTable(ReportDocument& d, const CheckReportData& data) {
             }
             const bool wideLabel = row.Check == SummaryCheck::Stability && row.Part == 0;
             html += Cell(FullPartLabel(row), wideLabel ? Width(kCentred, 80) : std::string(kCentred));
+        }
+        if (row.Arrangement && *row.Arrangement < data.Arrangements.size()) {
+            html += ValueCells(d, row) +
+                    ValueCell(ArrangementShortPlace(data.Arrangements[*row.Arrangement].LiveSpans,
+                                                    data.Input.Spans.size()));
+            d.Append(html + "</tr>");
+            continue;
         }
         d.Append(html + ValueCells(d, row) + "</tr>");
     }
@@ -108,7 +129,7 @@ void WriteConclusion(ReportDocument& d, const CheckReportData& data) {
                  ? "Прочность и жесткость балки обеспечена по всем проверкам, которые проводились в рамках "
                    "расчета.<br>"
                  : "Балка не проходит по одной или нескольким проверкам.<br>");
-    WriteGoverningAndFailed(d, data.Rows);
+    WriteGoverningAndFailed(d, data);
     d.Append(s.WebStabilityNeeded
                  ? "Остались невыполненными проверки на главные растягивающие напряжения в стенке и ее "
                    "устойчивость.<br><br>"

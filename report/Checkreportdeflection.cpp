@@ -34,12 +34,14 @@ void WriteShearTerm(ReportDocument& d, const TCalculateSection& s) {
               "=" + d.Number(s.ShearCoefficient));
 }
 
-void WriteDeflectionOfSpan(ReportDocument& d, const CheckReportData& data, std::size_t i) {
+void WriteDeflectionOfSpan(ReportDocument& d, const CheckReportData& all, std::size_t i) {
+    const CheckReportData data = all.For(SummaryCheck::Deflection, i);
     const TCalculateSection& s = data.Section;
     const TCalculateSectionSpan& span = s.Spans[i];
     const TSpan& result = data.Input.Spans[i];
     const std::string ratio = d.Number(data.Input.DeflectionRatio);
     WriteSpanHeading(d, data, i);
+    WriteArrangement(d, data, SummaryCheck::Deflection, i);
     d.Append("Прогиб от деформаций изгиба f" + Index("0") +
              " определен из решения дифференциального уравнения изогнутой оси, при этом согласно п.6.36 [1] "
              "жесткость балки принята равной " +

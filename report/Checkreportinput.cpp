@@ -145,6 +145,7 @@ void WriteOther(ReportDocument& d, const CheckReportData& data) {
             "раскрепления l" +
             Index("p") + " = " + d.Number(*data.Input.BottomFixingLength) + " м.<br>");
     }
+    WriteArrangementList(d, data);
 }
 
 }  // namespace

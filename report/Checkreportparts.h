@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "design/Loadarrangements.h"
 #include "design/Summaryrows.h"
 #include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
@@ -14,9 +15,16 @@ namespace balka {
 
 struct CheckReportData {
     const FormState& Form;
-    const DesignInput& Input;
+    const DesignInput& Input;  // with the live load on every span
     const TCalculateSection& Section;
-    const std::vector<SummaryRow>& Rows;  // SummaryRows of the section
+    const std::vector<SummaryRow>& Rows;  // SummaryRows of the section, or the governing rows below
+    // With the live load arranged unfavourably, every arrangement checked (the first on every span);
+    // empty otherwise.
+    const std::vector<LoadArrangement>& Arrangements;
+
+    // The data of the arrangement that governs the row of the check and part, for the part of the
+    // report that shows that row; this data itself without arrangements.
+    CheckReportData For(SummaryCheck check, std::size_t part = 0) const;
 };
 
 // Chapter 1: the scheme, the loads, an inclined beam brought to the horizontal, the section, the rest.
@@ -37,6 +45,13 @@ void WriteWebStabilityCheck(ReportDocument& document, const CheckReportData& dat
 void WritePrincipalStressCheck(ReportDocument& document, const CheckReportData& data);
 // Chapter 3 with the summary table, and the literature.
 void WriteConclusion(ReportDocument& document, const CheckReportData& data);
+
+// "Определяющее загружение: временная нагрузка на пролетах А и С.<br><br>" under the heading of a check
+// (or of its part) whose numbers come from an arrangement of the live load; nothing without arrangements.
+void WriteArrangement(ReportDocument& document, const CheckReportData& data, SummaryCheck check,
+                      std::size_t part = 0);
+// Chapter 1's list of the arrangements of the live load, when there are any.
+void WriteArrangementList(ReportDocument& document, const CheckReportData& data);
 
 // "Использование 154 %<br>" after a check's verdict sentence, for a check that has a utilisation.
 void WriteUtilisation(ReportDocument& document, const CheckReportData& data, SummaryCheck check,

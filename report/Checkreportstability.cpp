@@ -73,10 +73,12 @@ void WriteSlenderness(ReportDocument& d, const TCalculateSection& s, double lp, 
               "*" + d.Number(s.Width) + "}=" + d.Number(slenderness));
 }
 
-void WriteSpan(ReportDocument& d, const CheckReportData& data, std::size_t i) {
+void WriteSpan(ReportDocument& d, const CheckReportData& all, std::size_t i) {
+    const CheckReportData data = all.For(SummaryCheck::Stability, i);
     const TCalculateSection& s = data.Section;
     const TCalculateSectionSpan& span = s.Spans[i];
     WriteSpanHeading(d, data, i);
+    WriteArrangement(d, data, SummaryCheck::Stability, i);
     WriteRestraintDistance(d, data, i);
     WriteStabilityNeedCondition(d, s, span.RestraintSpacing);
     if (!span.StabilityNeeded) {
@@ -99,11 +101,13 @@ void WriteSpan(ReportDocument& d, const CheckReportData& data, std::size_t i) {
     WriteUtilisation(d, data, SummaryCheck::Stability, i);
 }
 
-void WriteSupport(ReportDocument& d, const CheckReportData& data, std::size_t i) {
+void WriteSupport(ReportDocument& d, const CheckReportData& all, std::size_t i) {
+    const CheckReportData data = all.For(SummaryCheck::BottomFlange, i);
     const TCalculateSection& s = data.Section;
     const TBottomFlangeRecord& record = s.BottomFlange[i];
     d.Append(std::string(i == 0 ? "" : "<br>") + "<b>Опора " + std::to_string(record.Support) +
              ".</b><br><br>");
+    WriteArrangement(d, data, SummaryCheck::BottomFlange, i);
     d.Append("Изгибающий момент на опоре M" + Index("оп") + " = " + d.Number(record.Moment) +
              " кгм.<br><br>");
     WriteStabilityNeedCondition(d, s, record.RestraintSpacing);

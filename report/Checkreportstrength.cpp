@@ -35,9 +35,11 @@ std::string Verdict(bool passed, const char* what) {
 
 }  // namespace
 
-void WriteTensionCheck(ReportDocument& d, const CheckReportData& data) {
+void WriteTensionCheck(ReportDocument& d, const CheckReportData& all) {
+    const CheckReportData data = all.For(SummaryCheck::Tension);
     const TCalculateSection& s = data.Section;
     d.Section("Проверка прочности растянутого пояса балки");
+    WriteArrangement(d, data, SummaryCheck::Tension);
     d.Append("Прочность будем проверять по условию 17 [1] с учетом п.6.30 [1]:<br><br>");
     d.Formula("$frac${M$sub${max}}{W$sub${пр.п}}$le$R$sub${р}");
     d.Formula("$frac${M$sub${max}}{W$sub${пр,п}}=$frac${$squarebrace${10$sup${4}}*" +
@@ -48,9 +50,11 @@ void WriteTensionCheck(ReportDocument& d, const CheckReportData& data) {
     WriteUtilisation(d, data, SummaryCheck::Tension);
 }
 
-void WriteWebShearCheck(ReportDocument& d, const CheckReportData& data) {
+void WriteWebShearCheck(ReportDocument& d, const CheckReportData& all) {
+    const CheckReportData data = all.For(SummaryCheck::WebShear);
     const TCalculateSection& s = data.Section;
     d.Section("Проверка прочности стенки на срез");
+    WriteArrangement(d, data, SummaryCheck::WebShear);
     d.Append("Прочность будем проверять по условию 47 [1] с учетом п.6.31 [1]:<br><br>");
     d.Formula("$frac${Q$sub${max}*S$sub${пр,ст}}{I$sub${пр,ст}*t$sub${ст}}$le$R$sub${ср}");
     d.Formula("$frac${Q$sub${max}*S$sub${пр,ст}}{I$sub${пр,ст}*t$sub${ст}}=$frac${$squarebrace${10}*" +
@@ -61,9 +65,11 @@ void WriteWebShearCheck(ReportDocument& d, const CheckReportData& data) {
     WriteUtilisation(d, data, SummaryCheck::WebShear);
 }
 
-void WriteWebBendingCheck(ReportDocument& d, const CheckReportData& data) {
+void WriteWebBendingCheck(ReportDocument& d, const CheckReportData& all) {
+    const CheckReportData data = all.For(SummaryCheck::WebBending);
     const TCalculateSection& s = data.Section;
     d.Section("Проверка прочности стенки на изгиб");
+    WriteArrangement(d, data, SummaryCheck::WebBending);
     d.Append("Прочность будем проверять по условию:<br><br>");
     d.Formula("$frac${M$sub${max}*(h$sub${ст}/2)}{I$sub${пр.ст}}$le$R$sub${и}");
     d.Formula("$frac${M$sub${max}*(h$sub${ст}/2)}{I$sub${пр.ст}}=$frac${$squarebrace${10$sup${4}}*" +
@@ -74,9 +80,11 @@ void WriteWebBendingCheck(ReportDocument& d, const CheckReportData& data) {
     WriteUtilisation(d, data, SummaryCheck::WebBending);
 }
 
-void WriteGlueCheck(ReportDocument& d, const CheckReportData& data) {
+void WriteGlueCheck(ReportDocument& d, const CheckReportData& all) {
+    const CheckReportData data = all.For(SummaryCheck::Glue);
     const TCalculateSection& s = data.Section;
     d.Section("Проверка прочности клеевого соединения полки со стенкой");
+    WriteArrangement(d, data, SummaryCheck::Glue);
     d.Append("Прочность будем проверять по условию 47 [1], заменив статический момент полусечения S" +
              Index("пр,ст") + " на статический момент полки S" + Index("п,пр,ст") + " , толщину стенки t" +
              Index("ст") + " на длину клеевого шва 2a, расчетное сопротивление стенки срезу R" + Index("ср") +

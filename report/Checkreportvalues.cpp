@@ -30,6 +30,11 @@ void WriteInternalForces(ReportDocument& d, const CheckReportData& data) {
         "изгибающих моментов и поперечных сил на опорах (X" +
         Index("1") + ", X" + Index("3") + ") и в пролетной части (X" + Index("2") +
         "), если там эпюра моментов имеет экстремальное значение.<br><br>");
+    if (!data.Arrangements.empty()) {
+        d.Append(
+            "Значения в таблице соответствуют загружению временной нагрузкой всех пролетов; значения других "
+            "загружений приведены в проверках, для которых они определяющие, и на огибающих эпюрах.<br><br>");
+    }
     d.Append(kDataTableOpen);
 
     // The three rows of spans and positions head the table on every printed page.
@@ -74,12 +79,11 @@ void WriteInternalForces(ReportDocument& d, const CheckReportData& data) {
 // that takes no number, so that the numbering of the report's sections stays).
 void WriteDiagrams(ReportDocument& d, const CheckReportData& data) {
     d.Append("<h4 align=\"left\">Эпюры</h4>");
-    const std::array<std::pair<DiagramKind, const char*>, 3> diagrams{{{DiagramKind::Moment, "d1.bmp"},
-                                                                       {DiagramKind::Shear, "d2.bmp"},
-                                                                       {DiagramKind::Deflection, "d3.bmp"}}};
-    for (const auto& [kind, file] : diagrams) {
-        d.Diagram(DiagramOf(kind, data.Input, data.Section, d.DecimalSeparator()), DiagramCaption(kind),
-                  file);
+    const std::array<const char*, 3> files{"d1.bmp", "d2.bmp", "d3.bmp"};
+    const std::vector<TCaptionedDiagram> diagrams =
+        CheckDiagrams(data.Input, data.Section, data.Arrangements, data.Rows, d.DecimalSeparator());
+    for (std::size_t i = 0; i < diagrams.size() && i < files.size(); ++i) {
+        d.Diagram(diagrams[i].Diagram, diagrams[i].Caption, files[i]);
     }
 }
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "design/Loadarrangements.h"
+#include "design/Summaryrows.h"
 #include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
 #include "output/Formulacanvas.h"
@@ -28,7 +30,8 @@ enum class DiagramKind { Moment, Shear, Deflection };
 struct TDiagram {
     DiagramKind Kind = DiagramKind::Moment;
     std::vector<double> X;          // mm from the left end, ascending (a support between spans appears twice)
-    std::vector<double> Value;      // kgf·m, kgf or mm
+    std::vector<double> Value;      // kgf·m, kgf or mm; the largest at each point for an envelope
+    std::vector<double> Lower;      // an envelope's smallest value at each point; empty for one curve
     std::vector<std::size_t> Span;  // the span of each point
     std::vector<double> Supports;   // mm, the beam's ends included
     bool PositiveDown = true;       // positive values below the zero line
@@ -39,8 +42,26 @@ struct TDiagram {
 TDiagram DiagramOf(DiagramKind kind, const DesignInput& input, const TCalculateSection& section,
                    char decimalSeparator);
 
+// The envelope of the moments or shears over the arrangements of the live load: at every point of any
+// arrangement's diagram, the largest value in Value and the smallest in Lower, each arrangement read
+// between its own points along the span.
+TDiagram EnvelopeOf(DiagramKind kind, const std::vector<LoadArrangement>& arrangements,
+                    char decimalSeparator);
+
 // "Эпюра изгибающих моментов M, кгм" and its kin.
 std::string DiagramCaption(DiagramKind kind);
+
+struct TCaptionedDiagram {
+    TDiagram Diagram;
+    std::string Caption;
+};
+
+// The moment, shear and deflection diagrams of a check with their captions. With the arrangements of the
+// live load (rows being their governing summary rows): the envelopes of the moments and shears, and the
+// elastic line of the arrangement that governs the deflection check.
+std::vector<TCaptionedDiagram> CheckDiagrams(const DesignInput& input, const TCalculateSection& section,
+                                             const std::vector<LoadArrangement>& arrangements,
+                                             const std::vector<SummaryRow>& rows, char decimalSeparator);
 
 struct TDiagramSize {
     int Width = 690;

@@ -34,16 +34,26 @@ Outcome<CheckCommandResult> RunCheckCommand(const FormState& form, char decimalS
     if (const auto* refusal = std::get_if<Refusal>(&prepared)) {
         return *refusal;
     }
+    Outcome<std::vector<LoadArrangement>> arranged = PrepareArrangements(form, catalog, input);
+    if (const auto* refusal = std::get_if<Refusal>(&arranged)) {
+        return *refusal;
+    }
     return WriteCheckDocuments(form, decimalSeparator, std::get<TCalculateSection>(std::move(prepared)),
-                               input, reportFolder, services);
+                               input, reportFolder, services, ReportFolderUse::Own,
+                               std::get<std::vector<LoadArrangement>>(std::move(arranged)));
 }
 
 CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSeparator,
                                        TCalculateSection section, const DesignInput& input,
                                        const std::filesystem::path& reportFolder, TPictureServices& services,
-                                       ReportFolderUse use) {
+                                       ReportFolderUse use, std::vector<LoadArrangement> arrangements) {
     CheckCommandResult result;
     result.Section = std::move(section);
+    result.Arrangements = std::move(arrangements);
+    result.Passed = result.Section.AllPassed;
+    for (const LoadArrangement& arrangement : result.Arrangements) {
+        result.Passed = result.Passed && arrangement.Section.AllPassed;
+    }
     result.Report = reportFolder / kReportDocumentName;
     result.WindowReport = reportFolder / kWindowReportDocumentName;
 
@@ -53,15 +63,22 @@ CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSepara
     const std::array<std::pair<DiagramKind, const char*>, 3> kinds{{{DiagramKind::Moment, "dw1.bmp"},
                                                                     {DiagramKind::Shear, "dw2.bmp"},
                                                                     {DiagramKind::Deflection, "dw3.bmp"}}};
-    for (const auto& [kind, file] : kinds) {
-        SaveDiagramPicture(DiagramOf(kind, input, result.Section, decimalSeparator), kWindowDiagramSize,
-                           transaction.Folder() / file, services);
-        diagrams.push_back({file, DiagramCaption(kind)});
+    const std::vector<SummaryRow> rows = result.Arrangements.empty()
+                                             ? SummaryRows(result.Section, input)
+                                             : GoverningSummaryRows(result.Arrangements);
+    const std::vector<TCaptionedDiagram> drawn =
+        CheckDiagrams(input, result.Section, result.Arrangements, rows, decimalSeparator);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const char* file = kinds.at(i).second;
+        SaveDiagramPicture(drawn[i].Diagram, kWindowDiagramSize, transaction.Folder() / file, services);
+        diagrams.push_back({file, drawn[i].Caption});
     }
-    const std::string summary = WindowReportDocument(result.Section, input, form.Colours, decimalSeparator,
-                                                     CheckCaption(form, input, decimalSeparator), diagrams);
-    const CheckReport report = WriteCheckReport(form, result.Section, input, decimalSeparator,
-                                                transaction.Folder(), result.FormulaCounter, services);
+    const std::string summary =
+        WindowReportDocument(result.Section, input, form.Colours, decimalSeparator,
+                             CheckCaption(form, input, decimalSeparator), diagrams, result.Arrangements);
+    const CheckReport report =
+        WriteCheckReport(form, result.Section, input, decimalSeparator, transaction.Folder(),
+                         result.FormulaCounter, services, result.Arrangements);
     SaveDocument(transaction.Folder() / kReportDocumentName, report.Document);
     SaveDocument(transaction.Folder() / kWindowReportDocumentName, summary);
     result.Discarded =
@@ -75,12 +92,13 @@ Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char 
                                                     DesignInput& input, const SelectionVisitor& visit) {
     SelectionCommandResult result;
     if (std::optional<Refusal> refusal =
-            VisitSelection(form, decimalSeparator, catalog, input, [&](const TCalculateSection& section) {
-                result.Rows.push_back(SelectionRowOf(section, input));
-                if (visit) {
-                    visit(section, result.Rows.back());
-                }
-            })) {
+            VisitSelection(form, decimalSeparator, catalog, input,
+                           [&](const TCalculateSection& section, const SelectionRow& row) {
+                               result.Rows.push_back(row);
+                               if (visit) {
+                                   visit(section, result.Rows.back());
+                               }
+                           })) {
         return *refusal;
     }
     result.LightestPassing = LightestPassing(result.Rows);

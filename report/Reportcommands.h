@@ -34,7 +34,10 @@ std::filesystem::path ReportFolder(const std::filesystem::path& appFolder);
 bool IsFormulaPictureName(const std::filesystem::path& name);
 
 struct CheckCommandResult {
-    TCalculateSection Section;
+    TCalculateSection Section;  // with the live load on every span
+    // Every arrangement of the live load checked, when the form asks for them (the first on every span).
+    std::vector<LoadArrangement> Arrangements;
+    bool Passed = false;                 // every performed check passed, in every arrangement
     std::filesystem::path Report;        // report.html, the full report
     std::filesystem::path WindowReport;  // window_report.html, the page the window shows
     int FormulaCounter = 0;              // one above the number of the last formula picture
@@ -43,7 +46,7 @@ struct CheckCommandResult {
     std::filesystem::path Discarded;
 };
 
-// Runs "Проверка" into reportFolder: PrepareCheck, then WriteCheckDocuments.
+// Runs "Проверка" into reportFolder: PrepareCheck and PrepareArrangements, then WriteCheckDocuments.
 Outcome<CheckCommandResult> RunCheckCommand(const FormState& form, char decimalSeparator,
                                             const SectionCatalog& catalog,
                                             const std::filesystem::path& reportFolder, DesignInput& input,
@@ -55,11 +58,13 @@ Outcome<CheckCommandResult> RunCheckCommand(const FormState& form, char decimalS
 // other files of the folder (the selection table) stay. The colours of the compact summary are the
 // form's. Throws TFileError naming a file that cannot be written; the earlier report then stays. A folder
 // the user named (ReportFolderUse::Shared) only gains the report's files and loses the earlier report's
-// pictures.
+// pictures. With the arrangements of the live load (PrepareArrangements), each check shows its
+// governing arrangement.
 CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSeparator,
                                        TCalculateSection section, const DesignInput& input,
                                        const std::filesystem::path& reportFolder, TPictureServices& services,
-                                       ReportFolderUse use = ReportFolderUse::Own);
+                                       ReportFolderUse use = ReportFolderUse::Own,
+                                       std::vector<LoadArrangement> arrangements = {});
 
 struct SelectionCommandResult {
     std::vector<SelectionRow> Rows;              // catalogue order

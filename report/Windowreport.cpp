@@ -49,7 +49,8 @@ std::string ValueCells(const SummaryRow& row, const VerdictColours& colours, cha
 
 std::string WindowReportDocument(const TCalculateSection& section, const DesignInput& input,
                                  const VerdictColours& colours, char decimalSeparator,
-                                 const std::string& caption, const std::vector<TPictureRef>& pictures) {
+                                 const std::string& caption, const std::vector<TPictureRef>& pictures,
+                                 const std::vector<LoadArrangement>& arrangements) {
     const std::string_view style =
         "<style>.table1 {border-collapse:collapse; border:1px solid black;} "
         ".table2 {border-collapse:collapse; border:0px;} .td1 {border-collapse:collapse; border:0px;} "
@@ -62,8 +63,10 @@ std::string WindowReportDocument(const TCalculateSection& section, const DesignI
     html += "<thead><tr>" + Cell("Наименование проверки", std::string(kCentred) + " colspan=\"2\"") +
             Cell("Ед. изм.", Width(kCentred, 45)) + Cell("Дейст. знач.", Width(kCentred, 50)) +
             Cell("Пред. знач.", Width(kCentred, 50)) + Cell("Исп., %", Width(kCentred, 45)) +
-            Cell("Закл.", Width(kCentred, 35)) + "</tr></thead>";
-    const std::vector<SummaryRow> rows = SummaryRows(section, input);
+            Cell("Закл.", Width(kCentred, 35)) +
+            (arrangements.empty() ? std::string() : Cell("Загр.", Width(kCentred, 35))) + "</tr></thead>";
+    const std::vector<SummaryRow> rows =
+        arrangements.empty() ? SummaryRows(section, input) : GoverningSummaryRows(arrangements);
     const std::optional<std::size_t> governing = GoverningRow(rows);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SummaryRow& row = rows[i];
@@ -81,9 +84,20 @@ std::string WindowReportDocument(const TCalculateSection& section, const DesignI
             html += Cell(Emphasised(ShortPartLabel(row), bold),
                          wideLabel ? Width(kCentred, 50) : std::string(kCentred));
         }
-        html += ValueCells(row, colours, decimalSeparator, bold) + "</tr>";
+        html += ValueCells(row, colours, decimalSeparator, bold);
+        if (row.Arrangement && *row.Arrangement < arrangements.size()) {
+            html += ValueCell(Emphasised(
+                ArrangementShortPlace(arrangements[*row.Arrangement].LiveSpans, input.Spans.size()), bold));
+        }
+        html += "</tr>";
     }
-    html += "</table><br>";
+    html += "</table>";
+    if (!arrangements.empty()) {
+        html +=
+            "<p align=\"center\">Загр. — пролеты с временной нагрузкой в загружении, определяющем "
+            "проверку.</p>";
+    }
+    html += "<br>";
     html +=
         "<table class=\"table2\" style=\"font-size:10px Tahoma\" align=\"center\" border=\"0\" "
         "cellspacing=\"0\" "

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "design/Loadarrangements.h"
 #include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
 #include "input/Formstate.h"
@@ -19,9 +20,11 @@ struct TPictureRef {
 
 // The document for a section calculated for input, titled and headed by one line of text naming what it
 // belongs to (CheckCaption): the summary rows with their utilisation, the governing row in bold, the legend,
-// and under it the pictures given (the diagrams).
+// and under it the pictures given (the diagrams). With the arrangements of the live load (the first being
+// section and input, on every span) each row is that of its governing arrangement, which a column names.
 std::string WindowReportDocument(const TCalculateSection& section, const DesignInput& input,
                                  const VerdictColours& colours, char decimalSeparator,
-                                 const std::string& caption, const std::vector<TPictureRef>& pictures = {});
+                                 const std::string& caption, const std::vector<TPictureRef>& pictures = {},
+                                 const std::vector<LoadArrangement>& arrangements = {});
 
 }  // namespace balka

@@ -27,6 +27,7 @@ FormState ReadFormState(const TMainControls& c, const TemporaryLoadChoice& tempo
     form.SpanCount = c.SpanButtons->checkedId();
     form.CBNaklon = c.CBNaklon->isChecked();
     form.CBPermanentOnSlope = c.CBPermanentOnSlope->isChecked();
+    form.CBLiveLoadPatterns = c.CBLiveLoadPatterns->isChecked();
     form.CBContinuousFixing = c.CBContinuousFixing->isChecked();
     form.CBPointFixing = c.CBPointFixing->isChecked();
     form.CBKlasExpIndex = c.CBKlasExp->currentIndex();
@@ -58,6 +59,7 @@ void ApplyFormState(const TMainControls& c, const FormState& form) {
     }
     c.CBNaklon->setChecked(form.CBNaklon);
     c.CBPermanentOnSlope->setChecked(form.CBPermanentOnSlope);
+    c.CBLiveLoadPatterns->setChecked(form.CBLiveLoadPatterns);
     c.CBContinuousFixing->setChecked(form.CBContinuousFixing);
     c.CBPointFixing->setChecked(form.CBPointFixing);
     c.CBKlasExp->setCurrentIndex(form.CBKlasExpIndex);

@@ -29,9 +29,9 @@ namespace {
 using formstyle::NewHeader;
 using formstyle::NewSpeedButton;
 
-const QRect kLeftColumn(8, 8, 467, 722);
-const QRect kRightColumn(488, 8, 467, 722);
-const QRect kBottomRow(8, 734, 947, 54);
+const QRect kLeftColumn(8, 8, 467, 746);
+const QRect kRightColumn(488, 8, 467, 746);
+const QRect kBottomRow(8, 758, 947, 54);
 constexpr QSize kSchemeSize(273, 193);
 constexpr int kSchemeFrame = 3;
 
@@ -227,6 +227,9 @@ QLayout* BuildFurtherParameters(QWidget& column, TMainControls& c) {
     c.LEBottomFixingLength = NewEdit(&column, "LEBottomFixingLength",
                                      "Расстояние между точками раскрепления нижнего пояса на опорах, м", "");
     c.LEBottomFixingLength->setEnabled(false);
+    c.CBLiveLoadPatterns = NewCheckBox(&column, "CBLiveLoadPatterns",
+                                       "Учитывать невыгодное расположение временной нагрузки", false);
+    c.CBLiveLoadPatterns->setEnabled(false);
 
     auto* block = new QVBoxLayout;
     block->setSpacing(3);
@@ -235,6 +238,7 @@ QLayout* BuildFurtherParameters(QWidget& column, TMainControls& c) {
     block->addWidget(c.CBPointFixing);
     block->addWidget(c.LEFixingLength);
     block->addWidget(c.LEBottomFixingLength);
+    block->addWidget(c.CBLiveLoadPatterns);
     return block;
 }
 

@@ -63,6 +63,7 @@ struct TMainControls {
     QCheckBox* CBPointFixing;
     LabeledEdit* LEFixingLength;
     LabeledEdit* LEBottomFixingLength;  // enabled for two and three spans only
+    QCheckBox* CBLiveLoadPatterns;      // enabled for two and three spans only
     // Result
     QTextBrowser* WBWindowReport;
     // Commands and contacts
@@ -85,7 +86,7 @@ struct TMainControls {
     LabeledEdit& EditFor(InputField field) const;
 };
 
-// Creates the controls on form (a widget of the fixed client size 963 x 791).
+// Creates the controls on form (a widget of the fixed client size 963 x 815).
 TMainControls BuildMainControls(QWidget& form);
 
 }  // namespace balka

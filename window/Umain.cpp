@@ -45,7 +45,7 @@ namespace balka {
 
 namespace {
 
-constexpr QSize kClientSize(963, 791);
+constexpr QSize kClientSize(963, 815);
 
 QUrl FileUrl(const std::filesystem::path& path) {
     return QUrl::fromLocalFile(FromPath(path));
@@ -144,7 +144,7 @@ void TFMain::ConnectHandlers() {
     }
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
              C.RB1Span, C.RB2Span, C.RB3Span, C.CBNaklon, C.CBPermanentOnSlope, C.CBContinuousFixing,
-             C.CBPointFixing}) {
+             C.CBPointFixing, C.CBLiveLoadPatterns}) {
         connect(button, &QAbstractButton::toggled, this, inputChanged);
     }
     for (QComboBox* list : {C.CBKlasExp, C.CBPredProgib, C.CBBeamSet, C.CBBeamMarka}) {
@@ -245,6 +245,7 @@ void TFMain::ApplyForm(const FormState& form) {
     C.LESpanB->setEnabled(form.SpanCount >= 2);
     C.LESpanC->setEnabled(form.SpanCount >= 3);
     C.LEBottomFixingLength->setEnabled(form.SpanCount >= 2);
+    C.CBLiveLoadPatterns->setEnabled(form.SpanCount >= 2);
     CBNaklonClick();
     CBContinuousFixingClick();
     if (Dialogs.FKlasExp != nullptr) {
@@ -274,8 +275,9 @@ void TFMain::ShowBitmapResource(PictureBox& image, const std::string& name) {
 void TFMain::RB1SpanClick() {
     C.LESpanB->setEnabled(false);
     C.LESpanC->setEnabled(false);
-    // A single span has no intermediate support.
+    // A single span has no intermediate support, nor an arrangement of the live load.
     C.LEBottomFixingLength->setEnabled(false);
+    C.CBLiveLoadPatterns->setEnabled(false);
     ShowScheme(1);
 }
 
@@ -283,6 +285,7 @@ void TFMain::RB2SpanClick() {
     C.LESpanB->setEnabled(true);
     C.LESpanC->setEnabled(false);
     C.LEBottomFixingLength->setEnabled(true);
+    C.CBLiveLoadPatterns->setEnabled(true);
     ShowScheme(2);
 }
 
@@ -290,6 +293,7 @@ void TFMain::RB3SpanClick() {
     C.LESpanB->setEnabled(true);
     C.LESpanC->setEnabled(true);
     C.LEBottomFixingLength->setEnabled(true);
+    C.CBLiveLoadPatterns->setEnabled(true);
     ShowScheme(3);
 }
 

@@ -630,6 +630,70 @@ TEST_F(CliTest, BottomFlangeOverTheSupportByHand) {
         << text.Out;
 }
 
+TEST_F(CliTest, LiveLoadPatternsListEveryArrangementAndEachRowItsGoverningOne) {
+    const std::filesystem::path design = Design(
+        "[scheme]\nspans = 3\nspan_a = 4\nspan_b = 4\nspan_c = 4\n[section]\nmark = Б240\n[options]\n"
+        "live_load_patterns = yes\n");
+    const Result result = Run("check", design, "--json");
+    ASSERT_LE(result.Status, 1) << result.Err;
+    const json document = json::parse(result.Out);
+    const json& patterns = document["patterns"];
+    ASSERT_EQ(patterns.size(), 7u);
+    const std::vector<std::vector<int>> sets{{1, 2, 3}, {1}, {2}, {1, 2}, {3}, {1, 3}, {2, 3}};
+    bool anyFailure = false;
+    for (std::size_t k = 0; k < patterns.size(); ++k) {
+        EXPECT_EQ(Keys(patterns[k]),
+                  (std::vector<std::string>{"live_spans", "design_input", "section", "summary"}));
+        EXPECT_EQ(patterns[k]["live_spans"].get<std::vector<int>>(), sets[k]);
+        for (const json& row : patterns[k]["summary"]) {
+            EXPECT_TRUE(row["pattern"].is_null());
+            anyFailure = anyFailure || row["verdict"] == "fail";
+        }
+    }
+    EXPECT_EQ(document["design_input"], patterns[0]["design_input"]);
+    EXPECT_EQ(document["section"], patterns[0]["section"]);
+    // Each row is the row of the arrangement with the largest utilisation for it.
+    const json& summary = document["summary"];
+    std::set<std::size_t> governingPatterns;
+    for (std::size_t i = 0; i < summary.size(); ++i) {
+        const std::size_t k = summary[i]["pattern"].get<std::size_t>();
+        governingPatterns.insert(k);
+        json own = summary[i];
+        own["pattern"] = nullptr;
+        EXPECT_EQ(own, patterns[k]["summary"][i]) << i;
+        if (!summary[i]["utilisation"].is_null()) {
+            for (const json& pattern : patterns) {
+                EXPECT_LE(pattern["summary"][i]["utilisation"].get<double>(),
+                          summary[i]["utilisation"].get<double>() * (1 + 1e-9))
+                    << i;
+            }
+        }
+    }
+    EXPECT_GT(governingPatterns.size(), 1u) << "some rows are governed by a partial arrangement";
+    EXPECT_EQ(result.Status, anyFailure ? 1 : 0);
+
+    const Result text = Run("check", design);
+    EXPECT_NE(text.Out.find("Проверка по прогибам | Пролет A | мм"), std::string::npos);
+    EXPECT_NE(text.Out.find(" | временная нагрузка на пролетах А и С\n"), std::string::npos) << text.Out;
+}
+
+// The option changes nothing where there is nothing to arrange: one span.
+TEST_F(CliTest, LiveLoadPatternsOnOneSpanChangeNoOutput) {
+    std::vector<std::string> outputs;
+    for (const char* option : {"no", "yes"}) {
+        const std::filesystem::path design =
+            Design(std::string("[scheme]\nspan_a = 4\n[options]\nlive_load_patterns = ") + option + "\n");
+        const std::filesystem::path out = Folder() / (std::string("out-") + option);
+        std::string all = Run("check", design, "--json --out '" + out.string() + "'").Out;
+        all += Run("check", design).Out;
+        for (const char* file : {"report.html", "window_report.html", "f1.bmp", "d1.bmp", "dw1.bmp"}) {
+            all += ReadBytes(out / file);
+        }
+        outputs.push_back(all);
+    }
+    EXPECT_EQ(outputs[0], outputs[1]);
+}
+
 std::set<std::string> FileNames(const std::filesystem::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {

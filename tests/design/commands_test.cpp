@@ -151,6 +151,106 @@ TEST(PrepareSelection, EveryRowInCatalogueOrder) {
     EXPECT_FALSE(steel.AllPassed);
 }
 
+// Two equal spans under the worked loads: the support moment, largest with the live load on both spans,
+// governs the strength checks; the sagging deflection, largest with the live load on one span, governs
+// each span's deflection.
+FormState TwoSpansArranged(const char* length) {
+    FormState form = ChooseSection("Набор 1", "Л240");
+    form.SpanCount = 2;
+    form.LESpanA = form.LESpanB = length;
+    form.CBLiveLoadPatterns = true;
+    return form;
+}
+
+TEST(PrepareArrangements, EachRowTakesTheArrangementThatWorksItHardest) {
+    const FormState form = TwoSpansArranged("4.8");
+    DesignInput input;
+    const Outcome<TCalculateSection> allSpans = PrepareCheck(form, kSep, SampleCatalog(), input);
+    ASSERT_TRUE(std::holds_alternative<TCalculateSection>(allSpans));
+    const Outcome<std::vector<LoadArrangement>> outcome = PrepareArrangements(form, SampleCatalog(), input);
+    const auto* arrangements = std::get_if<std::vector<LoadArrangement>>(&outcome);
+    ASSERT_NE(arrangements, nullptr);
+    ASSERT_EQ(arrangements->size(), 3u);
+    EXPECT_EQ((*arrangements)[0].Section, std::get<TCalculateSection>(allSpans))
+        << "the same all-spans check";
+
+    const std::vector<SummaryRow> rows = GoverningSummaryRows(*arrangements);
+    const auto rowOf = [&](SummaryCheck check, std::size_t part) {
+        for (const SummaryRow& row : rows) {
+            if (row.Check == check && row.Part == part) {
+                return row;
+            }
+        }
+        ADD_FAILURE() << "no row";
+        return SummaryRow{};
+    };
+    for (SummaryCheck check : {SummaryCheck::Tension, SummaryCheck::WebShear, SummaryCheck::Glue}) {
+        EXPECT_EQ(rowOf(check, 0).Arrangement, 0u) << static_cast<int>(check);
+    }
+    EXPECT_EQ(rowOf(SummaryCheck::Deflection, 0).Arrangement, 1u) << "live load on span A alone";
+    EXPECT_EQ(rowOf(SummaryCheck::Deflection, 1).Arrangement, 2u) << "live load on span B alone";
+    // The governing row is that arrangement's own row, values and verdict.
+    const SummaryRow deflection = rowOf(SummaryCheck::Deflection, 0);
+    const LoadArrangement& spanA = (*arrangements)[1];
+    EXPECT_EQ(deflection.Acting, spanA.Section.Spans[0].Deflection);
+    EXPECT_GT(spanA.Section.Spans[0].Deflection, (*arrangements)[0].Section.Spans[0].Deflection * 1.1);
+    // At 4.8 m the deflection passes with both spans loaded and fails with one.
+    EXPECT_TRUE((*arrangements)[0].Section.Spans[0].DeflectionPassed);
+    EXPECT_EQ(deflection.State, VerdictState::Fail);
+    // Rows without a utilisation in any arrangement stay with the first.
+    EXPECT_EQ(rowOf(SummaryCheck::PrincipalStress, 0).Arrangement, 0u);
+}
+
+TEST(PrepareArrangements, NoneWithoutTheOptionOrWithOneSpan) {
+    for (const auto& [spans, option] : {std::pair{2, false}, std::pair{1, true}}) {
+        FormState form = TwoSpansArranged("4");
+        form.SpanCount = spans;
+        form.CBLiveLoadPatterns = option;
+        DesignInput input;
+        ASSERT_TRUE(
+            std::holds_alternative<TCalculateSection>(PrepareCheck(form, kSep, SampleCatalog(), input)));
+        const Outcome<std::vector<LoadArrangement>> outcome =
+            PrepareArrangements(form, SampleCatalog(), input);
+        ASSERT_TRUE(std::holds_alternative<std::vector<LoadArrangement>>(outcome));
+        EXPECT_TRUE(std::get<std::vector<LoadArrangement>>(outcome).empty());
+    }
+}
+
+// With the option, a selected section keeps the numbers of the live load on every span but the worst
+// verdicts and the largest utilisation over the arrangements.
+TEST(VisitSelection, ArrangedRowsTakeTheWorstVerdictsAndLargestUtilisation) {
+    const FormState arranged = TwoSpansArranged("4.8");
+    FormState plain = arranged;
+    plain.CBLiveLoadPatterns = false;
+    std::vector<std::pair<TCalculateSection, SelectionRow>> withOption;
+    std::vector<std::pair<TCalculateSection, SelectionRow>> without;
+    DesignInput input;
+    ASSERT_EQ(VisitSelection(
+                  arranged, kSep, SampleCatalog(), input,
+                  [&](const TCalculateSection& s, const SelectionRow& r) { withOption.emplace_back(s, r); }),
+              std::nullopt);
+    ASSERT_EQ(VisitSelection(
+                  plain, kSep, SampleCatalog(), input,
+                  [&](const TCalculateSection& s, const SelectionRow& r) { without.emplace_back(s, r); }),
+              std::nullopt);
+    ASSERT_EQ(withOption.size(), without.size());
+    const std::size_t lvl = 1;  // Л240, whose deflection fails only with one span loaded
+    EXPECT_TRUE(without[lvl].first.DeflectionPassed);
+    EXPECT_FALSE(withOption[lvl].first.DeflectionPassed);
+    EXPECT_FALSE(withOption[lvl].first.Spans[0].DeflectionPassed);
+    EXPECT_FALSE(withOption[lvl].second.DeflectionPassed);
+    EXPECT_EQ(withOption[lvl].first.Spans[0].Deflection, without[lvl].first.Spans[0].Deflection)
+        << "the numbers stay those of every span loaded";
+    for (std::size_t i = 0; i < without.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(withOption[i].first.TensionStress, without[i].first.TensionStress);
+        ASSERT_EQ(withOption[i].second.Utilisation.has_value(), without[i].second.Utilisation.has_value());
+        if (without[i].second.Utilisation) {
+            EXPECT_GE(*withOption[i].second.Utilisation, *without[i].second.Utilisation);
+        }
+    }
+}
+
 TEST(PrepareSelection, EmptyCatalogueAndBadInput) {
     DesignInput input;
     const Outcome<std::vector<TCalculateSection>> empty =

@@ -98,6 +98,7 @@ TEST(DesignText, ReadBackGivesTheSameForm) {
              f.CBNaklon = true;
              f.CBPermanentOnSlope = true;
              f.LEBottomFixingLength = "1,5";
+             f.CBLiveLoadPatterns = true;
          }},
         {"texts an INI value changes: blanks at the ends, quotes, ; and # after a blank",
          [](FormState& f) {
@@ -161,6 +162,7 @@ TEST(DesignText, EveryKeyTheReaderKnowsIsWritten) {
     form.Project = {"Объект", "Элемент", "Проектировщик"};
     form.CBPermanentOnSlope = true;
     form.LEBottomFixingLength = "1,5";
+    form.CBLiveLoadPatterns = true;
     const std::string text = DesignText(form);
     std::set<std::string> written;
     std::string section;

@@ -173,6 +173,80 @@ TEST(RunAnalysis, PermanentLoadOnTheSlopeIsReducedByTheCosineAlone) {
     EXPECT_EQ(horizontal.MaxMoment, analysed(false, false).MaxMoment);
 }
 
+TEST(LiveLoadArrangements, AllSpansFirstThenEveryOtherSetOnlyWithTheOptionAndSeveralSpans) {
+    FormState form = WorkedForm();
+    form.CBLiveLoadPatterns = true;
+    using Sets = std::vector<std::vector<int>>;
+    form.SpanCount = 2;
+    EXPECT_EQ(LiveLoadArrangements(form), (Sets{{1, 2}, {1}, {2}}));
+    form.SpanCount = 3;
+    EXPECT_EQ(LiveLoadArrangements(form), (Sets{{1, 2, 3}, {1}, {2}, {1, 2}, {3}, {1, 3}, {2, 3}}));
+    form.SpanCount = 1;
+    EXPECT_EQ(LiveLoadArrangements(form), Sets{});
+    form.SpanCount = 3;
+    form.CBLiveLoadPatterns = false;
+    EXPECT_EQ(LiveLoadArrangements(form), Sets{});
+}
+
+// Equal spans of 4 m under a uniform live load q = 100 kgf/m alone (unit factors), against the tables of
+// continuous beams (for instance the coefficient tables of Winkler, or any structural handbook):
+// two spans: sagging 9/128 qL² = 0.0703 qL² with both loaded, 49/512 qL² = 0.0957 qL² with one;
+// three spans: 0.080 qL² in the end span with all loaded, 0.10125 qL² with the end spans loaded (support
+// moments −qL²/20), 0.075 qL² in the middle span loaded alone.
+TEST(AnalyseLiveArrangement, TextbookMomentsOfEqualSpans) {
+    struct Case {
+        int Spans;
+        std::vector<int> Loaded;
+        std::size_t Span;  // whose sagging moment is looked at, from 0
+        double Coefficient;
+    };
+    const Case cases[] = {
+        {2, {1, 2}, 0, 9.0 / 128.0}, {2, {1}, 0, 49.0 / 512.0}, {2, {2}, 1, 49.0 / 512.0},
+        {3, {1, 2, 3}, 0, 0.08},     {3, {1, 3}, 0, 0.10125},   {3, {1, 3}, 2, 0.10125},
+        {3, {2}, 1, 0.075},
+    };
+    const double qL2 = 100.0 * 4.0 * 4.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.Loaded) + " of " + std::to_string(c.Spans));
+        FormState form = WorkedForm();
+        form.SpanCount = c.Spans;
+        form.LESpanA = form.LESpanB = form.LESpanC = "4";
+        form.LEConstLoadValue = "0";
+        form.LETempLoadValue = "100";
+        form.LETempLoadYf = "1";
+        form.LETempLoadKd = "1";
+        form.CBLiveLoadPatterns = true;
+        const DesignInput allSpans = Analysed(form);
+        const Outcome<DesignInput> arranged = AnalyseLiveArrangement(form, allSpans, c.Loaded);
+        ASSERT_TRUE(std::holds_alternative<DesignInput>(arranged));
+        const DesignInput& input = std::get<DesignInput>(arranged);
+        EXPECT_NEAR(input.Spans[c.Span].MomentExtreme, c.Coefficient * qL2, 1e-6 * qL2);
+        // What does not depend on the live load's place is the all-spans run's.
+        EXPECT_EQ(input.Md1, allSpans.Md1);
+        EXPECT_EQ(input.Spans[c.Span].VibUnitDeflection, allSpans.Spans[c.Span].VibUnitDeflection);
+        EXPECT_EQ(input.Spans[c.Span].DeflectionLimit, allSpans.Spans[c.Span].DeflectionLimit);
+    }
+}
+
+TEST(AnalyseLiveArrangement, AllSpansLoadedRepeatsTheMainAnalysisExactly) {
+    FormState form = WorkedForm();
+    form.SpanCount = 3;
+    form.LESpanB = "4";
+    form.LESpanC = "3";
+    form.CBNaklon = true;
+    const DesignInput allSpans = Analysed(form);
+    const Outcome<DesignInput> again = AnalyseLiveArrangement(form, allSpans, {1, 2, 3});
+    ASSERT_TRUE(std::holds_alternative<DesignInput>(again));
+    const DesignInput& input = std::get<DesignInput>(again);
+    EXPECT_EQ(input.MaxMoment, allSpans.MaxMoment);
+    EXPECT_EQ(input.MaxShear, allSpans.MaxShear);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(input.Spans[i].UnitDeflection, allSpans.Spans[i].UnitDeflection);
+        EXPECT_EQ(input.Spans[i].MomentEnd, allSpans.Spans[i].MomentEnd);
+    }
+    EXPECT_EQ(input.Diagram.size(), allSpans.Diagram.size());
+}
+
 TEST(RunAnalysis, TwoSpansShareTheSupportPoint) {
     FormState form = WorkedForm();
     form.SpanCount = 2;

@@ -224,6 +224,58 @@ TEST(CheckReportStability, BottomFlangeOverEachSupportWhenItsRestraintIsGiven) {
     EXPECT_FALSE(Has(without.Write(form), "нижн"));
 }
 
+// Three spans of 6, 4 and 3 m with the live load arranged: chapter 1 lists the seven arrangements, each
+// check names the one its numbers come from, the summary table has a column of them, and the diagrams of
+// moments and shears are envelopes.
+TEST(CheckReportArrangements, ListedNamedPerCheckAndInTheSummary) {
+    FormState form = reporttest::BeamForm(3, false);
+    form.CBLiveLoadPatterns = true;
+    WrittenReport w(form);
+    ASSERT_EQ(w.Arrangements.size(), 7u);
+    const std::string& html = w.Write(form);
+    EXPECT_TRUE(Has(html, "Учтено невыгодное расположение временной нагрузки"));
+    EXPECT_TRUE(
+        Has(html, "1) временная нагрузка на всех пролетах;<br>2) временная нагрузка на пролете А;<br>"));
+    EXPECT_TRUE(Has(html, "7) временная нагрузка на пролетах В и С.<br>"));
+    const std::vector<SummaryRow> rows = GoverningSummaryRows(w.Arrangements);
+    // The deflection of span A: its section names its arrangement and shows that arrangement's numbers.
+    const SummaryRow* deflectionA = nullptr;
+    for (const SummaryRow& row : rows) {
+        deflectionA = row.Check == SummaryCheck::Deflection && row.Part == 0 ? &row : deflectionA;
+    }
+    ASSERT_NE(deflectionA, nullptr);
+    ASSERT_TRUE(deflectionA->Arrangement.has_value());
+    const LoadArrangement& governing = w.Arrangements[*deflectionA->Arrangement];
+    EXPECT_NE(governing.LiveSpans, (std::vector<int>{1, 2, 3}))
+        << "a partial arrangement deflects span A most";
+    const std::string deflection = SectionText(html, "Проверка по прогибам");
+    EXPECT_TRUE(Has(deflection, "<b>Пролет A.</b><br><br>Определяющее загружение: временная нагрузка " +
+                                    ArrangementPlace(governing.LiveSpans, 3) + ".<br><br>"))
+        << deflection;
+    EXPECT_TRUE(Has(deflection, "f<font size=\"-2\"> 0</font> = " +
+                                    FormatNumber(governing.Section.Spans[0].BendingDeflection, ',') +
+                                    " мм."));
+    EXPECT_EQ(Count(SectionText(html, "Проверка прочности растянутого пояса"), "Определяющее загружение"),
+              1u);
+
+    const std::vector<std::string> summary = TableRows(html, "Обобщенные данные");
+    EXPECT_TRUE(Has(summary[0], ">Загружение</td>")) << summary[0];
+    EXPECT_TRUE(summary[1].ends_with(
+        "<td align=\"center\">" + ArrangementShortPlace(w.Arrangements[*rows[0].Arrangement].LiveSpans, 3) +
+        "</td>"))
+        << summary[1];
+    EXPECT_TRUE(Has(html, "Огибающая эпюра изгибающих моментов M"));
+    EXPECT_TRUE(Has(html, "Огибающая эпюра поперечных сил Q"));
+
+    // Without the option none of it.
+    form.CBLiveLoadPatterns = false;
+    WrittenReport plain(form);
+    const std::string& plainHtml = plain.Write(form);
+    for (const char* text : {"Учтено невыгодное", "Определяющее загружение", ">Загружение<", "Огибающая"}) {
+        EXPECT_FALSE(Has(plainHtml, text)) << text;
+    }
+}
+
 TEST(CheckReportVibration, CategoryWithoutTheCheckIsOneSentence) {
     FormState form = reporttest::BeamForm(2, false);
     form.FTemporaryLoad.Page = TemporaryLoadPage::Snow;

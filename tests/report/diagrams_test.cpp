@@ -164,6 +164,42 @@ TEST(Diagram, OfACheckedBeamCarriesTheAnalysis) {
     EXPECT_FALSE(DiagramOf(DiagramKind::Shear, written.Input, written.Section, ',').PositiveDown);
 }
 
+// Two spans with the live load arranged: the envelope bounds every arrangement's own diagram and touches
+// each arrangement's extreme values.
+TEST(Diagram, EnvelopeBoundsEveryArrangement) {
+    FormState form = reporttest::BeamForm(2, false);
+    form.CBLiveLoadPatterns = true;
+    reporttest::WrittenReport written(form);
+    ASSERT_EQ(written.Arrangements.size(), 3u);
+    for (const DiagramKind kind : {DiagramKind::Moment, DiagramKind::Shear}) {
+        const TDiagram envelope = EnvelopeOf(kind, written.Arrangements, ',');
+        ASSERT_EQ(envelope.Lower.size(), envelope.Value.size());
+        EXPECT_EQ(envelope.Supports, (std::vector<double>{0, 6000, 10000}));
+        for (std::size_t i = 0; i < envelope.X.size(); ++i) {
+            EXPECT_LE(envelope.Lower[i], envelope.Value[i]);
+        }
+        const auto lowest = std::min_element(envelope.Lower.begin(), envelope.Lower.end());
+        const double top = *std::max_element(envelope.Value.begin(), envelope.Value.end());
+        for (const LoadArrangement& arrangement : written.Arrangements) {
+            const TDiagram own = DiagramOf(kind, arrangement.Input, arrangement.Section, ',');
+            EXPECT_LE(*std::max_element(own.Value.begin(), own.Value.end()), top + 1e-9);
+            EXPECT_GE(*std::min_element(own.Value.begin(), own.Value.end()), *lowest - 1e-9);
+        }
+    }
+    // The sagging moment of span A is largest with the live load on span A alone.
+    const TDiagram moments = EnvelopeOf(DiagramKind::Moment, written.Arrangements, ',');
+    EXPECT_NEAR(*std::max_element(moments.Value.begin(), moments.Value.end()),
+                written.Arrangements[1].Input.Spans[0].MomentExtreme, 1e-9);
+    // The diagram set of the check: the envelopes, and the elastic line of the governing arrangement.
+    const std::vector<TCaptionedDiagram> set =
+        CheckDiagrams(written.Input, written.Section, written.Arrangements,
+                      GoverningSummaryRows(written.Arrangements), ',');
+    ASSERT_EQ(set.size(), 3u);
+    EXPECT_FALSE(set[0].Diagram.Lower.empty());
+    EXPECT_TRUE(set[2].Diagram.Lower.empty());
+    EXPECT_EQ(set[2].Caption, DiagramCaption(DiagramKind::Deflection) + ", временная нагрузка на пролете А");
+}
+
 }  // namespace
 
 }  // namespace balka

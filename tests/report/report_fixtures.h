@@ -70,6 +70,7 @@ struct WrittenReport {
     frm::fakes::FakePictureServices Services;
     DesignInput Input;
     TCalculateSection Section;
+    std::vector<LoadArrangement> Arrangements;  // when the form arranges the live load
     CheckReport Report;
     int FormulaCounter = 0;
 
@@ -81,10 +82,17 @@ struct WrittenReport {
         } else {
             ADD_FAILURE() << "the worked form was refused";
         }
+        Outcome<std::vector<LoadArrangement>> arranged = PrepareArrangements(form, WorkedCatalog(), Input);
+        if (auto* arrangements = std::get_if<std::vector<LoadArrangement>>(&arranged)) {
+            Arrangements = std::move(*arrangements);
+        } else {
+            ADD_FAILURE() << "the arrangements of the worked form were refused";
+        }
     }
 
     const std::string& Write(const FormState& form) {
-        Report = WriteCheckReport(form, Section, Input, kComma, Folder.Path(), FormulaCounter, Services);
+        Report = WriteCheckReport(form, Section, Input, kComma, Folder.Path(), FormulaCounter, Services,
+                                  Arrangements);
         return Report.Document;
     }
 };

@@ -38,7 +38,7 @@ void Choose(QComboBox& list, int index) {
 
 TEST_F(MainWindowTest, StartsWithTheDesignTimeValues) {
     EXPECT_EQ(Main().windowTitle(), QString("Ортамакс-Балка 1.0"));
-    EXPECT_EQ(Main().size(), QSize(963, 791));
+    EXPECT_EQ(Main().size(), QSize(963, 815));
     EXPECT_EQ(Main().minimumSize(), Main().maximumSize());
     EXPECT_FALSE(Main().windowFlags() & Qt::WindowMaximizeButtonHint);
 
@@ -73,6 +73,8 @@ TEST_F(MainWindowTest, StartsWithTheDesignTimeValues) {
     EXPECT_FALSE(C().CBNaklon->isChecked());
     EXPECT_FALSE(C().CBPermanentOnSlope->isChecked());
     EXPECT_FALSE(C().CBPermanentOnSlope->isEnabled());
+    EXPECT_FALSE(C().CBLiveLoadPatterns->isChecked());
+    EXPECT_FALSE(C().CBLiveLoadPatterns->isEnabled());
     EXPECT_TRUE(C().CBContinuousFixing->isChecked());
     EXPECT_FALSE(C().CBPointFixing->isChecked());
     EXPECT_FALSE(C().CBPointFixing->isEnabled());
@@ -118,6 +120,7 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
         {"RB3Span", "Три пролета"},
         {"CBNaklon", "Наклонная балка"},
         {"CBPermanentOnSlope", "Постоянная нагрузка на 1 м² ската"},
+        {"CBLiveLoadPatterns", "Учитывать невыгодное расположение временной нагрузки"},
         {"CBContinuousFixing", "Сжатый пояс балки имеет сплошное раскрепление из плоскости"},
         {"CBPointFixing", "Сжатый пояс балки имеет промежуточное раскрепление из плоскости"}};
     for (const Named& button : buttons) {
@@ -148,6 +151,7 @@ TEST_F(MainWindowTest, SpanButtonsAndInclinationChooseTheSchemeAndTheEdits) {
     };
     C().LEBottomFixingLength->setText("1,5");
     C().CBPermanentOnSlope->setChecked(true);
+    C().CBLiveLoadPatterns->setChecked(true);
     for (const Step& step : steps) {
         step.Click->click();
         SCOPED_TRACE(step.Scheme);
@@ -158,10 +162,12 @@ TEST_F(MainWindowTest, SpanButtonsAndInclinationChooseTheSchemeAndTheEdits) {
         EXPECT_EQ(C().LEAngle->Edit().isEnabled(), step.Angle);
         EXPECT_EQ(C().CBPermanentOnSlope->isEnabled(), step.Angle);
         EXPECT_EQ(C().LEBottomFixingLength->Edit().isEnabled(), step.SpanB);
+        EXPECT_EQ(C().CBLiveLoadPatterns->isEnabled(), step.SpanB);
         EXPECT_TRUE(C().LESpanA->Edit().isEnabled());
         // A disabled control keeps what was typed or ticked; the validation leaves it unread.
         EXPECT_EQ(Main().ReadForm().LEBottomFixingLength, "1,5");
         EXPECT_TRUE(Main().ReadForm().CBPermanentOnSlope);
+        EXPECT_TRUE(Main().ReadForm().CBLiveLoadPatterns);
     }
     EXPECT_EQ(C().SpanButtons->checkedId(), 1);
     EXPECT_EQ(Main().ReadForm().SpanCount, 1);

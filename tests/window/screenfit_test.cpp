@@ -122,7 +122,7 @@ TEST_F(ScreenFitTest, OnTheLargeScreenTheWindowsAreAsDrawnAndNothingScrolls) {
         sizes.push_back(dialog->size());
     }
     ShowOn(Main(), large);
-    EXPECT_EQ(Main().size(), QSize(963, 791));
+    EXPECT_EQ(Main().size(), QSize(963, 815));
     EXPECT_FALSE(Scrolls(Main()));
     ExpectWithinScreen(Main(), large);
     for (std::size_t i = 0; i < std::size(dialogs); ++i) {
@@ -138,10 +138,10 @@ TEST_F(ScreenFitTest, OnTheSmallScreenTheMainWindowScrollsToEveryControl) {
     QScreen& small = ScreenNamed("small-150");
     ShowOn(Main(), small);
     ExpectWithinScreen(Main(), small);
-    EXPECT_LT(Main().height(), 791);
+    EXPECT_LT(Main().height(), 815);
     EXPECT_LT(Main().width(), 963);
     EXPECT_EQ(Main().minimumSize(), Main().maximumSize());
-    EXPECT_EQ(Find<QWidget>(Main(), "Form").size(), QSize(963, 791));  // the form itself is as drawn
+    EXPECT_EQ(Find<QWidget>(Main(), "Form").size(), QSize(963, 815));  // the form itself is as drawn
     EXPECT_TRUE(Scrolls(Main()));
     ExpectEveryControlReachable(Main());
 }
@@ -150,7 +150,7 @@ TEST_F(ScreenFitTest, OnALaptopScreenTheMainWindowScrollsDownOnly) {
     QScreen& laptop = ScreenNamed("laptop-125");
     ShowOn(Main(), laptop);
     ExpectWithinScreen(Main(), laptop);
-    EXPECT_LT(Main().height(), 791);
+    EXPECT_LT(Main().height(), 815);
     EXPECT_EQ(Main().width(), 963 + Scroller(Main()).verticalScrollBar()->width());
     EXPECT_EQ(Scroller(Main()).horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(Scroller(Main()).verticalScrollBar()->maximum(), 0);

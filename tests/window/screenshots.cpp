@@ -105,5 +105,15 @@ int main(int argc, char* argv[]) {
     forms.FMain->hide();
     TFProject project(forms.FMain.get(), forms.FMain->ReadForm().Project);
     Save(project, folder, "FProject");
+
+    // Two spans with the live load arranged unfavourably: each row of the summary names its arrangement.
+    FormState arranged = forms.FMain->ReadForm();
+    arranged.SpanCount = 2;
+    arranged.LESpanA = "4";
+    arranged.LESpanB = "4";
+    arranged.CBLiveLoadPatterns = true;
+    forms.FMain->ApplyForm(arranged);
+    forms.FMain->CheckSection();
+    Save(*forms.FMain, folder, "FMain_patterns");
     return 0;
 }
