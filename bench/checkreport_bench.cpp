@@ -73,6 +73,30 @@ void BM_CheckCommandThreeSpanInclined(benchmark::State& state) {
     std::filesystem::remove_all(reportFolder);
 }
 
+// The same check with the live load arranged unfavourably: seven arrangements analysed and checked, one
+// report. Target: a median under 60 ms.
+void BM_CheckCommandThreeSpanInclinedArranged(benchmark::State& state) {
+    EnsureGuiApplication();
+    TQtPictureServices services;
+    const SectionCatalog catalog = OneSectionCatalog();
+    FormState form = ThreeSpanInclinedForm(catalog);
+    form.CBLiveLoadPatterns = true;
+    const std::filesystem::path reportFolder =
+        std::filesystem::temp_directory_path() / "balka-checkreport-arranged-bench";
+    for (auto _ : state) {
+        DesignInput input;
+        const Outcome<CheckCommandResult> outcome =
+            RunCheckCommand(form, '.', catalog, reportFolder, input, services);
+        const auto* result = std::get_if<CheckCommandResult>(&outcome);
+        if (result == nullptr || result->Arrangements.size() != 7) {
+            state.SkipWithError("the check did not go over the seven arrangements");
+            break;
+        }
+        state.counters["pictures"] = result->FormulaCounter - 1;
+    }
+    std::filesystem::remove_all(reportFolder);
+}
+
 void BM_DiagramSetThreeSpanInclined(benchmark::State& state) {
     EnsureGuiApplication();
     TQtPictureServices services;
@@ -104,6 +128,10 @@ BENCHMARK(BM_DiagramSetThreeSpanInclined)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CheckCommandThreeSpanInclined)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CheckCommandThreeSpanInclinedArranged)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

@@ -71,6 +71,29 @@ void BM_SelectionOverTenThousandSections(benchmark::State& state) {
     }
 }
 
+// The same with the live load arranged unfavourably: seven arrangements analysed once, every section
+// checked under each. Target: a median under 40 ms.
+void BM_SelectionOverTenThousandSectionsArranged(benchmark::State& state) {
+    const SectionCatalog catalog = GeneratedCatalog();
+    FormState form = ThreeSpanForm(catalog);
+    form.CBLiveLoadPatterns = true;
+    for (auto _ : state) {
+        DesignInput input;
+        std::size_t rows = 0;
+        bool lastPassed = false;
+        const std::optional<Refusal> refusal =
+            VisitSelection(form, '.', catalog, input, [&](const TCalculateSection&, const SelectionRow& row) {
+                ++rows;
+                lastPassed = row.AllPassed;
+            });
+        if (refusal || rows != 10000) {
+            state.SkipWithError("the selection did not check every section");
+            break;
+        }
+        benchmark::DoNotOptimize(lastPassed);
+    }
+}
+
 void BM_SelectionCommandTenThousandSections(benchmark::State& state) {
     const SectionCatalog catalog = GeneratedCatalog();
     const FormState form = ThreeSpanForm(catalog);
@@ -138,6 +161,10 @@ BENCHMARK(BM_SelectionFromCatalogueFile)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SelectionOverTenThousandSectionsArranged)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_SelectionOverTenThousandSections)
     ->Unit(benchmark::kMillisecond)

@@ -67,6 +67,8 @@ std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparat
     }
     const std::vector<LoadArrangement>& arrangements = std::get<std::vector<LoadArrangement>>(analysed);
     const FlangeRestraint restraint = FlangeRestraintOf(form);
+    std::vector<SummaryRow> scratch;
+    TCalculateSection arranged;
     for (const SectionSet& set : catalog.Sets) {
         for (const TMarka& row : set.Sections) {
             const TCalculateSection blank = SectionForSelection(row, input.Spans.size());
@@ -80,10 +82,10 @@ std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparat
             // utilisations.
             std::optional<double> utilisation;
             for (std::size_t k = 1; k < arrangements.size(); ++k) {
-                TCalculateSection arranged = blank;
+                arranged = blank;
                 CalculateSection(arranged, arrangements[k].Input, restraint);
                 KeepWorstVerdicts(section, arranged);
-                const std::optional<double> u = LargestUtilisation(arranged, arrangements[k].Input);
+                const std::optional<double> u = LargestUtilisation(arranged, arrangements[k].Input, scratch);
                 if (u && (!utilisation || *u > *utilisation)) {
                     utilisation = u;
                 }

@@ -25,8 +25,15 @@ SelectionRow SelectionRowOf(const TCalculateSection& s, const DesignInput& input
 }
 
 std::optional<double> LargestUtilisation(const TCalculateSection& s, const DesignInput& input) {
+    std::vector<SummaryRow> rows;
+    return LargestUtilisation(s, input, rows);
+}
+
+std::optional<double> LargestUtilisation(const TCalculateSection& s, const DesignInput& input,
+                                         std::vector<SummaryRow>& scratch) {
+    SummaryRowsInto(s, input, scratch);
     std::optional<double> largest;
-    for (const SummaryRow& summary : SummaryRows(s, input)) {
+    for (const SummaryRow& summary : scratch) {
         if (summary.Utilisation && (!largest || *summary.Utilisation > *largest)) {
             largest = summary.Utilisation;
         }

@@ -28,7 +28,14 @@ std::optional<double> UtilisationOf(const SummaryRow& row) {
 
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInput& input) {
     std::vector<SummaryRow> rows;
+    SummaryRowsInto(s, input, rows);
+    return rows;
+}
+
+void SummaryRowsInto(const TCalculateSection& s, const DesignInput& input, std::vector<SummaryRow>& rows) {
+    rows.clear();
     const std::size_t spans = s.Spans.size();
+    rows.reserve(6 + 3 * spans + s.BottomFlange.size() + PrincipalSectionCount(spans));
     const auto perSpan = [&](SummaryCheck check, std::string_view unit, auto acting, auto limit, auto state) {
         for (std::size_t i = 0; i < spans; ++i) {
             rows.push_back({check, i, spans, unit, acting(i), limit(i), state(i)});
@@ -67,7 +74,6 @@ std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInpu
     for (SummaryRow& row : rows) {
         row.Utilisation = UtilisationOf(row);
     }
-    return rows;
 }
 
 bool IsUtilisationTie(double a, double b) {
