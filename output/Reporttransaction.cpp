@@ -28,12 +28,41 @@ std::string DiscardedPrefix(const fs::path& report) {
 }
 constexpr const char* kInsideStagingPrefix = ".new-";
 
+// Removes a folder and what it holds while another run may be removing the same folder: a discarded
+// report is removed by its own run outside the lock and, if that run is slow, as a leftover by the next
+// one. Entries that vanish meanwhile are no error; a few passes take what appeared meanwhile. (The
+// library's remove_all of the Windows builds can loop for ever when an entry it listed is gone.)
+bool RemoveTree(const fs::path& folder, std::error_code& error) {
+    for (int pass = 0; pass < 3; ++pass) {
+        std::vector<fs::path> entries;
+        std::error_code listing;
+        for (fs::directory_iterator it(folder, listing), end; !listing && it != end; it.increment(listing)) {
+            entries.push_back(it->path());
+        }
+        for (const fs::path& entry : entries) {
+            std::error_code ignored;
+            if (fs::symlink_status(entry, ignored).type() == fs::file_type::directory) {
+                RemoveTree(entry, ignored);
+            } else {
+                fs::remove(entry, ignored);
+            }
+        }
+        error.clear();
+        fs::remove(folder, error);
+        if (!error || !fs::exists(fs::symlink_status(folder, listing))) {
+            error.clear();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool StartsWith(const fs::path& name, const std::string& prefix) {
     return name.filename().string().starts_with(prefix);
 }
 
 // Folders of transactions that ended before their commit or cleanup. The lock is held, so no other
-// transaction owns them.
+// transaction writes them; a discarded report may still be on its way out by its own run.
 void RemoveLeftovers(const fs::path& report) {
     std::error_code ignored;
     std::vector<fs::path> leftovers;
@@ -49,7 +78,7 @@ void RemoveLeftovers(const fs::path& report) {
         }
     }
     for (const fs::path& leftover : leftovers) {
-        fs::remove_all(leftover, ignored);
+        RemoveTree(leftover, ignored);
     }
 }
 
@@ -97,7 +126,7 @@ TReportTransaction::TReportTransaction(fs::path reportFolder, ReportFolderUse us
 TReportTransaction::~TReportTransaction() {
     if (!Committed_) {
         std::error_code ignored;
-        fs::remove_all(Staging_, ignored);
+        RemoveTree(Staging_, ignored);
     }
 }
 
@@ -137,7 +166,7 @@ void TReportTransaction::CommitBySwap(const KeepFromOld& keep) {
                 fs::copy_file(Staging_ / name, inside / name, error);
             }
         }
-        fs::remove_all(Staging_, error);
+        RemoveTree(Staging_, error);
         Staging_ = inside;
         StagingInside_ = true;
         CommitInPlace(keep);
@@ -168,13 +197,13 @@ void TReportTransaction::CommitInPlace(const KeepFromOld& keep) {
             fs::remove(Report_ / name, error);
         }
     }
-    fs::remove_all(Staging_, error);
+    RemoveTree(Staging_, error);
 }
 
 void RemoveDiscardedReport(const fs::path& folder) {
     if (!folder.empty()) {
         std::error_code ignored;
-        fs::remove_all(folder, ignored);
+        RemoveTree(folder, ignored);
     }
 }
 
