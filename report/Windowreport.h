@@ -3,6 +3,7 @@
 // cells, a legend of the colours, and the diagrams.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "design/Tcalculatesection.h"
@@ -19,9 +20,11 @@ struct TPictureRef {
 
 // The document for a section calculated for input, titled and headed by one line of text naming what it
 // belongs to (CheckCaption): the summary rows with their utilisation, the governing row in bold, the legend,
-// and under it the pictures given (the diagrams).
+// and under it the pictures given (the diagrams). The title block (TitleBlockHtml), when given, opens the
+// body.
 std::string WindowReportDocument(const TCalculateSection& section, const DesignInput& input,
                                  const VerdictColours& colours, char decimalSeparator,
-                                 const std::string& caption, const std::vector<TPictureRef>& pictures = {});
+                                 const std::string& caption, const std::vector<TPictureRef>& pictures = {},
+                                 std::string_view titleBlock = {});
 
 }  // namespace balka
