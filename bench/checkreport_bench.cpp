@@ -2,7 +2,8 @@
 // the supports only, the checks of the chosen section, every formula picture drawn with the Qt canvas and
 // written, the scheme picture, and both documents saved. Target: a median under 60 ms (30 ms with the
 // diagrams). And the diagrams alone: the three of the report drawn on the Qt canvas and encoded as
-// pictures, under 3 ms.
+// pictures, under 3 ms. And the PDF of a full report (the window's "Сохранить отчет в PDF…", balka-cli's
+// --pdf) of a three-span inclined beam held at points: under 300 ms.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include "output/qt/Qtpictureservices.h"
 #include "report/Diagrams.h"
 #include "report/Reportcommands.h"
+#include "report/qt/Reportpdf.h"
 
 namespace balka {
 
@@ -52,6 +54,45 @@ FormState ThreeSpanInclinedForm(const SectionCatalog& catalog) {
     return form;
 }
 
+// The design of the PDF benchmark: spans of 5, 4 and 1 m at 30°, the compressed flange held at points
+// 1.5 m apart.
+FormState PointRestrainedInclinedForm(const SectionCatalog& catalog) {
+    FormState form = StartupFormState(catalog);
+    form.SpanCount = 3;
+    form.CBNaklon = true;
+    form.LEAngle = "30";
+    form.LESpanA = "5";
+    form.LESpanB = "4";
+    form.LESpanC = "1";
+    form.CBContinuousFixing = false;
+    form.CBPointFixing = true;
+    form.LEFixingLength = "1.5";
+    form.Project = {"Жилой дом, ул. Лесная, 5", "Балка перекрытия Б-1", "Иванов И. И."};
+    return form;
+}
+
+void BM_ReportPdfThreeSpanInclined(benchmark::State& state) {
+    EnsureGuiApplication();
+    TQtPictureServices services;
+    const SectionCatalog catalog = OneSectionCatalog();
+    const FormState form = PointRestrainedInclinedForm(catalog);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "balka-reportpdf-bench";
+    DesignInput input;
+    const Outcome<CheckCommandResult> outcome =
+        RunCheckCommand(form, '.', catalog, folder / "report", input, services, DocumentStamp{});
+    const auto* result = std::get_if<CheckCommandResult>(&outcome);
+    if (result == nullptr) {
+        state.SkipWithError("the check was refused");
+        return;
+    }
+    const std::filesystem::path pdf = folder / "report.pdf";
+    for (auto _ : state) {
+        SaveReportPdf(result->Printable, pdf);
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pdf));
+    std::filesystem::remove_all(folder);
+}
+
 void BM_CheckCommandThreeSpanInclined(benchmark::State& state) {
     EnsureGuiApplication();
     TQtPictureServices services;
@@ -62,7 +103,7 @@ void BM_CheckCommandThreeSpanInclined(benchmark::State& state) {
     for (auto _ : state) {
         DesignInput input;
         const Outcome<CheckCommandResult> outcome =
-            RunCheckCommand(form, '.', catalog, reportFolder, input, services);
+            RunCheckCommand(form, '.', catalog, reportFolder, input, services, DocumentStamp{});
         const auto* result = std::get_if<CheckCommandResult>(&outcome);
         if (result == nullptr) {
             state.SkipWithError("the check was refused");
@@ -86,7 +127,7 @@ void BM_CheckCommandThreeSpanInclinedArranged(benchmark::State& state) {
     for (auto _ : state) {
         DesignInput input;
         const Outcome<CheckCommandResult> outcome =
-            RunCheckCommand(form, '.', catalog, reportFolder, input, services);
+            RunCheckCommand(form, '.', catalog, reportFolder, input, services, DocumentStamp{});
         const auto* result = std::get_if<CheckCommandResult>(&outcome);
         if (result == nullptr || result->Arrangements.size() != 7) {
             state.SkipWithError("the check did not go over the seven arrangements");
@@ -132,6 +173,10 @@ BENCHMARK(BM_CheckCommandThreeSpanInclined)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CheckCommandThreeSpanInclinedArranged)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReportPdfThreeSpanInclined)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

@@ -102,7 +102,7 @@ void BM_SelectionCommandTenThousandSections(benchmark::State& state) {
     for (auto _ : state) {
         DesignInput input;
         const Outcome<SelectionCommandResult> outcome =
-            RunSelectionCommand(form, '.', catalog, reportFolder, input);
+            RunSelectionCommand(form, '.', catalog, reportFolder, input, DocumentStamp{});
         const auto* result = std::get_if<SelectionCommandResult>(&outcome);
         if (result == nullptr || result->Rows.size() != 10000) {
             state.SkipWithError("the selection did not check every section");
@@ -142,8 +142,8 @@ void BM_SelectionFromCatalogueFile(benchmark::State& state) {
     for (auto _ : state) {
         const SectionCatalog catalog = LoadSectionCatalog(catalogue);
         DesignInput input;
-        const Outcome<SelectionCommandResult> outcome =
-            RunSelectionCommand(ThreeSpanForm(catalog), '.', catalog, folder / "report", input);
+        const Outcome<SelectionCommandResult> outcome = RunSelectionCommand(
+            ThreeSpanForm(catalog), '.', catalog, folder / "report", input, DocumentStamp{});
         const auto* result = std::get_if<SelectionCommandResult>(&outcome);
         if (result == nullptr || result->Rows.size() != static_cast<std::size_t>(state.range(0))) {
             state.SkipWithError("the selection did not check every section");

@@ -8,14 +8,18 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage:\n"
-    "  balka-cli check  DESIGN.ini [--app-folder DIR] [--out DIR] [--json]   check the chosen section\n"
-    "  balka-cli select DESIGN.ini [--app-folder DIR] [--out DIR] [--json]   check every catalogue section\n"
-    "  balka-cli catalog           [--app-folder DIR]                        write the catalogue table\n"
+    "  balka-cli check  DESIGN.ini [--app-folder DIR] [--out DIR] [--pdf FILE] [--json]\n"
+    "                   check the chosen section\n"
+    "  balka-cli select DESIGN.ini [--app-folder DIR] [--out DIR] [--json]\n"
+    "                   check every catalogue section\n"
+    "  balka-cli catalog           [--app-folder DIR]\n"
+    "                   write the catalogue table\n"
     "  balka-cli --help | --version\n"
     "\n"
     "--app-folder DIR  program folder: the catalogue DIR/resource/sortament.ini, the reports in DIR/report,\n"
     "                  the catalogue table DIR/resource/sortament.html\n"
     "--out DIR         write the report files into DIR (created if missing) instead of the report folder\n"
+    "--pdf FILE        check: also write the full report as a PDF (A4) into FILE, as the window exports it\n"
     "--json            print the results as one JSON object instead of the summary\n"
     "\n"
     "Without --app-folder: the folder of balka-cli when it holds resource/sortament.ini (its reports go\n"
@@ -31,6 +35,7 @@ constexpr std::string_view kUsage =
     "  [options] service_class = 1..4, deflection = L/150|L/200|L/250|L/300|L/400,\n"
     "            continuous_restraint = yes|no, point_restraint = yes|no, restraint_spacing (m)\n"
     "  [section] set, mark (default: the first set of the catalogue and its first mark)\n"
+    "  [project] object, element, designer (free texts for the title block of the documents)\n"
     "Numbers are written with the decimal separator of the locale.\n"
     "\n"
     "exit status: 0 done (check: every performed check passed), 1 check: a check failed,\n"
@@ -56,6 +61,7 @@ struct OptionRule {
 const OptionRule kOptions[] = {
     {"--app-folder", kCheck | kSelect | kCatalog, nullptr, &CliArguments::AppFolder, "a folder"},
     {"--out", kCheck | kSelect, nullptr, &CliArguments::OutFolder, "a folder"},
+    {"--pdf", kCheck, nullptr, &CliArguments::PdfFile, "a file"},
     {"--json", kCheck | kSelect, &CliArguments::Json, nullptr, ""},
 };
 

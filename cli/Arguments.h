@@ -9,7 +9,7 @@
 namespace balka {
 
 // The command line of balka-cli:
-//   balka-cli check  DESIGN.ini [--app-folder DIR] [--out DIR] [--json]
+//   balka-cli check  DESIGN.ini [--app-folder DIR] [--out DIR] [--pdf FILE] [--json]
 //   balka-cli select DESIGN.ini [--app-folder DIR] [--out DIR] [--json]
 //   balka-cli catalog           [--app-folder DIR]
 //   balka-cli --help | --version
@@ -20,6 +20,7 @@ struct CliArguments {
     std::filesystem::path DesignFile;                // check and select
     std::optional<std::filesystem::path> AppFolder;  // default: found from the folder of the executable
     std::optional<std::filesystem::path> OutFolder;  // check and select: the report files go here instead
+    std::optional<std::filesystem::path> PdfFile;    // check: the full report also goes here as a PDF
     bool Json = false;
 };
 

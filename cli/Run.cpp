@@ -55,6 +55,11 @@ void NoteMovedReportFolder(const CliArguments& arguments, const ProgramFolders& 
     }
 }
 
+// The title block's stamp of a command on the design file: the time now and the file.
+DocumentStamp StampOf(const CliArguments& arguments, const CliServices& services) {
+    return {services.Clock ? services.Clock() : CalculationTime{}, arguments.DesignFile};
+}
+
 // A command refused on its input: the message, as the window shows it, and the exit status.
 int Refused(const Refusal& refusal, std::ostream& err) {
     err << refusal.Message << '\n';
@@ -62,7 +67,7 @@ int Refused(const Refusal& refusal, std::ostream& err) {
 }
 
 int Check(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,
-          const PictureServicesSource& pictureServices, std::ostream& out, std::ostream& err) {
+          const CliServices& services, std::ostream& out, std::ostream& err) {
     const SectionCatalog catalog = LoadCatalog(folders, err);
     const FormState form = LoadDesignFile(arguments.DesignFile, catalog);
     DesignInput input;
@@ -76,9 +81,13 @@ int Check(const CliArguments& arguments, const ProgramFolders& folders, char dec
     }
     // The picture services are needed only now, once the input has been accepted.
     const ReportTarget target = ReportTargetOf(arguments, folders);
-    const CheckCommandResult result = WriteCheckDocuments(
-        form, decimalSeparator, std::get<TCalculateSection>(std::move(outcome)), input, target.Folder,
-        pictureServices(), target.Use, std::get<std::vector<LoadArrangement>>(std::move(arranged)));
+    const CheckCommandResult result =
+        WriteCheckDocuments(form, decimalSeparator, std::get<TCalculateSection>(std::move(outcome)), input,
+                            target.Folder, services.Pictures(), StampOf(arguments, services), target.Use,
+                            std::get<std::vector<LoadArrangement>>(std::move(arranged)));
+    if (arguments.PdfFile) {
+        services.WritePdf(result.Printable, *arguments.PdfFile);
+    }
     if (arguments.Json) {
         const DesignInputContext context{SchemeResourceName(form.SpanCount, form.CBNaklon),
                                          result.FormulaCounter};
@@ -93,7 +102,7 @@ int Check(const CliArguments& arguments, const ProgramFolders& folders, char dec
 }
 
 int Select(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,
-           std::ostream& out, std::ostream& err) {
+           const CliServices& services, std::ostream& out, std::ostream& err) {
     const SectionCatalog catalog = LoadCatalog(folders, err);
     const FormState form = LoadDesignFile(arguments.DesignFile, catalog);
     DesignInput input;
@@ -107,8 +116,9 @@ int Select(const CliArguments& arguments, const ProgramFolders& folders, char de
             json.Add(section, row);
         };
     }
-    const Outcome<SelectionCommandResult> outcome = RunSelectionCommand(
-        form, decimalSeparator, catalog, ReportTargetOf(arguments, folders).Folder, input, toJson);
+    const Outcome<SelectionCommandResult> outcome =
+        RunSelectionCommand(form, decimalSeparator, catalog, ReportTargetOf(arguments, folders).Folder, input,
+                            StampOf(arguments, services), toJson);
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         return Refused(*refusal, err);
     }
@@ -132,7 +142,7 @@ int Catalog(const ProgramFolders& folders, std::ostream& out, std::ostream& err)
 }  // namespace
 
 int RunCli(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,
-           const PictureServicesSource& pictureServices, std::ostream& out, std::ostream& err) {
+           const CliServices& services, std::ostream& out, std::ostream& err) {
     try {
         switch (arguments.Command) {
             case CliCommand::Help:
@@ -142,9 +152,9 @@ int RunCli(const CliArguments& arguments, const ProgramFolders& folders, char de
                 out << "balka-cli " << BALKA_VERSION << '\n';
                 return kExitDone;
             case CliCommand::Check:
-                return Check(arguments, folders, decimalSeparator, pictureServices, out, err);
+                return Check(arguments, folders, decimalSeparator, services, out, err);
             case CliCommand::Select:
-                return Select(arguments, folders, decimalSeparator, out, err);
+                return Select(arguments, folders, decimalSeparator, services, out, err);
             case CliCommand::Catalog:
                 return Catalog(folders, out, err);
         }

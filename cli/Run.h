@@ -1,10 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
 
 #include "cli/Arguments.h"
 #include "report/Programfolders.h"
+#include "report/Titleblock.h"
 
 namespace balka {
 
@@ -18,14 +20,25 @@ enum CliExitStatus : int {
 };
 
 class TPictureServices;
+struct PrintableReport;
 
 // Gives the picture services on the first call that needs them (only "check" draws pictures), so that
 // the other commands run without a graphics platform.
 using PictureServicesSource = std::function<TPictureServices&()>;
 
+// Writes the PDF of a check report into a file (SaveReportPdf of report/qt/Reportpdf.h); throws TFileError.
+using ReportPdfWriter = std::function<void(const PrintableReport&, const std::filesystem::path&)>;
+
+// What the executable gives the commands from the platform, which the commands themselves do not link.
+struct CliServices {
+    PictureServicesSource Pictures;  // "check"
+    ReportPdfWriter WritePdf;        // "check --pdf"
+    CalculationClock Clock;          // the date and time of the documents' title block
+};
+
 // Runs one command with the catalogue and the folders of folders; --out replaces their report folder.
 // Results go to out, messages to err. Every failure is reported on err and turned into its exit status.
 int RunCli(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,
-           const PictureServicesSource& pictureServices, std::ostream& out, std::ostream& err);
+           const CliServices& services, std::ostream& out, std::ostream& err);
 
 }  // namespace balka

@@ -13,6 +13,8 @@
 #include "cli/Executablefolder.h"
 #include "cli/Run.h"
 #include "output/qt/Qtpictureservices.h"
+#include "report/qt/Calculationclock.h"
+#include "report/qt/Reportpdf.h"
 
 namespace balka {
 
@@ -107,5 +109,12 @@ int main(int argc, char** argv) {
     }
     const ProgramFolders folders = FoldersFor(parsed, argc > 0 ? argv[0] : nullptr);
     QtPictureServicesOnDemand pictureServices(argc, argv);
-    return RunCli(parsed, folders, decimalSeparator, std::ref(pictureServices), std::cout, std::cerr);
+    const CliServices services{
+        std::ref(pictureServices),
+        [&pictureServices](const PrintableReport& report, const std::filesystem::path& file) {
+            pictureServices();  // the application the PDF's fonts need
+            SaveReportPdf(report, file);
+        },
+        CurrentCalculationTime};
+    return RunCli(parsed, folders, decimalSeparator, services, std::cout, std::cerr);
 }

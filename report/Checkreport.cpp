@@ -9,15 +9,14 @@ namespace balka {
 CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& section,
                              const DesignInput& input, char decimalSeparator,
                              const std::filesystem::path& reportFolder, int& formulaCounter,
-                             TPictureServices& services, const std::vector<LoadArrangement>& arrangements) {
+                             TPictureServices& services, const std::vector<LoadArrangement>& arrangements,
+                             std::string_view titleBlock) {
     ReportDocument document(decimalSeparator, reportFolder, formulaCounter, services);
     const std::vector<SummaryRow> rows =
         arrangements.empty() ? SummaryRows(section, input) : GoverningSummaryRows(arrangements);
     const CheckReportData data{form, input, section, rows, arrangements};
 
-    document.Append(
-        "<table align=\"center\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" width=\"695\"><tr><td>"
-        "<h1 align=\"center\">Расчет балки</h1>");
+    document.Append("<h1 align=\"center\">Расчет балки</h1>");
     WriteInputData(document, data);
     WriteSectionValues(document, data);
     WriteTensionCheck(document, data);
@@ -31,8 +30,16 @@ CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& sec
     WriteWebStabilityCheck(document, data);
     WritePrincipalStressCheck(document, data);
     WriteConclusion(document, data);
-    document.Append("</td></tr></table><br>");
-    return {HtmlDocument("Расчет балки — " + SectionCaption(form), document.Text()), document.Formulas()};
+    const std::string title = "Расчет балки — " + SectionCaption(form);
+    // In a browser the content keeps the width of its data tables, centred in a frame of its own.
+    constexpr std::string_view kFrameOpen =
+        "<table align=\"center\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" width=\"695\"><tr><td>";
+    constexpr std::string_view kFrameClose = "</td></tr></table><br>";
+    std::string framed;
+    framed.reserve(kFrameOpen.size() + document.Text().size() + kFrameClose.size());
+    framed.append(kFrameOpen).append(document.Text()).append(kFrameClose);
+    return {HtmlDocument(title, framed, {}, titleBlock), document.Formulas(),
+            HtmlDocument(title, document.Text(), {}, titleBlock)};
 }
 
 }  // namespace balka

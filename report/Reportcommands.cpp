@@ -29,7 +29,7 @@ bool IsFormulaPictureName(const std::filesystem::path& name) {
 Outcome<CheckCommandResult> RunCheckCommand(const FormState& form, char decimalSeparator,
                                             const SectionCatalog& catalog,
                                             const std::filesystem::path& reportFolder, DesignInput& input,
-                                            TPictureServices& services) {
+                                            TPictureServices& services, const DocumentStamp& stamp) {
     Outcome<TCalculateSection> prepared = PrepareCheck(form, decimalSeparator, catalog, input);
     if (const auto* refusal = std::get_if<Refusal>(&prepared)) {
         return *refusal;
@@ -39,14 +39,15 @@ Outcome<CheckCommandResult> RunCheckCommand(const FormState& form, char decimalS
         return *refusal;
     }
     return WriteCheckDocuments(form, decimalSeparator, std::get<TCalculateSection>(std::move(prepared)),
-                               input, reportFolder, services, ReportFolderUse::Own,
+                               input, reportFolder, services, stamp, ReportFolderUse::Own,
                                std::get<std::vector<LoadArrangement>>(std::move(arranged)));
 }
 
 CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSeparator,
                                        TCalculateSection section, const DesignInput& input,
                                        const std::filesystem::path& reportFolder, TPictureServices& services,
-                                       ReportFolderUse use, std::vector<LoadArrangement> arrangements) {
+                                       const DocumentStamp& stamp, ReportFolderUse use,
+                                       std::vector<LoadArrangement> arrangements) {
     CheckCommandResult result;
     result.Section = std::move(section);
     result.Arrangements = std::move(arrangements);
@@ -73,23 +74,25 @@ CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSepara
         SaveDiagramPicture(drawn[i].Diagram, kWindowDiagramSize, transaction.Folder() / file, services);
         diagrams.push_back({file, drawn[i].Caption});
     }
-    const std::string summary =
-        WindowReportDocument(result.Section, input, form.Colours, decimalSeparator,
-                             CheckCaption(form, input, decimalSeparator), diagrams, result.Arrangements);
-    const CheckReport report =
-        WriteCheckReport(form, result.Section, input, decimalSeparator, transaction.Folder(),
-                         result.FormulaCounter, services, result.Arrangements);
+    const std::string titleBlock = TitleBlockHtml(form.Project, stamp);
+    const std::string summary = WindowReportDocument(result.Section, input, form.Colours, decimalSeparator,
+                                                     CheckCaption(form, input, decimalSeparator), diagrams,
+                                                     result.Arrangements, titleBlock);
+    CheckReport report = WriteCheckReport(form, result.Section, input, decimalSeparator, transaction.Folder(),
+                                          result.FormulaCounter, services, result.Arrangements, titleBlock);
     SaveDocument(transaction.Folder() / kReportDocumentName, report.Document);
     SaveDocument(transaction.Folder() / kWindowReportDocumentName, summary);
     result.Discarded =
         transaction.Commit([](const std::filesystem::path& name) { return !IsFormulaPictureName(name); });
+    result.Printable = {std::move(report), reportFolder, RunningHeaderText(form.Project)};
     return result;
 }
 
 Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char decimalSeparator,
                                                     const SectionCatalog& catalog,
                                                     const std::filesystem::path& reportFolder,
-                                                    DesignInput& input, const SelectionVisitor& visit) {
+                                                    DesignInput& input, const DocumentStamp& stamp,
+                                                    const SelectionVisitor& visit) {
     SelectionCommandResult result;
     if (std::optional<Refusal> refusal =
             VisitSelection(form, decimalSeparator, catalog, input,
@@ -103,7 +106,8 @@ Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char 
     }
     result.LightestPassing = LightestPassing(result.Rows);
     result.Document = reportFolder / kSelectionDocumentName;
-    const std::string document = SelectionReportDocument(result.Rows, form.Colours, decimalSeparator);
+    const std::string document = SelectionReportDocument(result.Rows, form.Colours, decimalSeparator,
+                                                         TitleBlockHtml(form.Project, stamp));
     const TFolderLock lock(reportFolder);
     SaveDocument(result.Document, document);
     return result;

@@ -17,6 +17,8 @@
 #include "input/Refusal.h"
 #include "input/Sectioncatalog.h"
 #include "output/Reporttransaction.h"
+#include "report/Reportexport.h"
+#include "report/Titleblock.h"
 
 namespace balka {
 
@@ -41,6 +43,7 @@ struct CheckCommandResult {
     std::filesystem::path Report;        // report.html, the full report
     std::filesystem::path WindowReport;  // window_report.html, the page the window shows
     int FormulaCounter = 0;              // one above the number of the last formula picture
+    PrintableReport Printable;           // report.html as written, for its PDF and its copies
     // The previous report folder, moved aside: to be removed with RemoveDiscardedReport once the user
     // no longer waits. Empty when there is none.
     std::filesystem::path Discarded;
@@ -50,20 +53,20 @@ struct CheckCommandResult {
 Outcome<CheckCommandResult> RunCheckCommand(const FormState& form, char decimalSeparator,
                                             const SectionCatalog& catalog,
                                             const std::filesystem::path& reportFolder, DesignInput& input,
-                                            TPictureServices& services);
+                                            TPictureServices& services, const DocumentStamp& stamp);
 
 // The documents of a check that PrepareCheck has calculated: writes scheme.jpg, the formula pictures,
 // report.html and window_report.html as one report folder (TReportTransaction): the folder holds either
 // the whole earlier report or the whole new one, and the earlier report's pictures are gone with it;
 // other files of the folder (the selection table) stay. The colours of the compact summary are the
-// form's. Throws TFileError naming a file that cannot be written; the earlier report then stays. A folder
-// the user named (ReportFolderUse::Shared) only gains the report's files and loses the earlier report's
-// pictures. With the arrangements of the live load (PrepareArrangements), each check shows its
-// governing arrangement.
+// form's. Both documents open with the title block of the form's project and the stamp. Throws TFileError
+// naming a file that cannot be written; the earlier report then stays. A folder the user named
+// (ReportFolderUse::Shared) only gains the report's files and loses the earlier report's pictures. With the
+// arrangements of the live load (PrepareArrangements), each check shows its governing arrangement.
 CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSeparator,
                                        TCalculateSection section, const DesignInput& input,
                                        const std::filesystem::path& reportFolder, TPictureServices& services,
-                                       ReportFolderUse use = ReportFolderUse::Own,
+                                       const DocumentStamp& stamp, ReportFolderUse use = ReportFolderUse::Own,
                                        std::vector<LoadArrangement> arrangements = {});
 
 struct SelectionCommandResult {
@@ -75,12 +78,14 @@ struct SelectionCommandResult {
 // A calculated section with its row, as "Подбор" makes them.
 using SelectionVisitor = std::function<void(const TCalculateSection&, const SelectionRow&)>;
 
-// Runs "Подбор" into reportFolder: writes all_sections_report.html there, holding the folder's lock.
-// Every calculated section also goes to visit, when given, as it is made (VisitSelection). Throws
-// TFileError naming the document when it cannot be written.
+// Runs "Подбор" into reportFolder: writes all_sections_report.html there, holding the folder's lock; the
+// document opens with the title block of the form's project and the stamp. Every calculated section also
+// goes to visit, when given, as it is made (VisitSelection). Throws TFileError naming the document when it
+// cannot be written.
 Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char decimalSeparator,
                                                     const SectionCatalog& catalog,
                                                     const std::filesystem::path& reportFolder,
-                                                    DesignInput& input, const SelectionVisitor& visit = {});
+                                                    DesignInput& input, const DocumentStamp& stamp,
+                                                    const SelectionVisitor& visit = {});
 
 }  // namespace balka

@@ -22,13 +22,15 @@ constexpr std::string_view kPrintStyle =
 
 }  // namespace
 
-std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view style) {
+std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view style,
+                         std::string_view titleBlock) {
     std::string html = "<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><title>";
     html += HtmlText(title);
     html += "</title>";
     html += kPrintStyle;
     html += style;
     html += "</head><body>";
+    html += titleBlock;
     html += body;
     html += "</body></html>";
     return html;

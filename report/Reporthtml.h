@@ -19,8 +19,10 @@ inline constexpr std::string_view kPlainTableOpen =
 // A whole document around its body: the doctype, <html lang="ru">, a head declaring UTF-8 with the title
 // (plain text, escaped here), the print rules shared by every document (A4 pages, headings and captions
 // kept with what follows, pictures and table rows never split, table headers repeated on every page)
-// and the document's own <style> element when it has one, then the body.
-std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view style = {});
+// and the document's own <style> element when it has one, then the body, which the title block
+// (report/Titleblock.h), when given, opens.
+std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view style = {},
+                         std::string_view titleBlock = {});
 
 // A symbol's index written after its letter: a smaller font holding a blank and the index, so that
 // "q" + Index("н1") reads q with the index н1.

@@ -30,7 +30,7 @@ std::string Emphasised(std::string text, bool bold) {
 }  // namespace
 
 std::string SelectionReportDocument(const std::vector<SelectionRow>& sections, const VerdictColours& colours,
-                                    char decimalSeparator) {
+                                    char decimalSeparator, std::string_view titleBlock) {
     const std::string pass = ColourAttribute(colours.Pass);
     const std::string fail = ColourAttribute(colours.Fail);
     const std::string passCell = "<td align=\"center\"" + pass + ">&nbsp;</td>";
@@ -88,7 +88,7 @@ std::string SelectionReportDocument(const std::vector<SelectionRow>& sections, c
     } else if (!sections.empty()) {
         html += "<p align=\"center\">Ни одно сечение сортамента не проходит все выполненные проверки.</p>";
     }
-    return HtmlDocument("Проверка сечений сортамента", html, style);
+    return HtmlDocument("Проверка сечений сортамента", html, style, titleBlock);
 }
 
 std::optional<std::size_t> SelectionRowOfLink(std::string_view link) {

@@ -16,9 +16,9 @@ namespace balka {
 // The rows of the calculated sections, in catalogue order; the table marks passes and fails with the
 // colours and gives each row's mass and utilisation. The lightest row that passes every performed check
 // is bold and named under the table. Each mark is a link "#section-<index into rows>", by which the
-// window learns which row was clicked.
+// window learns which row was clicked. The title block (TitleBlockHtml), when given, opens the body.
 std::string SelectionReportDocument(const std::vector<SelectionRow>& rows, const VerdictColours& colours,
-                                    char decimalSeparator);
+                                    char decimalSeparator, std::string_view titleBlock = {});
 
 // The row a link of the document names; nothing for another link.
 std::optional<std::size_t> SelectionRowOfLink(std::string_view link);

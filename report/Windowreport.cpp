@@ -50,7 +50,8 @@ std::string ValueCells(const SummaryRow& row, const VerdictColours& colours, cha
 std::string WindowReportDocument(const TCalculateSection& section, const DesignInput& input,
                                  const VerdictColours& colours, char decimalSeparator,
                                  const std::string& caption, const std::vector<TPictureRef>& pictures,
-                                 const std::vector<LoadArrangement>& arrangements) {
+                                 const std::vector<LoadArrangement>& arrangements,
+                                 std::string_view titleBlock) {
     const std::string_view style =
         "<style>.table1 {border-collapse:collapse; border:1px solid black;} "
         ".table2 {border-collapse:collapse; border:0px;} .td1 {border-collapse:collapse; border:0px;} "
@@ -114,7 +115,7 @@ std::string WindowReportDocument(const TCalculateSection& section, const DesignI
         html += "<p align=\"center\">" + HtmlText(picture.Caption) + "<br><img src=\"" +
                 HtmlText(picture.File) + "\" alt=\"" + HtmlText(picture.Caption) + "\"></p>";
     }
-    return HtmlDocument("Проверка — " + caption, html, style);
+    return HtmlDocument("Проверка — " + caption, html, style, titleBlock);
 }
 
 }  // namespace balka

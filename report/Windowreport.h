@@ -3,6 +3,7 @@
 // cells, a legend of the colours, and the diagrams.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "design/Loadarrangements.h"
@@ -22,9 +23,11 @@ struct TPictureRef {
 // belongs to (CheckCaption): the summary rows with their utilisation, the governing row in bold, the legend,
 // and under it the pictures given (the diagrams). With the arrangements of the live load (the first being
 // section and input, on every span) each row is that of its governing arrangement, which a column names.
+// The title block (TitleBlockHtml), when given, opens the body.
 std::string WindowReportDocument(const TCalculateSection& section, const DesignInput& input,
                                  const VerdictColours& colours, char decimalSeparator,
                                  const std::string& caption, const std::vector<TPictureRef>& pictures = {},
-                                 const std::vector<LoadArrangement>& arrangements = {});
+                                 const std::vector<LoadArrangement>& arrangements = {},
+                                 std::string_view titleBlock = {});
 
 }  // namespace balka

@@ -7,15 +7,15 @@ CoreCommands::CoreCommands(std::unique_ptr<TPictureServices> pictures) : Picture
 Outcome<CheckCommandResult> CoreCommands::CheckSection(const FormState& form, char decimalSeparator,
                                                        const SectionCatalog& catalog,
                                                        const std::filesystem::path& reportFolder,
-                                                       DesignInput& input) {
-    return RunCheckCommand(form, decimalSeparator, catalog, reportFolder, input, *Pictures);
+                                                       DesignInput& input, const DocumentStamp& stamp) {
+    return RunCheckCommand(form, decimalSeparator, catalog, reportFolder, input, *Pictures, stamp);
 }
 
 Outcome<SelectionCommandResult> CoreCommands::SelectSections(const FormState& form, char decimalSeparator,
                                                              const SectionCatalog& catalog,
                                                              const std::filesystem::path& reportFolder,
-                                                             DesignInput& input) {
-    return RunSelectionCommand(form, decimalSeparator, catalog, reportFolder, input);
+                                                             DesignInput& input, const DocumentStamp& stamp) {
+    return RunSelectionCommand(form, decimalSeparator, catalog, reportFolder, input, stamp);
 }
 
 }  // namespace balka

@@ -15,12 +15,12 @@ public:
 
     Outcome<CheckCommandResult> CheckSection(const FormState& form, char decimalSeparator,
                                              const SectionCatalog& catalog,
-                                             const std::filesystem::path& reportFolder,
-                                             DesignInput& input) override;
+                                             const std::filesystem::path& reportFolder, DesignInput& input,
+                                             const DocumentStamp& stamp) override;
     Outcome<SelectionCommandResult> SelectSections(const FormState& form, char decimalSeparator,
                                                    const SectionCatalog& catalog,
                                                    const std::filesystem::path& reportFolder,
-                                                   DesignInput& input) override;
+                                                   DesignInput& input, const DocumentStamp& stamp) override;
 
 private:
     std::unique_ptr<TPictureServices> Pictures;

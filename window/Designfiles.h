@@ -58,10 +58,12 @@ public:
     // user has saved it or let it go.
     bool MayDiscardChanges();
 
+    // Where the file dialogs start: the design's folder, else the newest recent design's, else home.
+    std::filesystem::path StartFolder() const;
+
 private:
     bool Write(const std::filesystem::path& file);
     QString DesignName() const;
-    std::filesystem::path StartFolder() const;
     void Remember(const std::filesystem::path& file, const FormState& saved);
 
     DesignWindow Window;

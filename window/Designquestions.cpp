@@ -11,17 +11,23 @@ namespace balka {
 
 namespace {
 
-std::filesystem::path AskForFile(QWidget* parent, QFileDialog::AcceptMode mode, const QString& caption,
-                                 const std::filesystem::path& start) {
-    QFileDialog dialog(parent, caption, FromPath(start), DesignFileFilter());
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    // A name typed without its extension is saved as a design file all the same.
-    dialog.setDefaultSuffix(QStringLiteral("ini"));
+std::filesystem::path Chosen(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
     return ToPath(dialog.selectedFiles().constFirst());
+}
+
+std::filesystem::path AskForFile(QWidget* parent, QFileDialog::AcceptMode mode, const QString& caption,
+                                 const std::filesystem::path& start,
+                                 const QString& filter = DesignFileFilter(),
+                                 const QString& suffix = QStringLiteral("ini")) {
+    QFileDialog dialog(parent, caption, FromPath(start), filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // A name typed without its extension gets it all the same.
+    dialog.setDefaultSuffix(suffix);
+    return Chosen(dialog);
 }
 
 }  // namespace
@@ -40,6 +46,18 @@ std::filesystem::path DesignDialogs::FileToOpen(QWidget* parent, const std::file
 
 std::filesystem::path DesignDialogs::FileToSave(QWidget* parent, const std::filesystem::path& suggested) {
     return AskForFile(parent, QFileDialog::AcceptSave, QStringLiteral("Сохранить расчет"), suggested);
+}
+
+std::filesystem::path DesignDialogs::PdfFileToSave(QWidget* parent, const std::filesystem::path& suggested) {
+    return AskForFile(parent, QFileDialog::AcceptSave, QStringLiteral("Сохранить отчет в PDF"), suggested,
+                      QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
+}
+
+std::filesystem::path DesignDialogs::ReportCopyFolder(QWidget* parent, const std::filesystem::path& folder) {
+    QFileDialog dialog(parent, QStringLiteral("Сохранить отчет в папку"), FromPath(folder));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return Chosen(dialog);
 }
 
 UnsavedChangesAnswer DesignDialogs::SaveChanges(QWidget* parent, const QString& designName) {

@@ -1,6 +1,7 @@
 #pragma once
-// What the window asks the user about design files, behind an interface so that tests can answer: the
-// file to open, the file to save as, and whether to save changes that would otherwise be lost.
+// What the window asks the user about files, behind an interface so that tests can answer: the design file
+// to open, the file to save it as, whether to save changes that would otherwise be lost, and where to save
+// the check report: as a PDF file, or as a copy in a folder.
 
 #include <QString>
 #include <filesystem>
@@ -20,6 +21,10 @@ public:
     virtual std::filesystem::path FileToSave(QWidget* parent, const std::filesystem::path& suggested) = 0;
     // "Сохранить" / "Не сохранять" / "Отмена" for the changes of the design named.
     virtual UnsavedChangesAnswer SaveChanges(QWidget* parent, const QString& designName) = 0;
+    // Where to save the report as a PDF, suggested first; empty when the user cancels.
+    virtual std::filesystem::path PdfFileToSave(QWidget* parent, const std::filesystem::path& suggested) = 0;
+    // The folder to copy the report into, starting in folder; empty when the user cancels.
+    virtual std::filesystem::path ReportCopyFolder(QWidget* parent, const std::filesystem::path& folder) = 0;
 };
 
 // The real ones: QFileDialog with the filter of design files, and a message box.
@@ -28,6 +33,8 @@ public:
     std::filesystem::path FileToOpen(QWidget* parent, const std::filesystem::path& folder) override;
     std::filesystem::path FileToSave(QWidget* parent, const std::filesystem::path& suggested) override;
     UnsavedChangesAnswer SaveChanges(QWidget* parent, const QString& designName) override;
+    std::filesystem::path PdfFileToSave(QWidget* parent, const std::filesystem::path& suggested) override;
+    std::filesystem::path ReportCopyFolder(QWidget* parent, const std::filesystem::path& folder) override;
 };
 
 // The filter of the file dialogs: "Расчет балки (*.ini)".

@@ -21,6 +21,7 @@
 #include "output/qt/Pictureresources.h"
 #include "report/Catalogtable.h"
 #include "report/Selectionreport.h"
+#include "report/qt/Reportpdf.h"
 #include "window/Busycursor.h"
 #include "window/Cataloguenotice.h"
 #include "window/Clickablelabel.h"
@@ -69,7 +70,7 @@ TFMain::TFMain(TMainServices services)
       Form(new QWidget(this)),
       DecimalSeparator_(SystemDecimalSeparator()) {
     setObjectName("FMain");
-    setWindowTitle(QStringLiteral("Ортамакс-Балка 1.0"));
+    setWindowTitle(QString::fromUtf8(kProgramTitle));
     setFont(formstyle::FormFont());
     Form->setObjectName("Form");
     Form->setFixedSize(kClientSize);
@@ -165,6 +166,7 @@ void TFMain::BuildFileMenu() {
         FileMenu_->addAction(action);
         connect(action, &QAction::triggered, this,
                 [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        return action;
     };
     add("ActionOpen", QStringLiteral("Открыть…"), QKeySequence(Qt::CTRL | Qt::Key_O),
         &TFMain::OpenDesignClick);
@@ -172,6 +174,12 @@ void TFMain::BuildFileMenu() {
         &TFMain::SaveDesignClick);
     add("ActionSaveAs", QStringLiteral("Сохранить как…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
         &TFMain::SaveDesignAsClick);
+    FileMenu_->addSeparator();
+    SaveReportAsAction_ = add("ActionSaveReportAs", QStringLiteral("Сохранить отчет как…"), QKeySequence(),
+                              &TFMain::SaveReportAsClick);
+    SaveReportPdfAction_ = add("ActionSaveReportPdf", QStringLiteral("Сохранить отчет в PDF…"),
+                               QKeySequence(Qt::CTRL | Qt::Key_P), &TFMain::SaveReportPdfClick);
+    KeepReport(std::nullopt);
     FileMenu_->addSeparator();
     add("ActionProject", QStringLiteral("Сведения о проекте…"), QKeySequence(), &TFMain::ProjectClick);
     RecentSeparator_ = FileMenu_->addSeparator();
@@ -419,12 +427,15 @@ void TFMain::CheckSection() {
     const Outcome<CheckCommandResult> outcome = [this] {
         const BusyCursor busy;
         return Services.Commands->CheckSection(ReadForm(), DecimalSeparator_, Catalog_,
-                                               Services.Folders.ReportFolder, DesignInput_);
+                                               Services.Folders.ReportFolder, DesignInput_, Stamp());
     }();
     const auto* result = std::get_if<CheckCommandResult>(&outcome);
     ShowOutcome(std::get_if<Refusal>(&outcome),
                 result != nullptr ? result->WindowReport : std::filesystem::path());
     if (result != nullptr) {
+        // The folder now holds this report, and the earlier one is gone.
+        KeepReport(result->Printable.Report.Document.empty() ? std::nullopt
+                                                             : std::optional(result->Printable));
         ReportCleanup_.Remove(result->Discarded);
     }
 }
@@ -433,7 +444,7 @@ void TFMain::SelectSections() {
     const Outcome<SelectionCommandResult> outcome = [this] {
         const BusyCursor busy;
         return Services.Commands->SelectSections(ReadForm(), DecimalSeparator_, Catalog_,
-                                                 Services.Folders.ReportFolder, DesignInput_);
+                                                 Services.Folders.ReportFolder, DesignInput_, Stamp());
     }();
     const auto* result = std::get_if<SelectionCommandResult>(&outcome);
     if (result != nullptr) {
@@ -508,6 +519,16 @@ void TFMain::ShowMovedReportFolder() {
     C.WBWindowReport->setToolTip(note);
 }
 
+DocumentStamp TFMain::Stamp() const {
+    return {Services.Clock(), Designs_->File()};
+}
+
+void TFMain::KeepReport(std::optional<PrintableReport> report) {
+    LastReport_ = std::move(report);
+    SaveReportAsAction_->setEnabled(LastReport_.has_value());
+    SaveReportPdfAction_->setEnabled(LastReport_.has_value());
+}
+
 void TFMain::SpeedButton5Click() {
     SelectSections();
 }
@@ -546,6 +567,37 @@ void TFMain::SaveDesignClick() {
 
 void TFMain::SaveDesignAsClick() {
     Designs_->SaveAs();
+}
+
+// --- The report elsewhere ---
+
+void TFMain::SaveReportAsClick() {
+    if (!LastReport_) {
+        return;
+    }
+    const std::filesystem::path folder = Services.Questions->ReportCopyFolder(this, Designs_->StartFolder());
+    if (folder.empty()) {
+        return;
+    }
+    const BusyCursor busy;
+    CopyCheckReport(*LastReport_, folder);
+}
+
+void TFMain::SaveReportPdfClick() {
+    if (!LastReport_) {
+        return;
+    }
+    std::filesystem::path suggested = Designs_->File();
+    if (suggested.empty()) {
+        suggested = Designs_->StartFolder() / ToPath(QStringLiteral("балка.ini"));
+    }
+    suggested.replace_extension(".pdf");
+    const std::filesystem::path file = Services.Questions->PdfFileToSave(this, suggested);
+    if (file.empty()) {
+        return;
+    }
+    const BusyCursor busy;
+    SaveReportPdf(*LastReport_, file);
 }
 
 void TFMain::ProjectClick() {

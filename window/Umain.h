@@ -2,13 +2,15 @@
 // FMain: the main window. It owns the design input and the section catalogue for the whole run, keeps
 // the controls enabling each other and the pictures in step with them, and hands the two computing
 // commands to the core through WindowCommands, with the wait cursor while they compute. The menu "Файл"
-// of its command row keeps the design in a file (TDesignFiles) and holds the project's texts.
+// of its command row keeps the design in a file (TDesignFiles), saves the last check report elsewhere (as a
+// PDF, or as a copy in a folder) and holds the project's texts.
 
 #include <QSettings>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,9 @@
 #include "input/Formstate.h"
 #include "input/Sectioncatalog.h"
 #include "report/Programfolders.h"
+#include "report/Reportexport.h"
+#include "report/Titleblock.h"
+#include "report/qt/Calculationclock.h"
 #include "window/Designfiles.h"
 #include "window/Designquestions.h"
 #include "window/Mainlayout.h"
@@ -47,6 +52,7 @@ struct TMainServices {
     std::unique_ptr<UserMessages> Messages;
     std::unique_ptr<DesignQuestions> Questions{};  // the file dialogs and message box when not given
     std::unique_ptr<QSettings> Settings{};         // keeps the recent designs; without it they last one run
+    CalculationClock Clock = CurrentCalculationTime;  // the time of the documents' title block
 };
 
 // The dialogs the main window opens; they live as long as the window.
@@ -127,6 +133,9 @@ public:
     void OpenDesignClick();
     void SaveDesignClick();
     void SaveDesignAsClick();
+    // The report of the last "Проверка" of this window, into a folder the user chooses or as a PDF file.
+    void SaveReportAsClick();
+    void SaveReportPdfClick();
     void ProjectClick();
 
 protected:
@@ -151,6 +160,10 @@ private:
     void Open(const QUrl& url);
     // Where the reports go, when that is not the program folder the user would look in.
     void ShowMovedReportFolder();
+    // The title block's stamp of a command run now.
+    DocumentStamp Stamp() const;
+    // The report that the menu's report commands save, and their enabling.
+    void KeepReport(std::optional<PrintableReport> report);
 
     TMainServices Services;
     QWidget* Form;  // the controls' parent, scrolled when the screen has no room for all of it
@@ -159,13 +172,16 @@ private:
     DesignInput DesignInput_;
     TReportCleanup ReportCleanup_;
     std::unique_ptr<TStaleMark> StaleMark_;
-    std::vector<SelectionRow> LastSelection_;  // the rows of the selection table shown
+    std::vector<SelectionRow> LastSelection_;    // the rows of the selection table shown
+    std::optional<PrintableReport> LastReport_;  // the report of the window's last check
     SectionCatalog Catalog_;
     char DecimalSeparator_;
     ProjectInfo Project_;
     std::unique_ptr<TRecentDesigns> Recent_;
     std::unique_ptr<TDesignFiles> Designs_;
     QMenu* FileMenu_ = nullptr;
+    QAction* SaveReportAsAction_ = nullptr;
+    QAction* SaveReportPdfAction_ = nullptr;
     QAction* RecentSeparator_ = nullptr;
     std::vector<QAction*> RecentActions_;
 };

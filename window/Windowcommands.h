@@ -1,6 +1,7 @@
 #pragma once
 // The two computing commands of the main window, "Проверка" and "Подбор", behind a seam so that tests
-// can answer them: the controls' state goes in, the core's outcome comes out (report/Reportcommands.h).
+// can answer them: the controls' state goes in, the core's outcome comes out (report/Reportcommands.h). The
+// stamp (the time and the design file) goes into the documents' title block.
 
 #include <filesystem>
 
@@ -19,12 +20,13 @@ public:
     virtual Outcome<CheckCommandResult> CheckSection(const FormState& form, char decimalSeparator,
                                                      const SectionCatalog& catalog,
                                                      const std::filesystem::path& reportFolder,
-                                                     DesignInput& input) = 0;
+                                                     DesignInput& input, const DocumentStamp& stamp) = 0;
     // "Подбор": checks every section of the catalogue and writes all_sections_report.html.
     virtual Outcome<SelectionCommandResult> SelectSections(const FormState& form, char decimalSeparator,
                                                            const SectionCatalog& catalog,
                                                            const std::filesystem::path& reportFolder,
-                                                           DesignInput& input) = 0;
+                                                           DesignInput& input,
+                                                           const DocumentStamp& stamp) = 0;
 };
 
 }  // namespace balka

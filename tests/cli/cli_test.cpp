@@ -17,6 +17,7 @@
 #include "output/testing/Fakecanvas.h"
 #include "tests/input/catalog_fixtures.h"
 #include "tests/support/Tempfolder.h"
+#include "tests/support/Titleblocktext.h"
 
 namespace balka {
 
@@ -407,6 +408,10 @@ TEST_F(CliTest, HelpVersionAndBadUsage) {
         {"check a.ini --out", 2, "", "--out needs a folder"},
         {"select a.ini --out x --out y", 2, "", "--out given twice"},
         {"check a.ini --app-folder x --app-folder y", 2, "", "--app-folder given twice"},
+        {"check a.ini --pdf", 2, "", "--pdf needs a file"},
+        {"check a.ini --pdf x.pdf --pdf y.pdf", 2, "", "--pdf given twice"},
+        {"select a.ini --pdf x.pdf", 2, "", "select does not take --pdf"},
+        {"catalog --pdf x.pdf", 2, "", "catalog does not take --pdf"},
     };
     for (const Case& c : cases) {
         const Result result = Run(c.Arguments);
@@ -431,7 +436,9 @@ TEST_F(CliTest, CheckAndSelectWriteTheirDocuments) {
     EXPECT_EQ(result.Err, "");
     const std::string html = ReadBytes(report / "report.html");
     EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
-    EXPECT_NE(html.find("<body><table align=\"center\""), std::string::npos);
+    // The title block opens the body; the report's frame follows it.
+    EXPECT_NE(html.find("<body><table class=\"title-block\""), std::string::npos);
+    EXPECT_NE(html.find("</table><hr><table align=\"center\""), std::string::npos);
     EXPECT_TRUE(html.ends_with("</td></tr></table><br></body></html>\r\n"));
     EXPECT_NE(html.find("<img src=\"scheme.jpg\""), std::string::npos);
     EXPECT_EQ(ReadBytes(report / "scheme.jpg").rfind("\xFF\xD8", 0), 0u) << "a JPEG file";
@@ -471,6 +478,42 @@ TEST_F(CliTest, RefusedCheckWritesNothingAndUnwritableReportFolderExitsWithThree
     }
 }
 
+// --pdf: the report folder as always, and the full report as an A4 PDF besides; the title block of the
+// documents names the design file.
+TEST_F(CliTest, CheckWritesThePdfToo) {
+    const std::filesystem::path design = Design(
+        "[scheme]\nspans = 2\nspan_b = 3\n[project]\nobject = Дом\nelement = Балка Б-2\n", "балка2.ini");
+    const std::filesystem::path pdf = Folder() / "отчеты" / "балка2.pdf";
+    const Result result = Run("check", design, "--pdf '" + pdf.string() + "'");
+    EXPECT_TRUE(result.Status == 0 || result.Status == 1) << result.Err;
+    EXPECT_EQ(result.Err, "");
+    EXPECT_FALSE(result.Out.empty()) << "the summary all the same";
+    const std::string report = ReadBytes(AppFolder() / "report" / "report.html");
+    EXPECT_NE(report.find("<b>балка2.ini</b>"), std::string::npos);
+    EXPECT_NE(report.find("<b>Дом</b>"), std::string::npos);
+    const std::string bytes = ReadBytes(pdf);
+    ASSERT_TRUE(bytes.starts_with("%PDF-")) << bytes.substr(0, 20);
+    // Page size and text, by poppler (scripts/dev.sh installs poppler-utils).
+    const Result info = RunProgram("/usr/bin/pdfinfo", "", "'" + pdf.string() + "'");
+    EXPECT_NE(info.Out.find("(A4)"), std::string::npos) << info.Out << info.Err;
+    const Result text = RunProgram("/usr/bin/pdftotext", "", "'" + pdf.string() + "' -");
+    EXPECT_NE(text.Out.find("Дом — Балка Б-2"), std::string::npos) << text.Out.substr(0, 500);
+    EXPECT_NE(text.Out.find("стр. 1 из "), std::string::npos);
+    EXPECT_NE(text.Out.find("Расчет балки"), std::string::npos);
+}
+
+TEST_F(CliTest, APdfThatCannotBeWrittenExitsWithThree) {
+    WriteBytes(Folder() / "файл", "not a folder");
+    const std::filesystem::path pdf = Folder() / "файл" / "отчет.pdf";
+    const Result result = Run("check", Design(kLightSpan), "--pdf '" + pdf.string() + "'");
+    EXPECT_EQ(result.Status, 3);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_NE(result.Err.find("balka-cli: Не удалось записать «" + pdf.string() + "»"), std::string::npos)
+        << result.Err;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(std::filesystem::exists(AppFolder() / "report" / "report.html")) << "the report is written";
+}
+
 // The decimal separator reaches both the reading of the numbers and the summary.
 TEST_F(CliTest, RegionalCommaSeparator) {
     CliArguments arguments;
@@ -480,7 +523,7 @@ TEST_F(CliTest, RegionalCommaSeparator) {
     std::ostringstream out;
     std::ostringstream err;
     frm::fakes::FakePictureServices pictures;
-    const PictureServicesSource services = [&]() -> TPictureServices& { return pictures; };
+    const CliServices services{[&]() -> TPictureServices& { return pictures; }, {}, {}};
     const int status = RunCli(arguments, ProgramFolderLayout(AppFolder()), ',', services, out, err);
     EXPECT_TRUE(status == 0 || status == 1) << err.str();
     EXPECT_EQ(err.str(), "");
@@ -686,7 +729,12 @@ TEST_F(CliTest, LiveLoadPatternsOnOneSpanChangeNoOutput) {
         const std::filesystem::path out = Folder() / (std::string("out-") + option);
         std::string all = Run("check", design, "--json --out '" + out.string() + "'").Out;
         all += Run("check", design).Out;
-        for (const char* file : {"report.html", "window_report.html", "f1.bmp", "d1.bmp", "dw1.bmp"}) {
+        for (const char* file : {"report.html", "window_report.html"}) {
+            const std::string html = ReadBytes(out / file);
+            ASSERT_NE(TitleBlockOf(html), "") << file;  // compared without it: the time may differ
+            all += WithoutTitleBlock(html);
+        }
+        for (const char* file : {"f1.bmp", "d1.bmp", "dw1.bmp"}) {
             all += ReadBytes(out / file);
         }
         outputs.push_back(all);
@@ -798,7 +846,7 @@ TEST_F(CliTest, AMovedReportFolderIsNamed) {
     folders.ReportFolder = Folder() / "user" / "report";
     folders.ReportFolderMoved = true;
     frm::fakes::FakePictureServices pictures;
-    const PictureServicesSource services = [&]() -> TPictureServices& { return pictures; };
+    const CliServices services{[&]() -> TPictureServices& { return pictures; }, {}, {}};
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(RunCli(arguments, folders, '.', services, out, err), 0) << err.str();

@@ -19,6 +19,7 @@
 #include "report/Catalogtable.h"
 #include "report/Reportcaption.h"
 #include "report/Selectionreport.h"
+#include "report/Titleblock.h"
 #include "report/Windowreport.h"
 #include "report_fixtures.h"
 
@@ -90,7 +91,7 @@ std::string TagName(std::string_view html, std::size_t at) {
 // Every "<" opens a tag that ends with ">" before the next "<" (so none stands in text or in an
 // attribute), and elements close in the order they opened; the first fault found, or nothing.
 std::string MarkupFault(std::string_view html) {
-    static const std::vector<std::string> kVoid{"br", "img", "meta"};
+    static const std::vector<std::string> kVoid{"br", "hr", "img", "meta"};
     std::vector<std::string> open;
     for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
         const std::size_t end = html.find('>', at);
@@ -167,6 +168,28 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentCase{"SelectionTable", SelectionDocument, "Проверка сечений сортамента", false},
         DocumentCase{"CatalogueTable", CatalogueDocument, "Сортамент", false}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A title block of texts full of markup characters keeps every document whole and valid.
+TEST(Documents, StayValidWithTheTitleBlock) {
+    const ProjectInfo project{"<table> & \"</td>\"", "Б-1 </b><br>", "<script>"};
+    const std::string block = TitleBlockHtml(project, {{2026, 12, 13, 14, 5}, "<a>&.ini"});
+    const FormState form = reporttest::BeamForm(2, false);
+    reporttest::WrittenReport written(form);
+    written.Report = WriteCheckReport(form, written.Section, written.Input, ',', written.Folder.Path(),
+                                      written.FormulaCounter, written.Services, {}, block);
+    SelectionRow row;
+    row.SetName = "Набор 1";
+    row.MarkName = "Б240";
+    const std::string documents[] = {
+        written.Report.Document, written.Report.PrintDocument,
+        WindowReportDocument(written.Section, written.Input, kColours, ',', "Б240", {}, {}, block),
+        SelectionReportDocument({row}, kColours, ',', block)};
+    for (const std::string& html : documents) {
+        EXPECT_EQ(MarkupFault(html), "") << html.substr(0, 400);
+        EXPECT_NE(html.find("<body>" + block), std::string::npos);
+        EXPECT_EQ(reporttest::Count(html, "<script>"), 0u);
+    }
+}
 
 // The pictures say what they show: a formula its plain text, the scheme and the diagrams their caption.
 TEST(Documents, PictureTextsOfTheReport) {

@@ -13,6 +13,7 @@
 #include "design/Commands.h"
 #include "output/testing/Fakecanvas.h"
 #include "report/Checkreport.h"
+#include "report/Titleblock.h"
 #include "tests/design/design_fixtures.h"
 #include "tests/support/Tempfolder.h"
 
@@ -21,6 +22,9 @@ namespace balka {
 namespace reporttest {
 
 inline constexpr char kComma = ',';
+
+// The stamp of the documents the tests write: a fixed time and a design file.
+inline const DocumentStamp kStamp{{2026, 12, 13, 14, 5}, "проекты/балка1.ini"};
 
 // The catalogue of one set holding the wood section of the worked examples.
 inline SectionCatalog WorkedCatalog() {

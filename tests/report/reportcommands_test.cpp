@@ -28,7 +28,7 @@ struct ReportCommands : ::testing::Test {
 TEST_F(ReportCommands, CheckWritesBothDocumentsAndThePictures) {
     const FormState form = reporttest::BeamForm(3, true);
     const Outcome<CheckCommandResult> outcome =
-        RunCheckCommand(form, ',', Catalog, Report(), Input, Services);
+        RunCheckCommand(form, ',', Catalog, Report(), Input, Services, reporttest::kStamp);
     const auto* result = std::get_if<CheckCommandResult>(&outcome);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->Report, Report() / "report.html");
@@ -45,10 +45,13 @@ TEST_F(ReportCommands, CheckWritesBothDocumentsAndThePictures) {
     EXPECT_TRUE(report.starts_with("<!DOCTYPE html>"));
     EXPECT_TRUE(summary.starts_with("<!DOCTYPE html>"));
     EXPECT_TRUE(report.ends_with("</body></html>\r\n"));
-    EXPECT_NE(report.find("<body><table align=\"center\""), std::string::npos);
+    // The title block opens the body, and the report's frame follows it.
+    const std::string titleBlock = TitleBlockHtml(form.Project, reporttest::kStamp);
+    EXPECT_NE(report.find("<body>" + titleBlock + "<table align=\"center\""), std::string::npos);
+    EXPECT_NE(summary.find("<body>" + titleBlock + "<p align=\"center\">"), std::string::npos);
     EXPECT_NE(summary.find("<style>.table1"), std::string::npos);
     // The compact summary holds the same rows as the conclusion's table.
-    EXPECT_EQ(reporttest::TableRows(summary).size(),
+    EXPECT_EQ(reporttest::TableRows(summary, "class=\"table1\"").size(),
               reporttest::TableRows(report, "Обобщенные данные").size());
 
     const int pictures = result->FormulaCounter - 1;
@@ -65,11 +68,11 @@ TEST_F(ReportCommands, CheckRefusedWritesNothing) {
     unknownMark.CBBeamMarka = "Б999";
 
     const Outcome<CheckCommandResult> refusedInput =
-        RunCheckCommand(badSpan, ',', Catalog, Report(), Input, Services);
+        RunCheckCommand(badSpan, ',', Catalog, Report(), Input, Services, reporttest::kStamp);
     ASSERT_TRUE(std::holds_alternative<Refusal>(refusedInput));
     EXPECT_EQ(std::get<Refusal>(refusedInput).Field, InputField::SpanA);
     const Outcome<CheckCommandResult> refusedMark =
-        RunCheckCommand(unknownMark, ',', Catalog, Report(), Input, Services);
+        RunCheckCommand(unknownMark, ',', Catalog, Report(), Input, Services, reporttest::kStamp);
     ASSERT_TRUE(std::holds_alternative<Refusal>(refusedMark));
     EXPECT_EQ(std::get<Refusal>(refusedMark).Field, std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(Report()));
@@ -79,7 +82,8 @@ TEST_F(ReportCommands, CheckRefusedWritesNothing) {
 TEST_F(ReportCommands, CheckIntoAnUnwritableFolderNamesIt) {
     WriteBytes(Report(), "a file where the folder should be");
     try {
-        RunCheckCommand(reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, Services);
+        RunCheckCommand(reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, Services,
+                        reporttest::kStamp);
         FAIL() << "no error";
     } catch (const TFileError& error) {
         EXPECT_EQ(error.Path(), Report());
@@ -96,7 +100,8 @@ TEST_F(ReportCommands, SelectionWritesItsTable) {
     FormState form = reporttest::BeamForm(1, false);
     form.Colours.Pass = "#00AA00";
 
-    const Outcome<SelectionCommandResult> outcome = RunSelectionCommand(form, ',', catalog, Report(), Input);
+    const Outcome<SelectionCommandResult> outcome =
+        RunSelectionCommand(form, ',', catalog, Report(), Input, reporttest::kStamp);
     const auto* result = std::get_if<SelectionCommandResult>(&outcome);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->Document, Report() / "all_sections_report.html");
@@ -111,7 +116,8 @@ TEST_F(ReportCommands, SelectionWritesItsTable) {
 TEST_F(ReportCommands, SelectionRefusedWritesNothing) {
     FormState form = reporttest::BeamForm(1, false);
     form.LEStep = "";
-    EXPECT_TRUE(std::holds_alternative<Refusal>(RunSelectionCommand(form, ',', Catalog, Report(), Input)));
+    EXPECT_TRUE(std::holds_alternative<Refusal>(
+        RunSelectionCommand(form, ',', Catalog, Report(), Input, reporttest::kStamp)));
     EXPECT_FALSE(std::filesystem::exists(Report()));
 }
 
@@ -142,16 +148,17 @@ void ExpectWholeReport(const std::filesystem::path& folder) {
     }
     EXPECT_EQ(FileCount(folder), static_cast<int>(images.size()) + 2) << "the pictures and the two documents";
     // The summary belongs to the same run: it has as many rows as the report's conclusion.
-    EXPECT_EQ(reporttest::TableRows(ReadBytes(folder / "window_report.html")).size(),
+    EXPECT_EQ(reporttest::TableRows(ReadBytes(folder / "window_report.html"), "class=\"table1\"").size(),
               reporttest::TableRows(report, "Обобщенные данные").size());
 }
 
 TEST_F(ReportCommands, AFailedWriteLeavesTheEarlierReportWhole) {
-    ASSERT_TRUE(std::holds_alternative<CheckCommandResult>(
-        RunCheckCommand(reporttest::BeamForm(3, true), ',', Catalog, Report(), Input, Services)));
+    ASSERT_TRUE(std::holds_alternative<CheckCommandResult>(RunCheckCommand(
+        reporttest::BeamForm(3, true), ',', Catalog, Report(), Input, Services, reporttest::kStamp)));
     const std::string earlier = ReadBytes(Report() / "report.html");
     FailingPictureServices failing(20);
-    EXPECT_THROW(RunCheckCommand(reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, failing),
+    EXPECT_THROW(RunCheckCommand(reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, failing,
+                                 reporttest::kStamp),
                  TFileError);
     EXPECT_EQ(ReadBytes(Report() / "report.html"), earlier);
     ExpectWholeReport(Report());
@@ -166,7 +173,7 @@ TEST_F(ReportCommands, ConcurrentChecksOfOneFolderTakeTurns) {
             DesignInput input;
             const FormState form = reporttest::BeamForm(run % 3 + 1, run % 2 == 0);
             const Outcome<CheckCommandResult> outcome =
-                RunCheckCommand(form, ',', Catalog, Report(), input, services);
+                RunCheckCommand(form, ',', Catalog, Report(), input, services, reporttest::kStamp);
             if (const auto* result = std::get_if<CheckCommandResult>(&outcome)) {
                 RemoveDiscardedReport(result->Discarded);
             }
@@ -180,11 +187,11 @@ TEST_F(ReportCommands, ConcurrentChecksOfOneFolderTakeTurns) {
 }
 
 TEST_F(ReportCommands, TheSelectionTableOutlivesTheNextCheck) {
-    ASSERT_TRUE(std::holds_alternative<SelectionCommandResult>(
-        RunSelectionCommand(reporttest::BeamForm(1, false), ',', Catalog, Report(), Input)));
+    ASSERT_TRUE(std::holds_alternative<SelectionCommandResult>(RunSelectionCommand(
+        reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, reporttest::kStamp)));
     const std::string table = ReadBytes(Report() / "all_sections_report.html");
-    ASSERT_TRUE(std::holds_alternative<CheckCommandResult>(
-        RunCheckCommand(reporttest::BeamForm(2, false), ',', Catalog, Report(), Input, Services)));
+    ASSERT_TRUE(std::holds_alternative<CheckCommandResult>(RunCheckCommand(
+        reporttest::BeamForm(2, false), ',', Catalog, Report(), Input, Services, reporttest::kStamp)));
     EXPECT_EQ(ReadBytes(Report() / "all_sections_report.html"), table);
 }
 

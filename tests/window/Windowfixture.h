@@ -100,10 +100,10 @@ private:
 class FakeCommands : public WindowCommands {
 public:
     Outcome<CheckCommandResult> CheckSection(const FormState& form, char separator, const SectionCatalog&,
-                                             const std::filesystem::path& reportFolder,
-                                             DesignInput&) override {
+                                             const std::filesystem::path& reportFolder, DesignInput&,
+                                             const DocumentStamp& stamp) override {
         Calls.push_back("CheckSection");
-        Take(form, separator, reportFolder);
+        Take(form, separator, reportFolder, stamp);
         if (const auto* refusal = std::get_if<Refusal>(&Answer)) {
             return *refusal;
         }
@@ -113,10 +113,10 @@ public:
     }
     Outcome<SelectionCommandResult> SelectSections(const FormState& form, char separator,
                                                    const SectionCatalog&,
-                                                   const std::filesystem::path& reportFolder,
-                                                   DesignInput&) override {
+                                                   const std::filesystem::path& reportFolder, DesignInput&,
+                                                   const DocumentStamp& stamp) override {
         Calls.push_back("SelectSections");
-        Take(form, separator, reportFolder);
+        Take(form, separator, reportFolder, stamp);
         if (const auto* refusal = std::get_if<Refusal>(&Answer)) {
             return *refusal;
         }
@@ -132,12 +132,15 @@ public:
     FormState LastForm;
     char LastSeparator = 0;
     std::filesystem::path LastReportFolder;
+    DocumentStamp LastStamp;
 
 private:
-    void Take(const FormState& form, char separator, const std::filesystem::path& reportFolder) {
+    void Take(const FormState& form, char separator, const std::filesystem::path& reportFolder,
+              const DocumentStamp& stamp) {
         LastForm = form;
         LastSeparator = separator;
         LastReportFolder = reportFolder;
+        LastStamp = stamp;
         const QCursor* cursor = QApplication::overrideCursor();
         CursorDuringCall = cursor != nullptr ? std::optional(cursor->shape()) : std::nullopt;
         if (Throw) {

@@ -24,7 +24,9 @@
 #include "input/Designfile.h"
 #include "input/Designtext.h"
 #include "output/qt/Qtpictureservices.h"
+#include "report/Reportexport.h"
 #include "tests/support/Tempfolder.h"
+#include "tests/support/Titleblocktext.h"
 #include "tests/window/Windowfixture.h"
 #include "window/Corecommands.h"
 #include "window/Picturebox.h"
@@ -36,6 +38,9 @@ namespace balka {
 namespace {
 
 const QString kProgramTitle = QStringLiteral("Ортамакс-Балка 1.0");
+
+// The time of the windows' clock.
+constexpr CalculationTime kCheckTime{2026, 12, 13, 14, 5};
 
 // Answers each question with what the test has set, and keeps the questions.
 class RecordingQuestions : public DesignQuestions {
@@ -52,9 +57,21 @@ public:
         ChangesAsked.push_back(designName);
         return ChangesAnswer;
     }
+    std::filesystem::path PdfFileToSave(QWidget*, const std::filesystem::path& suggested) override {
+        PdfSuggestions.push_back(suggested);
+        return PdfAnswer;
+    }
+    std::filesystem::path ReportCopyFolder(QWidget*, const std::filesystem::path& folder) override {
+        CopyFolders.push_back(folder);
+        return CopyAnswer;
+    }
 
     std::filesystem::path OpenAnswer;
     std::filesystem::path SaveAnswer;
+    std::filesystem::path PdfAnswer;
+    std::filesystem::path CopyAnswer;
+    std::vector<std::filesystem::path> PdfSuggestions;
+    std::vector<std::filesystem::path> CopyFolders;
     UnsavedChangesAnswer ChangesAnswer = UnsavedChangesAnswer::Cancel;
     std::vector<std::filesystem::path> OpenFolders;
     std::vector<std::filesystem::path> SaveSuggestions;
@@ -82,6 +99,10 @@ struct TestWindow {
         Questions->SaveAnswer = file;
         Trigger("ActionSaveAs");
     }
+    bool Enabled(const char* action) const {
+        auto* found = Main().findChild<QAction*>(QString::fromUtf8(action));
+        return found != nullptr && found->isEnabled();
+    }
 };
 
 class DesignWindowTest : private WithApplication, public ::testing::Test {
@@ -98,6 +119,7 @@ protected:
         services.Questions = std::move(questions);
         services.Settings =
             std::make_unique<QSettings>(FromPath(Files.Path() / "settings.ini"), QSettings::IniFormat);
+        services.Clock = [] { return kCheckTime; };
         window.Forms = std::make_unique<TForms>(std::move(services));
         return window;
     }
@@ -509,8 +531,15 @@ TEST_F(DesignWindowTest, RecentDesignsNewestFirstUpToFiveKeptBetweenRuns) {
             entries << (action->isSeparator() ? QStringLiteral("---") : action->text());
         }
     }
-    QStringList expectedEntries = {"Открыть…", "Сохранить",           "Сохранить как…",
-                                   "---",      "Сведения о проекте…", "---"};
+    QStringList expectedEntries = {"Открыть…",
+                                   "Сохранить",
+                                   "Сохранить как…",
+                                   "---",
+                                   "Сохранить отчет как…",
+                                   "Сохранить отчет в PDF…",
+                                   "---",
+                                   "Сведения о проекте…",
+                                   "---"};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         expectedEntries << QStringLiteral("&%1 %2").arg(i + 1).arg(FromPath(expected[i]));
     }
@@ -666,9 +695,139 @@ TEST_F(DesignCheckTest, SavedDesignChecksTheSameWithBalkaCli) {
         std::filesystem::remove(reports / "window_report.html");
         const int status = RunCliCheck(File("checked.ini"));
         EXPECT_TRUE(status == 0 || status == 1) << status << "\n" << ReadBytes(Files.Path() / "cli.out");
-        EXPECT_EQ(ReadBytes(reports / "report.html"), windowReport);
-        EXPECT_EQ(ReadBytes(reports / "window_report.html"), windowSummary);
+        // The same documents but for the title block: the window checked a design in no file yet, balka-cli
+        // its file, each at its own time.
+        const std::string cliReport = ReadBytes(reports / "report.html");
+        EXPECT_EQ(WithoutTitleBlock(cliReport), WithoutTitleBlock(windowReport));
+        EXPECT_EQ(WithoutTitleBlock(ReadBytes(reports / "window_report.html")),
+                  WithoutTitleBlock(windowSummary));
+        EXPECT_EQ(TitleBlockOf(windowReport).find("Файл расчета:"), std::string::npos);
+        EXPECT_NE(
+            TitleBlockOf(cliReport).find("Файл расчета:</td><td style=\"border:none\"><b>checked.ini</b>"),
+            std::string::npos);
     }
+}
+
+// The commands get the time of the window's clock and the design's file, for their documents' title block.
+TEST_F(DesignWindowTest, CommandsAreStampedWithTheClockAndTheDesignFile) {
+    auto commands = std::make_unique<FakeCommands>();
+    FakeCommands& fake = *commands;
+    fake.Answer = Folder.Path() / "report" / "window_report.html";
+    const TestWindow window = NewWindow(std::move(commands));
+    window.C().SpeedButton6->click();
+    EXPECT_EQ(fake.LastStamp, (DocumentStamp{kCheckTime, {}}));
+    window.SaveAs(File("балка7.ini"));
+    window.C().SpeedButton5->click();
+    EXPECT_EQ(fake.LastStamp, (DocumentStamp{kCheckTime, File("балка7.ini")}));
+    EXPECT_EQ(fake.Calls, (std::vector<std::string>{"CheckSection", "SelectSections"}));
+}
+
+// The report commands of the menu "Файл" save the report of the window's last check: nothing before one.
+TEST_F(DesignWindowTest, ReportCommandsWaitForACheck) {
+    EXPECT_FALSE(Window.Enabled("ActionSaveReportAs"));
+    EXPECT_FALSE(Window.Enabled("ActionSaveReportPdf"));
+    Window.Questions->CopyAnswer = File("копия");
+    Window.Questions->PdfAnswer = File("отчет.pdf");
+    Window.Trigger("ActionSaveReportAs");
+    Window.Trigger("ActionSaveReportPdf");
+    EXPECT_TRUE(Window.Questions->CopyFolders.empty());
+    EXPECT_TRUE(Window.Questions->PdfSuggestions.empty());
+    EXPECT_FALSE(std::filesystem::exists(File("копия")));
+}
+
+class ReportFileTest : public DesignCheckTest {
+protected:
+    std::filesystem::path Reports() const { return Folder.Path() / "report"; }
+
+    // A check of the start-up design, which the user has saved as a file of that name.
+    void SavedAndChecked(const char* name) const {
+        Window.SaveAs(File(name));
+        Window.C().SpeedButton6->click();
+        ASSERT_TRUE(Window.Messages->Errors.empty()) << Window.Messages->Errors[0].toStdString();
+        ASSERT_TRUE(std::filesystem::exists(Reports() / "report.html"));
+    }
+};
+
+TEST_F(ReportFileTest, TheDocumentsCarryTheTitleBlockOfTheWindow) {
+    EnterProject(Window, {"Жилой дом <№5>", "Балка Б-1", "Иванов И. И."});
+    SavedAndChecked("балка1.ini");
+    const std::string block = TitleBlockOf(ReadBytes(Reports() / "report.html"));
+    EXPECT_EQ(block, TitleBlockOf(ReadBytes(Reports() / "window_report.html")));
+    for (const char* text : {"Жилой дом &lt;№5&gt;", "Балка Б-1", "Иванов И. И.", "13.12.2026 14:05",
+                             "Ортамакс-Балка 1.0", "балка1.ini"}) {
+        EXPECT_NE(block.find(text), std::string::npos) << text << "\n" << block;
+    }
+    Window.C().SpeedButton5->click();
+    EXPECT_EQ(TitleBlockOf(ReadBytes(Reports() / "all_sections_report.html")), block);
+    EXPECT_EQ(TitleBlockOf(ReadBytes(Reports() / "window_report.html")), block);
+}
+
+TEST_F(ReportFileTest, SaveReportAsCopiesTheReportWithItsPictures) {
+    SavedAndChecked("балка1.ini");
+    EXPECT_TRUE(Window.Enabled("ActionSaveReportAs"));
+    const std::filesystem::path copy = File("копия отчета");
+    WriteBytes(copy / "заметки.txt", "мои заметки");
+    Window.Questions->CopyAnswer = copy;
+    Window.Trigger("ActionSaveReportAs");
+    ASSERT_TRUE(Window.Messages->Errors.empty()) << Window.Messages->Errors[0].toStdString();
+    EXPECT_EQ(Window.Questions->CopyFolders, (std::vector<std::filesystem::path>{Files.Path()}))
+        << "starts in the design's folder";
+
+    const std::string report = ReadBytes(Reports() / "report.html");
+    EXPECT_EQ(ReadBytes(copy / "report.html"), report);
+    const std::vector<std::string> pictures = ReportPictureNames(report);
+    ASSERT_GT(pictures.size(), 20u);
+    for (const std::string& picture : pictures) {
+        EXPECT_EQ(ReadBytes(copy / picture), ReadBytes(Reports() / picture)) << picture;
+    }
+    EXPECT_EQ(ReadBytes(copy / "заметки.txt"), "мои заметки");
+    EXPECT_EQ(FileCount(copy), static_cast<int>(pictures.size()) + 2);
+
+    // Cancelled: nothing happens.
+    Window.Questions->CopyAnswer.clear();
+    Window.Trigger("ActionSaveReportAs");
+    EXPECT_TRUE(Window.Messages->Errors.empty());
+}
+
+TEST_F(ReportFileTest, SaveReportAsRefusesTheReportFolder) {
+    SavedAndChecked("балка1.ini");
+    const std::string report = ReadBytes(Reports() / "report.html");
+    const int files = FileCount(Reports());
+    Window.Questions->CopyAnswer = Reports();
+    Window.Trigger("ActionSaveReportAs");
+    ASSERT_EQ(Window.Messages->Errors.size(), 1u);
+    EXPECT_TRUE(Window.Messages->Errors[0].startsWith("Не удалось записать «" + FromPath(Reports()) +
+                                                      "»: это папка отчетов программы"))
+        << Window.Messages->Errors[0].toStdString();
+    EXPECT_FALSE(Window.Messages->ShownUnderOverrideCursor);
+    EXPECT_EQ(ReadBytes(Reports() / "report.html"), report);
+    EXPECT_EQ(FileCount(Reports()), files);
+}
+
+TEST_F(ReportFileTest, SaveReportPdfWritesTheReportAsAPdf) {
+    SavedAndChecked("балка1.ini");
+    EXPECT_TRUE(Window.Enabled("ActionSaveReportPdf"));
+    Window.Questions->PdfAnswer = File("отчет.pdf");
+    Window.Trigger("ActionSaveReportPdf");
+    ASSERT_TRUE(Window.Messages->Errors.empty()) << Window.Messages->Errors[0].toStdString();
+    EXPECT_EQ(Window.Questions->PdfSuggestions, (std::vector<std::filesystem::path>{File("балка1.pdf")}));
+    const std::string pdf = ReadBytes(File("отчет.pdf"));
+    EXPECT_TRUE(pdf.starts_with("%PDF-"));
+    EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+    EXPECT_GT(pdf.size(), 20000u);
+}
+
+TEST_F(ReportFileTest, APdfThatCannotBeWrittenIsNamed) {
+    SavedAndChecked("балка1.ini");
+    WriteBytes(File("файл"), "not a folder");
+    const std::filesystem::path pdf = File("файл") / ToPath(QStringLiteral("отчет.pdf"));
+    Window.Questions->PdfAnswer = pdf;
+    Window.Trigger("ActionSaveReportPdf");
+    ASSERT_EQ(Window.Messages->Errors.size(), 1u);
+    EXPECT_TRUE(Window.Messages->Errors[0].startsWith("Не удалось записать «" + FromPath(pdf) + "»"))
+        << Window.Messages->Errors[0].toStdString();
+    EXPECT_FALSE(Window.Messages->ShownUnderOverrideCursor);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 }  // namespace

@@ -103,6 +103,9 @@ int main(int argc, char* argv[]) {
     menu.grab().save(folder.filePath("FileMenu.png"));
     menu.hide();
     forms.FMain->hide();
+    // The check of that design: the summary under the title block of its project and file.
+    forms.FMain->CheckSection();
+    Save(*forms.FMain, folder, "FMain_check_project");
     TFProject project(forms.FMain.get(), forms.FMain->ReadForm().Project);
     Save(project, folder, "FProject");
 

@@ -17,11 +17,13 @@ public:
 class NoCommands : public WindowCommands {
 public:
     Outcome<CheckCommandResult> CheckSection(const FormState&, char, const SectionCatalog&,
-                                             const std::filesystem::path&, DesignInput&) override {
+                                             const std::filesystem::path&, DesignInput&,
+                                             const DocumentStamp&) override {
         return Refusal{};
     }
     Outcome<SelectionCommandResult> SelectSections(const FormState&, char, const SectionCatalog&,
-                                                   const std::filesystem::path&, DesignInput&) override {
+                                                   const std::filesystem::path&, DesignInput&,
+                                                   const DocumentStamp&) override {
         return Refusal{};
     }
 };
