@@ -1,7 +1,9 @@
-// One "Проверка" as the user waits for it: validation and analysis of a three-span inclined beam held at
-// the supports only, the checks of the chosen section, every formula picture drawn with the Qt canvas and
-// written, the scheme picture, and both documents saved. Target: a median under 60 ms (30 ms with the
-// diagrams). And the diagrams alone: the three of the report drawn on the Qt canvas and encoded as
+// One "Проверка" as the user waits for it: validation and analysis of a three-span inclined beam, the
+// checks of the chosen section, every formula picture drawn with the Qt canvas and written, the diagrams
+// of the report and of the window, the scheme picture, and both documents saved. The beam of the
+// start-up form made three-span (5 + 4 + 1 m, 30°) with a point restraint every 1.5 m: target a median
+// under 15 ms. A three-span beam held at the supports only (4.5 + 3.6 + 4 m, 20°): a stability check in
+// every span. And the diagrams alone: the three of the report drawn on the Qt canvas and encoded as
 // pictures, under 3 ms.
 #include <benchmark/benchmark.h>
 
@@ -52,11 +54,22 @@ FormState ThreeSpanInclinedForm(const SectionCatalog& catalog) {
     return form;
 }
 
-void BM_CheckCommandThreeSpanInclined(benchmark::State& state) {
+// The start-up form with three spans of 5, 4 and 1 m, inclined at 30°, held at points 1.5 m apart.
+FormState ThreeSpanPointRestraintForm(const SectionCatalog& catalog) {
+    FormState form = StartupFormState(catalog);
+    form.SpanCount = 3;
+    form.CBNaklon = true;
+    form.CBContinuousFixing = false;
+    form.CBPointFixing = true;
+    form.LEFixingLength = "1.5";
+    return form;
+}
+
+void RunCheckCommands(benchmark::State& state, FormState (*makeForm)(const SectionCatalog&)) {
     EnsureGuiApplication();
     TQtPictureServices services;
     const SectionCatalog catalog = OneSectionCatalog();
-    const FormState form = ThreeSpanInclinedForm(catalog);
+    const FormState form = makeForm(catalog);
     const std::filesystem::path reportFolder =
         std::filesystem::temp_directory_path() / "balka-checkreport-bench";
     for (auto _ : state) {
@@ -71,6 +84,14 @@ void BM_CheckCommandThreeSpanInclined(benchmark::State& state) {
         state.counters["pictures"] = result->FormulaCounter - 1;
     }
     std::filesystem::remove_all(reportFolder);
+}
+
+void BM_CheckCommandThreeSpanPointRestraint(benchmark::State& state) {
+    RunCheckCommands(state, ThreeSpanPointRestraintForm);
+}
+
+void BM_CheckCommandThreeSpanInclined(benchmark::State& state) {
+    RunCheckCommands(state, ThreeSpanInclinedForm);
 }
 
 void BM_DiagramSetThreeSpanInclined(benchmark::State& state) {
@@ -100,6 +121,10 @@ void BM_DiagramSetThreeSpanInclined(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DiagramSetThreeSpanInclined)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CheckCommandThreeSpanPointRestraint)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

@@ -1,6 +1,6 @@
 // What a user waits for in the formula part of one "Проверка": every formula of a full check report
 // typeset and written as a BMP picture (through FormulaToHtml, as the report writer calls it).
-// Target: all of them in under 30 ms.
+// Target: 100 µs per picture on average (the counter per_picture, in seconds).
 
 #include <benchmark/benchmark.h>
 
@@ -49,6 +49,9 @@ void BM_FullReportFormulasToFiles(benchmark::State& state) {
         largest = std::max(largest, size);
     }
     state.counters["formulas"] = static_cast<double>(formulas.size());
+    state.counters["per_picture"] =
+        benchmark::Counter(static_cast<double>(formulas.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["picture_bytes"] = static_cast<double>(bytes);
     state.counters["largest_picture_bytes"] = static_cast<double>(largest);
     std::filesystem::remove_all(folder);
