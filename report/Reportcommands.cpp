@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "output/Folderlock.h"
+#include "output/Pictureservices.h"
 #include "output/Reportfiles.h"
 #include "output/Reporttransaction.h"
 #include "report/Checkreport.h"
@@ -47,7 +48,7 @@ CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSepara
     result.Report = reportFolder / kReportDocumentName;
     result.WindowReport = reportFolder / kWindowReportDocumentName;
 
-    TReportTransaction transaction(reportFolder, use);
+    TReportTransaction transaction(reportFolder, services.TemporaryNames(), use);
     // The window shows smaller diagrams of its own under its summary.
     std::vector<TPictureRef> diagrams;
     const std::array<std::pair<DiagramKind, const char*>, 3> kinds{{{DiagramKind::Moment, "dw1.bmp"},
@@ -62,8 +63,8 @@ CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSepara
                                                      CheckCaption(form, input, decimalSeparator), diagrams);
     const CheckReport report = WriteCheckReport(form, result.Section, input, decimalSeparator,
                                                 transaction.Folder(), result.FormulaCounter, services);
-    SaveDocument(transaction.Folder() / kReportDocumentName, report.Document);
-    SaveDocument(transaction.Folder() / kWindowReportDocumentName, summary);
+    SaveDocument(transaction.Folder() / kReportDocumentName, report.Document, services.TemporaryNames());
+    SaveDocument(transaction.Folder() / kWindowReportDocumentName, summary, services.TemporaryNames());
     result.Discarded =
         transaction.Commit([](const std::filesystem::path& name) { return !IsFormulaPictureName(name); });
     return result;
@@ -87,7 +88,8 @@ Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char 
     result.Document = reportFolder / kSelectionDocumentName;
     const std::string document = SelectionReportDocument(result.Rows, form.Colours, decimalSeparator);
     const TFolderLock lock(reportFolder);
-    SaveDocument(result.Document, document);
+    TTemporaryNames names;
+    SaveDocument(result.Document, document, names);
     return result;
 }
 

@@ -84,7 +84,8 @@ QImage LoadBitmapResource(const std::string& name) {
     return image;
 }
 
-void SaveResourceAsJpeg(const std::string& resourceName, const std::filesystem::path& path) {
+void SaveResourceAsJpeg(const std::string& resourceName, const std::filesystem::path& path,
+                        TTemporaryNames& names) {
     const QImage rgb = LoadBitmapResource(resourceName).convertToFormat(QImage::Format_RGB888);
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
@@ -96,7 +97,7 @@ void SaveResourceAsJpeg(const std::string& resourceName, const std::filesystem::
     if (!done) {
         throw TFileError(path, std::string("ошибка кодирования JPEG (") + message + ")");
     }
-    WriteFileAtomically(path, bytes);
+    WriteFileAtomically(path, bytes, names);
 }
 
 }  // namespace balka

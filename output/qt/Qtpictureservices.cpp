@@ -10,7 +10,7 @@ std::unique_ptr<frm::TCanvas> TQtPictureServices::CreateFormulaCanvas(int width,
 
 void TQtPictureServices::SaveResourceAsJpeg(const std::string& resourceName,
                                             const std::filesystem::path& path) {
-    balka::SaveResourceAsJpeg(resourceName, path);
+    balka::SaveResourceAsJpeg(resourceName, path, TemporaryNames());
 }
 
 }  // namespace balka

@@ -15,6 +15,7 @@ namespace {
 class PictureResourcesTest : private WithGuiApplication, public ::testing::Test {
 protected:
     QTemporaryDir Folder;
+    TTemporaryNames Names;
 };
 
 TEST_F(PictureResourcesTest, EveryPictureHasItsSize) {
@@ -63,7 +64,7 @@ TEST_F(PictureResourcesTest, UnknownNameIsAnErrorNamingIt) {
 
 TEST_F(PictureResourcesTest, SchemeAsJpeg) {
     const std::filesystem::path path = Folder.filePath(QStringLiteral("report/scheme.jpg")).toStdString();
-    SaveResourceAsJpeg("2P", path);
+    SaveResourceAsJpeg("2P", path, Names);
     QFile file(QString::fromStdString(path.string()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -85,12 +86,12 @@ TEST_F(PictureResourcesTest, SchemeAsJpeg) {
 
 TEST_F(PictureResourcesTest, JpegErrorsNameTheResourceOrThePath) {
     const std::filesystem::path folder = Folder.path().toStdString();
-    EXPECT_THROW(SaveResourceAsJpeg("SCHEME", folder / "scheme.jpg"), TResourceError);
+    EXPECT_THROW(SaveResourceAsJpeg("SCHEME", folder / "scheme.jpg", Names), TResourceError);
     QFile blocker(QString::fromStdString((folder / "report").string()));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     try {
-        SaveResourceAsJpeg("1P", folder / "report" / "scheme.jpg");
+        SaveResourceAsJpeg("1P", folder / "report" / "scheme.jpg", Names);
         FAIL() << "no error";
     } catch (const TFileError& error) {
         EXPECT_EQ(error.Path(), folder / "report" / "scheme.jpg");
