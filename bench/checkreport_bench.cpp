@@ -4,7 +4,8 @@
 // start-up form made three-span (5 + 4 + 1 m, 30°) with a point restraint every 1.5 m: target a median
 // under 15 ms. A three-span beam held at the supports only (4.5 + 3.6 + 4 m, 20°): a stability check in
 // every span. And the diagrams alone: the three of the report drawn on the Qt canvas and encoded as
-// pictures, under 3 ms.
+// pictures, under 3 ms. The picture services keep the texts they have shaped; "First" makes new
+// services for every check, as balka-cli does for its one.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -65,17 +66,21 @@ FormState ThreeSpanPointRestraintForm(const SectionCatalog& catalog) {
     return form;
 }
 
-void RunCheckCommands(benchmark::State& state, FormState (*makeForm)(const SectionCatalog&)) {
+void RunCheckCommands(benchmark::State& state, FormState (*makeForm)(const SectionCatalog&),
+                      bool newServicesEachCheck = false) {
     EnsureGuiApplication();
-    TQtPictureServices services;
+    auto services = std::make_unique<TQtPictureServices>();
     const SectionCatalog catalog = OneSectionCatalog();
     const FormState form = makeForm(catalog);
     const std::filesystem::path reportFolder =
         std::filesystem::temp_directory_path() / "balka-checkreport-bench";
     for (auto _ : state) {
+        if (newServicesEachCheck) {
+            services = std::make_unique<TQtPictureServices>();
+        }
         DesignInput input;
         const Outcome<CheckCommandResult> outcome =
-            RunCheckCommand(form, '.', catalog, reportFolder, input, services);
+            RunCheckCommand(form, '.', catalog, reportFolder, input, *services);
         const auto* result = std::get_if<CheckCommandResult>(&outcome);
         if (result == nullptr) {
             state.SkipWithError("the check was refused");
@@ -88,6 +93,10 @@ void RunCheckCommands(benchmark::State& state, FormState (*makeForm)(const Secti
 
 void BM_CheckCommandThreeSpanPointRestraint(benchmark::State& state) {
     RunCheckCommands(state, ThreeSpanPointRestraintForm);
+}
+
+void BM_FirstCheckCommandThreeSpanPointRestraint(benchmark::State& state) {
+    RunCheckCommands(state, ThreeSpanPointRestraintForm, true);
 }
 
 void BM_CheckCommandThreeSpanInclined(benchmark::State& state) {
@@ -125,6 +134,10 @@ BENCHMARK(BM_DiagramSetThreeSpanInclined)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CheckCommandThreeSpanPointRestraint)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstCheckCommandThreeSpanPointRestraint)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

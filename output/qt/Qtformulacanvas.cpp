@@ -4,6 +4,7 @@
 #include <QPen>
 #include <QPointF>
 #include <QString>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -55,8 +56,33 @@ TTextExtent TQtFormulaFonts::MeasureText(std::u16string_view text, TFontKind fon
     if (text.empty()) {
         return {};
     }
-    const qreal advance = Metrics[static_cast<std::size_t>(font)].horizontalAdvance(ToQString(text));
-    return {0, static_cast<int>(advance)};
+    return {0, Shaped(text, font).Width};
+}
+
+const TShapedText& TQtFormulaFonts::Shaped(std::u16string_view text, TFontKind font) const {
+    ShapedTexts& shaped = Shaped_[static_cast<std::size_t>(font)];
+    if (const auto found = shaped.find(text); found != shaped.end()) {
+        return found->second;
+    }
+    if (shaped.size() >= kMaxShapedTexts) {
+        shaped.clear();
+    }
+    // One line without a width: the whole text, as QPainter::drawText lays it out.
+    QTextLayout layout(ToQString(text), Font(font));
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    TShapedText result;
+    result.Width = static_cast<int>(line.horizontalAdvance());
+    result.Runs = line.glyphRuns();
+    for (QGlyphRun& run : result.Runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions) {
+            position.ry() -= line.ascent();
+        }
+        run.setPositions(positions);
+    }
+    return shaped.emplace(text, std::move(result)).first->second;
 }
 
 TQtFormulaCanvas::TQtFormulaCanvas(const TQtFormulaFonts& fonts, int width, int height)
@@ -84,10 +110,11 @@ void TQtFormulaCanvas::DrawText(std::u16string_view text, TFontKind font, int le
     if (text.empty()) {
         return;
     }
-    Painter.setFont(Fonts.Font(font));
     // The baseline on a whole pixel keeps the hinted glyphs crisp.
-    const qreal baseline = std::round(top + Fonts.BaselineOffset(font));
-    Painter.drawText(QPointF(left, baseline), ToQString(text));
+    const QPointF origin(left, std::round(top + Fonts.BaselineOffset(font)));
+    for (const QGlyphRun& run : Fonts.Shaped(text, font).Runs) {
+        Painter.drawGlyphRun(origin, run);
+    }
 }
 
 void TQtFormulaCanvas::DrawLine(int x1, int y1, int x2, int y2) {

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -144,6 +145,40 @@ TEST_F(QtCanvasTest, TextIsMeasuredWithoutMarginAndDrawnFromTheTopLeftOfItsBox) 
     EXPECT_NEAR(ink.right(), 10 + extent.Width - 1, 2);
     // capitals stand on the baseline, the font's ascent (about 15 pixels) below the top of the box
     EXPECT_NEAR(ink.bottom() + 1, 2 + QFontMetricsF(fonts.Font(TFontKind::Text)).ascent(), 1);
+}
+
+// The canvas draws the glyphs kept from measuring: the same pixels and width as QPainter::drawText and
+// QFontMetricsF give for the text, with kerning, Greek letters, blanks at either end, and characters the
+// font lacks; also for a text drawn after the kept glyphs were dropped.
+TEST_F(QtCanvasTest, KeptGlyphsDrawAsQtDrawsTheText) {
+    const auto& fonts = dynamic_cast<const TQtFormulaFonts&>(Services.FormulaTextMeasurer());
+    const std::u16string texts[] = {u"AVAWAV To", u"=13,86 МПа", u" мм ", u"σγτ", u"ст,1", u"x√y∑中"};
+    for (const TFontKind font : {TFontKind::Text, TFontKind::Script, TFontKind::Greek}) {
+        for (const std::u16string& text : texts) {
+            const QString string = QString::fromStdU16String(text);
+            const TTextExtent extent = fonts.MeasureText(text, font);
+            EXPECT_EQ(extent.Width,
+                      static_cast<int>(QFontMetricsF(fonts.Font(font)).horizontalAdvance(string)))
+                << string.toStdString();
+            if (text == texts[0]) {
+                // Drop what is kept: the text is shaped again when it is drawn.
+                for (std::size_t i = 0; i < TQtFormulaFonts::kMaxShapedTexts; ++i) {
+                    fonts.MeasureText(QString::number(i).toStdU16String(), font);
+                }
+            }
+            TQtFormulaCanvas canvas(fonts, 200, 40);
+            canvas.DrawText(text, font, 3, 5);
+            QImage expected(200, 40, QImage::Format_RGB32);
+            expected.fill(Qt::white);
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setFont(fonts.Font(font));
+            painter.drawText(QPointF(3, std::round(5 + fonts.BaselineOffset(font))), string);
+            painter.end();
+            EXPECT_EQ(canvas.Image(), expected) << string.toStdString();
+        }
+    }
 }
 
 TEST_F(QtCanvasTest, PicturesOpenInImageMagick) {
