@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QPen>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <array>
 
 #include "output/Formulatopicture.h"
 #include "output/Reportfiles.h"
@@ -178,6 +180,34 @@ TEST_F(QtCanvasTest, KeptGlyphsDrawAsQtDrawsTheText) {
             painter.end();
             EXPECT_EQ(canvas.Image(), expected) << string.toStdString();
         }
+    }
+}
+
+// Horizontal and vertical lines are filled as rectangles: the same pixels as Qt's anti-aliased stroke,
+// either way round, over grey pixels drawn before, and running off the canvas.
+TEST_F(QtCanvasTest, AxisLinesGiveTheStrokedLinesPixels) {
+    const auto& fonts = dynamic_cast<const TQtFormulaFonts&>(Services.FormulaTextMeasurer());
+    const std::array<std::array<int, 4>, 7> lines{{{2, 5, 40, 5},
+                                                   {40, 7, 2, 7},
+                                                   {10, 1, 10, 30},
+                                                   {12, 30, 12, 1},
+                                                   {-5, 20, 70, 20},
+                                                   {30, -4, 30, 50},
+                                                   {8, 12, 9, 12}}};
+    for (const auto& [x1, y1, x2, y2] : lines) {
+        TQtFormulaCanvas canvas(fonts, 60, 40);
+        canvas.DrawLineF({0, 0}, {59, 39}, 2.5f);
+        canvas.DrawLine(x1, y1, x2, y2);
+        QImage expected(60, 40, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.drawLine(QPointF(0.5, 0.5), QPointF(59.5, 39.5));
+        painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+        painter.end();
+        EXPECT_EQ(canvas.Image(), expected) << x1 << "," << y1 << "-" << x2 << "," << y2;
     }
 }
 
