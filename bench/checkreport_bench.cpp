@@ -72,8 +72,10 @@ void RunCheckCommands(benchmark::State& state, FormState (*makeForm)(const Secti
     auto services = std::make_unique<TQtPictureServices>();
     const SectionCatalog catalog = OneSectionCatalog();
     const FormState form = makeForm(catalog);
-    const std::filesystem::path reportFolder =
+    // The report folder in a program folder of its own, as the program has it.
+    const std::filesystem::path appFolder =
         std::filesystem::temp_directory_path() / "balka-checkreport-bench";
+    const std::filesystem::path reportFolder = appFolder / "report";
     for (auto _ : state) {
         if (newServicesEachCheck) {
             services = std::make_unique<TQtPictureServices>();
@@ -87,8 +89,12 @@ void RunCheckCommands(benchmark::State& state, FormState (*makeForm)(const Secti
             break;
         }
         state.counters["pictures"] = result->FormulaCounter - 1;
+        // The window removes the earlier report after the user has the new one.
+        state.PauseTiming();
+        RemoveDiscardedReport(result->Discarded);
+        state.ResumeTiming();
     }
-    std::filesystem::remove_all(reportFolder);
+    std::filesystem::remove_all(appFolder);
 }
 
 void BM_CheckCommandThreeSpanPointRestraint(benchmark::State& state) {
