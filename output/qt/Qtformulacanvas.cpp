@@ -1,5 +1,6 @@
 #include "output/qt/Qtformulacanvas.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPen>
 #include <QPointF>
@@ -22,8 +23,8 @@ constexpr qreal TextPoints = 13;
 constexpr qreal ScriptPoints = 7;
 
 // Qt loads fonts at whole pixel sizes; this is the size it would pick for the point size at 96 dpi.
-QFont FormulaFont(qreal points) {
-    QFont font(QStringLiteral("Times New Roman"));
+QFont FormulaFont(const QString& family, qreal points) {
+    QFont font(family);
     font.setStyleHint(QFont::SansSerif);  // what stands in when the family is missing
     font.setPixelSize(static_cast<int>(std::lround(points * Dpi / 72)));
     font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
@@ -40,11 +41,20 @@ QPointF Centre(qreal x, qreal y) {
     return {x + 0.5, y + 0.5};
 }
 
+// "Times New Roman" where it is installed; elsewhere the family Qt finds in its place (Liberation Serif,
+// by fontconfig's metric alias). Qt would search for the stand-in again for every script and size of
+// text; named once, it is found at once.
+QString FormulaFamily() {
+    return QFontInfo(FormulaFont(QStringLiteral("Times New Roman"), TextPoints)).family();
+}
+
 std::array<QFont, 3> MakeFonts() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         throw std::logic_error("formula pictures need a QGuiApplication for their fonts");
     }
-    return {FormulaFont(TextPoints), FormulaFont(ScriptPoints), FormulaFont(TextPoints)};
+    const QString family = FormulaFamily();
+    return {FormulaFont(family, TextPoints), FormulaFont(family, ScriptPoints),
+            FormulaFont(family, TextPoints)};
 }
 
 }  // namespace
