@@ -6,7 +6,9 @@
 
 #include "output/Fileerror.h"
 #include "output/qt/Pictureresources.h"
+#include "output/qt/Qtpictureservices.h"
 #include "tests/output_qt/Guiapplication.h"
+#include "tests/support/Tempfolder.h"
 
 namespace balka {
 
@@ -82,6 +84,18 @@ TEST_F(PictureResourcesTest, SchemeAsJpeg) {
         }
     }
     EXPECT_LT(difference / (273 * 193), 6);
+}
+
+// The services keep a scheme's JPEG once made: every later copy, of whichever scheme, is that scheme's.
+TEST_F(PictureResourcesTest, TheServicesWriteEachSchemesOwnJpegEveryTime) {
+    const std::filesystem::path folder = Folder.path().toStdString();
+    TQtPictureServices services;
+    for (const char* name : {"1P", "3N", "1P", "3N"}) {
+        services.SaveResourceAsJpeg(name, folder / "scheme.jpg");
+        EXPECT_EQ(ReadBytes(folder / "scheme.jpg"), EncodeResourceAsJpeg(name, folder / "scheme.jpg"))
+            << name;
+    }
+    EXPECT_NE(EncodeResourceAsJpeg("1P", folder), EncodeResourceAsJpeg("3N", folder));
 }
 
 TEST_F(PictureResourcesTest, JpegErrorsNameTheResourceOrThePath) {
