@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -56,18 +57,24 @@ FormState ThreeSpanForm(const SectionCatalog& catalog) {
     return form;
 }
 
+// The computation as "Подбор" runs it: every section calculated and handed on, none kept.
 void BM_SelectionOverTenThousandSections(benchmark::State& state) {
     const SectionCatalog catalog = GeneratedCatalog();
     const FormState form = ThreeSpanForm(catalog);
     for (auto _ : state) {
         DesignInput input;
-        Outcome<std::vector<TCalculateSection>> outcome = PrepareSelection(form, '.', catalog, input);
-        const auto* sections = std::get_if<std::vector<TCalculateSection>>(&outcome);
-        if (sections == nullptr || sections->size() != 10000) {
+        int passed = 0;
+        int visited = 0;
+        const std::optional<Refusal> refusal =
+            VisitSelection(form, '.', catalog, input, [&](const TCalculateSection& section) {
+                passed += section.AllPassed ? 1 : 0;
+                ++visited;
+            });
+        if (refusal || visited != 10000) {
             state.SkipWithError("the selection did not check every section");
             break;
         }
-        benchmark::DoNotOptimize(sections->back().AllPassed);
+        benchmark::DoNotOptimize(passed);
     }
 }
 
