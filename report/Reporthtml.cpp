@@ -1,5 +1,7 @@
 #include "report/Reporthtml.h"
 
+#include <utility>
+
 #include "output/Htmltext.h"
 
 namespace balka {
@@ -20,17 +22,31 @@ constexpr std::string_view kPrintStyle =
     "thead {display: table-header-group;}"
     "</style>";
 
-}  // namespace
-
-std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view style) {
+std::string DocumentStart(std::string_view title, std::string_view style) {
     std::string html = "<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><title>";
     html += HtmlText(title);
     html += "</title>";
     html += kPrintStyle;
     html += style;
     html += "</head><body>";
+    return html;
+}
+
+constexpr std::string_view kDocumentEnd = "</body></html>";
+
+}  // namespace
+
+std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view style) {
+    std::string html = DocumentStart(title, style);
     html += body;
-    html += "</body></html>";
+    html += kDocumentEnd;
+    return html;
+}
+
+std::string HtmlDocument(std::string_view title, std::string&& body, std::string_view style) {
+    std::string html = std::move(body);
+    html.insert(0, DocumentStart(title, style));
+    html += kDocumentEnd;
     return html;
 }
 

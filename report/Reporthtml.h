@@ -21,6 +21,9 @@ inline constexpr std::string_view kPlainTableOpen =
 // kept with what follows, pictures and table rows never split, table headers repeated on every page)
 // and the document's own <style> element when it has one, then the body.
 std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view style = {});
+// The same around a body whose storage it takes: the head goes in front of the body where it stands, so
+// that a body of megabytes (the selection table) is not copied. Reserve room for the head and the end.
+std::string HtmlDocument(std::string_view title, std::string&& body, std::string_view style = {});
 
 // A symbol's index written after its letter: a smaller font holding a blank and the index, so that
 // "q" + Index("н1") reads q with the index н1.
