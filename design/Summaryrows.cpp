@@ -28,6 +28,7 @@ std::optional<double> UtilisationOf(const SummaryRow& row) {
 
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInput& input) {
     std::vector<SummaryRow> rows;
+    rows.reserve(32);  // every row of a three-span beam: "Подбор" makes these for each section
     const std::size_t spans = s.Spans.size();
     const auto perSpan = [&](SummaryCheck check, std::string_view unit, auto acting, auto limit, auto state) {
         for (std::size_t i = 0; i < spans; ++i) {
