@@ -75,6 +75,11 @@ Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char 
                                                     const std::filesystem::path& reportFolder,
                                                     DesignInput& input, const SelectionVisitor& visit) {
     SelectionCommandResult result;
+    std::size_t rows = 0;
+    for (const SectionSet& set : catalog.Sets) {
+        rows += set.Sections.size();
+    }
+    result.Rows.reserve(rows);
     if (std::optional<Refusal> refusal =
             VisitSelection(form, decimalSeparator, catalog, input, [&](const TCalculateSection& section) {
                 result.Rows.push_back(SelectionRowOf(section, input));
