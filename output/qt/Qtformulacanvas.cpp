@@ -49,9 +49,6 @@ QString FormulaFamily() {
 }
 
 std::array<QFont, 3> MakeFonts() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-        throw std::logic_error("formula pictures need a QGuiApplication for their fonts");
-    }
     const QString family = FormulaFamily();
     return {FormulaFont(family, TextPoints), FormulaFont(family, ScriptPoints),
             FormulaFont(family, TextPoints)};
@@ -59,9 +56,20 @@ std::array<QFont, 3> MakeFonts() {
 
 }  // namespace
 
-TQtFormulaFonts::TQtFormulaFonts()
-    : Fonts(MakeFonts()),
-      Metrics{QFontMetricsF(Fonts[0]), QFontMetricsF(Fonts[1]), QFontMetricsF(Fonts[2])} {}
+TQtFormulaFonts::TQtFormulaFonts() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        throw std::logic_error("formula pictures need a QGuiApplication for their fonts");
+    }
+}
+
+const TQtFormulaFonts::TFontSet& TQtFormulaFonts::Set() const {
+    if (!Set_) {
+        const std::array<QFont, 3> fonts = MakeFonts();
+        Set_.emplace(
+            TFontSet{fonts, {QFontMetricsF(fonts[0]), QFontMetricsF(fonts[1]), QFontMetricsF(fonts[2])}});
+    }
+    return *Set_;
+}
 
 TTextExtent TQtFormulaFonts::MeasureText(std::u16string_view text, TFontKind font) const {
     if (text.empty()) {

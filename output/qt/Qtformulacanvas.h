@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,9 +44,11 @@ public:
     TTextExtent MeasureText(std::u16string_view text, TFontKind font) const override;
     // The text (not empty) shaped in the font; valid until the next call.
     const TShapedText& Shaped(std::u16string_view text, TFontKind font) const;
-    const QFont& Font(TFontKind font) const { return Fonts[static_cast<std::size_t>(font)]; }
+    const QFont& Font(TFontKind font) const { return Set().Fonts[static_cast<std::size_t>(font)]; }
     // Distance from the top of a string's layout box to its baseline.
-    qreal BaselineOffset(TFontKind font) const { return Metrics[static_cast<std::size_t>(font)].ascent(); }
+    qreal BaselineOffset(TFontKind font) const {
+        return Set().Metrics[static_cast<std::size_t>(font)].ascent();
+    }
 
 private:
     struct TextHash {
@@ -56,8 +59,14 @@ private:
     };
     using ShapedTexts = std::unordered_map<std::u16string, TShapedText, TextHash, std::equal_to<>>;
 
-    std::array<QFont, 3> Fonts;
-    std::array<QFontMetricsF, 3> Metrics;
+    struct TFontSet {
+        std::array<QFont, 3> Fonts;
+        std::array<QFontMetricsF, 3> Metrics;
+    };
+    // Made when first used: the window's start does not wait for the family to be looked up.
+    const TFontSet& Set() const;
+
+    mutable std::optional<TFontSet> Set_;
     mutable std::array<ShapedTexts, 3> Shaped_;
 };
 
