@@ -1,9 +1,13 @@
-// One "Проверка" as the user waits for it: validation and analysis of a three-span inclined beam held at
-// the supports only, the checks of the chosen section, every formula picture drawn with the Qt canvas and
-// written, the scheme picture, and both documents saved. Target: a median under 60 ms (30 ms with the
-// diagrams). And the diagrams alone: the three of the report drawn on the Qt canvas and encoded as
-// pictures, under 3 ms. And the PDF of a full report (the window's "Сохранить отчет в PDF…", balka-cli's
-// --pdf) of a three-span inclined beam held at points: under 300 ms.
+// One "Проверка" as the user waits for it: validation and analysis of a three-span inclined beam, the
+// checks of the chosen section, every formula picture drawn with the Qt canvas and written, the diagrams
+// of the report and of the window, the scheme picture, and both documents saved. The beam of the
+// start-up form made three-span (5 + 4 + 1 m, 30°) with a point restraint every 1.5 m: target a median
+// under 15 ms. A three-span beam held at the supports only (4.5 + 3.6 + 4 m, 20°): a stability check in
+// every span; with the live load arranged unfavourably (seven arrangements analysed and checked, one
+// report) under 60 ms. The picture services keep the texts they have shaped; "First" makes new services
+// for every check, as balka-cli does for its one. And the diagrams alone: the three of the report drawn on
+// the Qt canvas and encoded as pictures, under 3 ms. And the PDF of a full report (the window's
+// "Сохранить отчет в PDF…", balka-cli's --pdf) of the beam held at points: under 300 ms.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -54,9 +58,15 @@ FormState ThreeSpanInclinedForm(const SectionCatalog& catalog) {
     return form;
 }
 
-// The design of the PDF benchmark: spans of 5, 4 and 1 m at 30°, the compressed flange held at points
-// 1.5 m apart.
-FormState PointRestrainedInclinedForm(const SectionCatalog& catalog) {
+FormState ThreeSpanInclinedArrangedForm(const SectionCatalog& catalog) {
+    FormState form = ThreeSpanInclinedForm(catalog);
+    form.CBLiveLoadPatterns = true;
+    return form;
+}
+
+// The start-up form with three spans of 5, 4 and 1 m, inclined at 30°, held at points 1.5 m apart, with
+// the project's texts in the title block.
+FormState ThreeSpanPointRestraintForm(const SectionCatalog& catalog) {
     FormState form = StartupFormState(catalog);
     form.SpanCount = 3;
     form.CBNaklon = true;
@@ -75,7 +85,7 @@ void BM_ReportPdfThreeSpanInclined(benchmark::State& state) {
     EnsureGuiApplication();
     TQtPictureServices services;
     const SectionCatalog catalog = OneSectionCatalog();
-    const FormState form = PointRestrainedInclinedForm(catalog);
+    const FormState form = ThreeSpanPointRestraintForm(catalog);
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "balka-reportpdf-bench";
     DesignInput input;
     const Outcome<CheckCommandResult> outcome =
@@ -93,49 +103,52 @@ void BM_ReportPdfThreeSpanInclined(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
-void BM_CheckCommandThreeSpanInclined(benchmark::State& state) {
+void RunCheckCommands(benchmark::State& state, FormState (*makeForm)(const SectionCatalog&),
+                      bool newServicesEachCheck = false) {
     EnsureGuiApplication();
-    TQtPictureServices services;
+    auto services = std::make_unique<TQtPictureServices>();
     const SectionCatalog catalog = OneSectionCatalog();
-    const FormState form = ThreeSpanInclinedForm(catalog);
-    const std::filesystem::path reportFolder =
+    const FormState form = makeForm(catalog);
+    // The report folder in a program folder of its own, as the program has it.
+    const std::filesystem::path appFolder =
         std::filesystem::temp_directory_path() / "balka-checkreport-bench";
+    const std::filesystem::path reportFolder = appFolder / "report";
     for (auto _ : state) {
+        if (newServicesEachCheck) {
+            services = std::make_unique<TQtPictureServices>();
+        }
         DesignInput input;
         const Outcome<CheckCommandResult> outcome =
-            RunCheckCommand(form, '.', catalog, reportFolder, input, services, DocumentStamp{});
+            RunCheckCommand(form, '.', catalog, reportFolder, input, *services, DocumentStamp{});
         const auto* result = std::get_if<CheckCommandResult>(&outcome);
         if (result == nullptr) {
             state.SkipWithError("the check was refused");
             break;
         }
         state.counters["pictures"] = result->FormulaCounter - 1;
+        state.counters["arrangements"] = static_cast<double>(result->Arrangements.size());
+        // The window removes the earlier report after the user has the new one.
+        state.PauseTiming();
+        RemoveDiscardedReport(result->Discarded);
+        state.ResumeTiming();
     }
-    std::filesystem::remove_all(reportFolder);
+    std::filesystem::remove_all(appFolder);
 }
 
-// The same check with the live load arranged unfavourably: seven arrangements analysed and checked, one
-// report. Target: a median under 60 ms.
+void BM_CheckCommandThreeSpanPointRestraint(benchmark::State& state) {
+    RunCheckCommands(state, ThreeSpanPointRestraintForm);
+}
+
+void BM_FirstCheckCommandThreeSpanPointRestraint(benchmark::State& state) {
+    RunCheckCommands(state, ThreeSpanPointRestraintForm, true);
+}
+
+void BM_CheckCommandThreeSpanInclined(benchmark::State& state) {
+    RunCheckCommands(state, ThreeSpanInclinedForm);
+}
+
 void BM_CheckCommandThreeSpanInclinedArranged(benchmark::State& state) {
-    EnsureGuiApplication();
-    TQtPictureServices services;
-    const SectionCatalog catalog = OneSectionCatalog();
-    FormState form = ThreeSpanInclinedForm(catalog);
-    form.CBLiveLoadPatterns = true;
-    const std::filesystem::path reportFolder =
-        std::filesystem::temp_directory_path() / "balka-checkreport-arranged-bench";
-    for (auto _ : state) {
-        DesignInput input;
-        const Outcome<CheckCommandResult> outcome =
-            RunCheckCommand(form, '.', catalog, reportFolder, input, services, DocumentStamp{});
-        const auto* result = std::get_if<CheckCommandResult>(&outcome);
-        if (result == nullptr || result->Arrangements.size() != 7) {
-            state.SkipWithError("the check did not go over the seven arrangements");
-            break;
-        }
-        state.counters["pictures"] = result->FormulaCounter - 1;
-    }
-    std::filesystem::remove_all(reportFolder);
+    RunCheckCommands(state, ThreeSpanInclinedArrangedForm);
 }
 
 void BM_DiagramSetThreeSpanInclined(benchmark::State& state) {
@@ -165,6 +178,14 @@ void BM_DiagramSetThreeSpanInclined(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DiagramSetThreeSpanInclined)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CheckCommandThreeSpanPointRestraint)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstCheckCommandThreeSpanPointRestraint)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

@@ -1,11 +1,14 @@
 // What a user waits for in the formula part of one "Проверка": every formula of a full check report
 // typeset and written as a BMP picture (through FormulaToHtml, as the report writer calls it).
-// Target: all of them in under 30 ms.
+// Target: 100 µs per picture on average (the counter per_picture). The picture services keep the texts
+// they have shaped: "Full" reuses one services object, as the window does from its second check on;
+// "First" makes new services for every report, as balka-cli does for its one.
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <filesystem>
+#include <memory>
 
 #include "output/Formulatopicture.h"
 #include "output/Reportfiles.h"
@@ -30,15 +33,18 @@ std::filesystem::path ReportFolder() {
     return std::filesystem::temp_directory_path() / "balka-formulas-bench";
 }
 
-void BM_FullReportFormulasToFiles(benchmark::State& state) {
+void WriteReportFormulas(benchmark::State& state, bool newServicesEachReport) {
     EnsureGuiApplication();
-    TQtPictureServices services;
+    auto services = std::make_unique<TQtPictureServices>();
     const auto formulas = frm::samples::FullReportFormulas();
     const auto folder = ReportFolder();
     for (auto _ : state) {
+        if (newServicesEachReport) {
+            services = std::make_unique<TQtPictureServices>();
+        }
         int counter = 1;
         for (const auto& formula : formulas) {
-            benchmark::DoNotOptimize(FormulaToHtml(formula, "left", counter, folder, services));
+            benchmark::DoNotOptimize(FormulaToHtml(formula, "left", counter, folder, *services));
         }
     }
     std::uintmax_t bytes = 0;
@@ -49,21 +55,37 @@ void BM_FullReportFormulasToFiles(benchmark::State& state) {
         largest = std::max(largest, size);
     }
     state.counters["formulas"] = static_cast<double>(formulas.size());
+    state.counters["per_picture"] =
+        benchmark::Counter(static_cast<double>(formulas.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["picture_bytes"] = static_cast<double>(bytes);
     state.counters["largest_picture_bytes"] = static_cast<double>(largest);
     std::filesystem::remove_all(folder);
+}
+
+void BM_FullReportFormulasToFiles(benchmark::State& state) {
+    WriteReportFormulas(state, false);
 }
 BENCHMARK(BM_FullReportFormulasToFiles)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The same formulas laid out only (parse, measure, break), without drawing or writing.
+void BM_FirstReportFormulasToFiles(benchmark::State& state) {
+    WriteReportFormulas(state, true);
+}
+BENCHMARK(BM_FirstReportFormulasToFiles)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same formulas laid out only (parse, measure, break), without drawing or writing, with new
+// services for every report.
 void BM_FullReportFormulasLayoutOnly(benchmark::State& state) {
     EnsureGuiApplication();
-    TQtPictureServices services;
     const auto formulas = frm::samples::FullReportFormulas();
     for (auto _ : state) {
+        const TQtPictureServices services;
         for (const auto& formula : formulas) {
             const frm::TFormulaToPicture picture(formula, services.FormulaTextMeasurer());
             benchmark::DoNotOptimize(picture.PictureWidth());

@@ -1,11 +1,13 @@
 // "Подбор" over a catalogue of 10,000 sections: without its document (the analysis set-up once, then
-// every row calculated and checked; target a median under 5 ms), and as the user waits for it, with the
-// selection table written (target under 30 ms). And the whole way from the catalogue file to the
-// document, as balka-cli select goes it: 10,000 sections under 15 ms, 100,000 under 150 ms.
+// every row calculated and checked; target a median under 2 ms; with the live load arranged unfavourably
+// under 40 ms), and as the user waits for it, with the selection table written (target under 10 ms). And the
+// whole way from the catalogue file to the document, as balka-cli select goes it: 10,000 sections under 15
+// ms, 100,000 under 150 ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -56,18 +58,24 @@ FormState ThreeSpanForm(const SectionCatalog& catalog) {
     return form;
 }
 
+// The computation as "Подбор" runs it: every section calculated and handed on, none kept.
 void BM_SelectionOverTenThousandSections(benchmark::State& state) {
     const SectionCatalog catalog = GeneratedCatalog();
     const FormState form = ThreeSpanForm(catalog);
     for (auto _ : state) {
         DesignInput input;
-        Outcome<std::vector<TCalculateSection>> outcome = PrepareSelection(form, '.', catalog, input);
-        const auto* sections = std::get_if<std::vector<TCalculateSection>>(&outcome);
-        if (sections == nullptr || sections->size() != 10000) {
+        int passed = 0;
+        int visited = 0;
+        const std::optional<Refusal> refusal = VisitSelection(
+            form, '.', catalog, input, [&](const TCalculateSection& section, const SelectionRow&) {
+                passed += section.AllPassed ? 1 : 0;
+                ++visited;
+            });
+        if (refusal || visited != 10000) {
             state.SkipWithError("the selection did not check every section");
             break;
         }
-        benchmark::DoNotOptimize(sections->back().AllPassed);
+        benchmark::DoNotOptimize(passed);
     }
 }
 

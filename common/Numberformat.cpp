@@ -1,18 +1,23 @@
 #include "common/Numberformat.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace balka {
 
 namespace {
 
 // The decimal digits of a positive finite value rounded to `digits` significant digits, half away from
-// zero, and the decimal exponent of the first digit (value = 0.d1d2... * 10^(exponent + 1)).
+// zero, and the decimal exponent of the first digit (value = 0.d1d2... * 10^(exponent + 1)). The digits
+// are kept in place, not in a string: the selection table formats a number for each of its thousands of
+// rows.
 struct TDecimal {
-    std::string Digits;
+    std::array<char, 17> Digits{};
+    int Count = 0;
     int Exponent = 0;
 };
 
@@ -21,32 +26,37 @@ TDecimal RoundToSignificant(double m, int digits) {
     // a value that prints as an exact half (0.25, 10000.5) rounds away from zero.
     // to_chars, unlike printf, ignores the C locale: the text always has a '.' and an 'e'.
     char buffer[40];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, m, std::chars_format::scientific, 16).ptr;
+    const char* const begin = buffer;
+    const char* const end =
+        std::to_chars(buffer, buffer + sizeof buffer, m, std::chars_format::scientific, 16).ptr;
+    const char* const e = std::find(begin, end, 'e');
     TDecimal result;
-    const std::string text(buffer, end);
-    const auto ePos = text.find('e');
-    result.Exponent = std::atoi(text.c_str() + ePos + 1);
-    for (std::size_t i = 0; i < ePos; ++i) {
-        if (text[i] != '.') {
-            result.Digits += text[i];
+    for (const char* c = begin; c != e; ++c) {
+        if (*c != '.') {
+            result.Digits[static_cast<std::size_t>(result.Count++)] = *c;
         }
     }
-    if (digits >= static_cast<int>(result.Digits.size())) {
+    const char* exponent = e + 1;
+    if (exponent != end && *exponent == '+') {
+        ++exponent;
+    }
+    std::from_chars(exponent, end, result.Exponent);
+    if (digits >= result.Count) {
         return result;
     }
-    const bool roundUp = result.Digits[digits] >= '5';
-    result.Digits.resize(digits);
+    const bool roundUp = result.Digits[static_cast<std::size_t>(digits)] >= '5';
+    result.Count = digits;
     if (roundUp) {
         int i = digits - 1;
-        while (i >= 0 && result.Digits[i] == '9') {
-            result.Digits[i] = '0';
+        while (i >= 0 && result.Digits[static_cast<std::size_t>(i)] == '9') {
+            result.Digits[static_cast<std::size_t>(i)] = '0';
             --i;
         }
         if (i >= 0) {
-            ++result.Digits[i];
+            ++result.Digits[static_cast<std::size_t>(i)];
         } else {
-            result.Digits.insert(result.Digits.begin(), '1');
-            result.Digits.pop_back();
+            // All nines: 1 followed by the zeros, one place up.
+            result.Digits[0] = '1';
             ++result.Exponent;
         }
     }
@@ -55,23 +65,31 @@ TDecimal RoundToSignificant(double m, int digits) {
 
 // Positional text of a rounded decimal: trailing fractional zeros and a bare separator dropped.
 std::string Positional(const TDecimal& value, char separator) {
-    std::string digits = value.Digits;
+    const std::string_view digits(value.Digits.data(), static_cast<std::size_t>(value.Count));
     const int integerDigits = value.Exponent + 1;
-    std::string integerPart;
-    std::string fraction;
+    std::string text;
+    std::string_view fraction;
+    int leadingZeros = 0;  // of the fraction, before its digits
     if (integerDigits <= 0) {
-        integerPart = "0";
-        fraction = std::string(-integerDigits, '0') + digits;
-    } else if (integerDigits >= static_cast<int>(digits.size())) {
-        integerPart = digits + std::string(integerDigits - digits.size(), '0');
+        text = "0";
+        leadingZeros = -integerDigits;
+        fraction = digits;
+    } else if (integerDigits >= value.Count) {
+        text = digits;
+        text.append(static_cast<std::size_t>(integerDigits - value.Count), '0');
     } else {
-        integerPart = digits.substr(0, integerDigits);
-        fraction = digits.substr(integerDigits);
+        text = digits.substr(0, static_cast<std::size_t>(integerDigits));
+        fraction = digits.substr(static_cast<std::size_t>(integerDigits));
     }
     while (!fraction.empty() && fraction.back() == '0') {
-        fraction.pop_back();
+        fraction.remove_suffix(1);
     }
-    return fraction.empty() ? integerPart : integerPart + separator + fraction;
+    if (!fraction.empty()) {
+        text += separator;
+        text.append(static_cast<std::size_t>(leadingZeros), '0');
+        text += fraction;
+    }
+    return text;
 }
 
 std::string Signed(double x, std::string text) {

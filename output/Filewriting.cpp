@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <initializer_list>
-#include <random>
 #include <string>
 #include <system_error>
 
@@ -12,16 +11,14 @@ namespace balka {
 
 namespace {
 
-std::filesystem::path TemporaryName(const std::filesystem::path& path) {
-    std::random_device random;
-    const auto suffix = std::to_string(random()) + std::to_string(random());
+std::filesystem::path TemporaryName(const std::filesystem::path& path, TTemporaryNames& names) {
     std::filesystem::path temporary = path;
-    temporary += "." + suffix + ".tmp";
+    temporary += "." + names.Suffix() + ".tmp";
     return temporary;
 }
 
 void WriteFile(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces,
-               bool removeOldFirst) {
+               bool removeOldFirst, TTemporaryNames& names) {
     std::error_code error;
     const std::filesystem::path folder = path.parent_path();
     if (!folder.empty()) {
@@ -37,7 +34,7 @@ void WriteFile(const std::filesystem::path& path, std::initializer_list<std::str
     if (std::filesystem::is_directory(path, error)) {
         throw TFileError(path, "на месте файла находится папка с тем же именем");
     }
-    const std::filesystem::path temporary = TemporaryName(path);
+    const std::filesystem::path temporary = TemporaryName(path, names);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) {
@@ -65,17 +62,17 @@ void WriteFile(const std::filesystem::path& path, std::initializer_list<std::str
 
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    WriteFile(path, {bytes}, false);
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, TTemporaryNames& names) {
+    WriteFile(path, {bytes}, false, names);
 }
 
-void WritePiecesAtomically(const std::filesystem::path& path,
-                           std::initializer_list<std::string_view> pieces) {
-    WriteFile(path, pieces, false);
+void WritePiecesAtomically(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces,
+                           TTemporaryNames& names) {
+    WriteFile(path, pieces, false, names);
 }
 
-void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
-    WriteFile(path, {bytes}, true);
+void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes, TTemporaryNames& names) {
+    WriteFile(path, {bytes}, true, names);
 }
 
 }  // namespace balka

@@ -1,7 +1,8 @@
 #pragma once
 // What the report writers need from the graphics platform, behind an interface so that the core holds
 // no Qt: text measuring and canvases for the formula pictures, and the JPEG export of a picture
-// resource. The Qt implementation is TQtPictureServices (output/qt/); tests use
+// resource. It also holds the temporary names of the files the reports write, drawn from one engine for
+// the life of the services. The Qt implementation is TQtPictureServices (output/qt/); tests use
 // FakePictureServices (output/testing/).
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "output/Formulacanvas.h"
+#include "output/Temporarynames.h"
 
 namespace balka {
 
@@ -22,6 +24,11 @@ public:
     // Writes the named picture resource ("1P", ..., "3N", "WOOD_SECTION", "LVL_SECTION") to `path` as a
     // JPEG file. Throws TResourceError for an unknown name and TFileError when the file cannot be written.
     virtual void SaveResourceAsJpeg(const std::string& resourceName, const std::filesystem::path& path) = 0;
+
+    TTemporaryNames& TemporaryNames() { return TemporaryNames_; }
+
+private:
+    TTemporaryNames TemporaryNames_;
 };
 
 }  // namespace balka

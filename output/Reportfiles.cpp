@@ -18,8 +18,8 @@ std::string FormulaToHtml(const std::string& formula, const std::string& align, 
     return "<div align=\"" + align + "\"><img src=\"" + name + "\" alt=\"" + alt + "\"></div>";
 }
 
-void SaveDocument(const std::filesystem::path& path, const std::string& html) {
-    WritePiecesAtomically(path, {html, "\r\n"});
+void SaveDocument(const std::filesystem::path& path, const std::string& html, TTemporaryNames& names) {
+    WritePiecesAtomically(path, {html, "\r\n"}, names);
 }
 
 }  // namespace balka

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "output/Temporarynames.h"
+
 namespace balka {
 
 class TPictureServices;
@@ -20,6 +22,6 @@ std::string FormulaToHtml(const std::string& formula, const std::string& align, 
 
 // Saves an HTML document built as one line: its bytes (UTF-8) followed by CR LF, no byte-order mark,
 // replacing the file in one step and creating a missing folder. Throws TFileError naming the path.
-void SaveDocument(const std::filesystem::path& path, const std::string& html);
+void SaveDocument(const std::filesystem::path& path, const std::string& html, TTemporaryNames& names);
 
 }  // namespace balka

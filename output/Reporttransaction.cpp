@@ -1,7 +1,6 @@
 #include "output/Reporttransaction.h"
 
 #include <algorithm>
-#include <random>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -13,11 +12,6 @@ namespace balka {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string UniqueSuffix() {
-    std::random_device random;
-    return std::to_string(random()) + std::to_string(random());
-}
 
 // Names of what a transaction leaves beside the report folder and inside it while it runs.
 std::string StagingPrefix(const fs::path& report) {
@@ -95,8 +89,11 @@ std::vector<fs::path> FileNames(const fs::path& folder) {
 
 }  // namespace
 
-TReportTransaction::TReportTransaction(fs::path reportFolder, ReportFolderUse use)
-    : Report_(std::move(reportFolder)), Lock_(Report_), StagingInside_(use == ReportFolderUse::Shared) {
+TReportTransaction::TReportTransaction(fs::path reportFolder, TTemporaryNames& names, ReportFolderUse use)
+    : Report_(std::move(reportFolder)),
+      Names_(names),
+      Lock_(Report_),
+      StagingInside_(use == ReportFolderUse::Shared) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(Report_, error);
     if (fs::is_symlink(status)) {
@@ -109,14 +106,14 @@ TReportTransaction::TReportTransaction(fs::path reportFolder, ReportFolderUse us
     }
     RemoveLeftovers(Report_);
     if (!StagingInside_) {
-        Staging_ = Report_.parent_path() / (StagingPrefix(Report_) + UniqueSuffix());
+        Staging_ = Report_.parent_path() / (StagingPrefix(Report_) + Names_.Suffix());
         if (!fs::create_directory(Staging_, error)) {
             StagingInside_ = true;  // the parent cannot be written
         }
     }
     if (StagingInside_) {
         fs::create_directories(Report_, error);
-        Staging_ = Report_ / (kInsideStagingPrefix + UniqueSuffix());
+        Staging_ = Report_ / (kInsideStagingPrefix + Names_.Suffix());
         if (!fs::create_directory(Staging_, error)) {
             throw TFileError(Staging_, "не удалось создать папку (" + error.message() + ")");
         }
@@ -155,11 +152,11 @@ void TReportTransaction::CommitBySwap(const KeepFromOld& keep) {
             fs::copy_file(Report_ / name, Staging_ / name, error);
         }
     }
-    const fs::path discarded = Report_.parent_path() / (DiscardedPrefix(Report_) + UniqueSuffix());
+    const fs::path discarded = Report_.parent_path() / (DiscardedPrefix(Report_) + Names_.Suffix());
     fs::rename(Report_, discarded, error);
     if (error) {
         // The folder cannot move (a mount point, a file open on Windows): bring the files in instead.
-        const fs::path inside = Report_ / (kInsideStagingPrefix + UniqueSuffix());
+        const fs::path inside = Report_ / (kInsideStagingPrefix + Names_.Suffix());
         fs::create_directory(inside, error);
         for (const fs::path& name : FileNames(Staging_)) {
             if (!error) {

@@ -7,7 +7,7 @@
 // written into a staging folder inside it and renamed into place only when all are written; so is a folder
 // that is not the program's own (ReportFolderUse::Shared), whose other content must stay as it is.
 //
-//   TReportTransaction transaction(reportFolder);
+//   TReportTransaction transaction(reportFolder, names);
 //   ... write the files into transaction.Folder() ...
 //   const std::filesystem::path discarded = transaction.Commit(keepFromOld);
 //   ... show the report; later RemoveDiscardedReport(discarded) ...
@@ -21,6 +21,7 @@
 #include <string>
 
 #include "output/Folderlock.h"
+#include "output/Temporarynames.h"
 
 namespace balka {
 
@@ -36,10 +37,11 @@ public:
     using KeepFromOld = std::function<bool(const std::filesystem::path& name)>;
 
     // Takes the folder's lock, removes what earlier, interrupted transactions left, and makes the staging
-    // folder. Throws TFileError naming the report folder when something else stands in its place (a
-    // file, a symbolic link to nothing) or no staging folder can be made.
-    explicit TReportTransaction(std::filesystem::path reportFolder,
-                                ReportFolderUse use = ReportFolderUse::Own);
+    // folder. The staging folder and the old folder moved aside take suffixes from `names`, which must
+    // outlive the transaction. Throws TFileError naming the report folder when something else stands in
+    // its place (a file, a symbolic link to nothing) or no staging folder can be made.
+    TReportTransaction(std::filesystem::path reportFolder, TTemporaryNames& names,
+                       ReportFolderUse use = ReportFolderUse::Own);
     ~TReportTransaction();
     TReportTransaction(const TReportTransaction&) = delete;
     TReportTransaction& operator=(const TReportTransaction&) = delete;
@@ -58,6 +60,7 @@ private:
     void CommitInPlace(const KeepFromOld& keep);
 
     std::filesystem::path Report_;
+    TTemporaryNames& Names_;
     TFolderLock Lock_;
     std::filesystem::path Staging_;
     bool StagingInside_ = false;  // the staging folder is inside the report folder

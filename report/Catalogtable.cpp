@@ -57,7 +57,8 @@ std::string CatalogDocument(const SectionCatalog& catalog) {
 }
 
 void SaveCatalogTable(const SectionCatalog& catalog, const std::filesystem::path& path) {
-    SaveDocument(path, CatalogDocument(catalog));
+    TTemporaryNames names;
+    SaveDocument(path, CatalogDocument(catalog), names);
 }
 
 }  // namespace balka

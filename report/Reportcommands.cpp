@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "output/Folderlock.h"
+#include "output/Pictureservices.h"
 #include "output/Reportfiles.h"
 #include "output/Reporttransaction.h"
 #include "report/Checkreport.h"
@@ -58,7 +59,7 @@ CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSepara
     result.Report = reportFolder / kReportDocumentName;
     result.WindowReport = reportFolder / kWindowReportDocumentName;
 
-    TReportTransaction transaction(reportFolder, use);
+    TReportTransaction transaction(reportFolder, services.TemporaryNames(), use);
     // The window shows smaller diagrams of its own under its summary.
     std::vector<TPictureRef> diagrams;
     const std::array<std::pair<DiagramKind, const char*>, 3> kinds{{{DiagramKind::Moment, "dw1.bmp"},
@@ -80,8 +81,8 @@ CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSepara
                                                      result.Arrangements, titleBlock);
     CheckReport report = WriteCheckReport(form, result.Section, input, decimalSeparator, transaction.Folder(),
                                           result.FormulaCounter, services, result.Arrangements, titleBlock);
-    SaveDocument(transaction.Folder() / kReportDocumentName, report.Document);
-    SaveDocument(transaction.Folder() / kWindowReportDocumentName, summary);
+    SaveDocument(transaction.Folder() / kReportDocumentName, report.Document, services.TemporaryNames());
+    SaveDocument(transaction.Folder() / kWindowReportDocumentName, summary, services.TemporaryNames());
     result.Discarded =
         transaction.Commit([](const std::filesystem::path& name) { return !IsFormulaPictureName(name); });
     result.Printable = {std::move(report), reportFolder, RunningHeaderText(form.Project)};
@@ -94,6 +95,11 @@ Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char 
                                                     DesignInput& input, const DocumentStamp& stamp,
                                                     const SelectionVisitor& visit) {
     SelectionCommandResult result;
+    std::size_t rows = 0;
+    for (const SectionSet& set : catalog.Sets) {
+        rows += set.Sections.size();
+    }
+    result.Rows.reserve(rows);
     if (std::optional<Refusal> refusal =
             VisitSelection(form, decimalSeparator, catalog, input,
                            [&](const TCalculateSection& section, const SelectionRow& row) {
@@ -109,7 +115,8 @@ Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char 
     const std::string document = SelectionReportDocument(result.Rows, form.Colours, decimalSeparator,
                                                          TitleBlockHtml(form.Project, stamp));
     const TFolderLock lock(reportFolder);
-    SaveDocument(result.Document, document);
+    TTemporaryNames names;
+    SaveDocument(result.Document, document, names);
     return result;
 }
 

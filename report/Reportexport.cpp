@@ -9,6 +9,7 @@
 #include "common/Pathtext.h"
 #include "output/Fileerror.h"
 #include "output/Filewriting.h"
+#include "output/Temporarynames.h"
 #include "report/Reportcommands.h"
 
 namespace balka {
@@ -90,12 +91,13 @@ void CopyCheckReport(const PrintableReport& report, const fs::path& target) {
                          "содержимое; выберите другую папку");
     }
     const THeldReport held(report, target);
+    TTemporaryNames names;
     // The pictures first: a copy that fails half-way leaves no report.html without its pictures.
     for (const std::string& name : ReportPictureNames(report.Report.Document)) {
         const fs::path file = target / fs::path(std::u8string(name.begin(), name.end()));
-        WriteFileAtomically(file, held.Read(name));
+        WriteFileAtomically(file, held.Read(name), names);
     }
-    WriteFileAtomically(target / kReportDocumentName, held.Read(kReportDocumentName));
+    WriteFileAtomically(target / kReportDocumentName, held.Read(kReportDocumentName), names);
 }
 
 }  // namespace balka

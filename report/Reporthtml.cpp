@@ -1,5 +1,7 @@
 #include "report/Reporthtml.h"
 
+#include <utility>
+
 #include "output/Htmltext.h"
 
 namespace balka {
@@ -20,10 +22,7 @@ constexpr std::string_view kPrintStyle =
     "thead {display: table-header-group;}"
     "</style>";
 
-}  // namespace
-
-std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view style,
-                         std::string_view titleBlock) {
+std::string DocumentStart(std::string_view title, std::string_view style, std::string_view titleBlock) {
     std::string html = "<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><title>";
     html += HtmlText(title);
     html += "</title>";
@@ -31,9 +30,18 @@ std::string HtmlDocument(std::string_view title, std::string_view body, std::str
     html += style;
     html += "</head><body>";
     html += titleBlock;
-    html += body;
-    html += "</body></html>";
     return html;
+}
+
+constexpr std::string_view kDocumentEnd = "</body></html>";
+
+}  // namespace
+
+std::string HtmlDocument(std::string_view title, std::string body, std::string_view style,
+                         std::string_view titleBlock) {
+    body.insert(0, DocumentStart(title, style, titleBlock));
+    body += kDocumentEnd;
+    return body;
 }
 
 std::string Index(std::string_view index) {

@@ -21,7 +21,9 @@ inline constexpr std::string_view kPlainTableOpen =
 // kept with what follows, pictures and table rows never split, table headers repeated on every page)
 // and the document's own <style> element when it has one, then the body, which the title block
 // (report/Titleblock.h), when given, opens.
-std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view style = {},
+// The body's storage becomes the document's (the head goes in front of the body where it stands), so a
+// body of megabytes (the selection table) moved in is not copied: reserve room for the head and the end.
+std::string HtmlDocument(std::string_view title, std::string body, std::string_view style = {},
                          std::string_view titleBlock = {});
 
 // A symbol's index written after its letter: a smaller font holding a blank and the index, so that

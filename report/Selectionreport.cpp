@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <utility>
 
 #include "common/Numberformat.h"
 #include "design/Summaryrows.h"
@@ -49,7 +50,8 @@ std::string SelectionReportDocument(const std::vector<SelectionRow>& sections, c
         html += "<td width=\"60\" align=\"center\">" + std::string(header) + "</td>";
     }
     html += "</tr></thead>";
-    html.reserve(html.size() + sections.size() * 330);
+    // The rows, and room for the document's head and end (HtmlDocument).
+    html.reserve(html.size() + sections.size() * 330 + 2048);
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const SelectionRow& s = sections[i];
         const bool bold = lightest == i;
@@ -88,7 +90,7 @@ std::string SelectionReportDocument(const std::vector<SelectionRow>& sections, c
     } else if (!sections.empty()) {
         html += "<p align=\"center\">Ни одно сечение сортамента не проходит все выполненные проверки.</p>";
     }
-    return HtmlDocument("Проверка сечений сортамента", html, style, titleBlock);
+    return HtmlDocument("Проверка сечений сортамента", std::move(html), style, titleBlock);
 }
 
 std::optional<std::size_t> SelectionRowOfLink(std::string_view link) {

@@ -7,7 +7,19 @@
 
 namespace balka {
 
-TForms::TForms(TMainServices services) : FMain(std::make_unique<TFMain>(std::move(services))) {
+TForms::TForms(TMainServices services, DialogTime dialogs)
+    : FMain(std::make_unique<TFMain>(std::move(services))) {
+    if (dialogs == DialogTime::Now) {
+        MakeDialogs();
+    } else {
+        FMain->SetDialogMaker([this] { MakeDialogs(); });
+    }
+}
+
+void TForms::MakeDialogs() {
+    if (FAbout) {
+        return;
+    }
     const TMainControls& c = FMain->Controls();
     const char separator = FMain->DecimalSeparator();
     FSelectConstantLoadYf =
@@ -25,6 +37,7 @@ TForms::TForms(TMainServices services) : FMain(std::make_unique<TFMain>(std::mov
 
 TForms::~TForms() {
     if (FMain) {
+        FMain->SetDialogMaker({});
         FMain->AttachDialogs({});
     }
 }

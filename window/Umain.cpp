@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "output/qt/Pictureresources.h"
 #include "report/Catalogtable.h"
@@ -228,6 +229,17 @@ void TFMain::AttachDialogs(TMainDialogs dialogs) {
     }
 }
 
+void TFMain::SetDialogMaker(std::function<void()> make) {
+    MakeDialogs_ = std::move(make);
+}
+
+const TMainDialogs& TFMain::MadeDialogs() {
+    if (Dialogs.FAbout == nullptr && MakeDialogs_) {
+        MakeDialogs_();
+    }
+    return Dialogs;
+}
+
 void TFMain::Guarded(const std::function<void()>& handler) {
     try {
         handler();
@@ -246,6 +258,7 @@ FormState TFMain::ReadForm() const {
 }
 
 void TFMain::ApplyForm(const FormState& form) {
+    const TMainDialogs& dialogs = MadeDialogs();
     ApplyFormState(C, form);
     FillMarkaCombo();
     C.CBBeamMarka->setCurrentIndex(C.CBBeamMarka->findText(Qs(form.CBBeamMarka)));
@@ -256,10 +269,10 @@ void TFMain::ApplyForm(const FormState& form) {
     C.CBLiveLoadPatterns->setEnabled(form.SpanCount >= 2);
     CBNaklonClick();
     CBContinuousFixingClick();
-    if (Dialogs.FKlasExp != nullptr) {
-        Dialogs.FKlasExp->SelectComboIndex(form.CBKlasExpIndex);
-        Dialogs.FPredProgib->SelectComboIndex(form.CBPredProgibIndex);
-        Dialogs.FTemporaryLoad->SetChoice(form.FTemporaryLoad);
+    if (dialogs.FKlasExp != nullptr) {
+        dialogs.FKlasExp->SelectComboIndex(form.CBKlasExpIndex);
+        dialogs.FPredProgib->SelectComboIndex(form.CBPredProgibIndex);
+        dialogs.FTemporaryLoad->SetChoice(form.FTemporaryLoad);
     }
     Project_ = form.Project;
     Designs_->InputChanged();
@@ -378,31 +391,31 @@ void TFMain::CBBeamMarkaChange() {
 // --- Dialogs ---
 
 void TFMain::CBKlasExpClick() {
-    Dialogs.FKlasExp->SelectComboIndex(C.CBKlasExp->currentIndex());
+    MadeDialogs().FKlasExp->SelectComboIndex(C.CBKlasExp->currentIndex());
 }
 
 void TFMain::CBPredProgibChange() {
-    Dialogs.FPredProgib->SelectComboIndex(C.CBPredProgib->currentIndex());
+    MadeDialogs().FPredProgib->SelectComboIndex(C.CBPredProgib->currentIndex());
 }
 
 void TFMain::SpeedButton1Click() {
-    Dialogs.FTemporaryLoad->exec();
+    MadeDialogs().FTemporaryLoad->exec();
 }
 
 void TFMain::SpeedButton2Click() {
-    Dialogs.FSelectConstantLoadYf->exec();
+    MadeDialogs().FSelectConstantLoadYf->exec();
 }
 
 void TFMain::SpeedButton3Click() {
-    Dialogs.FKlasExp->exec();
+    MadeDialogs().FKlasExp->exec();
 }
 
 void TFMain::SpeedButton4Click() {
-    Dialogs.FPredProgib->exec();
+    MadeDialogs().FPredProgib->exec();
 }
 
 void TFMain::SpeedButton9Click() {
-    Dialogs.FAbout->exec();
+    MadeDialogs().FAbout->exec();
 }
 
 // --- Numeric edits ---

@@ -70,6 +70,9 @@ public:
 
     // The dialogs are made after the main window, with its controls as their targets.
     void AttachDialogs(TMainDialogs dialogs);
+    // When the dialogs are made later (TForms::DialogsLater): what makes and attaches them, called when
+    // the window first needs one that is not there yet.
+    void SetDialogMaker(std::function<void()> make);
 
     const TMainControls& Controls() const { return C; }
     const DesignInput& Input() const { return DesignInput_; }
@@ -168,7 +171,11 @@ private:
     TMainServices Services;
     QWidget* Form;  // the controls' parent, scrolled when the screen has no room for all of it
     TMainControls C;
+    // The dialogs, made first where they are not there yet.
+    const TMainDialogs& MadeDialogs();
+
     TMainDialogs Dialogs;
+    std::function<void()> MakeDialogs_;
     DesignInput DesignInput_;
     TReportCleanup ReportCleanup_;
     std::unique_ptr<TStaleMark> StaleMark_;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "output/qt/Qtpictureservices.h"
+#include "window/Afterfirstpaint.h"
 #include "window/Corecommands.h"
 #include "window/Errortext.h"
 #include "window/Forms.h"
@@ -44,12 +45,15 @@ int main(int argc, char* argv[]) {
         services.Messages = std::make_unique<MessageBoxes>();
         services.Settings = std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Ortamaks"),
                                                         QStringLiteral("balka"));
-        TForms forms(std::move(services));
+        TForms forms(std::move(services), TForms::DialogTime::Later);
         forms.FMain->show();
         // A design that cannot be read is named over the window, which starts as it would without it.
+        // Opening one makes the dialogs at once, for its live-load choice; otherwise they are made once
+        // the window is on screen.
         if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1) {
             forms.FMain->Designs().Open(ToPath(arguments.at(1)));
         }
+        AfterFirstPaint(*forms.FMain, [&forms] { forms.MakeDialogs(); });
         return QApplication::exec();
     } catch (const std::exception& error) {
         messages.ShowError(nullptr, ErrorText(error));

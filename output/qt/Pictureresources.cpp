@@ -84,7 +84,7 @@ QImage LoadBitmapResource(const std::string& name) {
     return image;
 }
 
-void SaveResourceAsJpeg(const std::string& resourceName, const std::filesystem::path& path) {
+std::string EncodeResourceAsJpeg(const std::string& resourceName, const std::filesystem::path& path) {
     const QImage rgb = LoadBitmapResource(resourceName).convertToFormat(QImage::Format_RGB888);
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
@@ -96,7 +96,12 @@ void SaveResourceAsJpeg(const std::string& resourceName, const std::filesystem::
     if (!done) {
         throw TFileError(path, std::string("ошибка кодирования JPEG (") + message + ")");
     }
-    WriteFileAtomically(path, bytes);
+    return bytes;
+}
+
+void SaveResourceAsJpeg(const std::string& resourceName, const std::filesystem::path& path,
+                        TTemporaryNames& names) {
+    WriteFileAtomically(path, EncodeResourceAsJpeg(resourceName, path), names);
 }
 
 }  // namespace balka

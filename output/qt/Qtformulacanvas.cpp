@@ -1,11 +1,14 @@
 #include "output/qt/Qtformulacanvas.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPen>
 #include <QPointF>
 #include <QString>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -20,8 +23,8 @@ constexpr qreal TextPoints = 13;
 constexpr qreal ScriptPoints = 7;
 
 // Qt loads fonts at whole pixel sizes; this is the size it would pick for the point size at 96 dpi.
-QFont FormulaFont(qreal points) {
-    QFont font(QStringLiteral("Times New Roman"));
+QFont FormulaFont(const QString& family, qreal points) {
+    QFont font(family);
     font.setStyleHint(QFont::SansSerif);  // what stands in when the family is missing
     font.setPixelSize(static_cast<int>(std::lround(points * Dpi / 72)));
     font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
@@ -38,25 +41,67 @@ QPointF Centre(qreal x, qreal y) {
     return {x + 0.5, y + 0.5};
 }
 
+// "Times New Roman" where it is installed; elsewhere the family Qt finds in its place (Liberation Serif,
+// by fontconfig's metric alias). Qt would search for the stand-in again for every script and size of
+// text; named once, it is found at once.
+QString FormulaFamily() {
+    return QFontInfo(FormulaFont(QStringLiteral("Times New Roman"), TextPoints)).family();
+}
+
 std::array<QFont, 3> MakeFonts() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-        throw std::logic_error("formula pictures need a QGuiApplication for their fonts");
-    }
-    return {FormulaFont(TextPoints), FormulaFont(ScriptPoints), FormulaFont(TextPoints)};
+    const QString family = FormulaFamily();
+    return {FormulaFont(family, TextPoints), FormulaFont(family, ScriptPoints),
+            FormulaFont(family, TextPoints)};
 }
 
 }  // namespace
 
-TQtFormulaFonts::TQtFormulaFonts()
-    : Fonts(MakeFonts()),
-      Metrics{QFontMetricsF(Fonts[0]), QFontMetricsF(Fonts[1]), QFontMetricsF(Fonts[2])} {}
+TQtFormulaFonts::TQtFormulaFonts() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        throw std::logic_error("formula pictures need a QGuiApplication for their fonts");
+    }
+}
+
+const TQtFormulaFonts::TFontSet& TQtFormulaFonts::Set() const {
+    if (!Set_) {
+        const std::array<QFont, 3> fonts = MakeFonts();
+        Set_.emplace(
+            TFontSet{fonts, {QFontMetricsF(fonts[0]), QFontMetricsF(fonts[1]), QFontMetricsF(fonts[2])}});
+    }
+    return *Set_;
+}
 
 TTextExtent TQtFormulaFonts::MeasureText(std::u16string_view text, TFontKind font) const {
     if (text.empty()) {
         return {};
     }
-    const qreal advance = Metrics[static_cast<std::size_t>(font)].horizontalAdvance(ToQString(text));
-    return {0, static_cast<int>(advance)};
+    return {0, Shaped(text, font).Width};
+}
+
+const TShapedText& TQtFormulaFonts::Shaped(std::u16string_view text, TFontKind font) const {
+    ShapedTexts& shaped = Shaped_[static_cast<std::size_t>(font)];
+    if (const auto found = shaped.find(text); found != shaped.end()) {
+        return found->second;
+    }
+    if (shaped.size() >= kMaxShapedTexts) {
+        shaped.clear();
+    }
+    // One line without a width: the whole text, as QPainter::drawText lays it out.
+    QTextLayout layout(ToQString(text), Font(font));
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    TShapedText result;
+    result.Width = static_cast<int>(line.horizontalAdvance());
+    result.Runs = line.glyphRuns();
+    for (QGlyphRun& run : result.Runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions) {
+            position.ry() -= line.ascent();
+        }
+        run.setPositions(positions);
+    }
+    return shaped.emplace(text, std::move(result)).first->second;
 }
 
 TQtFormulaCanvas::TQtFormulaCanvas(const TQtFormulaFonts& fonts, int width, int height)
@@ -84,13 +129,22 @@ void TQtFormulaCanvas::DrawText(std::u16string_view text, TFontKind font, int le
     if (text.empty()) {
         return;
     }
-    Painter.setFont(Fonts.Font(font));
     // The baseline on a whole pixel keeps the hinted glyphs crisp.
-    const qreal baseline = std::round(top + Fonts.BaselineOffset(font));
-    Painter.drawText(QPointF(left, baseline), ToQString(text));
+    const QPointF origin(left, std::round(top + Fonts.BaselineOffset(font)));
+    for (const QGlyphRun& run : Fonts.Shaped(text, font).Runs) {
+        Painter.drawGlyphRun(origin, run);
+    }
 }
 
 void TQtFormulaCanvas::DrawLine(int x1, int y1, int x2, int y2) {
+    // A horizontal or vertical line gives the same pixels as the rectangle its pen sweeps, which Qt fills
+    // hundreds of times faster than it strokes an anti-aliased line (150 µs for the beam of a diagram).
+    if ((x1 == x2) != (y1 == y2)) {
+        const QRectF swept = x1 == x2 ? QRectF(x1, std::min(y1, y2) + 0.5, 1, std::abs(y2 - y1))
+                                      : QRectF(std::min(x1, x2) + 0.5, y1, std::abs(x2 - x1), 1);
+        Painter.fillRect(swept, Qt::black);
+        return;
+    }
     UsePen(1);
     Painter.drawLine(Centre(x1, y1), Centre(x2, y2));
 }

@@ -6,9 +6,17 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "output/Formulacanvas.h"
 
@@ -16,19 +24,50 @@ namespace balka {
 
 namespace frm {
 
-// The three fonts; measures text the way the canvas draws it.
+// A text shaped in one of the fonts: the glyphs the canvas draws and the width the typesetter measures.
+struct TShapedText {
+    QList<QGlyphRun> Runs;  // glyph positions relative to the start of the baseline
+    int Width = 0;          // advance width, truncated
+};
+
+// The three fonts; measures text the way the canvas draws it. A text is shaped once: the glyphs found
+// when it is measured are kept and drawn, and a text that comes again (the same symbols and numbers
+// recur across the formulas of a report) is neither shaped nor measured anew. Not for use from several
+// threads at once.
 class TQtFormulaFonts : public TTextMeasurer {
 public:
+    // Texts kept per font; when more come, the kept ones are dropped.
+    static constexpr std::size_t kMaxShapedTexts = 4096;
+
     TQtFormulaFonts();
     // Offset 0 (Qt adds no blank margin around a string) and the advance width, truncated.
     TTextExtent MeasureText(std::u16string_view text, TFontKind font) const override;
-    const QFont& Font(TFontKind font) const { return Fonts[static_cast<std::size_t>(font)]; }
+    // The text (not empty) shaped in the font; valid until the next call.
+    const TShapedText& Shaped(std::u16string_view text, TFontKind font) const;
+    const QFont& Font(TFontKind font) const { return Set().Fonts[static_cast<std::size_t>(font)]; }
     // Distance from the top of a string's layout box to its baseline.
-    qreal BaselineOffset(TFontKind font) const { return Metrics[static_cast<std::size_t>(font)].ascent(); }
+    qreal BaselineOffset(TFontKind font) const {
+        return Set().Metrics[static_cast<std::size_t>(font)].ascent();
+    }
 
 private:
-    std::array<QFont, 3> Fonts;
-    std::array<QFontMetricsF, 3> Metrics;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view text) const {
+            return std::hash<std::u16string_view>{}(text);
+        }
+    };
+    using ShapedTexts = std::unordered_map<std::u16string, TShapedText, TextHash, std::equal_to<>>;
+
+    struct TFontSet {
+        std::array<QFont, 3> Fonts;
+        std::array<QFontMetricsF, 3> Metrics;
+    };
+    // Made when first used: the window's start does not wait for the family to be looked up.
+    const TFontSet& Set() const;
+
+    mutable std::optional<TFontSet> Set_;
+    mutable std::array<ShapedTexts, 3> Shaped_;
 };
 
 class TQtFormulaCanvas : public TCanvas {

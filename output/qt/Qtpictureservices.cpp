@@ -1,5 +1,6 @@
 #include "output/qt/Qtpictureservices.h"
 
+#include "output/Filewriting.h"
 #include "output/qt/Pictureresources.h"
 
 namespace balka {
@@ -10,7 +11,11 @@ std::unique_ptr<frm::TCanvas> TQtPictureServices::CreateFormulaCanvas(int width,
 
 void TQtPictureServices::SaveResourceAsJpeg(const std::string& resourceName,
                                             const std::filesystem::path& path) {
-    balka::SaveResourceAsJpeg(resourceName, path);
+    auto jpeg = Jpegs.find(resourceName);
+    if (jpeg == Jpegs.end()) {
+        jpeg = Jpegs.emplace(resourceName, EncodeResourceAsJpeg(resourceName, path)).first;
+    }
+    WriteFileAtomically(path, jpeg->second, TemporaryNames());
 }
 
 }  // namespace balka

@@ -1,7 +1,11 @@
 #pragma once
 // The picture services of the program on Qt: formula canvases drawn with QPainter and the picture
 // resources compiled into the program. Create it after the QGuiApplication (the window's, or
-// balka-cli's with the "offscreen" platform).
+// balka-cli's with the "offscreen" platform). A scheme's JPEG is encoded once and its bytes kept for the
+// later reports.
+
+#include <map>
+#include <string>
 
 #include "output/Pictureservices.h"
 #include "output/qt/Qtformulacanvas.h"
@@ -16,6 +20,7 @@ public:
 
 private:
     frm::TQtFormulaFonts Fonts;
+    std::map<std::string, std::string> Jpegs;  // by resource name
 };
 
 }  // namespace balka

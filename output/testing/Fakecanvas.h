@@ -131,7 +131,7 @@ public:
         if (!known) {
             throw TResourceError(resourceName);
         }
-        WriteFileAtomically(path, "fake jpeg " + resourceName);
+        WriteFileAtomically(path, "fake jpeg " + resourceName, TemporaryNames());
         JpegExports.emplace_back(resourceName, path);
     }
 };

@@ -22,6 +22,7 @@
 #include "output/Fileerror.h"
 #include "output/Filewriting.h"
 #include "output/Formulatopicture.h"
+#include "output/Temporarynames.h"
 #include "output/qt/Qtformulacanvas.h"
 #include "report/Reportcommands.h"
 #include "report/Titleblock.h"
@@ -575,7 +576,8 @@ std::string ReportPdf(const PrintableReport& report, const std::filesystem::path
 }
 
 void SaveReportPdf(const PrintableReport& report, const std::filesystem::path& file) {
-    WriteFileAtomically(file, ReportPdf(report, file));
+    TTemporaryNames names;
+    WriteFileAtomically(file, ReportPdf(report, file), names);
 }
 
 }  // namespace balka

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,24 +14,27 @@ namespace balka {
 namespace frm {
 namespace {
 
-using TWriter = void (*)(const std::filesystem::path&, std::string_view);
+using TWriter = void (*)(const std::filesystem::path&, std::string_view, TTemporaryNames&);
 
 class FileWritingTest : public ::testing::TestWithParam<TWriter> {
 protected:
+    void Write(const std::filesystem::path& path, std::string_view bytes) { GetParam()(path, bytes, Names); }
+
     TempFolder Folder;
+    TTemporaryNames Names;
 };
 
 TEST_P(FileWritingTest, ReplacesTheOldFileAndLeavesNoTemporaries) {
     const auto path = Folder.Path() / "f1.bmp";
     WriteBytes(path, std::string(5000, 'o'));
-    GetParam()(path, "new");
+    Write(path, "new");
     EXPECT_EQ(ReadBytes(path), "new");
     EXPECT_EQ(FileCount(Folder.Path()), 1);
 }
 
 TEST_P(FileWritingTest, CreatesMissingFolders) {
     const auto path = Folder.Path() / "a" / "b" / "f1.bmp";
-    GetParam()(path, "x");
+    Write(path, "x");
     EXPECT_EQ(ReadBytes(path), "x");
 }
 
@@ -40,7 +44,7 @@ TEST_P(FileWritingTest, FailedWriteKeepsTheOldFileWhole) {
     const auto path = Folder.Path() / (std::string(245, 'f') + ".bmp");
     WriteBytes(path, "old picture");
     try {
-        GetParam()(path, "new picture");
+        Write(path, "new picture");
         FAIL() << "no error";
     } catch (const TFileError& error) {
         EXPECT_EQ(error.Path(), path);
@@ -60,7 +64,7 @@ TEST_P(FileWritingTest, RussianNamesReachTheDiskAndTheErrorMessageAsTheyAre) {
     const std::u8string folderName = u8"Отчёты";
     const std::u8string fileName = u8"балка.html";
     const auto folder = Folder.Path() / folderName;
-    GetParam()(folder / fileName, "x");
+    Write(folder / fileName, "x");
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         names.push_back(Bytes(entry.path().filename().u8string()));
@@ -72,7 +76,7 @@ TEST_P(FileWritingTest, RussianNamesReachTheDiskAndTheErrorMessageAsTheyAre) {
     const std::u8string blockedName = u8"рисунок.bmp";
     std::filesystem::create_directories(folder / blockedName);
     try {
-        GetParam()(folder / blockedName, "x");
+        Write(folder / blockedName, "x");
         FAIL() << "no error";
     } catch (const TFileError& error) {
         const std::string message = error.what();
@@ -83,7 +87,7 @@ TEST_P(FileWritingTest, RussianNamesReachTheDiskAndTheErrorMessageAsTheyAre) {
 
 TEST_P(FileWritingTest, FileWhereTheFolderShouldBeIsAnError) {
     WriteBytes(Folder.Path() / "report", "");
-    EXPECT_THROW(GetParam()(Folder.Path() / "report" / "f1.bmp", "x"), TFileError);
+    EXPECT_THROW(Write(Folder.Path() / "report" / "f1.bmp", "x"), TFileError);
 }
 
 TEST_P(FileWritingTest, AFolderLinkedToNothingIsNamedAsSuch) {
@@ -92,12 +96,27 @@ TEST_P(FileWritingTest, AFolderLinkedToNothingIsNamedAsSuch) {
 #endif
     std::filesystem::create_directory_symlink(Folder.Path() / "nowhere", Folder.Path() / "report");
     try {
-        GetParam()(Folder.Path() / "report" / "all_sections_report.html", "x");
+        Write(Folder.Path() / "report" / "all_sections_report.html", "x");
         FAIL() << "no error";
     } catch (const TFileError& error) {
         EXPECT_NE(std::string(error.what()).find("символическая ссылка на несуществующую папку"),
                   std::string::npos)
             << error.what();
+    }
+}
+
+// Two writers of one folder (two programs, or two services objects) must not pick the same temporary
+// name: each object is seeded on its own.
+TEST(TemporaryNames, SuffixesRepeatNeitherWithinNorAcrossObjects) {
+    TTemporaryNames first;
+    std::set<std::string> drawn;
+    for (int i = 0; i < 10000; ++i) {
+        drawn.insert(first.Suffix());
+    }
+    EXPECT_EQ(drawn.size(), 10000u);
+    TTemporaryNames second;
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_FALSE(drawn.contains(second.Suffix()));
     }
 }
 

@@ -89,8 +89,9 @@ TEST(FormulaToHtml, BadFormulaWritesNoPictureAndKeepsTheCounter) {
 
 TEST(SaveDocument, OneLineWithCrLfAndNoByteOrderMark) {
     TempFolder folder;
+    TTemporaryNames names;
     const auto path = folder.Path() / "report.html";
-    SaveDocument(path, "<h1>Расчет балки</h1>");
+    SaveDocument(path, "<h1>Расчет балки</h1>", names);
     EXPECT_EQ(ReadBytes(path),
               "<h1>\xD0\xA0\xD0\xB0\xD1\x81\xD1\x87\xD0\xB5\xD1\x82 "
               "\xD0\xB1\xD0\xB0\xD0\xBB\xD0\xBA\xD0\xB8</h1>\r\n");
@@ -98,26 +99,29 @@ TEST(SaveDocument, OneLineWithCrLfAndNoByteOrderMark) {
 
 TEST(SaveDocument, ReplacesTheOldFileWithoutLeavingTemporaries) {
     TempFolder folder;
+    TTemporaryNames names;
     const auto path = folder.Path() / "report.html";
     WriteBytes(path, std::string(10000, 'x'));
-    SaveDocument(path, "short");
+    SaveDocument(path, "short", names);
     EXPECT_EQ(ReadBytes(path), "short\r\n");
     EXPECT_EQ(FileCount(folder.Path()), 1);
 }
 
 TEST(SaveDocument, CreatesAMissingFolder) {
     TempFolder folder;
+    TTemporaryNames names;
     const auto path = folder.Path() / "report" / "window_report.html";
-    SaveDocument(path, "<table></table>");
+    SaveDocument(path, "<table></table>", names);
     EXPECT_EQ(ReadBytes(path), "<table></table>\r\n");
 }
 
 TEST(SaveDocument, FailedWriteKeepsTheOldFileWhole) {
     TempFolder folder;
+    TTemporaryNames names;
     // A name so long that no temporary name can be made beside it: the write fails before the rename.
     const auto path = folder.Path() / (std::string(245, 'r') + ".html");
     WriteBytes(path, "old report");
-    const std::string message = ErrorMessage<TFileError>([&] { SaveDocument(path, "new report"); });
+    const std::string message = ErrorMessage<TFileError>([&] { SaveDocument(path, "new report", names); });
     EXPECT_NE(message.find(path.string()), std::string::npos) << message;
     EXPECT_EQ(ReadBytes(path), "old report");
     EXPECT_EQ(FileCount(folder.Path()), 1);
@@ -125,9 +129,10 @@ TEST(SaveDocument, FailedWriteKeepsTheOldFileWhole) {
 
 TEST(SaveDocument, FolderInTheWayIsAnErrorNamingThePath) {
     TempFolder folder;
+    TTemporaryNames names;
     std::filesystem::create_directories(folder.Path() / "report.html");
     const std::string message =
-        ErrorMessage<TFileError>([&] { SaveDocument(folder.Path() / "report.html", "x"); });
+        ErrorMessage<TFileError>([&] { SaveDocument(folder.Path() / "report.html", "x", names); });
     EXPECT_NE(message.find((folder.Path() / "report.html").string()), std::string::npos) << message;
 }
 

@@ -44,12 +44,13 @@ protected:
 
     TempFolder App;
     const std::filesystem::path Report = App.Path() / "report";
+    TTemporaryNames Names;
 };
 
 TEST_F(ReportTransactionTest, CommitSwapsInTheNewReportAndKeepsWhatItDoesNotWrite) {
     std::filesystem::path discarded;
     {
-        TReportTransaction transaction(Report);
+        TReportTransaction transaction(Report, Names);
         EXPECT_NE(transaction.Folder().parent_path() / "", Report / "");
         WriteBytes(transaction.Folder() / "report.html", "new report");
         WriteBytes(transaction.Folder() / "f1.bmp", "new f1");
@@ -69,7 +70,7 @@ TEST_F(ReportTransactionTest, CommitSwapsInTheNewReportAndKeepsWhatItDoesNotWrit
 
 TEST_F(ReportTransactionTest, AnUncommittedTransactionLeavesTheOldReportAndNoTrace) {
     {
-        TReportTransaction transaction(Report);
+        TReportTransaction transaction(Report, Names);
         WriteBytes(transaction.Folder() / "report.html", "half a report");
         // A write fails here: the transaction ends without its commit.
     }
@@ -82,7 +83,7 @@ TEST_F(ReportTransactionTest, WhatAnInterruptedRunLeftIsRemovedByTheNext) {
     std::filesystem::create_directories(App.Path() / ".report.new-123");
     std::filesystem::create_directories(App.Path() / ".report.old-456");
     WriteBytes(Report / ".new-789" / "f9.bmp", "orphan");
-    TReportTransaction transaction(Report);
+    TReportTransaction transaction(Report, Names);
     transaction.Commit(KeepAllButPictures);
     std::vector<std::string> entries = AppFolderEntries();
     ASSERT_EQ(entries.size(), 3u);
@@ -97,7 +98,7 @@ TEST_F(ReportTransactionTest, ALinkedReportFolderIsFilledInPlaceAndStaysALink) {
     const std::filesystem::path target = App.Path() / "elsewhere";
     std::filesystem::rename(Report, target);
     std::filesystem::create_directory_symlink(target, Report);
-    TReportTransaction transaction(Report);
+    TReportTransaction transaction(Report, Names);
     EXPECT_EQ(transaction.Folder().parent_path(), Report);
     WriteBytes(transaction.Folder() / "report.html", "new report");
     EXPECT_TRUE(transaction.Commit(KeepAllButPictures).empty());
@@ -115,7 +116,7 @@ TEST_F(ReportTransactionTest, WhatStandsInThePlaceOfTheFolderIsNamed) {
     std::filesystem::remove_all(Report);
     std::filesystem::create_directory_symlink(App.Path() / "nowhere", Report);
     try {
-        TReportTransaction transaction(Report);
+        TReportTransaction transaction(Report, Names);
         FAIL() << "a link to nothing was taken for the report folder";
     } catch (const TFileError& error) {
         EXPECT_EQ(error.Path(), Report);
@@ -124,13 +125,13 @@ TEST_F(ReportTransactionTest, WhatStandsInThePlaceOfTheFolderIsNamed) {
     }
     std::filesystem::remove(Report);
     WriteBytes(Report, "a file");
-    EXPECT_THROW(TReportTransaction{Report}, TFileError);
+    EXPECT_THROW(TReportTransaction(Report, Names), TFileError);
     EXPECT_EQ(ReadBytes(Report), "a file");
 }
 
 TEST_F(ReportTransactionTest, AFirstReportMakesTheFolder) {
     std::filesystem::remove_all(Report);
-    TReportTransaction transaction(Report);
+    TReportTransaction transaction(Report, Names);
     WriteBytes(transaction.Folder() / "report.html", "first");
     EXPECT_TRUE(transaction.Commit(KeepAllButPictures).empty());
     EXPECT_EQ(ReadBytes(Report / "report.html"), "first");
@@ -141,7 +142,7 @@ TEST_F(ReportTransactionTest, ASharedFolderIsFilledInPlaceAndKeepsWhatElseItHold
     WriteBytes(Report / "drawings" / "plan.txt", "the user's");
     WriteBytes(Report / "notes.txt", "the user's too");
     {
-        TReportTransaction transaction(Report, ReportFolderUse::Shared);
+        TReportTransaction transaction(Report, Names, ReportFolderUse::Shared);
         EXPECT_EQ(transaction.Folder().parent_path(), Report);
         WriteBytes(transaction.Folder() / "report.html", "new report");
         WriteBytes(transaction.Folder() / "f1.bmp", "new f1");

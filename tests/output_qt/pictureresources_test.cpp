@@ -6,7 +6,9 @@
 
 #include "output/Fileerror.h"
 #include "output/qt/Pictureresources.h"
+#include "output/qt/Qtpictureservices.h"
 #include "tests/output_qt/Guiapplication.h"
+#include "tests/support/Tempfolder.h"
 
 namespace balka {
 
@@ -15,6 +17,7 @@ namespace {
 class PictureResourcesTest : private WithGuiApplication, public ::testing::Test {
 protected:
     QTemporaryDir Folder;
+    TTemporaryNames Names;
 };
 
 TEST_F(PictureResourcesTest, EveryPictureHasItsSize) {
@@ -63,7 +66,7 @@ TEST_F(PictureResourcesTest, UnknownNameIsAnErrorNamingIt) {
 
 TEST_F(PictureResourcesTest, SchemeAsJpeg) {
     const std::filesystem::path path = Folder.filePath(QStringLiteral("report/scheme.jpg")).toStdString();
-    SaveResourceAsJpeg("2P", path);
+    SaveResourceAsJpeg("2P", path, Names);
     QFile file(QString::fromStdString(path.string()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -83,14 +86,26 @@ TEST_F(PictureResourcesTest, SchemeAsJpeg) {
     EXPECT_LT(difference / (273 * 193), 6);
 }
 
+// The services keep a scheme's JPEG once made: every later copy, of whichever scheme, is that scheme's.
+TEST_F(PictureResourcesTest, TheServicesWriteEachSchemesOwnJpegEveryTime) {
+    const std::filesystem::path folder = Folder.path().toStdString();
+    TQtPictureServices services;
+    for (const char* name : {"1P", "3N", "1P", "3N"}) {
+        services.SaveResourceAsJpeg(name, folder / "scheme.jpg");
+        EXPECT_EQ(ReadBytes(folder / "scheme.jpg"), EncodeResourceAsJpeg(name, folder / "scheme.jpg"))
+            << name;
+    }
+    EXPECT_NE(EncodeResourceAsJpeg("1P", folder), EncodeResourceAsJpeg("3N", folder));
+}
+
 TEST_F(PictureResourcesTest, JpegErrorsNameTheResourceOrThePath) {
     const std::filesystem::path folder = Folder.path().toStdString();
-    EXPECT_THROW(SaveResourceAsJpeg("SCHEME", folder / "scheme.jpg"), TResourceError);
+    EXPECT_THROW(SaveResourceAsJpeg("SCHEME", folder / "scheme.jpg", Names), TResourceError);
     QFile blocker(QString::fromStdString((folder / "report").string()));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     try {
-        SaveResourceAsJpeg("1P", folder / "report" / "scheme.jpg");
+        SaveResourceAsJpeg("1P", folder / "report" / "scheme.jpg", Names);
         FAIL() << "no error";
     } catch (const TFileError& error) {
         EXPECT_EQ(error.Path(), folder / "report" / "scheme.jpg");

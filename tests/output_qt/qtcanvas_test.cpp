@@ -3,9 +3,12 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
+#include <QPen>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <array>
 
 #include "output/Formulatopicture.h"
 #include "output/Reportfiles.h"
@@ -144,6 +147,68 @@ TEST_F(QtCanvasTest, TextIsMeasuredWithoutMarginAndDrawnFromTheTopLeftOfItsBox) 
     EXPECT_NEAR(ink.right(), 10 + extent.Width - 1, 2);
     // capitals stand on the baseline, the font's ascent (about 15 pixels) below the top of the box
     EXPECT_NEAR(ink.bottom() + 1, 2 + QFontMetricsF(fonts.Font(TFontKind::Text)).ascent(), 1);
+}
+
+// The canvas draws the glyphs kept from measuring: the same pixels and width as QPainter::drawText and
+// QFontMetricsF give for the text, with kerning, Greek letters, blanks at either end, and characters the
+// font lacks; also for a text drawn after the kept glyphs were dropped.
+TEST_F(QtCanvasTest, KeptGlyphsDrawAsQtDrawsTheText) {
+    const auto& fonts = dynamic_cast<const TQtFormulaFonts&>(Services.FormulaTextMeasurer());
+    const std::u16string texts[] = {u"AVAWAV To", u"=13,86 МПа", u" мм ", u"σγτ", u"ст,1", u"x√y∑中"};
+    for (const TFontKind font : {TFontKind::Text, TFontKind::Script, TFontKind::Greek}) {
+        for (const std::u16string& text : texts) {
+            const QString string = QString::fromStdU16String(text);
+            const TTextExtent extent = fonts.MeasureText(text, font);
+            EXPECT_EQ(extent.Width,
+                      static_cast<int>(QFontMetricsF(fonts.Font(font)).horizontalAdvance(string)))
+                << string.toStdString();
+            if (text == texts[0]) {
+                // Drop what is kept: the text is shaped again when it is drawn.
+                for (std::size_t i = 0; i < TQtFormulaFonts::kMaxShapedTexts; ++i) {
+                    fonts.MeasureText(QString::number(i).toStdU16String(), font);
+                }
+            }
+            TQtFormulaCanvas canvas(fonts, 200, 40);
+            canvas.DrawText(text, font, 3, 5);
+            QImage expected(200, 40, QImage::Format_RGB32);
+            expected.fill(Qt::white);
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setFont(fonts.Font(font));
+            painter.drawText(QPointF(3, std::round(5 + fonts.BaselineOffset(font))), string);
+            painter.end();
+            EXPECT_EQ(canvas.Image(), expected) << string.toStdString();
+        }
+    }
+}
+
+// Horizontal and vertical lines are filled as rectangles: the same pixels as Qt's anti-aliased stroke,
+// either way round, over grey pixels drawn before, and running off the canvas.
+TEST_F(QtCanvasTest, AxisLinesGiveTheStrokedLinesPixels) {
+    const auto& fonts = dynamic_cast<const TQtFormulaFonts&>(Services.FormulaTextMeasurer());
+    const std::array<std::array<int, 4>, 7> lines{{{2, 5, 40, 5},
+                                                   {40, 7, 2, 7},
+                                                   {10, 1, 10, 30},
+                                                   {12, 30, 12, 1},
+                                                   {-5, 20, 70, 20},
+                                                   {30, -4, 30, 50},
+                                                   {8, 12, 9, 12}}};
+    for (const auto& [x1, y1, x2, y2] : lines) {
+        TQtFormulaCanvas canvas(fonts, 60, 40);
+        canvas.DrawLineF({0, 0}, {59, 39}, 2.5f);
+        canvas.DrawLine(x1, y1, x2, y2);
+        QImage expected(60, 40, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.drawLine(QPointF(0.5, 0.5), QPointF(59.5, 39.5));
+        painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+        painter.end();
+        EXPECT_EQ(canvas.Image(), expected) << x1 << "," << y1 << "-" << x2 << "," << y2;
+    }
 }
 
 TEST_F(QtCanvasTest, PicturesOpenInImageMagick) {

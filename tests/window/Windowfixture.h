@@ -185,15 +185,18 @@ private:
 class WindowTest : private WithApplication, public ::testing::Test {
 protected:
     explicit WindowTest(std::unique_ptr<WindowCommands> commands = std::make_unique<FakeCommands>(),
-                        const char* catalogue = kSmallCatalogue)
+                        const char* catalogue = kSmallCatalogue,
+                        TForms::DialogTime dialogs = TForms::DialogTime::Now)
         : Folder(catalogue) {
         Commands = commands.get();
         auto opener = std::make_unique<RecordingOpener>();
         auto messages = std::make_unique<RecordingMessages>();
         Opener = opener.get();
         Messages = messages.get();
-        Forms = std::make_unique<TForms>(TMainServices{
-            ProgramFolderLayout(Folder.Path()), std::move(commands), std::move(opener), std::move(messages)});
+        Forms =
+            std::make_unique<TForms>(TMainServices{ProgramFolderLayout(Folder.Path()), std::move(commands),
+                                                   std::move(opener), std::move(messages)},
+                                     dialogs);
     }
 
     TFMain& Main() const { return *Forms->FMain; }

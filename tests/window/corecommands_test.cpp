@@ -41,7 +41,8 @@ protected:
     static QByteArray SchemeJpeg(const char* name) {
         QTemporaryDir folder;
         const std::filesystem::path path = std::filesystem::path(folder.path().toStdString()) / "scheme.jpg";
-        SaveResourceAsJpeg(name, path);
+        TTemporaryNames names;
+        SaveResourceAsJpeg(name, path, names);
         return Bytes(path);
     }
 };
