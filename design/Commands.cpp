@@ -67,17 +67,25 @@ std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparat
     }
     const std::vector<LoadArrangement>& arrangements = std::get<std::vector<LoadArrangement>>(analysed);
     const FlangeRestraint restraint = FlangeRestraintOf(form);
-    std::vector<SummaryRow> scratch;
+    // The records are reused from row to row: assigning a new record's values keeps their storage, so the
+    // loop allocates nothing once the first row has been checked.
+    const TCalculateSection fresh;
+    TCalculateSection blank;
+    TCalculateSection section;
     TCalculateSection arranged;
     for (const SectionSet& set : catalog.Sets) {
         for (const TMarka& row : set.Sections) {
-            const TCalculateSection blank = SectionForSelection(row, input.Spans.size());
-            TCalculateSection section = blank;
-            CalculateSection(section, input, restraint);
             if (arrangements.size() < 2) {
+                section = fresh;
+                AssignSectionForSelection(section, row, input.Spans.size());
+                CalculateSection(section, input, restraint);
                 visit(section, SelectionRowOf(section, input));
                 continue;
             }
+            blank = fresh;
+            AssignSectionForSelection(blank, row, input.Spans.size());
+            section = blank;
+            CalculateSection(section, input, restraint);
             // The all-spans arrangement is the section itself; the others add their verdicts and
             // utilisations.
             std::optional<double> utilisation;
@@ -85,7 +93,7 @@ std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparat
                 arranged = blank;
                 CalculateSection(arranged, arrangements[k].Input, restraint);
                 KeepWorstVerdicts(section, arranged);
-                const std::optional<double> u = LargestUtilisation(arranged, arrangements[k].Input, scratch);
+                const std::optional<double> u = LargestUtilisation(arranged, arrangements[k].Input);
                 if (u && (!utilisation || *u > *utilisation)) {
                     utilisation = u;
                 }

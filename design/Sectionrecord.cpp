@@ -4,8 +4,8 @@ namespace balka {
 
 namespace {
 
-TCalculateSection FromRow(const TMarka& row, std::size_t spanCount) {
-    TCalculateSection section;
+// Assigning into the record keeps the storage of its texts and lists.
+void AssignFromRow(TCalculateSection& section, const TMarka& row, std::size_t spanCount) {
     section.MarkName = row.MarkName;
     section.FlangeMaterial = row.FlangeMaterial;
     section.Height = row.Height;
@@ -15,6 +15,11 @@ TCalculateSection FromRow(const TMarka& row, std::size_t spanCount) {
     section.GrooveDepth = kGrooveDepth;
     section.Fault = row.Fault;
     section.Spans.assign(spanCount, TCalculateSectionSpan{});
+}
+
+TCalculateSection FromRow(const TMarka& row, std::size_t spanCount) {
+    TCalculateSection section;
+    AssignFromRow(section, row, spanCount);
     return section;
 }
 
@@ -28,9 +33,14 @@ TCalculateSection SectionForCheck(const TMarka& row, std::size_t spanCount) {
 }
 
 TCalculateSection SectionForSelection(const TMarka& row, std::size_t spanCount) {
-    TCalculateSection section = FromRow(row, spanCount);
-    section.SetName = row.SetName;
+    TCalculateSection section;
+    AssignSectionForSelection(section, row, spanCount);
     return section;
+}
+
+void AssignSectionForSelection(TCalculateSection& section, const TMarka& row, std::size_t spanCount) {
+    AssignFromRow(section, row, spanCount);
+    section.SetName = row.SetName;
 }
 
 }  // namespace balka

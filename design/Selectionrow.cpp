@@ -1,5 +1,7 @@
 #include "design/Selectionrow.h"
 
+#include "design/Summaryrows.h"
+
 #include <algorithm>
 
 #include "design/Calculatesection.h"
@@ -22,23 +24,6 @@ SelectionRow SelectionRowOf(const TCalculateSection& s, const DesignInput& input
     row.MassPerMetre = MassPerMetre(s);
     row.Utilisation = LargestUtilisation(s, input);
     return row;
-}
-
-std::optional<double> LargestUtilisation(const TCalculateSection& s, const DesignInput& input) {
-    std::vector<SummaryRow> rows;
-    return LargestUtilisation(s, input, rows);
-}
-
-std::optional<double> LargestUtilisation(const TCalculateSection& s, const DesignInput& input,
-                                         std::vector<SummaryRow>& scratch) {
-    SummaryRowsInto(s, input, scratch);
-    std::optional<double> largest;
-    for (const SummaryRow& summary : scratch) {
-        if (summary.Utilisation && (!largest || *summary.Utilisation > *largest)) {
-            largest = summary.Utilisation;
-        }
-    }
-    return largest;
 }
 
 std::optional<std::size_t> LightestPassing(const std::vector<SelectionRow>& rows) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "design/Summaryrows.h"
 #include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
 
@@ -38,12 +37,6 @@ double MassPerMetre(const TCalculateSection& section);
 
 // The row of a section calculated for input.
 SelectionRow SelectionRowOf(const TCalculateSection& section, const DesignInput& input);
-
-// The largest utilisation of the section's performed checks under input; nothing when none has one.
-std::optional<double> LargestUtilisation(const TCalculateSection& section, const DesignInput& input);
-// The same with a list of summary rows to work in, reused over many sections.
-std::optional<double> LargestUtilisation(const TCalculateSection& section, const DesignInput& input,
-                                         std::vector<SummaryRow>& scratch);
 
 // The lightest row that passes every performed check, the first of rows within 1e-9 (relative) of its
 // mass; nothing when no row passes.

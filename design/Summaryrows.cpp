@@ -24,25 +24,18 @@ std::optional<double> UtilisationOf(const SummaryRow& row) {
     return std::isfinite(ratio) ? std::optional<double>(ratio) : std::nullopt;
 }
 
-}  // namespace
-
-std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInput& input) {
-    std::vector<SummaryRow> rows;
-    SummaryRowsInto(s, input, rows);
-    return rows;
-}
-
-void SummaryRowsInto(const TCalculateSection& s, const DesignInput& input, std::vector<SummaryRow>& rows) {
-    rows.clear();
+// Hands each row in turn to visit, in the order of the report, without its utilisation. The rows are made
+// where they are visited, so a caller that wants one number of them keeps no list.
+template <class Visit>
+void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visit&& visit) {
     const std::size_t spans = s.Spans.size();
-    rows.reserve(6 + 3 * spans + s.BottomFlange.size() + PrincipalSectionCount(spans));
     const auto perSpan = [&](SummaryCheck check, std::string_view unit, auto acting, auto limit, auto state) {
         for (std::size_t i = 0; i < spans; ++i) {
-            rows.push_back({check, i, spans, unit, acting(i), limit(i), state(i)});
+            visit(SummaryRow{check, i, spans, unit, acting(i), limit(i), state(i)});
         }
     };
 
-    rows.push_back({SummaryCheck::Tension, 0, 1, "МПа", s.TensionStress, s.Rp, TensionState(s)});
+    visit(SummaryRow{SummaryCheck::Tension, 0, 1, "МПа", s.TensionStress, s.Rp, TensionState(s)});
     perSpan(
         SummaryCheck::Stability, "МПа", [&](std::size_t i) { return s.Spans[i].StabilityStress; },
         [&](std::size_t) { return std::optional<double>(s.Rc); },
@@ -50,12 +43,12 @@ void SummaryRowsInto(const TCalculateSection& s, const DesignInput& input, std::
     const std::size_t supports = s.BottomFlange.size();
     for (std::size_t i = 0; i < supports; ++i) {
         const TBottomFlangeRecord& record = s.BottomFlange[i];
-        rows.push_back({SummaryCheck::BottomFlange, i, supports, "МПа", record.StabilityStress, s.Rc,
-                        BottomFlangeState(record)});
+        visit(SummaryRow{SummaryCheck::BottomFlange, i, supports, "МПа", record.StabilityStress, s.Rc,
+                         BottomFlangeState(record)});
     }
-    rows.push_back({SummaryCheck::WebShear, 0, 1, "МПа", s.WebShearStress, s.Rsr, WebShearState(s)});
-    rows.push_back({SummaryCheck::WebBending, 0, 1, "МПа", s.WebBendingStress, s.Ri, WebBendingState(s)});
-    rows.push_back({SummaryCheck::Glue, 0, 1, "МПа", s.GlueShearStress, s.Rglue, GlueState(s)});
+    visit(SummaryRow{SummaryCheck::WebShear, 0, 1, "МПа", s.WebShearStress, s.Rsr, WebShearState(s)});
+    visit(SummaryRow{SummaryCheck::WebBending, 0, 1, "МПа", s.WebBendingStress, s.Ri, WebBendingState(s)});
+    visit(SummaryRow{SummaryCheck::Glue, 0, 1, "МПа", s.GlueShearStress, s.Rglue, GlueState(s)});
     perSpan(
         SummaryCheck::Deflection, "мм", [&](std::size_t i) { return s.Spans[i].Deflection; },
         [&](std::size_t i) { return std::optional<double>(input.Spans.at(i).DeflectionLimit); },
@@ -64,16 +57,36 @@ void SummaryRowsInto(const TCalculateSection& s, const DesignInput& input, std::
         SummaryCheck::Vibration, "мм", [&](std::size_t i) { return s.Spans[i].VibDeflection; },
         [&](std::size_t i) { return std::optional<double>(input.Spans.at(i).VibDeflectionLimit); },
         [&](std::size_t i) { return VibrationState(s.Spans[i], input.VibrationCheck); });
-    rows.push_back({SummaryCheck::WebStability, 0, 1, "-", s.WebSlenderness, kWebSlendernessLimit,
-                    WebStabilityState(s)});
+    visit(SummaryRow{SummaryCheck::WebStability, 0, 1, "-", s.WebSlenderness, kWebSlendernessLimit,
+                     WebStabilityState(s)});
     const std::size_t sections = PrincipalSectionCount(spans);
     for (std::size_t i = 0; i < sections; ++i) {
-        rows.push_back({SummaryCheck::PrincipalStress, i, sections, "МПа",
-                        s.PrincipalSections.at(i).PrincipalStress, std::nullopt, PrincipalStressState()});
+        visit(SummaryRow{SummaryCheck::PrincipalStress, i, sections, "МПа",
+                         s.PrincipalSections.at(i).PrincipalStress, std::nullopt, PrincipalStressState()});
     }
-    for (SummaryRow& row : rows) {
+}
+
+}  // namespace
+
+std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInput& input) {
+    std::vector<SummaryRow> rows;
+    rows.reserve(6 + 3 * s.Spans.size() + s.BottomFlange.size() + PrincipalSectionCount(s.Spans.size()));
+    VisitSummaryRows(s, input, [&rows](SummaryRow row) {
         row.Utilisation = UtilisationOf(row);
-    }
+        rows.push_back(row);
+    });
+    return rows;
+}
+
+std::optional<double> LargestUtilisation(const TCalculateSection& s, const DesignInput& input) {
+    std::optional<double> largest;
+    VisitSummaryRows(s, input, [&largest](const SummaryRow& row) {
+        const std::optional<double> utilisation = UtilisationOf(row);
+        if (utilisation && (!largest || *utilisation > *largest)) {
+            largest = utilisation;
+        }
+    });
+    return largest;
 }
 
 bool IsUtilisationTie(double a, double b) {

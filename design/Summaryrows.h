@@ -51,9 +51,9 @@ struct SummaryRow {
 // joint, deflection per span, vibration per span, web stability, principal stresses per section (one for a
 // single span, two for two spans, four for three).
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& section, const DesignInput& input);
-// The same into rows, replacing what they held: a loop over many sections reuses one list.
-void SummaryRowsInto(const TCalculateSection& section, const DesignInput& input,
-                     std::vector<SummaryRow>& rows);
+// The largest utilisation of those rows; nothing when none has one. Makes no list: "Подбор" asks it of
+// every section.
+std::optional<double> LargestUtilisation(const TCalculateSection& section, const DesignInput& input);
 
 // The row with the largest utilisation, the first of rows within 1e-9 (relative) of it; nothing when no
 // row has a utilisation.
