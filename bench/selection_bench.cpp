@@ -1,8 +1,8 @@
 // "Подбор" over a catalogue of 10,000 sections: without its document (the analysis set-up once, then
-// every row calculated and checked; target a median under 2 ms; with the live load arranged unfavourably
-// under 40 ms), and as the user waits for it, with the selection table written (target under 10 ms). And the
-// whole way from the catalogue file to the document, as balka-cli select goes it: 10,000 sections under 15
-// ms, 100,000 under 150 ms.
+// every row calculated and checked, on every processor as the program does for a catalogue this large;
+// target a median under 2 ms; with the live load arranged unfavourably under 40 ms), and as the user waits
+// for it, with the selection table written (target under 10 ms). And the whole way from the catalogue file
+// to the document, as balka-cli select goes it: 10,000 sections under 15 ms, 100,000 under 150 ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -66,45 +66,14 @@ std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparat
         return std::move(*refusal);
     }
     const std::vector<LoadArrangement>& arrangements = std::get<std::vector<LoadArrangement>>(analysed);
-    const FlangeRestraint restraint = FlangeRestraintOf(form);
-    // The records are reused from row to row: assigning a new record's values keeps their storage, so the
-    // loop allocates nothing once the first row has been checked.
-    const TCalculateSection fresh;
-    TCalculateSection blank;
-    TCalculateSection section;
-    TCalculateSection arranged;
+    std::vector<const TMarka*> rows;
     for (const SectionSet& set : catalog.Sets) {
         for (const TMarka& row : set.Sections) {
-            if (arrangements.size() < 2) {
-                section = fresh;
-                AssignSectionForSelection(section, row, input.Spans.size());
-                CalculateSection(section, input, restraint);
-                visit(section, SelectionRowOf(section, input));
-                continue;
-            }
-            blank = fresh;
-            AssignSectionForSelection(blank, row, input.Spans.size());
-            section = blank;
-            CalculateSection(section, input, restraint);
-            // The all-spans arrangement is the section itself; the others add their verdicts and
-            // utilisations.
-            std::optional<double> utilisation;
-            for (std::size_t k = 1; k < arrangements.size(); ++k) {
-                arranged = blank;
-                CalculateSection(arranged, arrangements[k].Input, restraint);
-                KeepWorstVerdicts(section, arranged);
-                const std::optional<double> u = LargestUtilisation(arranged, arrangements[k].Input);
-                if (u && (!utilisation || *u > *utilisation)) {
-                    utilisation = u;
-                }
-            }
-            SelectionRow selectionRow = SelectionRowOf(section, input);
-            if (selectionRow.Utilisation && utilisation && *utilisation > *selectionRow.Utilisation) {
-                selectionRow.Utilisation = utilisation;
-            }
-            visit(section, selectionRow);
+            rows.push_back(&row);
         }
     }
+    CalculateRowsInOrder(rows, input, arrangements, FlangeRestraintOf(form),
+                         SelectionHelperThreads(rows.size()), visit);
     return std::nullopt;
 }
 

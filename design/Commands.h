@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/Loadarrangements.h"
+#include "design/Selectioncalculation.h"
 #include "design/Selectionrow.h"
 #include "design/Tcalculatesection.h"
 #include "input/Designinput.h"
@@ -45,7 +46,6 @@ Outcome<std::vector<LoadArrangement>> PrepareArrangements(const FormState& form,
 // with failing verdicts. With the live load arranged unfavourably, a row's numbers are those of the
 // live load on every span, its verdicts the worst over the arrangements and its utilisation the largest.
 // The refusal of the input, when there is one; nothing is visited then.
-using SectionVisitor = std::function<void(const TCalculateSection&, const SelectionRow&)>;
 std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparator,
                                       const SectionCatalog& catalog, DesignInput& input,
                                       const SectionVisitor& visit);

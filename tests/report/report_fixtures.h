@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,7 +25,8 @@ namespace reporttest {
 inline constexpr char kComma = ',';
 
 // The stamp of the documents the tests write: a fixed time and a design file.
-inline const DocumentStamp kStamp{{2026, 12, 13, 14, 5}, "проекты/балка1.ini"};
+// The file name as UTF-8 on every platform: a narrow literal would be read in the ANSI code page on Windows.
+inline const DocumentStamp kStamp{{2026, 12, 13, 14, 5}, std::filesystem::path(u8"проекты/балка1.ini")};
 
 // The catalogue of one set holding the wood section of the worked examples.
 inline SectionCatalog WorkedCatalog() {
