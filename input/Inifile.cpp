@@ -13,14 +13,25 @@ namespace balka {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
+// By hand: find_first_not_of searches the set of blanks for every character, and every line, key and value
+// of a catalogue is trimmed.
 std::string_view Trim(std::string_view text) {
-    const std::size_t begin = text.find_first_not_of(kBlanks);
-    if (begin == std::string_view::npos) {
+    std::size_t begin = 0;
+    while (begin < text.size() && IsBlank(text[begin])) {
+        ++begin;
+    }
+    if (begin == text.size()) {
         return text.substr(text.size());  // empty, but still where the text ends
     }
-    return text.substr(begin, text.find_last_not_of(kBlanks) + 1 - begin);
+    std::size_t end = text.size();
+    while (IsBlank(text[end - 1])) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
 }
 
 // Appends the name with its Latin and Cyrillic capitals in lower case, the letters a catalogue's names
@@ -144,6 +155,27 @@ std::optional<std::int32_t> ParseProfileInteger(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+namespace {
+
+// Whether FoldProfileName would give the name back unchanged.
+bool IsFoldedName(std::string_view name) {
+    if (name.empty() || IsBlank(name.front()) || IsBlank(name.back())) {
+        return name.empty();
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if (byte >= 'A' && byte <= 'Z') {
+            return false;
+        }
+        if (byte == 0xD0 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) <= 0xAF) {
+            return false;  // А..Я and Ѐ..Џ
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 std::string FoldProfileName(std::string_view name) {
     std::string folded;
     folded.reserve(name.size());
@@ -227,7 +259,10 @@ std::optional<IniFile::SectionRef> IniFile::FindSection(std::string_view name) c
 }
 
 std::optional<std::string_view> IniFile::FindValue(SectionRef section, std::string_view key) const {
-    const std::string folded = FoldProfileName(key);
+    // A key already in its folded form (as the catalogue reader asks) is compared as it stands.
+    const bool asItStands = IsFoldedName(key);
+    const std::string refolded = asItStands ? std::string() : FoldProfileName(key);
+    const std::string_view folded = asItStands ? key : std::string_view(refolded);
     const Data::Section& s = Data_->Sections.at(section.Index);
     for (std::uint32_t i = s.FirstEntry; i < s.FirstEntry + s.EntryCount; ++i) {
         const Data::Entry& entry = Data_->Entries[i];

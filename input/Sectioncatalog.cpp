@@ -70,10 +70,11 @@ std::string SetName(std::int32_t number) {
 
 TMarka ReadSection(const IniFile& ini, IniFile::SectionRef section, const std::string& setName) {
     TMarka marka;
-    marka.MarkName = ini.ReadString(section, "Марка", "-");
-    marka.FlangeMaterial = ini.ReadString(section, "Полка", "-");
-    marka.WebMaterial = ini.ReadString(section, "Стенка", "-");
-    marka.FlangeGrade = ini.ReadString(section, "Сорт", "-");
+    // Keys are matched without regard to case; asked in lower case, they need no folding of their own.
+    marka.MarkName = ini.ReadString(section, "марка", "-");
+    marka.FlangeMaterial = ini.ReadString(section, "полка", "-");
+    marka.WebMaterial = ini.ReadString(section, "стенка", "-");
+    marka.FlangeGrade = ini.ReadString(section, "сорт", "-");
     marka.Height = ini.ReadInteger(section, "h", 0);
     marka.Width = ini.ReadInteger(section, "b", 0);
     marka.FlangeHeight = ini.ReadInteger(section, "hf", 0);
