@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -73,18 +75,16 @@ public:
                 if (turn == kStopped) {
                     return;
                 }
-                slot.Turn.wait(turn);
+                WaitForChange(slot, turn);
             }
             try {
                 Calculate(calculator, chunk, slot);
             } catch (...) {
                 slot.Failure = std::current_exception();
             }
-            std::uint64_t waiting = WaitingFor(chunk);
-            if (!slot.Turn.compare_exchange_strong(waiting, Holding(chunk))) {
+            if (!Pass(slot, WaitingFor(chunk), Holding(chunk))) {
                 return;  // stopped meanwhile
             }
-            slot.Turn.notify_all();
             if (slot.Failure) {
                 return;
             }
@@ -115,9 +115,9 @@ public:
                     // calculated ahead while the helpers finish theirs.
                     Slot& ahead = SlotOf(unclaimed);
                     Calculate(calculator, unclaimed, ahead);
-                    ahead.Turn.store(Holding(unclaimed));
+                    Pass(ahead, WaitingFor(unclaimed), Holding(unclaimed));
                 } else {
-                    slot.Turn.wait(turn);
+                    WaitForChange(slot, turn);
                 }
             }
             if (!visited) {
@@ -128,20 +128,45 @@ public:
                     visit(slot.Rows[i].Section, slot.Rows[i].Row);
                 }
             }
-            slot.Turn.store(WaitingFor(next + Slots.size()));
-            slot.Turn.notify_all();
+            Set(slot, WaitingFor(next + Slots.size()));
         }
     }
 
     // Sends every helper away, waiting or calculating.
     void Stop() {
         for (Slot& slot : Slots) {
-            slot.Turn.store(kStopped);
-            slot.Turn.notify_all();
+            Set(slot, kStopped);
         }
     }
 
 private:
+    // Turns change under the mutex and waits are on the condition, not on the atomic itself: a wait on an
+    // atomic can miss its notification where the platform has no futex (MinGW's threads under GCC 12).
+    bool Pass(Slot& slot, std::uint64_t from, std::uint64_t to) {
+        {
+            const std::lock_guard lock(Mutex);
+            if (slot.Turn.load() != from) {
+                return false;
+            }
+            slot.Turn.store(to);
+        }
+        TurnChanged.notify_all();
+        return true;
+    }
+
+    void Set(Slot& slot, std::uint64_t to) {
+        {
+            const std::lock_guard lock(Mutex);
+            slot.Turn.store(to);
+        }
+        TurnChanged.notify_all();
+    }
+
+    void WaitForChange(Slot& slot, std::uint64_t seen) {
+        std::unique_lock lock(Mutex);
+        TurnChanged.wait(lock, [&] { return slot.Turn.load() != seen; });
+    }
+
     Slot& SlotOf(std::size_t chunk) { return Slots[chunk % Slots.size()]; }
     std::size_t RowBegin(std::size_t chunk) const { return chunk * kChunkRows; }
     std::size_t RowEnd(std::size_t chunk) const { return std::min(Rows.size(), (chunk + 1) * kChunkRows); }
@@ -163,6 +188,8 @@ private:
     const std::size_t Chunks;
     std::vector<Slot> Slots;
     std::atomic<std::size_t> NextChunk{0};
+    std::mutex Mutex;
+    std::condition_variable TurnChanged;
 };
 
 }  // namespace
