@@ -38,7 +38,7 @@ CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& sec
     std::string framed;
     framed.reserve(kFrameOpen.size() + document.Text().size() + kFrameClose.size());
     framed.append(kFrameOpen).append(document.Text()).append(kFrameClose);
-    return {HtmlDocument(title, std::move(framed), {}, titleBlock), document.Formulas(),
+    return {HtmlDocument(title, framed, {}, titleBlock), document.Formulas(),
             HtmlDocument(title, document.Text(), {}, titleBlock)};
 }
 

@@ -1,7 +1,5 @@
 #include "report/Reporthtml.h"
 
-#include <utility>
-
 #include "output/Htmltext.h"
 
 namespace balka {
@@ -22,7 +20,9 @@ constexpr std::string_view kPrintStyle =
     "thead {display: table-header-group;}"
     "</style>";
 
-std::string DocumentStart(std::string_view title, std::string_view style, std::string_view titleBlock) {
+}  // namespace
+
+std::string HtmlDocumentStart(std::string_view title, std::string_view style, std::string_view titleBlock) {
     std::string html = "<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><title>";
     html += HtmlText(title);
     html += "</title>";
@@ -33,15 +33,17 @@ std::string DocumentStart(std::string_view title, std::string_view style, std::s
     return html;
 }
 
-constexpr std::string_view kDocumentEnd = "</body></html>";
+void EndHtmlDocument(std::string& html) {
+    html += "</body></html>";
+}
 
-}  // namespace
-
-std::string HtmlDocument(std::string_view title, std::string body, std::string_view style,
+std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view style,
                          std::string_view titleBlock) {
-    body.insert(0, DocumentStart(title, style, titleBlock));
-    body += kDocumentEnd;
-    return body;
+    std::string html = HtmlDocumentStart(title, style, titleBlock);
+    html.reserve(html.size() + body.size() + 16);
+    html += body;
+    EndHtmlDocument(html);
+    return html;
 }
 
 std::string Index(std::string_view index) {

@@ -21,10 +21,12 @@ inline constexpr std::string_view kPlainTableOpen =
 // kept with what follows, pictures and table rows never split, table headers repeated on every page)
 // and the document's own <style> element when it has one, then the body, which the title block
 // (report/Titleblock.h), when given, opens.
-// The body's storage becomes the document's (the head goes in front of the body where it stands), so a
-// body of megabytes (the selection table) moved in is not copied: reserve room for the head and the end.
-std::string HtmlDocument(std::string_view title, std::string body, std::string_view style = {},
+std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view style = {},
                          std::string_view titleBlock = {});
+// The same in two halves around a body written in place, for a body of megabytes (the selection table):
+// the document up to and with the title block, and its end.
+std::string HtmlDocumentStart(std::string_view title, std::string_view style, std::string_view titleBlock);
+void EndHtmlDocument(std::string& html);
 
 // A symbol's index written after its letter: a smaller font holding a blank and the index, so that
 // "q" + Index("н1") reads q with the index н1.

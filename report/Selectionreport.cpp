@@ -40,7 +40,10 @@ std::string SelectionReportDocument(const std::vector<SelectionRow>& sections, c
     const std::string_view style =
         "<style type=\"text/css\">TABLE {border-collapse:collapse; border:1px solid black;}"
         "TD {border:1px solid black;}</style>";
-    std::string html =
+    std::string html = HtmlDocumentStart("Проверка сечений сортамента", style, titleBlock);
+    // Room for the rows, written in place.
+    html.reserve(html.size() + 1024 + sections.size() * 330);
+    html +=
         "<table style=\"font-size:10px Tahoma\" align=\"center\" border=\"1\" cellspacing=\"0\" "
         "cellpadding=\"1\" "
         "width=\"100%\">";
@@ -50,8 +53,6 @@ std::string SelectionReportDocument(const std::vector<SelectionRow>& sections, c
         html += "<td width=\"60\" align=\"center\">" + std::string(header) + "</td>";
     }
     html += "</tr></thead>";
-    // The rows, and room for the document's head and end (HtmlDocument).
-    html.reserve(html.size() + sections.size() * 330 + 2048);
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const SelectionRow& s = sections[i];
         const bool bold = lightest == i;
@@ -90,7 +91,8 @@ std::string SelectionReportDocument(const std::vector<SelectionRow>& sections, c
     } else if (!sections.empty()) {
         html += "<p align=\"center\">Ни одно сечение сортамента не проходит все выполненные проверки.</p>";
     }
-    return HtmlDocument("Проверка сечений сортамента", std::move(html), style, titleBlock);
+    EndHtmlDocument(html);
+    return html;
 }
 
 std::optional<std::size_t> SelectionRowOfLink(std::string_view link) {

@@ -115,7 +115,7 @@ std::string WindowReportDocument(const TCalculateSection& section, const DesignI
         html += "<p align=\"center\">" + HtmlText(picture.Caption) + "<br><img src=\"" +
                 HtmlText(picture.File) + "\" alt=\"" + HtmlText(picture.Caption) + "\"></p>";
     }
-    return HtmlDocument("Проверка — " + caption, std::move(html), style, titleBlock);
+    return HtmlDocument("Проверка — " + caption, html, style, titleBlock);
 }
 
 }  // namespace balka
