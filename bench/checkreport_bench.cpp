@@ -17,6 +17,7 @@
 
 #include "input/Formstate.h"
 #include "input/Sectioncatalog.h"
+#include "input/testing/Sampleforms.h"
 #include "output/Bmpfile.h"
 #include "output/qt/Qtpictureservices.h"
 #include "report/Diagrams.h"
@@ -64,22 +65,7 @@ FormState ThreeSpanInclinedArrangedForm(const SectionCatalog& catalog) {
     return form;
 }
 
-// The start-up form with three spans of 5, 4 and 1 m, inclined at 30°, held at points 1.5 m apart, with
-// the project's texts in the title block.
-FormState ThreeSpanPointRestraintForm(const SectionCatalog& catalog) {
-    FormState form = StartupFormState(catalog);
-    form.SpanCount = 3;
-    form.CBNaklon = true;
-    form.LEAngle = "30";
-    form.LESpanA = "5";
-    form.LESpanB = "4";
-    form.LESpanC = "1";
-    form.CBContinuousFixing = false;
-    form.CBPointFixing = true;
-    form.LEFixingLength = "1.5";
-    form.Project = {"Жилой дом, ул. Лесная, 5", "Балка перекрытия Б-1", "Иванов И. И."};
-    return form;
-}
+using samples::ThreeSpanPointRestraintForm;
 
 void BM_ReportPdfThreeSpanInclined(benchmark::State& state) {
     EnsureGuiApplication();

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "input/testing/Sampleforms.h"
 #include "output/Fileerror.h"
 #include "output/qt/Qtpictureservices.h"
 #include "report/Reportcommands.h"
@@ -127,24 +128,13 @@ protected:
     TempFolder Folder;
 };
 
-// The benchmark's design: three spans of 5, 4 and 1 m at 30°, the compressed flange held at points 1.5 m
-// apart, with its project.
+// The benchmark's design, with its project.
 class FullReportPdf : public ReportPdfTest {
 protected:
     FullReportPdf() {
         SectionCatalog catalog;
         catalog.Sets.push_back({1, {TMarka{"Набор 1", "ЛБ-300", "LVL", "OSB-3", "1", 300, 45, 45, 10}}});
-        FormState form = StartupFormState(catalog);
-        form.SpanCount = 3;
-        form.CBNaklon = true;
-        form.LEAngle = "30";
-        form.LESpanA = "5";
-        form.LESpanB = "4";
-        form.LESpanC = "1";
-        form.CBContinuousFixing = false;
-        form.CBPointFixing = true;
-        form.LEFixingLength = "1.5";
-        form.Project = {"Жилой дом, ул. Лесная, 5", "Балка перекрытия Б-1", "Иванов И. И."};
+        const FormState form = samples::ThreeSpanPointRestraintForm(catalog);
         DesignInput input;
         TQtPictureServices services;
         Outcome<CheckCommandResult> outcome =
