@@ -162,8 +162,32 @@ void BM_SelectionFromCatalogueFile(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+// The loading alone, the share of the way above that the file's size drives.
+void BM_LoadCatalogueFile(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "balka-loadfile-bench";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path catalogue = folder / "sortament.ini";
+    const std::string text = CatalogueText(static_cast<int>(state.range(0)));
+    std::ofstream(catalogue, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    for (auto _ : state) {
+        const SectionCatalog catalog = LoadSectionCatalog(catalogue);
+        if (catalog.Sets.size() != 10 ||
+            catalog.Sets.back().Sections.size() * 10 != std::size_t(state.range(0))) {
+            state.SkipWithError("the catalogue was not read whole");
+            break;
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
+BENCHMARK(BM_LoadCatalogueFile)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_SelectionFromCatalogueFile)
     ->Arg(10000)
     ->Arg(100000)

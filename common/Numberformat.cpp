@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace balka {
@@ -21,7 +23,61 @@ struct TDecimal {
     int Exponent = 0;
 };
 
+// Powers of ten that a double holds exactly.
+constexpr std::array<double, 16> kExactPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// RoundToSignificant without writing out 17 digits, for the values a report is made of: a few digits of
+// a value between 1e-15 and 1e15. The value is scaled by one exact power of ten, so that the digits
+// kept are its integer part; the error of that one rounding and the 17-digit text's own rounding are
+// below 1e-9 of a unit there. Nothing when the fraction lies within a safe margin of one half (where the
+// two ways could round apart, exact halves among them), or when the rounding carries into a new digit
+// or the exponent was misjudged: the full way then decides.
+std::optional<TDecimal> RoundToFewSignificant(double m, int digits) {
+    if (digits < 1 || digits > 6 || !(m >= 1e-15 && m < 1e15)) {
+        return std::nullopt;
+    }
+    int exponent = 0;  // of the first digit: 10^exponent <= m, roughly below 1
+    if (m >= 1) {
+        while (exponent < 15 && m >= kExactPowersOfTen[static_cast<std::size_t>(exponent) + 1]) {
+            ++exponent;
+        }
+    } else {
+        while (exponent > -15 && m * kExactPowersOfTen[static_cast<std::size_t>(-exponent)] < 1) {
+            --exponent;
+        }
+    }
+    const int shift = digits - 1 - exponent;
+    if (std::abs(shift) > 15) {
+        return std::nullopt;
+    }
+    const double scaled = shift >= 0 ? m * kExactPowersOfTen[static_cast<std::size_t>(shift)]
+                                     : m / kExactPowersOfTen[static_cast<std::size_t>(-shift)];
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) < 1e-6) {
+        return std::nullopt;
+    }
+    const auto rounded = static_cast<std::int64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    const auto lowest = static_cast<std::int64_t>(kExactPowersOfTen[static_cast<std::size_t>(digits) - 1]);
+    if (rounded < lowest || rounded >= lowest * 10) {
+        return std::nullopt;
+    }
+    TDecimal result;
+    result.Count = digits;
+    result.Exponent = exponent;
+    std::int64_t rest = rounded;
+    for (int i = digits - 1; i >= 0; --i) {
+        result.Digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    return result;
+}
+
 TDecimal RoundToSignificant(double m, int digits) {
+    if (const std::optional<TDecimal> quick = RoundToFewSignificant(m, digits)) {
+        return *quick;
+    }
     // 17 significant digits hold every double; rounding is then done on these decimal digits, so that
     // a value that prints as an exact half (0.25, 10000.5) rounds away from zero.
     // to_chars, unlike printf, ignores the C locale: the text always has a '.' and an 'e'.

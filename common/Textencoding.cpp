@@ -1,6 +1,7 @@
 #include "common/Textencoding.h"
 
 #include <array>
+#include <utility>
 
 #include "common/Utf8.h"
 
@@ -36,11 +37,11 @@ std::string Cp1251ToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string DecodeTextFile(std::string_view bytes) {
+std::string DecodeTextFile(std::string bytes) {
     const bool littleEndian = bytes.starts_with("\xFF\xFE");
     const bool bigEndian = bytes.starts_with("\xFE\xFF");
     if (!littleEndian && !bigEndian) {
-        return DecodeUtf8OrCp1251(bytes);
+        return DecodeUtf8OrCp1251(std::move(bytes));
     }
     std::u16string units;
     units.reserve(bytes.size() / 2);
@@ -55,17 +56,17 @@ std::string DecodeTextFile(std::string_view bytes) {
     return Utf16ToUtf8(units);
 }
 
-std::string DecodeUtf8OrCp1251(std::string_view bytes) {
+std::string DecodeUtf8OrCp1251(std::string bytes) {
     if (bytes.starts_with(kUtf8ByteOrderMark)) {
-        const std::string_view rest = bytes.substr(kUtf8ByteOrderMark.size());
-        if (IsValidUtf8(rest)) {
-            return std::string(rest);
+        if (IsValidUtf8(std::string_view(bytes).substr(kUtf8ByteOrderMark.size()))) {
+            bytes.erase(0, kUtf8ByteOrderMark.size());
+            return bytes;
         }
         // A byte-order mark followed by invalid UTF-8 is an odd file; read all of it as Windows-1251.
         return Cp1251ToUtf8(bytes);
     }
     if (IsValidUtf8(bytes)) {
-        return std::string(bytes);
+        return bytes;
     }
     return Cp1251ToUtf8(bytes);
 }

@@ -13,11 +13,12 @@ std::string Cp1251ToUtf8(std::string_view bytes);
 
 // Text of a file that may be UTF-8 (with or without byte-order mark) or Windows-1251: UTF-8 when the
 // bytes are valid UTF-8, otherwise read as Windows-1251. The result is UTF-8 without byte-order mark.
-std::string DecodeUtf8OrCp1251(std::string_view bytes);
+std::string DecodeUtf8OrCp1251(std::string bytes);
 
 // Text of a file in any of the encodings a catalogue or design file comes in: UTF-16 (little or big
 // endian) when it starts with its byte-order mark, otherwise as DecodeUtf8OrCp1251. The result is UTF-8
-// without byte-order mark; malformed UTF-16 becomes U+FFFD.
-std::string DecodeTextFile(std::string_view bytes);
+// without byte-order mark; malformed UTF-16 becomes U+FFFD. The bytes are taken over: UTF-8, by far the
+// most common, is returned without a copy.
+std::string DecodeTextFile(std::string bytes);
 
 }  // namespace balka

@@ -1,8 +1,8 @@
 #include "input/Inifile.h"
 
+#include <functional>
 #include <limits>
 #include <system_error>
-#include <unordered_map>
 #include <utility>
 
 #include "common/Filereading.h"
@@ -34,29 +34,41 @@ std::string_view Trim(std::string_view text) {
     return text.substr(begin, end - begin);
 }
 
-// Appends the name with its Latin and Cyrillic capitals in lower case, the letters a catalogue's names
-// are written in. Each of those letters keeps its length in UTF-8 (А..Я and Ѐ..Џ are two bytes, as are
-// а..я and ѐ..џ), so the name is copied once and its capitals folded in place, byte by byte.
+// The Latin and Cyrillic capitals a catalogue's names are written in, in lower case. Each of those letters
+// keeps its length in UTF-8 (А..Я and Ѐ..Џ are two bytes, as are а..я and ѐ..џ), so a name folds in place,
+// byte by byte. FoldLead folds a byte that stands alone; FoldPair the two bytes of a letter led by 0xD0.
+unsigned char FoldLead(unsigned char byte) {
+    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + 0x20) : byte;
+}
+
+void FoldPair(unsigned char& first, unsigned char& second) {
+    if (second >= 0x90 && second <= 0x9F) {  // А..П → а..п
+        second = static_cast<unsigned char>(second + 0x20);
+    } else if (second >= 0xA0 && second <= 0xAF) {  // Р..Я → р..я
+        first = 0xD1;
+        second = static_cast<unsigned char>(second - 0x20);
+    } else if (second >= 0x80 && second <= 0x8F) {  // Ѐ..Џ → ѐ..џ
+        first = 0xD1;
+        second = static_cast<unsigned char>(second + 0x10);
+    }
+}
+
+// Appends the name folded: copied once, its capitals folded in place.
 void AppendFolded(std::string& out, std::string_view name) {
     const std::size_t start = out.size();
     out.append(name);
     char* text = out.data() + start;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 'A' && byte <= 'Z') {
-            text[i] = static_cast<char>(byte + 0x20);
-        } else if (byte == 0xD0 && i + 1 < name.size()) {
-            const auto second = static_cast<unsigned char>(text[i + 1]);
-            if (second >= 0x90 && second <= 0x9F) {  // А..П → а..п
-                text[i + 1] = static_cast<char>(second + 0x20);
-            } else if (second >= 0xA0 && second <= 0xAF) {  // Р..Я → р..я
-                text[i] = static_cast<char>(0xD1);
-                text[i + 1] = static_cast<char>(second - 0x20);
-            } else if (second >= 0x80 && second <= 0x8F) {  // Ѐ..Џ → ѐ..џ
-                text[i] = static_cast<char>(0xD1);
-                text[i + 1] = static_cast<char>(second + 0x10);
-            }
+        if (byte == 0xD0 && i + 1 < name.size()) {
+            unsigned char first = byte;
+            auto second = static_cast<unsigned char>(text[i + 1]);
+            FoldPair(first, second);
+            text[i] = static_cast<char>(first);
+            text[i + 1] = static_cast<char>(second);
             ++i;
+        } else {
+            text[i] = static_cast<char>(FoldLead(byte));
         }
     }
 }
@@ -102,21 +114,27 @@ struct Slice {
 }  // namespace
 
 struct IniFile::Data {
-    std::string Text;    // the decoded text; values are slices of it
-    std::string Folded;  // folded section names and keys, back to back
-    struct Entry {
-        Slice Key;    // in Folded
-        Slice Value;  // in Text
-    };
+    std::string Text;    // the decoded text; section bodies are slices of it
+    std::string Folded;  // folded section names, back to back
     struct Section {
         Slice Name;  // in Folded
-        std::uint32_t FirstEntry = 0;
-        std::uint32_t EntryCount = 0;
+        Slice Body;  // in Text: the lines after the header, up to the next header
     };
-    std::vector<Entry> Entries;
     std::vector<Section> Sections;  // every section header of the file, repeats included
     std::vector<std::uint32_t> FirstOccurrences;
-    std::unordered_map<std::string_view, std::uint32_t> Index;  // folded name -> first section of it
+    // The first section of each folded name, by open addressing: a slot holds 1 + the section's index,
+    // or 0 when empty. The table is a power of two at most half full.
+    std::vector<std::uint32_t> Slots;
+
+    // The slot that holds the name, or the empty slot where it would go.
+    std::size_t SlotOf(std::string_view name) const {
+        const std::size_t mask = Slots.size() - 1;
+        for (std::size_t slot = std::hash<std::string_view>{}(name)&mask;; slot = (slot + 1) & mask) {
+            if (Slots[slot] == 0 || FoldedText(Sections[Slots[slot] - 1].Name) == name) {
+                return slot;
+            }
+        }
+    }
 
     std::string_view FoldedText(Slice slice) const {
         return std::string_view(Folded).substr(slice.Offset, slice.Length);
@@ -192,41 +210,55 @@ IniFile IniFile::Parse(std::string text) {
     auto data = std::make_unique<Data>();
     data->Text = std::move(text);
     const std::string_view all = data->Text;
-    bool inSection = false;  // keys before the first section belong to none
+    // Only the headers are found here; the entries of a section are read from its body when asked for,
+    // so that a catalogue's hundred thousand sections cost no table of their million entries.
+    const auto endBody = [&data](std::size_t end) {
+        if (!data->Sections.empty()) {
+            Slice& body = data->Sections.back().Body;
+            body.Length = static_cast<std::uint32_t>(end - body.Offset);
+        }
+    };
+    // A header is a line whose first character after blanks is '['. Looking for the brackets rather than
+    // going line by line passes over the entries in long strides.
     std::size_t at = 0;
     while (at < all.size()) {
-        const std::size_t newline = all.find('\n', at);
+        const std::size_t bracket = all.find('[', at);
+        if (bracket == std::string_view::npos) {
+            break;
+        }
+        std::size_t lineStart = bracket;
+        while (lineStart > 0 && IsBlank(all[lineStart - 1])) {
+            --lineStart;
+        }
+        const std::size_t newline = all.find('\n', bracket);
         const std::size_t end = newline == std::string_view::npos ? all.size() : newline;
-        std::string_view line = all.substr(at, end - at);
-        at = end + 1;
+        at = end == all.size() ? end : end + 1;
+        if (lineStart > 0 && all[lineStart - 1] != '\n') {
+            continue;  // a bracket inside a line: the line is no header
+        }
+        std::string_view line = all.substr(bracket, end - bracket);
         if (line.ends_with('\r')) {
             line.remove_suffix(1);
         }
         line = Trim(line);
-        if (line.starts_with('[')) {
-            const std::size_t close = line.find(']');
-            const std::string_view name =
-                Trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
-            data->Sections.push_back(
-                {data->AddFolded(name), static_cast<std::uint32_t>(data->Entries.size()), 0});
-            inSection = true;
-            continue;
-        }
-        const std::size_t equals = line.find('=');
-        if (!inSection || equals == std::string_view::npos) {
-            continue;
-        }
-        const std::string_view value = Unquote(Trim(line.substr(equals + 1)));
-        const Slice valueSlice{static_cast<std::uint32_t>(value.data() - all.data()),
-                               static_cast<std::uint32_t>(value.size())};
-        data->Entries.push_back({data->AddFolded(Trim(line.substr(0, equals))), valueSlice});
-        ++data->Sections.back().EntryCount;
+        const std::size_t close = line.find(']');
+        const std::string_view name =
+            Trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
+        endBody(lineStart);
+        data->Sections.push_back({data->AddFolded(name), Slice{static_cast<std::uint32_t>(at), 0}});
     }
+    endBody(all.size());
     // The folded names are complete: the index may now refer into them. A repeated section adds
     // nothing: lookups find the first one.
-    data->Index.reserve(data->Sections.size());
+    std::size_t slots = 2;
+    while (slots < 2 * data->Sections.size()) {
+        slots *= 2;
+    }
+    data->Slots.assign(slots, 0);
     for (std::uint32_t i = 0; i < data->Sections.size(); ++i) {
-        if (data->Index.try_emplace(data->FoldedText(data->Sections[i].Name), i).second) {
+        std::uint32_t& slot = data->Slots[data->SlotOf(data->FoldedText(data->Sections[i].Name))];
+        if (slot == 0) {
+            slot = i + 1;
             data->FirstOccurrences.push_back(i);
         }
     }
@@ -251,11 +283,11 @@ std::string_view IniFile::FoldedName(SectionRef section) const {
 }
 
 std::optional<IniFile::SectionRef> IniFile::FindSection(std::string_view name) const {
-    const auto found = Data_->Index.find(FoldProfileName(name));
-    if (found == Data_->Index.end()) {
+    const std::uint32_t found = Data_->Slots[Data_->SlotOf(FoldProfileName(name))];
+    if (found == 0) {
         return std::nullopt;
     }
-    return SectionRef{found->second};
+    return SectionRef{found - 1};
 }
 
 std::optional<std::string_view> IniFile::FindValue(SectionRef section, std::string_view key) const {
@@ -263,27 +295,74 @@ std::optional<std::string_view> IniFile::FindValue(SectionRef section, std::stri
     const bool asItStands = IsFoldedName(key);
     const std::string refolded = asItStands ? std::string() : FoldProfileName(key);
     const std::string_view folded = asItStands ? key : std::string_view(refolded);
-    const Data::Section& s = Data_->Sections.at(section.Index);
-    for (std::uint32_t i = s.FirstEntry; i < s.FirstEntry + s.EntryCount; ++i) {
-        const Data::Entry& entry = Data_->Entries[i];
-        if (Data_->FoldedText(entry.Key) == folded) {  // the first of repeated keys
-            return Data_->TextOf(entry.Value);
+    std::string_view body = SectionBody(section);
+    while (const std::optional<Entry> entry = NextEntry(body)) {
+        if (KeyIs(entry->Key, folded)) {  // the first of repeated keys
+            return entry->Value;
         }
     }
     return std::nullopt;
 }
 
+std::string_view IniFile::SectionBody(SectionRef section) const {
+    return Data_->TextOf(Data_->Sections.at(section.Index).Body);
+}
+
+std::optional<IniFile::Entry> IniFile::NextEntry(std::string_view& body) {
+    while (!body.empty()) {
+        const std::size_t newline = body.find('\n');
+        std::string_view line = body.substr(0, newline);
+        body.remove_prefix(newline == std::string_view::npos ? body.size() : newline + 1);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        const std::size_t equals = line.find('=');
+        if (equals != std::string_view::npos) {
+            return Entry{Trim(line.substr(0, equals)), Unquote(Trim(line.substr(equals + 1)))};
+        }
+    }
+    return std::nullopt;
+}
+
+bool IniFile::KeyIs(std::string_view key, std::string_view foldedName) {
+    if (key.size() != foldedName.size()) {
+        return false;  // folding keeps the length
+    }
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(key[i]);
+        if (byte == 0xD0 && i + 1 < key.size()) {
+            unsigned char first = byte;
+            auto second = static_cast<unsigned char>(key[i + 1]);
+            FoldPair(first, second);
+            if (static_cast<unsigned char>(foldedName[i]) != first ||
+                static_cast<unsigned char>(foldedName[i + 1]) != second) {
+                return false;
+            }
+            ++i;
+        } else if (static_cast<unsigned char>(foldedName[i]) != FoldLead(byte)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string IniFile::ValueText(std::string_view value) {
+    if (value.size() <= kMaxValueLength) {
+        return std::string(value);  // no more characters than bytes
+    }
+    return std::string(value.substr(0, Utf8Offset(value, kMaxValueLength)));
+}
+
 std::string IniFile::ReadString(SectionRef section, std::string_view key,
                                 std::string_view defaultValue) const {
-    const std::string_view text = FindValue(section, key).value_or(defaultValue);
-    return std::string(text.substr(0, Utf8Offset(text, kMaxValueLength)));
+    return ValueText(FindValue(section, key).value_or(defaultValue));
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const {
     const std::optional<SectionRef> found = FindSection(section);
     if (!found) {
-        return std::string(defaultValue.substr(0, Utf8Offset(defaultValue, kMaxValueLength)));
+        return ValueText(defaultValue);
     }
     return ReadString(*found, key, defaultValue);
 }

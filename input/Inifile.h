@@ -16,8 +16,8 @@ namespace balka {
 // names and values are dropped, as is one pair of quotes around a value; section and key names match
 // without regard to case; the first of repeated sections or keys wins; a missing key gives the default.
 //
-// Reading takes time and memory in proportion to the text: the text is kept once, and sections and keys
-// refer into it.
+// Reading takes time and memory in proportion to the text: the text is kept once, and sections refer
+// into it.
 class IniFile {
 public:
     // Longest string a read returns, in characters.
@@ -52,6 +52,23 @@ public:
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view defaultValue) const;
     std::string ReadString(SectionRef section, std::string_view key, std::string_view defaultValue) const;
+
+    // An entry of a section: its key as written, blanks dropped, and its value as the file holds it, not
+    // cut to kMaxValueLength.
+    struct Entry {
+        std::string_view Key;
+        std::string_view Value;
+    };
+    // The lines of a section after its header, up to the next header. NextEntry takes the next entry off
+    // the front of such text, or gives nothing at its end: a reader that takes every key of a section in
+    // one pass, as the catalogue does for its thousands of sections, keeps the first of repeated keys.
+    std::string_view SectionBody(SectionRef section) const;
+    static std::optional<Entry> NextEntry(std::string_view& body);
+    // Whether a key as written is the name given in its folded form (see FoldProfileName).
+    static bool KeyIs(std::string_view key, std::string_view foldedName);
+
+    // A value as ReadString gives it: cut to kMaxValueLength characters.
+    static std::string ValueText(std::string_view value);
 
     // A decimal integer with optional sign, or hexadecimal after "0x"; defaultValue when the key is
     // missing or its value is not such an integer within 32 bits.

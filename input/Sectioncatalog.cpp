@@ -1,6 +1,8 @@
 #include "input/Sectioncatalog.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <limits>
 #include <map>
 #include <optional>
@@ -31,7 +33,8 @@ std::optional<std::int32_t> TakeNumber(std::string_view& text) {
     if (digits == 0 || digits > 10 || (text[0] == '0')) {
         return std::nullopt;
     }
-    const std::int64_t value = std::stoll(std::string(text.substr(0, digits)));
+    std::int64_t value = 0;
+    std::from_chars(text.data(), text.data() + digits, value);  // ten digits at most: it fits
     if (value > std::numeric_limits<std::int32_t>::max()) {
         return std::nullopt;
     }
@@ -68,21 +71,69 @@ std::string SetName(std::int32_t number) {
     return "Набор " + std::to_string(number);
 }
 
-TMarka ReadSection(const IniFile& ini, IniFile::SectionRef section, const std::string& setName) {
-    TMarka marka;
-    // Keys are matched without regard to case; asked in lower case, they need no folding of their own.
-    marka.MarkName = ini.ReadString(section, "марка", "-");
-    marka.FlangeMaterial = ini.ReadString(section, "полка", "-");
-    marka.WebMaterial = ini.ReadString(section, "стенка", "-");
-    marka.FlangeGrade = ini.ReadString(section, "сорт", "-");
-    marka.Height = ini.ReadInteger(section, "h", 0);
-    marka.Width = ini.ReadInteger(section, "b", 0);
-    marka.FlangeHeight = ini.ReadInteger(section, "hf", 0);
-    marka.WebThickness = ini.ReadInteger(section, "ts", 0);
-    marka.SetName = setName;
-    marka.Fault = SectionGeometryFault(marka);
-    return marka;
-}
+// The keys of a catalogue section, in folded form.
+enum Key { Mark, Flange, Web, Grade, Height, Width, FlangeHeight, WebThickness, KeyCount };
+constexpr std::array<std::string_view, KeyCount> kKeys = {"марка", "полка", "стенка", "сорт",
+                                                          "h",     "b",     "hf",     "ts"};
+
+// Reads sections one after another. The sections of a catalogue write the same keys in the same order,
+// so the key last seen at the same place in a section tells most keys by one comparison.
+class TSectionReader {
+public:
+    TMarka Read(const IniFile& ini, IniFile::SectionRef section, const std::string& setName) {
+        // One pass over the section's entries, the first of repeated keys kept, as a lookup of each key
+        // would find it.
+        std::array<std::optional<std::string_view>, KeyCount> values;
+        std::string_view body = ini.SectionBody(section);
+        for (std::size_t place = 0; const std::optional<IniFile::Entry> entry = IniFile::NextEntry(body);
+             ++place) {
+            const std::size_t key = KeyAt(place, entry->Key);
+            if (key < KeyCount && !values[key]) {
+                values[key] = entry->Value;
+            }
+        }
+        const auto text = [&values](Key key) { return IniFile::ValueText(values[key].value_or("-")); };
+        const auto integer = [&values](Key key) {
+            return values[key] ? ParseProfileInteger(*values[key]).value_or(0) : 0;
+        };
+        TMarka marka;
+        marka.MarkName = text(Mark);
+        marka.FlangeMaterial = text(Flange);
+        marka.WebMaterial = text(Web);
+        marka.FlangeGrade = text(Grade);
+        marka.Height = integer(Height);
+        marka.Width = integer(Width);
+        marka.FlangeHeight = integer(FlangeHeight);
+        marka.WebThickness = integer(WebThickness);
+        marka.SetName = setName;
+        marka.Fault = SectionGeometryFault(marka);
+        return marka;
+    }
+
+private:
+    // The index of the key in kKeys, KeyCount for any other key.
+    std::size_t KeyAt(std::size_t place, std::string_view written) {
+        if (place < seen_.size() && seen_[place].Written == written) {
+            return seen_[place].Key;
+        }
+        std::size_t key = 0;
+        while (key < KeyCount && !IniFile::KeyIs(written, kKeys[key])) {
+            ++key;
+        }
+        if (place < seen_.size()) {
+            seen_[place] = {written, key};
+        }
+        return key;
+    }
+
+    struct Seen {
+        std::string_view Written;
+        std::size_t Key = KeyCount;
+    };
+    // Places of a real section's keys, and some to spare; the entries of a longer section are matched
+    // anew each.
+    std::array<Seen, 16> seen_{};
+};
 
 // "[Набор 1 Балка 2]": how a section of the set stands in the file.
 std::string SectionHeader(const std::string& setName, std::int32_t index) {
@@ -136,6 +187,7 @@ SectionCatalog ReadSectionCatalog(const IniFile& ini) {
     // needed (the room is shared by all sets), so that no byte of the file stands for more than a few
     // dozen bytes of sections and table rows.
     std::int64_t room = static_cast<std::int64_t>(ini.TextSize());
+    TSectionReader reader;
     for (const auto& [number, setSection] : setSections) {
         const std::int32_t count = ini.ReadInteger(setSection, kSectionCountKey, 0);
         if (count <= 0) {
@@ -156,7 +208,7 @@ SectionCatalog ReadSectionCatalog(const IniFile& ini) {
             auto next = sections.begin();
             for (std::int32_t index = 1; index <= count; ++index) {
                 if (next != sections.end() && next->first == index) {
-                    set.Sections.push_back(ReadSection(ini, next->second, setName));
+                    set.Sections.push_back(reader.Read(ini, next->second, setName));
                     ++next;
                 } else {
                     set.Sections.push_back(MissingSection(setName, index));
@@ -164,7 +216,7 @@ SectionCatalog ReadSectionCatalog(const IniFile& ini) {
             }
         } else {
             for (const auto& section : sections) {
-                set.Sections.push_back(ReadSection(ini, section.second, setName));
+                set.Sections.push_back(reader.Read(ini, section.second, setName));
             }
             catalog.Problems.push_back(setName + ": указано сечений " + std::to_string(count) +
                                        ", а в файле их " + std::to_string(sections.size()) +

@@ -54,7 +54,7 @@ void CheckSection(const TMarka& section, const SectionSet& set) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace balka;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const IniFile ini = IniFile::Parse(DecodeTextFile(bytes));
+    const IniFile ini = IniFile::Parse(DecodeTextFile(std::string(bytes)));
     const SectionCatalog catalog = ReadSectionCatalog(ini);
 
     std::size_t sections = 0;

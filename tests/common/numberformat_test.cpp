@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace balka {
 
@@ -83,6 +89,88 @@ INSTANTIATE_TEST_SUITE_P(Rows, FormatNumberPrecisionTest,
 TEST(FormatNumberPrecision, MoreDigitsWhenAsked) {
     EXPECT_EQ(FormatNumberPrecision(0.123456, 3, ','), "0,123");
     EXPECT_EQ(FormatNumberPrecision(0.0000123, 2, ','), "0,000012");
+}
+
+// The rounding rule written out the long way, with printf instead of the program's own digits: the 17
+// significant digits of |x|, rounded half away from zero to `digits`, written positionally with '.'
+// and without trailing fractional zeros.
+std::string SeventeenDigitsRounded(double x, int digits) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.16e", std::fabs(x));
+    std::string mantissa;
+    const char* c = buffer;
+    for (; *c != 'e'; ++c) {
+        if (*c != '.') {
+            mantissa += *c;
+        }
+    }
+    int exponent = std::atoi(c + 1);
+    const bool up = mantissa[static_cast<std::size_t>(digits)] >= '5';
+    mantissa.resize(static_cast<std::size_t>(digits));
+    if (up) {
+        int i = digits - 1;
+        for (; i >= 0 && mantissa[static_cast<std::size_t>(i)] == '9'; --i) {
+            mantissa[static_cast<std::size_t>(i)] = '0';
+        }
+        if (i >= 0) {
+            ++mantissa[static_cast<std::size_t>(i)];
+        } else {
+            mantissa.insert(mantissa.begin(), '1');
+            ++exponent;
+        }
+    }
+    std::string text;
+    if (exponent < 0) {
+        text = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+    } else if (static_cast<std::size_t>(exponent) + 1 >= mantissa.size()) {
+        text = mantissa + std::string(static_cast<std::size_t>(exponent) + 1 - mantissa.size(), '0');
+    } else {
+        text = mantissa.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
+               mantissa.substr(static_cast<std::size_t>(exponent) + 1);
+    }
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    return (x < 0 ? "-" : "") + text;
+}
+
+// Values of the kinds reports are made of: decimals of a few digits (1.2345 lies just below its half,
+// 2.675 and 1.0625 on or near theirs), binary fractions (exact halves), and arbitrary doubles, over the
+// whole range each formatter serves.
+std::vector<double> ReportLikeValues() {
+    std::mt19937_64 random(20261213);
+    std::vector<double> values;
+    for (int i = 0; i < 200000; ++i) {
+        const auto whole = static_cast<double>(random() % 10000000);
+        const double decimals[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+        const double binary[] = {2, 4, 8, 16, 32, 64, 1024, 65536};
+        values.push_back(whole / decimals[random() % 8]);
+        values.push_back(whole / binary[random() % 8]);
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11), -53) *
+                         std::pow(10.0, static_cast<double>(random() % 9) - 4.0));
+    }
+    return values;
+}
+
+TEST(FormatNumber, AgreesWithTheSeventeenDigitRounding) {
+    for (const double value : ReportLikeValues()) {
+        for (const double x : {value, -value}) {
+            const double m = std::fabs(x);
+            if (m > 0.001 && m < 10000) {
+                const int digits = m >= 1000 ? 5 : m >= 1 ? 4 : 3;
+                ASSERT_EQ(FormatNumber(x, '.'), SeventeenDigitsRounded(x, digits)) << "x = " << x;
+            }
+            if (m >= 0.0001 && m < 1) {
+                for (int digits = 1; digits <= 8; ++digits) {
+                    ASSERT_EQ(FormatNumberPrecision(x, digits, '.'), SeventeenDigitsRounded(x, digits))
+                        << "x = " << x << ", " << digits << " digits";
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -60,6 +60,24 @@ TEST(SectionCatalog, MissingKeysAndSectionsReadAsDefaults) {
     EXPECT_EQ(catalog.Sets[0].Sections, (std::vector<TMarka>{partial, missing}));
 }
 
+// Sections of one catalogue need not write their keys alike: neighbours that differ in order, case and
+// blanks, or repeat a key, each read as the profile rules say (the first of repeated keys counts).
+TEST(SectionCatalog, EachSectionReadsItsOwnKeysWhateverItsNeighboursWrite) {
+    const SectionCatalog catalog = ReadSectionCatalog(IniFile::Parse(
+        "[Общее]\nКоличество наборов=1\n[Набор 1]\nКоличество=4\n" + SectionText(1, 1, "А1") +
+        "[Набор 1 Балка 2]\nh=320\nМАРКА=А2\nПолка=LVL\nСтенка=OSB-3\nСорт=2\nb=60\nhf=45\nhf=50\nts=10\n"
+        "[Набор 1 Балка 3]\n Марка =А3\nПолка=Древесина\nСтенка=OSB-3\nсорт=1\nH=340\nB=70\nHF=40\nTs=12\n"
+        "[Набор 1 Балка 4]\nМарка=А4\nМарка=А5\nh=abc\n"));
+    ASSERT_EQ(catalog.Sets.size(), 1u);
+    const std::vector<TMarka> expected = {
+        {"Набор 1", "А1", "Древесина", "OSB-3", "1", 300, 60, 45, 10},
+        {"Набор 1", "А2", "LVL", "OSB-3", "2", 320, 60, 45, 10},
+        {"Набор 1", "А3", "Древесина", "OSB-3", "1", 340, 70, 40, 12},
+        {"Набор 1", "А4", "-", "-", "-", 0, 0, 0, 0, "высота h = 0 мм должна быть больше нуля"},
+    };
+    EXPECT_EQ(catalog.Sets[0].Sections, expected);
+}
+
 TEST(SectionCatalog, SetsWithoutSectionsAreSkipped) {
     const SectionCatalog catalog = ReadSectionCatalog(
         IniFile::Parse("[Общее]\nКоличество наборов=4\n[Набор 1]\nКоличество=0\n[Набор 2]\nКоличество=-1\n"
