@@ -4,12 +4,36 @@
 // write never leaves half a file.
 
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <string_view>
 
 #include "output/Temporarynames.h"
 
 namespace balka {
+
+// A file written in pieces under a temporary name beside its place, which it takes on Commit: for a
+// document too large to be held whole first. A writer destroyed without Commit removes its temporary and
+// leaves the old file as it was. The constructor creates a missing parent folder; it and Commit throw
+// TFileError naming the path.
+class TAtomicFileWriter {
+public:
+    TAtomicFileWriter(std::filesystem::path path, TTemporaryNames& names);
+    TAtomicFileWriter(const TAtomicFileWriter&) = delete;
+    TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
+    ~TAtomicFileWriter();
+
+    void Write(std::string_view bytes);
+    // removeOldFirst: remove an existing file just before the new one takes its name (see
+    // WriteFileReplacing) instead of replacing it in one step.
+    void Commit(bool removeOldFirst = false);
+
+private:
+    std::filesystem::path Path_;
+    std::filesystem::path Temporary_;
+    std::ofstream Out_;
+    bool Committed_ = false;
+};
 
 // Writes `bytes` to `path`, replacing an existing file in one step and creating a missing parent folder.
 // Throws TFileError naming the path. For documents.

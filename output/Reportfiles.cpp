@@ -19,7 +19,7 @@ std::string FormulaToHtml(const std::string& formula, const std::string& align, 
 }
 
 void SaveDocument(const std::filesystem::path& path, const std::string& html, TTemporaryNames& names) {
-    WritePiecesAtomically(path, {html, "\r\n"}, names);
+    WritePiecesAtomically(path, {html, kDocumentEnding}, names);
 }
 
 }  // namespace balka

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "output/Temporarynames.h"
 
@@ -19,6 +20,9 @@ class TPictureServices;
 // and TFileError when the picture cannot be written; the counter is then left as it was.
 std::string FormulaToHtml(const std::string& formula, const std::string& align, int& formulaCounter,
                           const std::filesystem::path& reportFolder, TPictureServices& services);
+
+// What follows the last byte of every saved document.
+inline constexpr std::string_view kDocumentEnding = "\r\n";
 
 // Saves an HTML document built as one line: its bytes (UTF-8) followed by CR LF, no byte-order mark,
 // replacing the file in one step and creating a missing folder. Throws TFileError naming the path.

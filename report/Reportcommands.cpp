@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "output/Filewriting.h"
 #include "output/Folderlock.h"
 #include "output/Pictureservices.h"
 #include "output/Reportfiles.h"
@@ -112,11 +113,15 @@ Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char 
     }
     result.LightestPassing = LightestPassing(result.Rows);
     result.Document = reportFolder / kSelectionDocumentName;
-    const std::string document = SelectionReportDocument(result.Rows, form.Colours, decimalSeparator,
-                                                         TitleBlockHtml(form.Project, stamp));
     const TFolderLock lock(reportFolder);
     TTemporaryNames names;
-    SaveDocument(result.Document, document, names);
+    // Written as it is made: the table of a large catalogue runs to tens of megabytes.
+    TAtomicFileWriter file(result.Document, names);
+    WriteSelectionReportDocument(result.Rows, form.Colours, decimalSeparator,
+                                 TitleBlockHtml(form.Project, stamp),
+                                 [&file](std::string_view piece) { file.Write(piece); });
+    file.Write(kDocumentEnding);
+    file.Commit();
     return result;
 }
 

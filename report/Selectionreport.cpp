@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <functional>
 #include <utility>
 
 #include "common/Numberformat.h"
@@ -30,8 +31,12 @@ std::string Emphasised(std::string text, bool bold) {
 
 }  // namespace
 
-std::string SelectionReportDocument(const std::vector<SelectionRow>& sections, const VerdictColours& colours,
-                                    char decimalSeparator, std::string_view titleBlock) {
+void WriteSelectionReportDocument(const std::vector<SelectionRow>& sections, const VerdictColours& colours,
+                                  char decimalSeparator, std::string_view titleBlock,
+                                  const std::function<void(std::string_view)>& write) {
+    // Pieces of about this size: small enough to stay in the processor's cache, large enough that each
+    // write costs nothing beside them.
+    constexpr std::size_t kPieceSize = 1 << 18;
     const std::string pass = ColourAttribute(colours.Pass);
     const std::string fail = ColourAttribute(colours.Fail);
     const std::string passCell = "<td align=\"center\"" + pass + ">&nbsp;</td>";
@@ -41,8 +46,7 @@ std::string SelectionReportDocument(const std::vector<SelectionRow>& sections, c
         "<style type=\"text/css\">TABLE {border-collapse:collapse; border:1px solid black;}"
         "TD {border:1px solid black;}</style>";
     std::string html = HtmlDocumentStart("Проверка сечений сортамента", style, titleBlock);
-    // Room for the rows, written in place.
-    html.reserve(html.size() + 1024 + sections.size() * 330);
+    html.reserve(html.size() + kPieceSize + 4096);
     html +=
         "<table style=\"font-size:10px Tahoma\" align=\"center\" border=\"1\" cellspacing=\"0\" "
         "cellpadding=\"1\" "
@@ -54,6 +58,10 @@ std::string SelectionReportDocument(const std::vector<SelectionRow>& sections, c
     }
     html += "</tr></thead>";
     for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (html.size() >= kPieceSize) {
+            write(html);
+            html.clear();
+        }
         const SelectionRow& s = sections[i];
         const bool bold = lightest == i;
         if (i == 0 || s.SetName != sections[i - 1].SetName) {
@@ -92,6 +100,14 @@ std::string SelectionReportDocument(const std::vector<SelectionRow>& sections, c
         html += "<p align=\"center\">Ни одно сечение сортамента не проходит все выполненные проверки.</p>";
     }
     EndHtmlDocument(html);
+    write(html);
+}
+
+std::string SelectionReportDocument(const std::vector<SelectionRow>& sections, const VerdictColours& colours,
+                                    char decimalSeparator, std::string_view titleBlock) {
+    std::string html;
+    WriteSelectionReportDocument(sections, colours, decimalSeparator, titleBlock,
+                                 [&html](std::string_view piece) { html += piece; });
     return html;
 }
 

@@ -3,6 +3,7 @@
 // under a row naming its set.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,12 @@ namespace balka {
 // window learns which row was clicked. The title block (TitleBlockHtml), when given, opens the body.
 std::string SelectionReportDocument(const std::vector<SelectionRow>& rows, const VerdictColours& colours,
                                     char decimalSeparator, std::string_view titleBlock = {});
+
+// The same document handed to `write` in pieces as it is made, for a table too large to be held whole
+// first (a catalogue of 100,000 sections makes 32 MB).
+void WriteSelectionReportDocument(const std::vector<SelectionRow>& rows, const VerdictColours& colours,
+                                  char decimalSeparator, std::string_view titleBlock,
+                                  const std::function<void(std::string_view)>& write);
 
 // The row a link of the document names; nothing for another link.
 std::optional<std::size_t> SelectionRowOfLink(std::string_view link);

@@ -105,6 +105,29 @@ TEST_P(FileWritingTest, AFolderLinkedToNothingIsNamedAsSuch) {
     }
 }
 
+// A document written in pieces takes its place only when finished: until then, and for good when the
+// writer is abandoned (an error while making the document), the old file stands whole and alone.
+TEST(AtomicFileWriter, TheOldFileStandsUntilTheNewOneIsCommitted) {
+    TempFolder folder;
+    TTemporaryNames names;
+    const auto path = folder.Path() / "all_sections_report.html";
+    WriteBytes(path, "old table");
+    {
+        TAtomicFileWriter abandoned(path, names);
+        abandoned.Write("half a ");
+    }
+    EXPECT_EQ(ReadBytes(path), "old table");
+    EXPECT_EQ(FileCount(folder.Path()), 1);
+
+    TAtomicFileWriter file(path, names);
+    file.Write("new ");
+    file.Write("table");
+    EXPECT_EQ(ReadBytes(path), "old table");
+    file.Commit();
+    EXPECT_EQ(ReadBytes(path), "new table");
+    EXPECT_EQ(FileCount(folder.Path()), 1);
+}
+
 // Two writers of one folder (two programs, or two services objects) must not pick the same temporary
 // name: each object is seeded on its own.
 TEST(TemporaryNames, SuffixesRepeatNeitherWithinNorAcrossObjects) {

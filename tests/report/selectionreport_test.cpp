@@ -64,6 +64,36 @@ std::string Values(const std::string& mass, const std::string& utilisation) {
     return "<td align=\"center\">" + mass + "</td><td align=\"center\">" + utilisation + "</td></tr>";
 }
 
+// The table of a large catalogue is handed on in pieces: together they are the document, every row once
+// and in order, and no piece holds it all.
+TEST(SelectionReport, ALargeTableComesInPiecesThatMakeTheWholeDocument) {
+    std::vector<SelectionRow> sections;
+    for (int i = 0; i < 3000; ++i) {
+        sections.push_back(Section("Набор " + std::to_string(1 + i / 1000), "Б" + std::to_string(i),
+                                   i % 3 != 0, true, true, true, 5.0 + i % 7, 0.5));
+    }
+    std::vector<std::string> pieces;
+    WriteSelectionReportDocument(sections, kColours, ',', {},
+                                 [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
+    ASSERT_GT(pieces.size(), 1u);
+    std::string joined;
+    for (const std::string& piece : pieces) {
+        joined += piece;
+    }
+    EXPECT_EQ(joined, SelectionReportDocument(sections, kColours, ','));
+    std::size_t at = 0;
+    for (int i = 0; i < 3000; ++i) {
+        // the lightest passing row: the first of 5 kg/m whose strength passes
+        const std::string mark = Mark(i, i == 7 ? "<b>Б7</b>" : "Б" + std::to_string(i));
+        const std::size_t found = joined.find(mark, at);
+        ASSERT_NE(found, std::string::npos) << "row " << i;
+        at = found + mark.size();
+        EXPECT_EQ(joined.find(mark, at), std::string::npos) << "row " << i << " twice";
+    }
+    EXPECT_TRUE(joined.starts_with("<!DOCTYPE html>"));
+    EXPECT_TRUE(joined.ends_with("</body></html>"));
+}
+
 TEST(SelectionReport, TinyCatalogueByteForByte) {
     const std::vector<SelectionRow> sections{
         Section("Набор 1", "Б200", true, true, true, true, 4.5, 0.93),
