@@ -2,7 +2,8 @@
 // every row calculated and checked, on every processor as the program does for a catalogue this large;
 // target a median under 2 ms; with the live load arranged unfavourably under 40 ms), and as the user waits
 // for it, with the selection table written (target under 10 ms). And the whole way from the catalogue file
-// to the document, as balka-cli select goes it: 10,000 sections under 15 ms, 100,000 under 150 ms.
+// to the document, as balka-cli select goes it: 10,000 sections under 15 ms, 100,000 under 150 ms; and
+// the loading of the catalogue file alone, the part of that way which grows with the file.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -113,15 +113,15 @@ public:
 private:
     // The index of the key in kKeys, KeyCount for any other key.
     std::size_t KeyAt(std::size_t place, std::string_view written) {
-        if (place < seen_.size() && seen_[place].Written == written) {
-            return seen_[place].Key;
+        if (place < SeenAtPlace_.size() && SeenAtPlace_[place].Written == written) {
+            return SeenAtPlace_[place].Key;
         }
         std::size_t key = 0;
         while (key < KeyCount && !IniFile::KeyIs(written, kKeys[key])) {
             ++key;
         }
-        if (place < seen_.size()) {
-            seen_[place] = {written, key};
+        if (place < SeenAtPlace_.size()) {
+            SeenAtPlace_[place] = {written, key};
         }
         return key;
     }
@@ -132,7 +132,7 @@ private:
     };
     // Places of a real section's keys, and some to spare; the entries of a longer section are matched
     // anew each.
-    std::array<Seen, 16> seen_{};
+    std::array<Seen, 16> SeenAtPlace_{};
 };
 
 // "[Набор 1 Балка 2]": how a section of the set stands in the file.

@@ -94,8 +94,10 @@ void TAtomicFileWriter::Commit(bool removeOldFirst) {
     std::error_code error;
     if (removeOldFirst) {
         std::filesystem::remove(Path_, error);
+        std::filesystem::rename(Temporary_, Path_, error);
+    } else {
+        MoveIntoPlace(Temporary_, Path_, error);
     }
-    MoveIntoPlace(Temporary_, Path_, error);
     if (error) {
         throw TFileError(Path_, "не удалось заменить прежний файл (" + error.message() + ")");
     }
