@@ -142,12 +142,19 @@ std::string CatalogueText(int sections) {
     return text;
 }
 
-void BM_SelectionFromCatalogueFile(benchmark::State& state) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "balka-selectionfile-bench";
+// Writes CatalogueText of the benchmark's number of sections into the folder; its path.
+std::filesystem::path WriteCatalogueFile(const std::filesystem::path& folder, benchmark::State& state) {
     std::filesystem::create_directories(folder);
     const std::filesystem::path catalogue = folder / "sortament.ini";
     const std::string text = CatalogueText(static_cast<int>(state.range(0)));
     std::ofstream(catalogue, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    state.counters["file_bytes"] = static_cast<double>(text.size());
+    return catalogue;
+}
+
+void BM_SelectionFromCatalogueFile(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "balka-selectionfile-bench";
+    const std::filesystem::path catalogue = WriteCatalogueFile(folder, state);
     for (auto _ : state) {
         const SectionCatalog catalog = LoadSectionCatalog(catalogue);
         DesignInput input;
@@ -159,21 +166,17 @@ void BM_SelectionFromCatalogueFile(benchmark::State& state) {
             break;
         }
     }
-    state.counters["file_bytes"] = static_cast<double>(text.size());
     std::filesystem::remove_all(folder);
 }
 
 // The loading alone, the share of the way above that the file's size drives.
 void BM_LoadCatalogueFile(benchmark::State& state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "balka-loadfile-bench";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path catalogue = folder / "sortament.ini";
-    const std::string text = CatalogueText(static_cast<int>(state.range(0)));
-    std::ofstream(catalogue, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    const std::filesystem::path catalogue = WriteCatalogueFile(folder, state);
     for (auto _ : state) {
         const SectionCatalog catalog = LoadSectionCatalog(catalogue);
         if (catalog.Sets.size() != 10 ||
-            catalog.Sets.back().Sections.size() * 10 != std::size_t(state.range(0))) {
+            catalog.Sets.back().Sections.size() * 10 != static_cast<std::size_t>(state.range(0))) {
             state.SkipWithError("the catalogue was not read whole");
             break;
         }

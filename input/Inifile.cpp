@@ -35,22 +35,34 @@ std::string_view Trim(std::string_view text) {
 }
 
 // The Latin and Cyrillic capitals a catalogue's names are written in, in lower case. Each of those letters
-// keeps its length in UTF-8 (А..Я and Ѐ..Џ are two bytes, as are а..я and ѐ..џ), so a name folds in place,
-// byte by byte. FoldLead folds a byte that stands alone; FoldPair the two bytes of a letter led by 0xD0.
-unsigned char FoldLead(unsigned char byte) {
-    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + 0x20) : byte;
-}
+// keeps its length in UTF-8 (А..Я and Ѐ..Џ are two bytes, as are а..я and ѐ..џ), so a name folds byte by
+// byte in place. FoldAt gives the folded bytes of the character at text[i]: one byte, or the two of a
+// letter led by 0xD0.
+struct FoldedCharacter {
+    unsigned char First = 0;
+    unsigned char Second = 0;
+    std::size_t Length = 1;
+};
 
-void FoldPair(unsigned char& first, unsigned char& second) {
-    if (second >= 0x90 && second <= 0x9F) {  // А..П → а..п
-        second = static_cast<unsigned char>(second + 0x20);
-    } else if (second >= 0xA0 && second <= 0xAF) {  // Р..Я → р..я
-        first = 0xD1;
-        second = static_cast<unsigned char>(second - 0x20);
-    } else if (second >= 0x80 && second <= 0x8F) {  // Ѐ..Џ → ѐ..џ
-        first = 0xD1;
-        second = static_cast<unsigned char>(second + 0x10);
+FoldedCharacter FoldAt(std::string_view text, std::size_t i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 'A' && byte <= 'Z') {
+        return {static_cast<unsigned char>(byte + 0x20)};
     }
+    if (byte != 0xD0 || i + 1 == text.size()) {
+        return {byte};
+    }
+    const auto second = static_cast<unsigned char>(text[i + 1]);
+    if (second >= 0x90 && second <= 0x9F) {  // А..П → а..п
+        return {0xD0, static_cast<unsigned char>(second + 0x20), 2};
+    }
+    if (second >= 0xA0 && second <= 0xAF) {  // Р..Я → р..я
+        return {0xD1, static_cast<unsigned char>(second - 0x20), 2};
+    }
+    if (second >= 0x80 && second <= 0x8F) {  // Ѐ..Џ → ѐ..џ
+        return {0xD1, static_cast<unsigned char>(second + 0x10), 2};
+    }
+    return {0xD0, second, 2};
 }
 
 // Appends the name folded: copied once, its capitals folded in place.
@@ -58,18 +70,13 @@ void AppendFolded(std::string& out, std::string_view name) {
     const std::size_t start = out.size();
     out.append(name);
     char* text = out.data() + start;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == 0xD0 && i + 1 < name.size()) {
-            unsigned char first = byte;
-            auto second = static_cast<unsigned char>(text[i + 1]);
-            FoldPair(first, second);
-            text[i] = static_cast<char>(first);
-            text[i + 1] = static_cast<char>(second);
-            ++i;
-        } else {
-            text[i] = static_cast<char>(FoldLead(byte));
+    for (std::size_t i = 0; i < name.size();) {
+        const FoldedCharacter folded = FoldAt(name, i);
+        text[i] = static_cast<char>(folded.First);
+        if (folded.Length == 2) {
+            text[i + 1] = static_cast<char>(folded.Second);
         }
+        i += folded.Length;
     }
 }
 
@@ -328,20 +335,13 @@ bool IniFile::KeyIs(std::string_view key, std::string_view foldedName) {
     if (key.size() != foldedName.size()) {
         return false;  // folding keeps the length
     }
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(key[i]);
-        if (byte == 0xD0 && i + 1 < key.size()) {
-            unsigned char first = byte;
-            auto second = static_cast<unsigned char>(key[i + 1]);
-            FoldPair(first, second);
-            if (static_cast<unsigned char>(foldedName[i]) != first ||
-                static_cast<unsigned char>(foldedName[i + 1]) != second) {
-                return false;
-            }
-            ++i;
-        } else if (static_cast<unsigned char>(foldedName[i]) != FoldLead(byte)) {
+    for (std::size_t i = 0; i < key.size();) {
+        const FoldedCharacter folded = FoldAt(key, i);
+        if (static_cast<unsigned char>(foldedName[i]) != folded.First ||
+            (folded.Length == 2 && static_cast<unsigned char>(foldedName[i + 1]) != folded.Second)) {
             return false;
         }
+        i += folded.Length;
     }
     return true;
 }
