@@ -187,16 +187,7 @@ bool IsFoldedName(std::string_view name) {
     if (name.empty() || IsBlank(name.front()) || IsBlank(name.back())) {
         return name.empty();
     }
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(name[i]);
-        if (byte >= 'A' && byte <= 'Z') {
-            return false;
-        }
-        if (byte == 0xD0 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) <= 0xAF) {
-            return false;  // А..Я and Ѐ..Џ
-        }
-    }
-    return true;
+    return IniFile::KeyIs(name, name);  // folding gives it back as it is
 }
 
 }  // namespace

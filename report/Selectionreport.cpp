@@ -103,14 +103,6 @@ void WriteSelectionReportDocument(const std::vector<SelectionRow>& sections, con
     write(html);
 }
 
-std::string SelectionReportDocument(const std::vector<SelectionRow>& sections, const VerdictColours& colours,
-                                    char decimalSeparator, std::string_view titleBlock) {
-    std::string html;
-    WriteSelectionReportDocument(sections, colours, decimalSeparator, titleBlock,
-                                 [&html](std::string_view piece) { html += piece; });
-    return html;
-}
-
 std::optional<std::size_t> SelectionRowOfLink(std::string_view link) {
     if (!link.starts_with(kLinkPrefix)) {
         return std::nullopt;

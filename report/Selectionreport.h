@@ -14,15 +14,13 @@
 
 namespace balka {
 
+// The table of "Подбор", handed to `write` in pieces as it is made: the table of a large catalogue is
+// too large to be held whole first (100,000 sections make 32 MB).
+//
 // The rows of the calculated sections, in catalogue order; the table marks passes and fails with the
 // colours and gives each row's mass and utilisation. The lightest row that passes every performed check
 // is bold and named under the table. Each mark is a link "#section-<index into rows>", by which the
 // window learns which row was clicked. The title block (TitleBlockHtml), when given, opens the body.
-std::string SelectionReportDocument(const std::vector<SelectionRow>& rows, const VerdictColours& colours,
-                                    char decimalSeparator, std::string_view titleBlock = {});
-
-// The same document handed to `write` in pieces as it is made, for a table too large to be held whole
-// first (a catalogue of 100,000 sections makes 32 MB).
 void WriteSelectionReportDocument(const std::vector<SelectionRow>& rows, const VerdictColours& colours,
                                   char decimalSeparator, std::string_view titleBlock,
                                   const std::function<void(std::string_view)>& write);

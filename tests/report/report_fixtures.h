@@ -14,6 +14,7 @@
 #include "design/Commands.h"
 #include "output/testing/Fakecanvas.h"
 #include "report/Checkreport.h"
+#include "report/Selectionreport.h"
 #include "report/Titleblock.h"
 #include "tests/design/design_fixtures.h"
 #include "tests/support/Tempfolder.h"
@@ -163,5 +164,15 @@ inline std::vector<std::string> TableRows(std::string_view html, std::string_vie
 }
 
 }  // namespace reporttest
+
+// The selection table whole, as the tests compare it.
+inline std::string SelectionReportDocument(const std::vector<SelectionRow>& rows,
+                                           const VerdictColours& colours, char decimalSeparator,
+                                           std::string_view titleBlock = {}) {
+    std::string html;
+    WriteSelectionReportDocument(rows, colours, decimalSeparator, titleBlock,
+                                 [&html](std::string_view piece) { html += piece; });
+    return html;
+}
 
 }  // namespace balka
