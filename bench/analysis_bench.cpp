@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "analysis/Class_tbeam.h"
-#include "analysis/Class_tcalculatebeam.h"
-#include "analysis/Class_tloading.h"
+#include "analysis/beam.h"
+#include "analysis/beam_calculation.h"
+#include "analysis/loading.h"
 
 namespace balka {
 

@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "output/Formulatopicture.h"
-#include "output/Reportfiles.h"
-#include "output/qt/Qtpictureservices.h"
-#include "output/testing/Reportformulas.h"
+#include "output/formula_to_picture.h"
+#include "output/qt/qt_picture_services.h"
+#include "output/report_files.h"
+#include "output/testing/report_formulas.h"
 
 namespace balka {
 

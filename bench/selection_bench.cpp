@@ -13,10 +13,10 @@
 #include <variant>
 #include <vector>
 
-#include "design/Commands.h"
-#include "input/Formstate.h"
-#include "input/Sectioncatalog.h"
-#include "report/Reportcommands.h"
+#include "design/commands.h"
+#include "input/form_state.h"
+#include "input/section_catalog.h"
+#include "report/report_commands.h"
 
 namespace balka {
 

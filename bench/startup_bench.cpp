@@ -9,9 +9,9 @@
 #include <chrono>
 #include <memory>
 
-#include "window/Forms.h"
-#include "window/Qtext.h"
-#include "window/testing/Standins.h"
+#include "window/forms.h"
+#include "window/qt_text.h"
+#include "window/testing/stand_ins.h"
 
 namespace balka {
 

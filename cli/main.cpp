@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/Arguments.h"
-#include "cli/Executablefolder.h"
-#include "cli/Run.h"
-#include "output/qt/Qtpictureservices.h"
-#include "report/qt/Calculationclock.h"
-#include "report/qt/Reportpdf.h"
+#include "cli/arguments.h"
+#include "cli/executable_folder.h"
+#include "cli/run.h"
+#include "output/qt/qt_picture_services.h"
+#include "report/qt/calculation_clock.h"
+#include "report/qt/report_pdf.h"
 
 namespace balka {
 

@@ -8,14 +8,14 @@
 #include <exception>
 #include <memory>
 
-#include "output/qt/Qtpictureservices.h"
-#include "window/Afterfirstpaint.h"
-#include "window/Corecommands.h"
-#include "window/Errortext.h"
-#include "window/Forms.h"
-#include "window/Qtext.h"
-#include "window/Qttranslations.h"
-#include "window/Windowservices.h"
+#include "output/qt/qt_picture_services.h"
+#include "window/after_first_paint.h"
+#include "window/core_commands.h"
+#include "window/error_text.h"
+#include "window/forms.h"
+#include "window/qt_text.h"
+#include "window/qt_translations.h"
+#include "window/window_services.h"
 
 int main(int argc, char* argv[]) {
     using namespace balka;

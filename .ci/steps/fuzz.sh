@@ -12,7 +12,7 @@ if [ ! -f "$build_dir/build.ninja" ]; then
     -DBALKA_WITH_QT=OFF -DBALKA_FUZZ=ON -DBALKA_SANITIZE=ON -DBALKA_BENCH=OFF -DBALKA_WERROR=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link"
 fi
-cmake --build "$build_dir" --target formula_fuzz formula_fuzz_seeds catalog_fuzz designfile_fuzz --parallel 2
+cmake --build "$build_dir" --target formula_fuzz formula_fuzz_seeds catalog_fuzz design_file_fuzz --parallel 2
 
 formula_seeds=$build_dir/formula-seeds
 "$build_dir/bin/formula_fuzz_seeds" "$formula_seeds"

@@ -9,12 +9,12 @@
 #include <set>
 #include <string>
 
-#include "common/Utf8.h"
-#include "output/Bmpfile.h"
-#include "output/Formulaerror.h"
-#include "output/Formulaplaintext.h"
-#include "output/Formulatopicture.h"
-#include "output/testing/Fakecanvas.h"
+#include "common/utf8.h"
+#include "output/bmp_file.h"
+#include "output/formula_error.h"
+#include "output/formula_plain_text.h"
+#include "output/formula_to_picture.h"
+#include "output/testing/fake_canvas.h"
 
 namespace balka {
 

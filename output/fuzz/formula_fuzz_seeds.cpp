@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "output/testing/Reportformulas.h"
+#include "output/testing/report_formulas.h"
 
 namespace balka {}  // namespace balka
 

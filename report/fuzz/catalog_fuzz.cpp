@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "common/Textencoding.h"
-#include "common/Utf8.h"
-#include "input/Inifile.h"
-#include "input/Sectioncatalog.h"
-#include "report/Catalogtable.h"
+#include "common/text_encoding.h"
+#include "common/utf8.h"
+#include "input/ini_file.h"
+#include "input/section_catalog.h"
+#include "report/catalog_table.h"
 
 namespace balka {
 

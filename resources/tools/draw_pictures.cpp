@@ -1,6 +1,6 @@
 // Draws the pictures compiled into the program and writes them as PNG files into the folder given on
 // the command line (and, given a second folder, the section pictures with sample captions in the
-// label boxes of output/Sectionpicture.h): the six beam schemes (273 x 193), the two I-section pictures (170
+// label boxes of output/section_picture.h): the six beam schemes (273 x 193), the two I-section pictures (170
 // x 170) and the logo (160 x 160 and 50 x 50). Everything is drawn anti-aliased from the numbers below, so
 // the pictures can be redrawn at will.
 
@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "output/Sectionpicture.h"
+#include "output/section_picture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/Class_tload.h"
+#include "analysis/load.h"
 
 namespace balka {
 

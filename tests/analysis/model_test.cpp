@@ -3,9 +3,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "analysis/Class_tbeam.h"
-#include "analysis/Class_tload.h"
-#include "analysis/Class_tloading.h"
+#include "analysis/beam.h"
+#include "analysis/load.h"
+#include "analysis/loading.h"
 
 namespace balka {
 

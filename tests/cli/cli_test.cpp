@@ -11,13 +11,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/Arguments.h"
-#include "cli/Run.h"
-#include "design/Summaryrows.h"
-#include "output/testing/Fakecanvas.h"
+#include "cli/arguments.h"
+#include "cli/run.h"
+#include "design/summary_rows.h"
+#include "output/testing/fake_canvas.h"
 #include "tests/input/catalog_fixtures.h"
-#include "tests/support/Tempfolder.h"
-#include "tests/support/Titleblocktext.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/title_block_text.h"
 
 namespace balka {
 

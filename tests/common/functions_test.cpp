@@ -1,4 +1,4 @@
-#include "common/Functions.h"
+#include "common/functions.h"
 
 #include <gtest/gtest.h>
 

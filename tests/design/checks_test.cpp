@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "design/Calculatesection.h"
-#include "design/Verdicts.h"
+#include "design/section_calculation.h"
+#include "design/verdicts.h"
 #include "design_fixtures.h"
 
 namespace balka {

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "design/Commands.h"
+#include "design/commands.h"
 #include "design_fixtures.h"
 
 namespace balka {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "design/Sectionrecord.h"
-#include "design/Tcalculatesection.h"
+#include "design/section_from_catalogue.h"
+#include "design/section_result.h"
 #include "tests/input/input_fixtures.h"
 
 namespace balka {

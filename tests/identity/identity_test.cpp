@@ -22,9 +22,9 @@
 #include <variant>
 #include <vector>
 
-#include "output/qt/Qtpictureservices.h"
-#include "report/Reportcommands.h"
-#include "tests/support/Tempfolder.h"
+#include "output/qt/qt_picture_services.h"
+#include "report/report_commands.h"
+#include "tests/support/temp_folder.h"
 
 namespace balka {
 

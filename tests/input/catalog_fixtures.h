@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "input/Sectioncatalog.h"
+#include "input/section_catalog.h"
 
 namespace balka {
 

@@ -1,4 +1,4 @@
-#include "input/Coefficients.h"
+#include "input/coefficients.h"
 
 #include <gtest/gtest.h>
 

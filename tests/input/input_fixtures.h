@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "input/Designinput.h"
-#include "input/Formstate.h"
-#include "input/Sectioncatalog.h"
+#include "input/design_input.h"
+#include "input/form_state.h"
+#include "input/section_catalog.h"
 
 namespace balka {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "output/Formulatopicture.h"
-#include "output/testing/Fakecanvas.h"
-#include "tests/output/Describe.h"
+#include "output/formula_to_picture.h"
+#include "output/testing/fake_canvas.h"
+#include "tests/output/describe.h"
 
 namespace balka {
 

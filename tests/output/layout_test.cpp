@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "common/Utf8.h"
-#include "output/Formulaitems.h"
-#include "output/testing/Fakecanvas.h"
+#include "common/utf8.h"
+#include "output/formula_items.h"
+#include "output/testing/fake_canvas.h"
 
 namespace balka {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "common/Utf8.h"
-#include "output/Formulaerror.h"
-#include "output/Formulaitems.h"
-#include "output/testing/Fakecanvas.h"
-#include "tests/output/Describe.h"
+#include "common/utf8.h"
+#include "output/formula_error.h"
+#include "output/formula_items.h"
+#include "output/testing/fake_canvas.h"
+#include "tests/output/describe.h"
 
 namespace balka {
 

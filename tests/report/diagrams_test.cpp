@@ -1,4 +1,4 @@
-#include "report/Diagrams.h"
+#include "report/diagrams.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "output/testing/Fakecanvas.h"
+#include "output/testing/fake_canvas.h"
 #include "tests/report/report_fixtures.h"
 
 namespace balka {

@@ -13,14 +13,14 @@
 #include <string_view>
 #include <vector>
 
-#include "design/Selectionrow.h"
-#include "output/Formulaplaintext.h"
-#include "output/Htmltext.h"
-#include "report/Catalogtable.h"
-#include "report/Reportcaption.h"
-#include "report/Selectionreport.h"
-#include "report/Titleblock.h"
-#include "report/Windowreport.h"
+#include "design/selection_row.h"
+#include "output/formula_plain_text.h"
+#include "output/html_text.h"
+#include "report/catalog_table.h"
+#include "report/report_caption.h"
+#include "report/selection_report.h"
+#include "report/title_block.h"
+#include "report/window_report.h"
 #include "report_fixtures.h"
 
 namespace balka {

@@ -11,13 +11,13 @@
 #include <variant>
 #include <vector>
 
-#include "design/Commands.h"
-#include "output/testing/Fakecanvas.h"
-#include "report/Checkreport.h"
-#include "report/Selectionreport.h"
-#include "report/Titleblock.h"
+#include "design/commands.h"
+#include "output/testing/fake_canvas.h"
+#include "report/check_report.h"
+#include "report/selection_report.h"
+#include "report/title_block.h"
 #include "tests/design/design_fixtures.h"
-#include "tests/support/Tempfolder.h"
+#include "tests/support/temp_folder.h"
 
 namespace balka {
 

@@ -16,10 +16,10 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "tests/window/Windowfixture.h"
-#include "window/Clickablelabel.h"
-#include "window/Errortext.h"
-#include "window/Qtext.h"
+#include "tests/window/window_fixture.h"
+#include "window/clickable_label.h"
+#include "window/error_text.h"
+#include "window/qt_text.h"
 
 namespace balka {
 

@@ -14,9 +14,9 @@
 #include <QToolButton>
 #include <functional>
 
-#include "tests/window/Windowfixture.h"
-#include "window/Clickablelabel.h"
-#include "window/Dialognames.h"
+#include "tests/window/window_fixture.h"
+#include "window/clickable_label.h"
+#include "window/dialog_names.h"
 
 namespace balka {
 

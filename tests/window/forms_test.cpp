@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "tests/window/Windowfixture.h"
-#include "window/Afterfirstpaint.h"
+#include "tests/window/window_fixture.h"
+#include "window/after_first_paint.h"
 
 namespace balka {
 

@@ -11,14 +11,14 @@
 #include <QToolButton>
 #include <cstdio>
 
-#include "input/Designtext.h"
-#include "output/qt/Qtpictureservices.h"
-#include "tests/support/Tempfolder.h"
-#include "window/Corecommands.h"
-#include "window/Forms.h"
-#include "window/Qtext.h"
-#include "window/Uproject.h"
-#include "window/testing/Standins.h"
+#include "input/design_text.h"
+#include "output/qt/qt_picture_services.h"
+#include "tests/support/temp_folder.h"
+#include "window/core_commands.h"
+#include "window/forms.h"
+#include "window/project_dialog.h"
+#include "window/qt_text.h"
+#include "window/testing/stand_ins.h"
 
 namespace balka {
 

@@ -1,0 +1,149 @@
+#include "cli/arguments.h"
+
+#include <string>
+
+namespace balka {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage:\n"
+    "  balka-cli check  DESIGN.ini [--app-folder DIR] [--out DIR] [--pdf FILE] [--json]\n"
+    "                   check the chosen section\n"
+    "  balka-cli select DESIGN.ini [--app-folder DIR] [--out DIR] [--json]\n"
+    "                   check every catalogue section\n"
+    "  balka-cli catalog           [--app-folder DIR]\n"
+    "                   write the catalogue table\n"
+    "  balka-cli --help | --version\n"
+    "\n"
+    "--app-folder DIR  program folder: the catalogue DIR/resource/sortament.ini, the reports in DIR/report,\n"
+    "                  the catalogue table DIR/resource/sortament.html\n"
+    "--out DIR         write the report files into DIR (created if missing) instead of the report folder\n"
+    "--pdf FILE        check: also write the full report as a PDF (A4) into FILE, as the window exports it\n"
+    "--json            print the results as one JSON object instead of the summary\n"
+    "\n"
+    "Without --app-folder: the folder of balka-cli when it holds resource/sortament.ini (its reports go\n"
+    "to ~/.local/share/balka/report when its report folder cannot be written); otherwise the catalogue is\n"
+    "~/.local/share/balka/sortament.ini, or else the installed share/balka/sortament.ini, and the reports\n"
+    "and sortament.html go to ~/.local/share/balka.\n"
+    "\n"
+    "DESIGN.ini (UTF-8; every key optional, defaults are the window's start-up state; ; and # start\n"
+    "comments, at the start of a line or after a blank):\n"
+    "  [scheme]  spans = 1|2|3, inclined = yes|no, span_a, span_b, span_c (m), angle (degrees), step (m)\n"
+    "  [loads]   permanent, live (kgf/m2), permanent_yf, live_yf, live_kd,\n"
+    "            live_category = 1..26 (rows of the live-load table) | S1..S8 (snow regions)\n"
+    "  [options] service_class = 1..4, deflection = L/150|L/200|L/250|L/300|L/400,\n"
+    "            continuous_restraint = yes|no, point_restraint = yes|no, restraint_spacing (m)\n"
+    "  [section] set, mark (default: the first set of the catalogue and its first mark)\n"
+    "  [project] object, element, designer (free texts for the title block of the documents)\n"
+    "Numbers are written with the decimal separator of the locale.\n"
+    "\n"
+    "exit status: 0 done (check: every performed check passed), 1 check: a check failed,\n"
+    "2 bad usage, design file or input value, 3 a file could not be read or written, 4 internal fault\n";
+
+// The commands an option belongs to, one bit each.
+constexpr unsigned Bit(CliCommand command) {
+    return 1u << static_cast<unsigned>(command);
+}
+constexpr unsigned kCheck = Bit(CliCommand::Check);
+constexpr unsigned kSelect = Bit(CliCommand::Select);
+constexpr unsigned kCatalog = Bit(CliCommand::Catalog);
+
+// An option: a flag, or one that takes the path that follows it.
+struct OptionRule {
+    std::string_view Name;
+    unsigned Commands;
+    bool CliArguments::*Flag;
+    std::optional<std::filesystem::path> CliArguments::*Path;
+    std::string_view PathKind;  // what the path names, for the message when it is missing
+};
+
+const OptionRule kOptions[] = {
+    {"--app-folder", kCheck | kSelect | kCatalog, nullptr, &CliArguments::AppFolder, "a folder"},
+    {"--out", kCheck | kSelect, nullptr, &CliArguments::OutFolder, "a folder"},
+    {"--pdf", kCheck, nullptr, &CliArguments::PdfFile, "a file"},
+    {"--json", kCheck | kSelect, &CliArguments::Json, nullptr, ""},
+};
+
+const OptionRule* OptionNamed(std::string_view name) {
+    for (const OptionRule& rule : kOptions) {
+        if (rule.Name == name) {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
+CliCommand CommandNamed(std::string_view name) {
+    if (name == "check") {
+        return CliCommand::Check;
+    }
+    if (name == "select") {
+        return CliCommand::Select;
+    }
+    if (name == "catalog") {
+        return CliCommand::Catalog;
+    }
+    if (name == "--help" || name == "-h") {
+        return CliCommand::Help;
+    }
+    if (name == "--version") {
+        return CliCommand::Version;
+    }
+    throw UsageError("unknown command \"" + std::string(name) + "\"");
+}
+
+}  // namespace
+
+CliArguments ParseArguments(const std::vector<std::string_view>& arguments) {
+    if (arguments.empty()) {
+        throw UsageError("no command given");
+    }
+    CliArguments result;
+    const std::string command(arguments.front());
+    result.Command = CommandNamed(command);
+    if (result.Command == CliCommand::Help || result.Command == CliCommand::Version) {
+        if (arguments.size() > 1) {
+            throw UsageError(command + " takes no arguments");
+        }
+        return result;
+    }
+    bool haveDesignFile = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (const OptionRule* option = OptionNamed(argument)) {
+            const std::string name(option->Name);
+            if ((option->Commands & Bit(result.Command)) == 0) {
+                throw UsageError(command + " does not take " + name);
+            }
+            if (option->Flag != nullptr) {
+                result.*option->Flag = true;
+                continue;
+            }
+            if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
+                throw UsageError(name + " needs " + std::string(option->PathKind));
+            }
+            if (result.*option->Path) {
+                throw UsageError(name + " given twice");
+            }
+            result.*option->Path = std::filesystem::path(arguments[++i]);
+        } else if (argument.starts_with("-") && argument.size() > 1) {
+            throw UsageError("unknown option \"" + std::string(argument) + "\"");
+        } else if (result.Command == CliCommand::Catalog || haveDesignFile) {
+            throw UsageError("unexpected argument \"" + std::string(argument) + "\"");
+        } else {
+            result.DesignFile = std::filesystem::path(argument);
+            haveDesignFile = true;
+        }
+    }
+    if (result.Command != CliCommand::Catalog && !haveDesignFile) {
+        throw UsageError("the design file is missing");
+    }
+    return result;
+}
+
+std::string_view UsageText() {
+    return kUsage;
+}
+
+}  // namespace balka

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "design/load_arrangements.h"
+#include "design/section_result.h"
+#include "design/selection_row.h"
+#include "design/summary_rows.h"
+#include "input/design_input.h"
+
+namespace balka {
+
+// The records as JSON objects whose members carry the records' field names in their declared order.
+// Numbers that are not finite become null.
+using OrderedJson = nlohmann::ordered_json;
+
+// What the design input's object carries besides the record's own fields: the scheme picture of the form
+// ("1P" ... "3N") and the number of the next formula picture (0 when no report was written).
+struct DesignInputContext {
+    std::string SchemeResource;
+    std::int32_t FormulaCounter = 0;
+};
+
+// Every field of the record, the span records included, then SpanStartMm (where the analysis's walk
+// over the spans ends: the end of the beam), SchemeResource and FormulaCounter.
+OrderedJson DesignInputJson(const DesignInput& input, const DesignInputContext& context);
+OrderedJson SectionJson(const TCalculateSection& section);
+
+// The rows of a check's summary as "summary" lists them, and the index of the governing row (null when
+// nothing was checked).
+OrderedJson SummaryJson(const std::vector<SummaryRow>& rows);
+OrderedJson GoverningJson(const std::vector<SummaryRow>& rows);
+
+// {"points": [{"x", "moment", "shear", "deflection"}, ...]}: the diagrams along the beam, deflections in mm
+// from bending alone.
+OrderedJson DiagramsJson(const DesignInput& input, const TCalculateSection& section);
+
+// {"design_input": ..., "section": ..., "summary": [...], "governing": ..., "diagrams": {...}}, and with
+// the live load arranged unfavourably "patterns": [{"live_spans", "design_input", "section", "summary"},
+// ...], the summary's rows then each the row of its governing arrangement, named in "pattern". The
+// design input, section and diagrams are those of the live load on every span.
+OrderedJson CheckJson(const DesignInput& input, const DesignInputContext& context,
+                      const TCalculateSection& section,
+                      const std::vector<LoadArrangement>& arrangements = {});
+
+// The selection's JSON, {"design_input": ..., "sections": [...], "lightest_passing": ...} as dump(2)
+// would write it and a line break, written section by section as the selection makes them, so that a
+// catalogue of any size is written without holding it: the design input goes out with the first section
+// (or at the end), as it stands then. Each section carries its mass per metre and utilisation.
+class SelectionJsonStream {
+public:
+    SelectionJsonStream(std::ostream& out, const DesignInput& input, DesignInputContext context);
+    void Add(const TCalculateSection& section, const SelectionRow& row);
+    void Finish(std::optional<std::size_t> lightestPassing);
+
+private:
+    void Begin();
+
+    std::ostream& Out;
+    const DesignInput& Input;
+    DesignInputContext Context;
+    bool Begun = false;
+    bool AnySection = false;
+};
+
+}  // namespace balka

@@ -1,0 +1,180 @@
+#include "cli/run.h"
+
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/json_output.h"
+#include "cli/summary_output.h"
+#include "common/path_text.h"
+#include "input/design_file.h"
+#include "input/section_catalog.h"
+#include "output/file_error.h"
+#include "output/report_transaction.h"
+#include "report/catalog_table.h"
+#include "report/report_commands.h"
+
+namespace balka {
+
+#ifndef BALKA_VERSION
+#define BALKA_VERSION "unknown"
+#endif
+
+namespace {
+
+// The catalogue; what the reader did not take as the file says goes to err.
+SectionCatalog LoadCatalog(const ProgramFolders& folders, std::ostream& err) {
+    SectionCatalog catalog = LoadSectionCatalog(folders.Catalog);
+    for (const std::string& problem : catalog.Problems) {
+        err << "balka-cli: сортамент: " << problem << '\n';
+    }
+    return catalog;
+}
+
+// Where check and select write: the folder of --out, which may hold other files of the user's, or the
+// program's report folder.
+struct ReportTarget {
+    std::filesystem::path Folder;
+    ReportFolderUse Use = ReportFolderUse::Own;
+};
+
+ReportTarget ReportTargetOf(const CliArguments& arguments, const ProgramFolders& folders) {
+    if (arguments.OutFolder) {
+        return {*arguments.OutFolder, ReportFolderUse::Shared};
+    }
+    return {folders.ReportFolder, ReportFolderUse::Own};
+}
+
+// Once the reports are written: where they went, when that is not where the user would look.
+void NoteMovedReportFolder(const CliArguments& arguments, const ProgramFolders& folders, std::ostream& err) {
+    if (folders.ReportFolderMoved && !arguments.OutFolder) {
+        err << "balka-cli: the program folder's report folder cannot be written; the reports are in "
+            << PathToUtf8(folders.ReportFolder) << '\n';
+    }
+}
+
+// The title block's stamp of a command on the design file: the time now and the file.
+DocumentStamp StampOf(const CliArguments& arguments, const CliServices& services) {
+    return {services.Clock ? services.Clock() : CalculationTime{}, arguments.DesignFile};
+}
+
+// A command refused on its input: the message, as the window shows it, and the exit status.
+int Refused(const Refusal& refusal, std::ostream& err) {
+    err << refusal.Message << '\n';
+    return kExitRefused;
+}
+
+int Check(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,
+          const CliServices& services, std::ostream& out, std::ostream& err) {
+    const SectionCatalog catalog = LoadCatalog(folders, err);
+    const FormState form = LoadDesignFile(arguments.DesignFile, catalog);
+    DesignInput input;
+    Outcome<TCalculateSection> outcome = PrepareCheck(form, decimalSeparator, catalog, input);
+    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+        return Refused(*refusal, err);
+    }
+    Outcome<std::vector<LoadArrangement>> arranged = PrepareArrangements(form, catalog, input);
+    if (const auto* refusal = std::get_if<Refusal>(&arranged)) {
+        return Refused(*refusal, err);
+    }
+    // The picture services are needed only now, once the input has been accepted.
+    const ReportTarget target = ReportTargetOf(arguments, folders);
+    const CheckCommandResult result =
+        WriteCheckDocuments(form, decimalSeparator, std::get<TCalculateSection>(std::move(outcome)), input,
+                            target.Folder, services.Pictures(), StampOf(arguments, services), target.Use,
+                            std::get<std::vector<LoadArrangement>>(std::move(arranged)));
+    if (arguments.PdfFile) {
+        services.WritePdf(result.Printable, *arguments.PdfFile);
+    }
+    if (arguments.Json) {
+        const DesignInputContext context{SchemeResourceName(form.SpanCount, form.CBNaklon),
+                                         result.FormulaCounter};
+        out << CheckJson(input, context, result.Section, result.Arrangements).dump(2) << '\n';
+    } else {
+        PrintCheckSummary(out, result.Section, input, decimalSeparator, result.Arrangements);
+    }
+    out.flush();  // the results are out before the earlier report is removed
+    NoteMovedReportFolder(arguments, folders, err);
+    RemoveDiscardedReport(result.Discarded);
+    return result.Passed ? kExitDone : kExitCheckFailed;
+}
+
+int Select(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,
+           const CliServices& services, std::ostream& out, std::ostream& err) {
+    const SectionCatalog catalog = LoadCatalog(folders, err);
+    const FormState form = LoadDesignFile(arguments.DesignFile, catalog);
+    DesignInput input;
+    // The JSON goes out section by section while the selection runs; sections reach it only once the
+    // input has been accepted.
+    SelectionJsonStream json(out, input,
+                             DesignInputContext{SchemeResourceName(form.SpanCount, form.CBNaklon), 0});
+    SelectionVisitor toJson;
+    if (arguments.Json) {
+        toJson = [&json](const TCalculateSection& section, const SelectionRow& row) {
+            json.Add(section, row);
+        };
+    }
+    const Outcome<SelectionCommandResult> outcome =
+        RunSelectionCommand(form, decimalSeparator, catalog, ReportTargetOf(arguments, folders).Folder, input,
+                            StampOf(arguments, services), toJson);
+    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+        return Refused(*refusal, err);
+    }
+    const SelectionCommandResult& result = std::get<SelectionCommandResult>(outcome);
+    if (arguments.Json) {
+        json.Finish(result.LightestPassing);
+    } else {
+        PrintSelectionSummary(out, result.Rows, result.LightestPassing, decimalSeparator);
+    }
+    NoteMovedReportFolder(arguments, folders, err);
+    return kExitDone;
+}
+
+int Catalog(const ProgramFolders& folders, std::ostream& out, std::ostream& err) {
+    const SectionCatalog catalog = LoadCatalog(folders, err);
+    SaveCatalogTable(catalog, folders.CatalogTable);
+    out << folders.CatalogTable.string() << '\n';
+    return kExitDone;
+}
+
+}  // namespace
+
+int RunCli(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,
+           const CliServices& services, std::ostream& out, std::ostream& err) {
+    try {
+        switch (arguments.Command) {
+            case CliCommand::Help:
+                out << UsageText();
+                return kExitDone;
+            case CliCommand::Version:
+                out << "balka-cli " << BALKA_VERSION << '\n';
+                return kExitDone;
+            case CliCommand::Check:
+                return Check(arguments, folders, decimalSeparator, services, out, err);
+            case CliCommand::Select:
+                return Select(arguments, folders, decimalSeparator, services, out, err);
+            case CliCommand::Catalog:
+                return Catalog(folders, out, err);
+        }
+    } catch (const DesignFileError& e) {
+        err << "balka-cli: " << e.what() << '\n';
+        return kExitRefused;
+    } catch (const FileReadError& e) {
+        err << "balka-cli: " << e.what() << '\n';
+        return kExitFileError;
+    } catch (const TFileError& e) {
+        err << "balka-cli: " << e.what() << '\n';
+        return kExitFileError;
+    } catch (const std::filesystem::filesystem_error& e) {
+        err << "balka-cli: " << e.what() << '\n';
+        return kExitFileError;
+    } catch (const std::exception& e) {
+        err << "balka-cli: internal fault: " << e.what() << '\n';
+        return kExitInternal;
+    }
+    return kExitInternal;
+}
+
+}  // namespace balka

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+
+#include "cli/arguments.h"
+#include "report/program_folders.h"
+#include "report/title_block.h"
+
+namespace balka {
+
+// Exit statuses of balka-cli.
+enum CliExitStatus : int {
+    kExitDone = 0,
+    kExitCheckFailed = 1,  // check: at least one performed check failed
+    kExitRefused = 2,      // bad usage, bad design file, or an input the validation refuses
+    kExitFileError = 3,    // a file could not be read or written
+    kExitInternal = 4,     // a fault of the program itself
+};
+
+class TPictureServices;
+struct PrintableReport;
+
+// Gives the picture services on the first call that needs them (only "check" draws pictures), so that
+// the other commands run without a graphics platform.
+using PictureServicesSource = std::function<TPictureServices&()>;
+
+// Writes the PDF of a check report into a file (SaveReportPdf of report/qt/report_pdf.h); throws TFileError.
+using ReportPdfWriter = std::function<void(const PrintableReport&, const std::filesystem::path&)>;
+
+// What the executable gives the commands from the platform, which the commands themselves do not link.
+struct CliServices {
+    PictureServicesSource Pictures;  // "check"
+    ReportPdfWriter WritePdf;        // "check --pdf"
+    CalculationClock Clock;          // the date and time of the documents' title block
+};
+
+// Runs one command with the catalogue and the folders of folders; --out replaces their report folder.
+// Results go to out, messages to err. Every failure is reported on err and turned into its exit status.
+int RunCli(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,
+           const CliServices& services, std::ostream& out, std::ostream& err);
+
+}  // namespace balka

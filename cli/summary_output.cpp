@@ -1,0 +1,103 @@
+#include "cli/summary_output.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/number_format.h"
+#include "design/summary_rows.h"
+
+namespace balka {
+
+namespace {
+
+constexpr std::string_view kSeparator = " | ";
+constexpr std::string_view kSpanLetters[] = {"A", "B", "C"};
+
+// The span of a check made span by span (even a single one), the section of the beam of the principal
+// stresses, "-" for a check of the whole beam.
+std::string Part(const SummaryRow& row) {
+    switch (row.Check) {
+        case SummaryCheck::Stability:
+        case SummaryCheck::Deflection:
+        case SummaryCheck::Vibration:
+            return row.Part < std::size(kSpanLetters) ? "Пролет " + std::string(kSpanLetters[row.Part])
+                                                      : "Пролет " + std::to_string(row.Part + 1);
+        case SummaryCheck::BottomFlange:
+            return "Опора " + std::to_string(row.Part + 1);
+        case SummaryCheck::PrincipalStress:
+            return "Сечение " + std::to_string(row.Part + 1);
+        default:
+            return "-";
+    }
+}
+
+std::string Number(const std::optional<double>& value, char decimalSeparator) {
+    return value ? FormatNumber(*value, decimalSeparator) : "-";
+}
+
+std::string_view PassText(bool passed) {
+    return passed ? "проходит" : "не проходит";
+}
+
+}  // namespace
+
+void PrintCheckSummary(std::ostream& out, const TCalculateSection& section, const DesignInput& input,
+                       char decimalSeparator, const std::vector<LoadArrangement>& arrangements) {
+    const std::vector<SummaryRow> rows =
+        arrangements.empty() ? SummaryRows(section, input) : GoverningSummaryRows(arrangements);
+    // "временная нагрузка на пролете А" after a row of an arrangement.
+    const auto place = [&](const SummaryRow& row) {
+        return row.Arrangement
+                   ? "временная нагрузка " +
+                         ArrangementPlace(arrangements.at(*row.Arrangement).LiveSpans, input.Spans.size())
+                   : std::string();
+    };
+    for (const SummaryRow& row : rows) {
+        // A check that is not needed has no values to show.
+        const bool needed = row.State != VerdictState::NotNeeded;
+        out << FullCheckName(row.Check) << kSeparator << Part(row) << kSeparator << row.Unit << kSeparator
+            << Number(needed ? std::optional<double>(row.Acting) : std::nullopt, decimalSeparator)
+            << kSeparator << Number(needed ? row.Limit : std::nullopt, decimalSeparator) << kSeparator
+            << VerdictText(row.State) << kSeparator
+            << (row.Utilisation ? UtilisationPercent(*row.Utilisation) : "-");
+        if (row.Arrangement) {
+            out << kSeparator << place(row);
+        }
+        out << '\n';
+    }
+    if (const std::optional<std::size_t> governing = GoverningRow(rows)) {
+        const SummaryRow& row = rows[*governing];
+        out << "Определяющая проверка: " << FullCheckName(row.Check)
+            << (Part(row) == "-" ? std::string() : ", " + Part(row)) << " ("
+            << UtilisationPercent(*row.Utilisation) << (row.Arrangement ? ", " + place(row) : std::string())
+            << ")\n";
+    }
+}
+
+void PrintSelectionSummary(std::ostream& out, const std::vector<SelectionRow>& rows,
+                           std::optional<std::size_t> lightestPassing, char decimalSeparator) {
+    for (const SelectionRow& s : rows) {
+        if (!s.Fault.empty()) {
+            out << s.SetName << kSeparator << s.MarkName << kSeparator << "не проверено: " << s.Fault << '\n';
+            continue;
+        }
+        out << s.SetName << kSeparator << s.MarkName << kSeparator << "Прочн.: " << PassText(s.StrengthPassed)
+            << kSeparator << "Устойч.: " << PassText(s.StabilityPassed) << kSeparator
+            << "Прогиб: " << PassText(s.DeflectionPassed) << kSeparator
+            << "Зыбк.: " << PassText(s.VibrationPassed) << kSeparator
+            << "Масса: " << (s.MassPerMetre ? FormatNumber(*s.MassPerMetre, decimalSeparator) + " кг/м" : "-")
+            << kSeparator << "Исп.: " << (s.Utilisation ? UtilisationPercent(*s.Utilisation) : "-") << '\n';
+    }
+    if (lightestPassing) {
+        const SelectionRow& s = rows[*lightestPassing];
+        out << "Самое легкое проходящее сечение: " << s.SetName << kSeparator << s.MarkName << " ("
+            << FormatNumber(*s.MassPerMetre, decimalSeparator) << " кг/м)\n";
+    } else {
+        out << "Ни одно сечение не проходит все выполненные проверки\n";
+    }
+}
+
+}  // namespace balka

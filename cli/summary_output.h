@@ -1,0 +1,27 @@
+#pragma once
+
+#include <ostream>
+#include <vector>
+
+#include "design/load_arrangements.h"
+#include "design/section_result.h"
+#include "design/selection_row.h"
+#include "input/design_input.h"
+
+namespace balka {
+
+// Short human-readable results, numbers with the given decimal separator.
+
+// One line per row of the check's summary: check | span or section | unit | acting | limit | verdict |
+// utilisation, "-" where a row has no such value; then a line naming the governing check. With the live
+// load arranged unfavourably each row is its governing arrangement's and ends with where the live load
+// lies in it.
+void PrintCheckSummary(std::ostream& out, const TCalculateSection& section, const DesignInput& input,
+                       char decimalSeparator, const std::vector<LoadArrangement>& arrangements = {});
+
+// One line per catalogue section: set | mark | its four verdicts (strength, stability, deflection,
+// vibration).
+void PrintSelectionSummary(std::ostream& out, const std::vector<SelectionRow>& rows,
+                           std::optional<std::size_t> lightestPassing, char decimalSeparator);
+
+}  // namespace balka

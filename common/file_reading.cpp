@@ -1,0 +1,52 @@
+#include "common/file_reading.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+namespace balka {
+
+std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    std::error_code status;
+    if (std::filesystem::is_directory(path, status)) {
+        throw std::filesystem::filesystem_error("cannot read the file", path,
+                                                std::make_error_code(std::errc::is_a_directory));
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        const std::error_code code = std::filesystem::exists(path, status)
+                                         ? std::make_error_code(std::errc::permission_denied)
+                                         : std::make_error_code(std::errc::no_such_file_or_directory);
+        throw std::filesystem::filesystem_error("cannot open the file", path, code);
+    }
+    // The size the file system tells is only where reading starts (devices, files that grow): the
+    // reading goes on until the end of the file, growing the text as needed, within maxBytes.
+    const std::uintmax_t told = std::filesystem::file_size(path, status);
+    constexpr std::size_t kPiece = 1 << 16;
+    std::string bytes;
+    // One byte more than the file is told to hold, so that its end is seen without growing the text.
+    bytes.resize(!status && told > 0 && told < maxBytes ? static_cast<std::size_t>(told) + 1 : kPiece);
+    // Reading stops one byte past maxBytes: enough to know the file is too large.
+    const std::uintmax_t readLimit = std::min<std::uintmax_t>(maxBytes, std::uintmax_t{1} << 62) + 1;
+    std::size_t size = 0;
+    while (file) {
+        if (size == bytes.size()) {
+            bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(2 * bytes.size(), readLimit)));
+        }
+        file.read(bytes.data() + size, static_cast<std::streamsize>(bytes.size() - size));
+        size += static_cast<std::size_t>(file.gcount());
+        if (size > maxBytes) {
+            throw std::filesystem::filesystem_error(
+                "the file is larger than " + std::to_string(maxBytes) + " bytes", path,
+                std::make_error_code(std::errc::file_too_large));
+        }
+    }
+    bytes.resize(size);
+    if (file.bad()) {
+        throw std::filesystem::filesystem_error("cannot read the file", path,
+                                                std::make_error_code(std::errc::io_error));
+    }
+    return bytes;
+}
+
+}  // namespace balka

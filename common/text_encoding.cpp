@@ -1,0 +1,74 @@
+#include "common/text_encoding.h"
+
+#include <array>
+#include <utility>
+
+#include "common/utf8.h"
+
+namespace balka {
+
+namespace {
+
+// Code points of the bytes 0x80..0xFF of Windows-1251; 0x98 has no character there.
+constexpr std::array<char16_t, 128> kCp1251High = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
+    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122,
+    0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
+    0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
+    0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, 0x0410,
+    0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, 0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D,
+    0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A,
+    0x042B, 0x042C, 0x042D, 0x042E, 0x042F, 0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0444,
+    0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+};
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+std::string Cp1251ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        AppendUtf8(out, byte < 0x80 ? char32_t{byte} : char32_t{kCp1251High[byte - 0x80]});
+    }
+    return out;
+}
+
+std::string DecodeTextFile(std::string bytes) {
+    const bool littleEndian = bytes.starts_with("\xFF\xFE");
+    const bool bigEndian = bytes.starts_with("\xFE\xFF");
+    if (!littleEndian && !bigEndian) {
+        return DecodeUtf8OrCp1251(std::move(bytes));
+    }
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        units += static_cast<char16_t>(littleEndian ? first | (second << 8) : (first << 8) | second);
+    }
+    if (bytes.size() % 2 != 0) {
+        units += u'\xFFFD';  // half a code unit at the end
+    }
+    return Utf16ToUtf8(units);
+}
+
+std::string DecodeUtf8OrCp1251(std::string bytes) {
+    if (bytes.starts_with(kUtf8ByteOrderMark)) {
+        if (IsValidUtf8(std::string_view(bytes).substr(kUtf8ByteOrderMark.size()))) {
+            bytes.erase(0, kUtf8ByteOrderMark.size());
+            return bytes;
+        }
+        // A byte-order mark followed by invalid UTF-8 is an odd file; read all of it as Windows-1251.
+        return Cp1251ToUtf8(bytes);
+    }
+    if (IsValidUtf8(bytes)) {
+        return bytes;
+    }
+    return Cp1251ToUtf8(bytes);
+}
+
+}  // namespace balka

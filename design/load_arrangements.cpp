@@ -1,0 +1,120 @@
+#include "design/load_arrangements.h"
+
+#include <array>
+#include <variant>
+
+#include "design/section_calculation.h"
+#include "input/run_analysis.h"
+
+namespace balka {
+
+namespace {
+
+constexpr std::array<const char*, 3> kSpanLetters{"А", "В", "С"};
+
+std::string Letter(int span) {
+    return kSpanLetters.at(static_cast<std::size_t>(span - 1));
+}
+
+}  // namespace
+
+std::string ArrangementPlace(const std::vector<int>& liveSpans, std::size_t spanCount) {
+    if (liveSpans.size() == spanCount) {
+        return "на всех пролетах";
+    }
+    if (liveSpans.size() == 1) {
+        return "на пролете " + Letter(liveSpans.front());
+    }
+    std::string place = "на пролетах ";
+    for (std::size_t i = 0; i < liveSpans.size(); ++i) {
+        place += (i == 0 ? "" : i + 1 == liveSpans.size() ? " и " : ", ") + Letter(liveSpans[i]);
+    }
+    return place;
+}
+
+std::string ArrangementShortPlace(const std::vector<int>& liveSpans, std::size_t spanCount) {
+    if (liveSpans.size() == spanCount) {
+        return "все";
+    }
+    std::string place;
+    for (std::size_t i = 0; i < liveSpans.size(); ++i) {
+        place += (i == 0 ? "" : ", ") + Letter(liveSpans[i]);
+    }
+    return place;
+}
+
+Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form,
+                                                          const DesignInput& allSpans) {
+    std::vector<LoadArrangement> arrangements;
+    for (const std::vector<int>& liveSpans : LiveLoadArrangements(form)) {
+        LoadArrangement arrangement;
+        arrangement.LiveSpans = liveSpans;
+        if (arrangements.empty()) {
+            arrangement.Input = allSpans;  // the all-spans run itself, not repeated
+        } else {
+            Outcome<DesignInput> analysed = AnalyseLiveArrangement(form, allSpans, liveSpans);
+            if (auto* refusal = std::get_if<Refusal>(&analysed)) {
+                return std::move(*refusal);
+            }
+            arrangement.Input = std::get<DesignInput>(std::move(analysed));
+        }
+        arrangements.push_back(std::move(arrangement));
+    }
+    return arrangements;
+}
+
+void CheckArrangements(std::vector<LoadArrangement>& arrangements, const TCalculateSection& blank,
+                       const FormState& form) {
+    const FlangeRestraint restraint = FlangeRestraintOf(form);
+    for (LoadArrangement& arrangement : arrangements) {
+        arrangement.Section = blank;
+        CalculateSection(arrangement.Section, arrangement.Input, restraint);
+    }
+}
+
+std::vector<SummaryRow> GoverningSummaryRows(const std::vector<LoadArrangement>& arrangements) {
+    std::vector<SummaryRow> governing;
+    for (std::size_t k = 0; k < arrangements.size(); ++k) {
+        std::vector<SummaryRow> rows = SummaryRows(arrangements[k].Section, arrangements[k].Input);
+        if (k == 0) {
+            governing = std::move(rows);
+            for (SummaryRow& row : governing) {
+                row.Arrangement = 0;
+            }
+            continue;
+        }
+        for (std::size_t i = 0; i < rows.size() && i < governing.size(); ++i) {
+            const std::optional<double>& candidate = rows[i].Utilisation;
+            const std::optional<double>& held = governing[i].Utilisation;
+            if (candidate && (!held || (*candidate > *held && !IsUtilisationTie(*candidate, *held)))) {
+                governing[i] = rows[i];
+                governing[i].Arrangement = k;
+            }
+        }
+    }
+    return governing;
+}
+
+void KeepWorstVerdicts(TCalculateSection& worst, const TCalculateSection& other) {
+    for (bool TCalculateSection::*flag :
+         {&TCalculateSection::AllPassed, &TCalculateSection::TensionPassed,
+          &TCalculateSection::WebShearPassed, &TCalculateSection::WebBendingPassed,
+          &TCalculateSection::GluePassed, &TCalculateSection::VibrationPassed,
+          &TCalculateSection::StabilityPassed, &TCalculateSection::DeflectionPassed,
+          &TCalculateSection::StrengthPassed}) {
+        worst.*flag = worst.*flag && other.*flag;
+    }
+    for (std::size_t i = 0; i < worst.Spans.size() && i < other.Spans.size(); ++i) {
+        for (bool TCalculateSectionSpan::*flag :
+             {&TCalculateSectionSpan::StabilityPassed, &TCalculateSectionSpan::DeflectionPassed,
+              &TCalculateSectionSpan::VibrationPassed}) {
+            worst.Spans[i].*flag = worst.Spans[i].*flag && other.Spans[i].*flag;
+        }
+    }
+    for (std::size_t i = 0; i < worst.BottomFlange.size() && i < other.BottomFlange.size(); ++i) {
+        worst.BottomFlange[i].StabilityPassed =
+            worst.BottomFlange[i].StabilityPassed && other.BottomFlange[i].StabilityPassed;
+    }
+}
+
+}  // namespace balka

@@ -1,0 +1,49 @@
+#pragma once
+// The unfavourable arrangement of the live load on a continuous beam: the same section checked once per
+// arrangement (the permanent load on every span, the live load on a set of spans), and the summary that
+// takes for each row the arrangement in which it is worked hardest.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "design/section_result.h"
+#include "design/summary_rows.h"
+#include "input/design_input.h"
+#include "input/form_state.h"
+#include "input/refusal.h"
+
+namespace balka {
+
+struct LoadArrangement {
+    std::vector<int> LiveSpans;  // the spans (from 1) the live load lies on
+    DesignInput Input;           // the analysis under this arrangement
+    TCalculateSection Section;   // the section checked under it
+};
+
+// "на всех пролетах", "на пролете В", "на пролетах А и С": where the live load lies, for a sentence that
+// begins "временная нагрузка".
+std::string ArrangementPlace(const std::vector<int>& liveSpans, std::size_t spanCount);
+// "все", "В", "А, С": the same in a table cell.
+std::string ArrangementShortPlace(const std::vector<int>& liveSpans, std::size_t spanCount);
+
+// The inputs of every arrangement of the live load the form asks for (LiveLoadArrangements), allSpans
+// being RunAnalysis's result for the form and the first of them: their live spans and their analyses.
+// Empty when the option is off or the beam has one span; refused when an analysis is.
+Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form, const DesignInput& allSpans);
+
+// Every arrangement's section checked: `blank` is the section as made from its catalogue row, before any
+// calculation.
+void CheckArrangements(std::vector<LoadArrangement>& arrangements, const TCalculateSection& blank,
+                       const FormState& form);
+
+// The summary over the arrangements: each row is that of the arrangement with the largest utilisation
+// for it (the first within 1e-9, relative), and names it in Arrangement; a row no arrangement has a
+// utilisation for is the first arrangement's. Every arrangement has the same rows.
+std::vector<SummaryRow> GoverningSummaryRows(const std::vector<LoadArrangement>& arrangements);
+
+// Folds other's verdicts into worst: every …Passed flag of the section, of its spans and of its
+// bottom-flange records stays true only when it is true in both.
+void KeepWorstVerdicts(TCalculateSection& worst, const TCalculateSection& other);
+
+}  // namespace balka

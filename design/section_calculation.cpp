@@ -1,0 +1,408 @@
+#include "design/section_calculation.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "common/functions.h"
+
+namespace balka {
+
+namespace {
+
+// One kilogram-force is taken as 10 N: kgf·m → N·mm is ×10⁴, kgf → N is ×10, kgf·m³ → N·mm³ is ×10¹⁰.
+constexpr double kMomentToNmm = 1e4;
+constexpr double kForceToN = 10.0;
+constexpr double kUnitDeflectionToNmm3 = 1e10;
+// Clause 6.36 of SP 64: the bending rigidity of the deflection check is 0.7·E·I.
+constexpr double kRigidityFactor = 0.7;
+// Slenderness of the web above which it needs ribs and a stability check.
+constexpr double kWebSlendernessLimit = 50.0;
+constexpr double kRadiansToDegrees = 57.29577951308232;
+
+// A check holds when it can be judged at all (a sound section: known material, positive dimensions and a
+// web with a clear height between the flanges; finite values) and the acting value does
+// not exceed the limit; equality passes.
+bool Holds(double acting, double limit, bool soundSection) {
+    return soundSection && std::isfinite(acting) && std::isfinite(limit) && acting <= limit;
+}
+
+bool IsSound(const TCalculateSection& section) {
+    return section.Fault.empty() && IsKnownFlangeMaterial(section.FlangeMaterial) && section.Height > 0.0 &&
+           section.Width > 0.0 && section.FlangeHeight > 0.0 && section.WebThickness > 0.0 &&
+           section.Height > 2.0 * section.FlangeHeight;
+}
+
+void SetMaterialValues(TCalculateSection& s) {
+    s.RiNorm = 11.0;
+    s.RsrNorm = 6.0;
+    s.RglueNorm = 0.8;
+    s.EwNorm = 3500.0;
+    s.RcNorm = 0.0;
+    s.RpNorm = 0.0;
+    s.Ep1Norm = 0.0;
+    s.Ep2Norm = 0.0;
+    if (s.FlangeMaterial == kWoodFlange) {
+        s.RcNorm = 13.0;
+        s.RpNorm = 7.0;
+        s.Ep1Norm = 10000.0;
+        s.Ep2Norm = 10000.0;
+    } else if (s.FlangeMaterial == kLvlFlange) {
+        s.RcNorm = 21.0;
+        s.RpNorm = 20.5;
+        s.Ep1Norm = 10000.0;
+        s.Ep2Norm = 12000.0;
+    }
+}
+
+void SetDesignValues(TCalculateSection& s, const DesignInput& in) {
+    const double k1 = in.Mv * in.Mt * in.Md1 * in.Mo * in.Ma;
+    s.Rc = s.RcNorm * k1 / in.GammaCC;
+    s.Rp = s.RpNorm * k1 / in.GammaCC;
+    s.Ri = s.RiNorm * k1 * in.Mosb / in.GammaCC;
+    s.Rsr = s.RsrNorm * k1 / in.GammaCC;
+    s.Rglue = s.RglueNorm;
+    s.Ep1 = s.Ep1Norm * in.Mv * in.Mt * in.Md1;
+    s.Ep2 = s.Ep2Norm * in.Mv * in.Mt * in.Md2;
+    s.Ew1 = s.EwNorm * in.Mv * in.Mt * in.Md1;
+    s.Ew2 = s.EwNorm * in.Mv * in.Mt * in.Md2;
+}
+
+void SetGeometry(TCalculateSection& s) {
+    const double h = s.Height;
+    const double b = s.Width;
+    const double hf = s.FlangeHeight;
+    const double t = s.WebThickness;
+    const double a = s.GrooveDepth;
+
+    s.FlangeArea = hf * b - t * a;
+    s.WebArea = (h - 2.0 * (hf - a)) * t;
+    s.ReducedArea = 2.0 * s.FlangeArea + s.WebArea * s.Ew1 / s.Ep1;
+    s.WebHeight = h - 2.0 * hf;
+    s.FlangeCentroid = (0.5 * b * hf * hf - t * a * (hf - 0.5 * a)) / s.FlangeArea;
+    // Own inertia of the flange: the full rectangle less the groove, each about its own middle; only the
+    // net flange as a whole is moved to the section's axis.
+    const double armToAxis = h / 2.0 - s.FlangeCentroid;
+    s.FlangeInertia = b * hf * hf * hf / 12.0 - t * a * a * a / 12.0 + s.FlangeArea * armToAxis * armToAxis;
+    const double webDepth = s.WebHeight + 2.0 * a;  // the web reaches a into each flange
+    s.WebInertia = t * webDepth * webDepth * webDepth / 12.0;
+    s.InertiaToFlange = 2.0 * s.FlangeInertia + s.WebInertia * s.Ew2 / s.Ep2;
+    s.InertiaToWeb = 2.0 * s.FlangeInertia * s.Ep1 / s.Ew1 + s.WebInertia;
+    const double flangeFirstMoment = s.FlangeArea * (s.Ep1 / s.Ew1) * (h - 2.0 * s.FlangeCentroid) / 2.0;
+    s.HalfStaticMoment = flangeFirstMoment + t * webDepth * webDepth / 8.0;
+    s.FlangeStaticMoment = flangeFirstMoment + t * a * (s.WebHeight + a) / 2.0;
+    s.SectionModulus = 2.0 * s.InertiaToFlange / h;
+}
+
+// Every verdict starts as passed, except for a section the catalogue refused: nothing of it passes, not
+// even a check that would not be needed.
+void ResetVerdicts(TCalculateSection& s) {
+    const bool judged = s.Fault.empty();
+    s.AllPassed = judged;
+    s.TensionPassed = judged;
+    s.WebShearPassed = judged;
+    s.WebBendingPassed = judged;
+    s.GluePassed = judged;
+    s.VibrationPassed = judged;
+    s.StabilityPassed = judged;
+    s.DeflectionPassed = judged;
+    s.StrengthPassed = judged;
+    for (TCalculateSectionSpan& span : s.Spans) {
+        span.StabilityPassed = judged;
+        span.DeflectionPassed = judged;
+        span.VibrationPassed = judged;
+    }
+}
+
+// A failed strength check clears its own verdict, the strength group and the overall verdict.
+void FailStrength(TCalculateSection& s, bool TCalculateSection::*verdict) {
+    s.*verdict = false;
+    s.StrengthPassed = false;
+    s.AllPassed = false;
+}
+
+void CheckStrength(TCalculateSection& s, const DesignInput& in, bool sound) {
+    // Tension flange, condition 17 of SP 64.
+    s.TensionStress = kMomentToNmm * in.MaxMoment / s.SectionModulus;
+    if (!Holds(s.TensionStress, s.Rp, sound)) {
+        FailStrength(s, &TCalculateSection::TensionPassed);
+    }
+    // Web shear, condition 47.
+    s.WebShearStress = kForceToN * in.MaxShear * s.HalfStaticMoment / (s.InertiaToWeb * s.WebThickness);
+    if (!Holds(s.WebShearStress, s.Rsr, sound)) {
+        FailStrength(s, &TCalculateSection::WebShearPassed);
+    }
+    // Glue joint: condition 47 over the two glue lines of a flange, 2a long.
+    s.GlueShearStress =
+        kForceToN * in.MaxShear * s.FlangeStaticMoment / (s.InertiaToWeb * 2.0 * s.GrooveDepth);
+    if (!Holds(s.GlueShearStress, s.Rglue, sound)) {
+        FailStrength(s, &TCalculateSection::GluePassed);
+    }
+}
+
+// The buckling factor of the compressed flange held at points lp apart (m), formulas 7 and 8 of SP 64:
+// the pair a = 0.8 with A = 3000 for sawn timber and a = 1 with A = 2500 for LVL, each continuous at
+// λ = 70.
+struct Buckling {
+    bool Needed = false;  // condition 27: the check is needed when 7b does not exceed lp
+    double Slenderness = 0.0;
+    double Factor = 0.0;
+    double CoefA = 0.0;
+    double CoefBigA = 0.0;
+};
+
+}  // namespace
+
+BucklingConstants BucklingConstantsOf(std::string_view flangeMaterial) {
+    return flangeMaterial == kWoodFlange ? BucklingConstants{0.8, 3000.0} : BucklingConstants{1.0, 2500.0};
+}
+
+namespace {
+
+Buckling BucklingOf(const TCalculateSection& s, double lp) {
+    Buckling b;
+    if (7.0 * s.Width / 1000.0 > lp) {
+        return b;
+    }
+    b.Needed = true;
+    b.Slenderness = 1000.0 * lp / (0.29 * s.Width);
+    const BucklingConstants constants = BucklingConstantsOf(s.FlangeMaterial);
+    b.CoefA = constants.CoefA;
+    b.CoefBigA = constants.CoefBigA;
+    const double lambda = b.Slenderness;
+    b.Factor =
+        lambda <= 70.0 ? 1.0 - b.CoefA * (lambda / 100.0) * (lambda / 100.0) : b.CoefBigA / (lambda * lambda);
+    return b;
+}
+
+// The bottom flange over every intermediate support, compressed by the support moment.
+void CheckBottomFlange(TCalculateSection& s, const DesignInput& in, bool sound) {
+    s.BottomFlange.clear();
+    if (!in.BottomFixingLength || in.Spans.size() < 2) {
+        return;
+    }
+    const double lp = *in.BottomFixingLength;
+    for (std::size_t k = 1; k < in.Spans.size(); ++k) {
+        TBottomFlangeRecord record;
+        record.Support = static_cast<int>(k);
+        record.RestraintSpacing = lp;
+        record.Moment = std::fabs(in.Spans[k - 1].MomentEnd);
+        const Buckling b = BucklingOf(s, lp);
+        record.StabilityNeeded = b.Needed;
+        if (b.Needed) {
+            record.Slenderness = b.Slenderness;
+            record.BucklingFactor = b.Factor;
+            record.StabilityStress = kMomentToNmm * record.Moment / (b.Factor * s.SectionModulus);
+            record.StabilityPassed = Holds(record.StabilityStress, s.Rc, sound);
+        } else {
+            record.StabilityPassed = s.Fault.empty();
+        }
+        if (!record.StabilityPassed) {
+            s.StabilityPassed = false;
+            s.AllPassed = false;
+        }
+        s.BottomFlange.push_back(record);
+    }
+}
+
+// Out-of-plane stability of the compressed flange, conditions 27 and 28 with formulas 7 and 8 of SP 64.
+void CheckStability(TCalculateSection& s, const DesignInput& in, FlangeRestraint restraint, bool sound) {
+    for (std::size_t i = 0; i < s.Spans.size(); ++i) {
+        TCalculateSectionSpan& span = s.Spans[i];
+        const TSpan& result = in.Spans[i];
+        if (restraint.Continuous) {
+            span.StabilityNeeded = false;
+            continue;
+        }
+        const double spanMetres = result.Length / 1000.0;
+        const double lp = restraint.AtPoints ? MinDouble(spanMetres, in.FixingLength) : spanMetres;
+        span.RestraintSpacing = lp;
+        const Buckling b = BucklingOf(s, lp);
+        if (!b.Needed) {
+            span.StabilityNeeded = false;
+            continue;
+        }
+        span.StabilityNeeded = true;
+        span.Slenderness = b.Slenderness;
+        span.CoefA = b.CoefA;
+        span.CoefBigA = b.CoefBigA;
+        span.BucklingFactor = b.Factor;
+        span.StabilityStress = kMomentToNmm * result.MaxMoment / (span.BucklingFactor * s.SectionModulus);
+        if (!Holds(span.StabilityStress, s.Rc, sound)) {
+            span.StabilityPassed = false;
+            s.StabilityPassed = false;
+            s.AllPassed = false;
+        }
+    }
+}
+
+// Deflection of an EI-scaled deflection: bending part f₀ and the full value f with the shear term of
+// formula 55 of SP 64 (k = 1).
+struct DeflectionPair {
+    double Bending;
+    double Full;
+};
+
+DeflectionPair DeflectionOf(const TCalculateSection& s, double unitDeflection, int spanLength) {
+    const double bending = BendingDeflection(s, unitDeflection);
+    const double ratio = s.Height / spanLength;
+    return {bending, bending * (1.0 + s.ShearCoefficient * ratio * ratio)};
+}
+
+void CheckDeflections(TCalculateSection& s, const DesignInput& in, bool sound) {
+    // Table Е.3 of SP 64 for a constant section, β = 1.
+    s.ShearGamma = 2.0 * s.FlangeHeight * s.Width / ((s.Height - s.FlangeHeight) * s.WebThickness);
+    s.ShearCoefficient = (45.3 - 6.9 * 1.0) * s.ShearGamma;
+
+    for (std::size_t i = 0; i < s.Spans.size(); ++i) {
+        TCalculateSectionSpan& span = s.Spans[i];
+        const TSpan& result = in.Spans[i];
+        const DeflectionPair f = DeflectionOf(s, result.UnitDeflection, result.Length);
+        span.BendingDeflection = f.Bending;
+        span.Deflection = f.Full;
+        if (!Holds(std::fabs(span.Deflection), result.DeflectionLimit, sound)) {
+            span.DeflectionPassed = false;
+            s.DeflectionPassed = false;
+            s.AllPassed = false;
+        }
+    }
+
+    // Vibration, section Е.2.2 of SP 20, only for the live-load categories that call for it.
+    if (!in.VibrationCheck) {
+        return;
+    }
+    for (std::size_t i = 0; i < s.Spans.size(); ++i) {
+        TCalculateSectionSpan& span = s.Spans[i];
+        const TSpan& result = in.Spans[i];
+        const DeflectionPair f = DeflectionOf(s, result.VibUnitDeflection, result.Length);
+        span.VibBendingDeflection = f.Bending;
+        span.VibDeflection = f.Full;
+        if (!Holds(std::fabs(span.VibDeflection), result.VibDeflectionLimit, sound)) {
+            span.VibrationPassed = false;
+            s.VibrationPassed = false;
+            s.AllPassed = false;
+        }
+    }
+}
+
+void CheckWebBending(TCalculateSection& s, const DesignInput& in, bool sound) {
+    s.WebBendingStress = kMomentToNmm * in.MaxMoment * (s.WebHeight / 2.0) / s.InertiaToWeb;
+    if (!Holds(s.WebBendingStress, s.Ri, sound)) {
+        FailStrength(s, &TCalculateSection::WebBendingPassed);
+    }
+}
+
+void TakePrincipalSection(TCalculateSection& s, std::size_t index, double moment, double shear) {
+    s.PrincipalSections[index].Moment = std::fabs(moment);
+    s.PrincipalSections[index].Shear = std::fabs(shear);
+    CalculatePrincipalStress(s, index);
+}
+
+// Principal tensile stresses, conditions 50 and 51 of SP 64: near the support of a single span, else at
+// both sides of every intermediate support.
+void CalculatePrincipalStresses(TCalculateSection& s, const DesignInput& in) {
+    const std::vector<TSpan>& spans = in.Spans;
+    if (spans.size() == 1) {
+        if (in.PrincipalCheck) {
+            TakePrincipalSection(s, 0, in.SupportZoneMoment, in.SupportZoneShear);
+        } else {
+            TakePrincipalSection(s, 0, spans[0].MomentEnd, spans[0].ShearEnd);
+        }
+        return;
+    }
+    for (std::size_t support = 0; support + 1 < spans.size(); ++support) {
+        TakePrincipalSection(s, 2 * support, spans[support].MomentEnd, spans[support].ShearEnd);
+        TakePrincipalSection(s, 2 * support + 1, spans[support + 1].MomentStart,
+                             spans[support + 1].ShearStart);
+    }
+}
+
+// Condition 52 of SP 64. Within 1e-9 of the limit counts as the limit; a slenderness that cannot be
+// computed is not taken as slender enough.
+void CheckWebSlenderness(TCalculateSection& s) {
+    s.WebSlenderness = s.WebHeight / s.WebThickness;
+    s.WebStabilityNeeded =
+        !std::isfinite(s.WebSlenderness) || CompareWithTolerance(kWebSlendernessLimit, s.WebSlenderness) == 1;
+}
+
+}  // namespace
+
+bool IsKnownFlangeMaterial(std::string_view flangeMaterial) {
+    return flangeMaterial == kWoodFlange || flangeMaterial == kLvlFlange;
+}
+
+FlangeRestraint FlangeRestraintOf(const FormState& form) {
+    return FlangeRestraint{form.CBContinuousFixing, form.CBPointFixing};
+}
+
+void CalculateSection(TCalculateSection& section, const DesignInput& input, FlangeRestraint restraint) {
+    if (section.Spans.size() != input.Spans.size()) {
+        throw std::invalid_argument("section \"" + section.MarkName + "\" has " +
+                                    std::to_string(section.Spans.size()) + " span records for " +
+                                    std::to_string(input.Spans.size()) + " spans");
+    }
+    SetMaterialValues(section);
+    SetDesignValues(section, input);
+    SetGeometry(section);
+
+    const bool sound = IsSound(section);
+    ResetVerdicts(section);
+    CheckStrength(section, input, sound);
+    CheckStability(section, input, restraint, sound);
+    CheckBottomFlange(section, input, sound);
+    CheckDeflections(section, input, sound);
+    CheckWebBending(section, input, sound);
+    CalculatePrincipalStresses(section, input);
+    CheckWebSlenderness(section);
+}
+
+double BendingDeflection(const TCalculateSection& s, double unitDeflection) {
+    return unitDeflection * kUnitDeflectionToNmm3 / (kRigidityFactor * s.Ep2 * s.InertiaToFlange);
+}
+
+std::optional<std::string> NonFiniteResult(const TCalculateSection& s) {
+    const std::pair<double, const char*> stresses[] = {
+        {s.TensionStress, "напряжение в растянутом поясе"},
+        {s.WebShearStress, "касательное напряжение в стенке"},
+        {s.WebBendingStress, "напряжение изгиба стенки"},
+        {s.GlueShearStress, "напряжение в клеевом шве"},
+    };
+    for (const auto& [value, name] : stresses) {
+        if (!std::isfinite(value)) {
+            return std::string(name);
+        }
+    }
+    static constexpr const char* kLetters[] = {"А", "В", "С"};
+    for (std::size_t i = 0; i < s.Spans.size(); ++i) {
+        const TCalculateSectionSpan& span = s.Spans[i];
+        const std::string where = std::string(" в пролете ") + kLetters[i % 3];
+        if (span.StabilityNeeded && !std::isfinite(span.StabilityStress)) {
+            return "напряжение в сжатом поясе" + where;
+        }
+        if (!std::isfinite(span.Deflection)) {
+            return "прогиб" + where;
+        }
+        if (!std::isfinite(span.VibDeflection)) {
+            return "прогиб от нагрузки зыбкости" + where;
+        }
+    }
+    for (const TBottomFlangeRecord& record : s.BottomFlange) {
+        if (record.StabilityNeeded && !std::isfinite(record.StabilityStress)) {
+            return "напряжение в нижнем поясе над опорой " + std::to_string(record.Support);
+        }
+    }
+    return std::nullopt;
+}
+
+void CalculatePrincipalStress(TCalculateSection& section, std::size_t index) {
+    PrincipalStressRecord& r = section.PrincipalSections.at(index);
+    r.NormalStress = kMomentToNmm * r.Moment * (section.WebHeight / 2.0) / section.InertiaToWeb;
+    r.ShearStress =
+        kForceToN * r.Shear * section.FlangeStaticMoment / (section.InertiaToWeb * section.WebThickness);
+    const double halfSigma = r.NormalStress / 2.0;
+    r.PrincipalStress = std::sqrt(halfSigma * halfSigma + r.ShearStress * r.ShearStress) + halfSigma;
+    r.PrincipalAngle = std::atan(2.0 * r.ShearStress / r.NormalStress) * kRadiansToDegrees * 0.5;
+}
+
+}  // namespace balka

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "design/section_result.h"
+#include "input/design_input.h"
+#include "input/form_state.h"
+
+namespace balka {
+
+// The flange materials the program has values for.
+inline constexpr std::string_view kWoodFlange = "Древесина";
+inline constexpr std::string_view kLvlFlange = "LVL";
+
+bool IsKnownFlangeMaterial(std::string_view flangeMaterial);
+
+// The constants of the buckling factor of a compressed flange: a of φ = 1 − a·(λ/100)² up to λ = 70 and A
+// of φ = A/λ² above it. Each material has the pair under which φ is continuous at λ = 70.
+struct BucklingConstants {
+    double CoefA = 0.0;
+    double CoefBigA = 0.0;
+};
+BucklingConstants BucklingConstantsOf(std::string_view flangeMaterial);
+
+// How the compressed flange is held out of plane: all along (decking), at points FixingLength apart, or
+// (neither) at the supports only. Continuous restraint wins when both are set.
+struct FlangeRestraint {
+    bool Continuous = false;
+    bool AtPoints = false;
+};
+
+FlangeRestraint FlangeRestraintOf(const FormState& form);
+
+// Fills the material values, the reduced geometry, every check and its verdict of one section from the
+// analysis results in input (RunAnalysis must have run for the current input). The caller fills the
+// catalogue data, GrooveDepth and one empty span record per span (see section_from_catalogue.h).
+//
+// A check passes only when its acting value and its limit are finite and the acting value does not
+// exceed the limit. A section whose flange material is unknown, with a zero or negative dimension, or
+// whose flanges leave no web between them (h <= 2·h_п),
+// has no meaningful properties: every check it undergoes fails.
+// Throws std::invalid_argument when section.Spans does not hold one record per span of input.
+void CalculateSection(TCalculateSection& section, const DesignInput& input, FlangeRestraint restraint);
+
+// Deflection from bending alone (f₀), mm, for an EI-scaled deflection of the analysis (kgf·m³): the
+// rigidity of the deflection check, 0.7·E_п,2·I_пр,п.
+double BendingDeflection(const TCalculateSection& section, double unitDeflection);
+
+// The first stress or deflection of a calculated section that is not a finite number, named for the
+// user ("напряжение в растянутом поясе", "прогиб в пролете А"); nothing when all are finite.
+std::optional<std::string> NonFiniteResult(const TCalculateSection& section);
+
+// Stresses of PrincipalSections[index] from its Moment and Shear and the section's properties.
+// Throws std::out_of_range for an index above 3.
+void CalculatePrincipalStress(TCalculateSection& section, std::size_t index);
+
+}  // namespace balka

@@ -1,0 +1,263 @@
+#include "design/selection_calculation.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#include "design/section_from_catalogue.h"
+#include "design/summary_rows.h"
+
+namespace balka {
+
+namespace {
+
+constexpr std::size_t kChunkRows = 64;
+// Chunks calculated ahead of the visits, per thread.
+constexpr std::size_t kSlotsPerThread = 2;
+constexpr std::size_t kMostHelpers = 3;
+constexpr std::size_t kLeastRowsForHelpers = 2048;
+
+// A slot holds one chunk at a time, its turns counted: 2c while it waits for chunk c to be calculated into
+// it, 2c + 1 once chunk c is there (or its calculation failed). Chunk c may go into its slot only once the
+// chunk before it in that slot has been visited, which gives the slot the turn 2c.
+constexpr std::uint64_t kStopped = std::numeric_limits<std::uint64_t>::max();
+
+std::uint64_t WaitingFor(std::size_t chunk) {
+    return 2 * static_cast<std::uint64_t>(chunk);
+}
+
+std::uint64_t Holding(std::size_t chunk) {
+    return 2 * static_cast<std::uint64_t>(chunk) + 1;
+}
+
+struct Slot {
+    std::vector<CalculatedRow> Rows;
+    std::size_t Count = 0;
+    std::exception_ptr Failure;
+    std::atomic<std::uint64_t> Turn{0};
+};
+
+// The chunks of rows, claimed in order by whichever thread is free, calculated into a ring of slots and
+// visited in order by the caller.
+class TOrderedChunks {
+public:
+    TOrderedChunks(const std::vector<const TMarka*>& rows, const DesignInput& input,
+                   const std::vector<LoadArrangement>& arrangements, FlangeRestraint restraint,
+                   std::size_t threads)
+        : Rows(rows),
+          Input(input),
+          Arrangements(arrangements),
+          Restraint(restraint),
+          Chunks((rows.size() + kChunkRows - 1) / kChunkRows),
+          Slots(kSlotsPerThread * threads) {
+        for (std::size_t i = 0; i < Slots.size(); ++i) {
+            Slots[i].Turn = WaitingFor(i);
+        }
+    }
+
+    // A helper's part: calculates the next unclaimed chunk until none is left or the caller stops.
+    void Help() {
+        TSelectionCalculator calculator(Input, Arrangements, Restraint);
+        for (;;) {
+            const std::size_t chunk = NextChunk.fetch_add(1);
+            if (chunk >= Chunks) {
+                return;
+            }
+            Slot& slot = SlotOf(chunk);
+            for (std::uint64_t turn = slot.Turn.load(); turn != WaitingFor(chunk); turn = slot.Turn.load()) {
+                if (turn == kStopped) {
+                    return;
+                }
+                WaitForChange(slot, turn);
+            }
+            try {
+                Calculate(calculator, chunk, slot);
+            } catch (...) {
+                slot.Failure = std::current_exception();
+            }
+            if (!Pass(slot, WaitingFor(chunk), Holding(chunk))) {
+                return;  // stopped meanwhile
+            }
+            if (slot.Failure) {
+                return;
+            }
+        }
+    }
+
+    // The caller's part: visits every chunk in order, calculating whatever chunk no helper has taken.
+    void Visit(const SectionVisitor& visit) {
+        TSelectionCalculator calculator(Input, Arrangements, Restraint);
+        CalculatedRow direct;
+        for (std::size_t next = 0; next < Chunks; ++next) {
+            Slot& slot = SlotOf(next);
+            bool visited = false;
+            for (std::uint64_t turn = slot.Turn.load(); turn != Holding(next); turn = slot.Turn.load()) {
+                std::size_t unclaimed = NextChunk.load();
+                if (unclaimed == next && NextChunk.compare_exchange_strong(unclaimed, next + 1)) {
+                    // The chunk to visit is nobody's yet: calculated and visited here row by row.
+                    for (std::size_t i = RowBegin(next); i < RowEnd(next); ++i) {
+                        calculator.Calculate(*Rows[i], direct);
+                        visit(direct.Section, direct.Row);
+                    }
+                    visited = true;
+                    break;
+                }
+                if (unclaimed < Chunks && unclaimed < next + Slots.size() &&
+                    NextChunk.compare_exchange_strong(unclaimed, unclaimed + 1)) {
+                    // A later chunk whose slot has its turn (the chunk before it there is visited):
+                    // calculated ahead while the helpers finish theirs.
+                    Slot& ahead = SlotOf(unclaimed);
+                    Calculate(calculator, unclaimed, ahead);
+                    Pass(ahead, WaitingFor(unclaimed), Holding(unclaimed));
+                } else {
+                    WaitForChange(slot, turn);
+                }
+            }
+            if (!visited) {
+                if (slot.Failure) {
+                    std::rethrow_exception(slot.Failure);
+                }
+                for (std::size_t i = 0; i < slot.Count; ++i) {
+                    visit(slot.Rows[i].Section, slot.Rows[i].Row);
+                }
+            }
+            Set(slot, WaitingFor(next + Slots.size()));
+        }
+    }
+
+    // Sends every helper away, waiting or calculating.
+    void Stop() {
+        for (Slot& slot : Slots) {
+            Set(slot, kStopped);
+        }
+    }
+
+private:
+    // Turns change under the mutex and waits are on the condition, not on the atomic itself: a wait on an
+    // atomic can miss its notification where the platform has no futex (MinGW's threads under GCC 12).
+    bool Pass(Slot& slot, std::uint64_t from, std::uint64_t to) {
+        {
+            const std::lock_guard lock(Mutex);
+            if (slot.Turn.load() != from) {
+                return false;
+            }
+            slot.Turn.store(to);
+        }
+        TurnChanged.notify_all();
+        return true;
+    }
+
+    void Set(Slot& slot, std::uint64_t to) {
+        {
+            const std::lock_guard lock(Mutex);
+            slot.Turn.store(to);
+        }
+        TurnChanged.notify_all();
+    }
+
+    void WaitForChange(Slot& slot, std::uint64_t seen) {
+        std::unique_lock lock(Mutex);
+        TurnChanged.wait(lock, [&] { return slot.Turn.load() != seen; });
+    }
+
+    Slot& SlotOf(std::size_t chunk) { return Slots[chunk % Slots.size()]; }
+    std::size_t RowBegin(std::size_t chunk) const { return chunk * kChunkRows; }
+    std::size_t RowEnd(std::size_t chunk) const { return std::min(Rows.size(), (chunk + 1) * kChunkRows); }
+
+    void Calculate(TSelectionCalculator& calculator, std::size_t chunk, Slot& slot) {
+        slot.Count = RowEnd(chunk) - RowBegin(chunk);
+        if (slot.Rows.size() < slot.Count) {
+            slot.Rows.resize(slot.Count);
+        }
+        for (std::size_t i = 0; i < slot.Count; ++i) {
+            calculator.Calculate(*Rows[RowBegin(chunk) + i], slot.Rows[i]);
+        }
+    }
+
+    const std::vector<const TMarka*>& Rows;
+    const DesignInput& Input;
+    const std::vector<LoadArrangement>& Arrangements;
+    FlangeRestraint Restraint;
+    const std::size_t Chunks;
+    std::vector<Slot> Slots;
+    std::atomic<std::size_t> NextChunk{0};
+    std::mutex Mutex;
+    std::condition_variable TurnChanged;
+};
+
+}  // namespace
+
+TSelectionCalculator::TSelectionCalculator(const DesignInput& input,
+                                           const std::vector<LoadArrangement>& arrangements,
+                                           FlangeRestraint restraint)
+    : Input(input), Arrangements(arrangements), Restraint(restraint) {}
+
+void TSelectionCalculator::Calculate(const TMarka& row, CalculatedRow& into) {
+    // Assigning a new record's values keeps the storage of the record assigned to, so a calculator that
+    // fills the same rows again allocates nothing.
+    TCalculateSection& section = into.Section;
+    if (Arrangements.size() < 2) {
+        section = Fresh;
+        AssignSectionForSelection(section, row, Input.Spans.size());
+        CalculateSection(section, Input, Restraint);
+        into.Row = SelectionRowOf(section, Input);
+        return;
+    }
+    Blank = Fresh;
+    AssignSectionForSelection(Blank, row, Input.Spans.size());
+    section = Blank;
+    CalculateSection(section, Input, Restraint);
+    // The all-spans arrangement is the section itself; the others add their verdicts and utilisations.
+    std::optional<double> utilisation;
+    for (std::size_t k = 1; k < Arrangements.size(); ++k) {
+        Arranged = Blank;
+        CalculateSection(Arranged, Arrangements[k].Input, Restraint);
+        KeepWorstVerdicts(section, Arranged);
+        const std::optional<double> u = LargestUtilisation(Arranged, Arrangements[k].Input);
+        if (u && (!utilisation || *u > *utilisation)) {
+            utilisation = u;
+        }
+    }
+    into.Row = SelectionRowOf(section, Input);
+    if (into.Row.Utilisation && utilisation && *utilisation > *into.Row.Utilisation) {
+        into.Row.Utilisation = utilisation;
+    }
+}
+
+std::size_t SelectionHelperThreads(std::size_t rowCount) {
+    const std::size_t processors = std::thread::hardware_concurrency();
+    if (rowCount < kLeastRowsForHelpers || processors < 2) {
+        return 0;
+    }
+    return std::min(processors - 1, kMostHelpers);
+}
+
+void CalculateRowsInOrder(const std::vector<const TMarka*>& rows, const DesignInput& input,
+                          const std::vector<LoadArrangement>& arrangements, FlangeRestraint restraint,
+                          std::size_t helperThreads, const SectionVisitor& visit) {
+    TOrderedChunks chunks(rows, input, arrangements, restraint, helperThreads + 1);
+    std::vector<std::jthread> helpers;
+    try {
+        helpers.reserve(helperThreads);
+        for (std::size_t i = 0; i < helperThreads; ++i) {
+            helpers.emplace_back([&chunks] { chunks.Help(); });
+        }
+    } catch (const std::system_error&) {
+        // A thread the system would not start: the ones started and the caller share the chunks.
+    }
+    try {
+        chunks.Visit(visit);
+    } catch (...) {
+        chunks.Stop();
+        throw;  // the helpers are joined on the way out
+    }
+}
+
+}  // namespace balka

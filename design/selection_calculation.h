@@ -1,0 +1,58 @@
+#pragma once
+// The rows of "Подбор" calculated: each catalogue row's record checked for the design and handed on in
+// catalogue order; a large catalogue is calculated on several threads.
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "design/load_arrangements.h"
+#include "design/section_calculation.h"
+#include "design/section_result.h"
+#include "design/selection_row.h"
+#include "input/design_input.h"
+#include "input/section_catalog.h"
+
+namespace balka {
+
+using SectionVisitor = std::function<void(const TCalculateSection&, const SelectionRow&)>;
+
+// One catalogue row calculated: the section's record and its row of the table.
+struct CalculatedRow {
+    TCalculateSection Section;
+    SelectionRow Row;
+};
+
+// Calculates catalogue rows for one design: the record under the live load on every span and, with
+// arrangements (the first being every span), the worst verdicts and the largest utilisation over the
+// others. Keeps records to work in, so each thread has a calculator of its own.
+class TSelectionCalculator {
+public:
+    TSelectionCalculator(const DesignInput& input, const std::vector<LoadArrangement>& arrangements,
+                         FlangeRestraint restraint);
+    // Fills into, reusing the storage it has.
+    void Calculate(const TMarka& row, CalculatedRow& into);
+
+private:
+    const DesignInput& Input;
+    const std::vector<LoadArrangement>& Arrangements;
+    FlangeRestraint Restraint;
+    const TCalculateSection Fresh{};
+    TCalculateSection Blank;
+    TCalculateSection Arranged;
+};
+
+// The threads to start besides the caller's: none for a catalogue of usual size, where starting a thread
+// costs more than it saves, nor on a single processor; for thousands of rows one fewer than the
+// processors, at most three.
+std::size_t SelectionHelperThreads(std::size_t rowCount);
+
+// Calculates every row and hands each to visit, in the order of rows and always on the caller's thread.
+// With helper threads, they and the caller calculate chunks of rows ahead of the visits, a few chunks at
+// most. An exception of a calculation or of visit stops the helpers and reaches the caller; the rows
+// after it are not visited.
+void CalculateRowsInOrder(const std::vector<const TMarka*>& rows, const DesignInput& input,
+                          const std::vector<LoadArrangement>& arrangements, FlangeRestraint restraint,
+                          std::size_t helperThreads, const SectionVisitor& visit);
+
+}  // namespace balka

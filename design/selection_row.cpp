@@ -1,0 +1,44 @@
+#include "design/selection_row.h"
+
+#include "design/summary_rows.h"
+
+#include <algorithm>
+
+#include "design/section_calculation.h"
+#include "design/summary_rows.h"
+
+namespace balka {
+
+double MassPerMetre(const TCalculateSection& s) {
+    constexpr double kSquareMillimetresToMetres = 1e-6;
+    return (2.0 * s.FlangeArea * kFlangeDensity + s.WebArea * kWebDensity) * kSquareMillimetresToMetres;
+}
+
+SelectionRow SelectionRowOf(const TCalculateSection& s, const DesignInput& input) {
+    SelectionRow row{s.SetName,          s.MarkName,        s.Fault,     s.StrengthPassed, s.StabilityPassed,
+                     s.DeflectionPassed, s.VibrationPassed, s.AllPassed, std::nullopt,     std::nullopt};
+    // A row the checks could not judge has no mass or utilisation to tell.
+    if (!s.Fault.empty() || !IsKnownFlangeMaterial(s.FlangeMaterial)) {
+        return row;
+    }
+    row.MassPerMetre = MassPerMetre(s);
+    row.Utilisation = LargestUtilisation(s, input);
+    return row;
+}
+
+std::optional<std::size_t> LightestPassing(const std::vector<SelectionRow>& rows) {
+    std::optional<std::size_t> lightest;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SelectionRow& row = rows[i];
+        if (!row.AllPassed || !row.Fault.empty() || !row.MassPerMetre) {
+            continue;
+        }
+        if (!lightest || (*row.MassPerMetre < *rows[*lightest].MassPerMetre &&
+                          !IsUtilisationTie(*row.MassPerMetre, *rows[*lightest].MassPerMetre))) {
+            lightest = i;
+        }
+    }
+    return lightest;
+}
+
+}  // namespace balka

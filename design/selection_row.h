@@ -1,0 +1,45 @@
+#pragma once
+// What "Подбор" keeps of each calculated catalogue row: enough for its table and its lines, a small part
+// of the section's record, so that a catalogue of any size needs little memory.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/section_result.h"
+#include "input/design_input.h"
+
+namespace balka {
+
+// Densities of the mass per metre: the flanges (sawn timber and LVL alike) and the OSB-3 web, kg/m³.
+inline constexpr double kFlangeDensity = 500.0;
+inline constexpr double kWebDensity = 650.0;
+
+struct SelectionRow {
+    std::string SetName;
+    std::string MarkName;
+    std::string Fault;  // why the row could not be checked; empty when it was
+    bool StrengthPassed = false;
+    bool StabilityPassed = false;
+    bool DeflectionPassed = false;
+    bool VibrationPassed = false;
+    bool AllPassed = false;
+    std::optional<double> MassPerMetre;  // kg/m; nothing for a row that could not be judged
+    std::optional<double> Utilisation;   // the largest of its performed checks
+
+    bool operator==(const SelectionRow&) const = default;
+};
+
+// kg/m of the section over the areas the checks use: two flanges without their grooves, the web with
+// the parts in the grooves.
+double MassPerMetre(const TCalculateSection& section);
+
+// The row of a section calculated for input.
+SelectionRow SelectionRowOf(const TCalculateSection& section, const DesignInput& input);
+
+// The lightest row that passes every performed check, the first of rows within 1e-9 (relative) of its
+// mass; nothing when no row passes.
+std::optional<std::size_t> LightestPassing(const std::vector<SelectionRow>& rows);
+
+}  // namespace balka

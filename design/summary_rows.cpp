@@ -1,0 +1,199 @@
+#include "design/summary_rows.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace balka {
+
+namespace {
+
+// The web needs ribs above this slenderness.
+constexpr double kWebSlendernessLimit = 50.0;
+
+std::size_t PrincipalSectionCount(std::size_t spans) {
+    return spans == 3 ? 4 : spans;
+}
+
+std::optional<double> UtilisationOf(const SummaryRow& row) {
+    if ((row.State != VerdictState::Pass && row.State != VerdictState::Fail) || !row.Limit ||
+        *row.Limit == 0.0) {
+        return std::nullopt;
+    }
+    const double ratio = std::fabs(row.Acting) / *row.Limit;
+    return std::isfinite(ratio) ? std::optional<double>(ratio) : std::nullopt;
+}
+
+// Hands each row in turn to visit, in the order of the report, without its utilisation. The rows are made
+// where they are visited, so a caller that wants one number of them keeps no list.
+template <class Visit>
+void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visit&& visit) {
+    const std::size_t spans = s.Spans.size();
+    const auto perSpan = [&](SummaryCheck check, std::string_view unit, auto acting, auto limit, auto state) {
+        for (std::size_t i = 0; i < spans; ++i) {
+            visit(SummaryRow{check, i, spans, unit, acting(i), limit(i), state(i)});
+        }
+    };
+
+    visit(SummaryRow{SummaryCheck::Tension, 0, 1, "МПа", s.TensionStress, s.Rp, TensionState(s)});
+    perSpan(
+        SummaryCheck::Stability, "МПа", [&](std::size_t i) { return s.Spans[i].StabilityStress; },
+        [&](std::size_t) { return std::optional<double>(s.Rc); },
+        [&](std::size_t i) { return StabilityState(s.Spans[i]); });
+    const std::size_t supports = s.BottomFlange.size();
+    for (std::size_t i = 0; i < supports; ++i) {
+        const TBottomFlangeRecord& record = s.BottomFlange[i];
+        visit(SummaryRow{SummaryCheck::BottomFlange, i, supports, "МПа", record.StabilityStress, s.Rc,
+                         BottomFlangeState(record)});
+    }
+    visit(SummaryRow{SummaryCheck::WebShear, 0, 1, "МПа", s.WebShearStress, s.Rsr, WebShearState(s)});
+    visit(SummaryRow{SummaryCheck::WebBending, 0, 1, "МПа", s.WebBendingStress, s.Ri, WebBendingState(s)});
+    visit(SummaryRow{SummaryCheck::Glue, 0, 1, "МПа", s.GlueShearStress, s.Rglue, GlueState(s)});
+    perSpan(
+        SummaryCheck::Deflection, "мм", [&](std::size_t i) { return s.Spans[i].Deflection; },
+        [&](std::size_t i) { return std::optional<double>(input.Spans.at(i).DeflectionLimit); },
+        [&](std::size_t i) { return DeflectionState(s.Spans[i]); });
+    perSpan(
+        SummaryCheck::Vibration, "мм", [&](std::size_t i) { return s.Spans[i].VibDeflection; },
+        [&](std::size_t i) { return std::optional<double>(input.Spans.at(i).VibDeflectionLimit); },
+        [&](std::size_t i) { return VibrationState(s.Spans[i], input.VibrationCheck); });
+    visit(SummaryRow{SummaryCheck::WebStability, 0, 1, "-", s.WebSlenderness, kWebSlendernessLimit,
+                     WebStabilityState(s)});
+    const std::size_t sections = PrincipalSectionCount(spans);
+    for (std::size_t i = 0; i < sections; ++i) {
+        visit(SummaryRow{SummaryCheck::PrincipalStress, i, sections, "МПа",
+                         s.PrincipalSections.at(i).PrincipalStress, std::nullopt, PrincipalStressState()});
+    }
+}
+
+}  // namespace
+
+std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInput& input) {
+    std::vector<SummaryRow> rows;
+    rows.reserve(6 + 3 * s.Spans.size() + s.BottomFlange.size() + PrincipalSectionCount(s.Spans.size()));
+    VisitSummaryRows(s, input, [&rows](SummaryRow row) {
+        row.Utilisation = UtilisationOf(row);
+        rows.push_back(row);
+    });
+    return rows;
+}
+
+std::optional<double> LargestUtilisation(const TCalculateSection& s, const DesignInput& input) {
+    std::optional<double> largest;
+    VisitSummaryRows(s, input, [&largest](const SummaryRow& row) {
+        const std::optional<double> utilisation = UtilisationOf(row);
+        if (utilisation && (!largest || *utilisation > *largest)) {
+            largest = utilisation;
+        }
+    });
+    return largest;
+}
+
+bool IsUtilisationTie(double a, double b) {
+    return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
+}
+
+std::optional<std::size_t> GoverningRow(const std::vector<SummaryRow>& rows) {
+    std::optional<std::size_t> governing;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::optional<double>& u = rows[i].Utilisation;
+        if (u && (!governing || (*u > *rows[*governing].Utilisation &&
+                                 !IsUtilisationTie(*u, *rows[*governing].Utilisation)))) {
+            governing = i;
+        }
+    }
+    return governing;
+}
+
+std::string UtilisationPercent(double utilisation) {
+    // The small allowance keeps 0.29 · 100 = 28.999… at 29; the bounds keep the verdict's side of 100.
+    const double percent = utilisation * 100.0;
+    const double whole = utilisation > 1.0 ? std::max(101.0, std::ceil(percent - 1e-7))
+                                           : std::min(100.0, std::floor(percent + 1e-7));
+    return std::to_string(static_cast<long long>(whole)) + " %";
+}
+
+std::string_view FullCheckName(SummaryCheck check) {
+    switch (check) {
+        case SummaryCheck::Tension:
+            return "Прочность растянутого пояса";
+        case SummaryCheck::Stability:
+            return "Прочность сжатого пояса";
+        case SummaryCheck::BottomFlange:
+            return "Устойчивость сжатого нижнего пояса";
+        case SummaryCheck::WebShear:
+            return "Прочность стенки на срез";
+        case SummaryCheck::WebBending:
+            return "Прочность стенки на изгиб";
+        case SummaryCheck::Glue:
+            return "Прочность клеевого стыка стенки с полкой";
+        case SummaryCheck::Deflection:
+            return "Проверка по прогибам";
+        case SummaryCheck::Vibration:
+            return "Проверка по зыбкости";
+        case SummaryCheck::WebStability:
+            return "Проверка устойчивости стенки";
+        case SummaryCheck::PrincipalStress:
+            return "Главные растягивающие напряжения в стенке";
+    }
+    return {};
+}
+
+std::string_view ShortCheckName(SummaryCheck check) {
+    switch (check) {
+        case SummaryCheck::Tension:
+            return "Растянутый пояс";
+        case SummaryCheck::Stability:
+            return "Сжатый пояс";
+        case SummaryCheck::BottomFlange:
+            return "Сжатый нижний пояс";
+        case SummaryCheck::WebShear:
+            return "Стенка на срез";
+        case SummaryCheck::WebBending:
+            return "Стенка на изгиб";
+        case SummaryCheck::Glue:
+            return "Клеевой шов";
+        case SummaryCheck::Deflection:
+            return "Прогибы";
+        case SummaryCheck::Vibration:
+            return "Зыбкость";
+        case SummaryCheck::WebStability:
+            return "Устойчивость стенки";
+        case SummaryCheck::PrincipalStress:
+            return "Главные растягивающие напряжения в стенке";
+    }
+    return {};
+}
+
+namespace {
+
+std::string PartLabel(const SummaryRow& row, std::string_view spanWord, std::string_view supportWord,
+                      std::string_view sectionWord) {
+    if (!HasPartLabel(row)) {
+        return {};
+    }
+    if (row.Check == SummaryCheck::BottomFlange) {
+        return std::string(supportWord) + std::to_string(row.Part + 1);
+    }
+    if (row.Check == SummaryCheck::PrincipalStress) {
+        return std::string(sectionWord) + std::to_string(row.Part + 1);
+    }
+    static constexpr std::array<const char*, 3> kLetters{"A", "B", "C"};
+    return std::string(spanWord) + kLetters.at(row.Part);
+}
+
+}  // namespace
+
+bool HasPartLabel(const SummaryRow& row) {
+    return row.PartCount >= 2 || row.Check == SummaryCheck::BottomFlange;
+}
+
+std::string FullPartLabel(const SummaryRow& row) {
+    return PartLabel(row, "Пролет ", "Опора ", "Сечение ");
+}
+
+std::string ShortPartLabel(const SummaryRow& row) {
+    return PartLabel(row, "Пр. ", "Оп. ", "Сеч. ");
+}
+
+}  // namespace balka

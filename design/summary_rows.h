@@ -1,0 +1,82 @@
+#pragma once
+// The rows of the summary of one check, shared by the conclusion's table and the compact summary of the
+// main window: one row per check, and per span (or section of the beam) where the check goes by them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/section_result.h"
+#include "design/verdicts.h"
+#include "input/design_input.h"
+
+namespace balka {
+
+enum class SummaryCheck {
+    Tension,
+    Stability,
+    BottomFlange,  // over an intermediate support, when its restraint spacing is given
+    WebShear,
+    WebBending,
+    Glue,
+    Deflection,
+    Vibration,
+    WebStability,
+    PrincipalStress,
+};
+
+struct SummaryRow {
+    SummaryCheck Check = SummaryCheck::Tension;
+    // Index of the span (stability, deflection, vibration), of BottomFlange (the bottom flange over a
+    // support) or of PrincipalSections (principal stresses); 0 for the checks of the whole beam.
+    std::size_t Part = 0;
+    // Rows of this check: 1 for the whole beam and for a single span. Parts are labelled only when there
+    // are several.
+    std::size_t PartCount = 1;
+    std::string_view Unit;
+    double Acting = 0.0;
+    std::optional<double> Limit;  // nothing where the limit is not known ("-")
+    VerdictState State = VerdictState::Pass;
+    // |Acting| / Limit for a check that was performed (passed or failed) and whose ratio is a finite
+    // number; nothing for a check not needed or not performed.
+    std::optional<double> Utilisation{};
+    // With the live load arranged unfavourably: the index of the arrangement this row comes from; nothing
+    // for a check of the live load on every span only.
+    std::optional<std::size_t> Arrangement{};
+};
+
+// The rows in the order of the report: tension flange, stability per span, the bottom flange over each
+// intermediate support when asked for, web shear, web bending, glue
+// joint, deflection per span, vibration per span, web stability, principal stresses per section (one for a
+// single span, two for two spans, four for three).
+std::vector<SummaryRow> SummaryRows(const TCalculateSection& section, const DesignInput& input);
+// The largest utilisation of those rows; nothing when none has one. Makes no list: "Подбор" asks it of
+// every section.
+std::optional<double> LargestUtilisation(const TCalculateSection& section, const DesignInput& input);
+
+// The row with the largest utilisation, the first of rows within 1e-9 (relative) of it; nothing when no
+// row has a utilisation.
+std::optional<std::size_t> GoverningRow(const std::vector<SummaryRow>& rows);
+
+// Two utilisations within 1e-9 of each other, relative to the larger, are a tie.
+bool IsUtilisationTie(double a, double b);
+
+// Utilisation in whole percent, rounded away from the limit so that a passing check never reads above
+// 100 % and a failing one never reads 100 % or below: "154 %", "99 %", "100 %" for exactly 1.
+std::string UtilisationPercent(double utilisation);
+
+// "Прочность растянутого пояса" … as in the conclusion's table.
+std::string_view FullCheckName(SummaryCheck check);
+// "Растянутый пояс" … as in the compact summary.
+std::string_view ShortCheckName(SummaryCheck check);
+
+// Whether the row names its span, support or section: when its check has several rows, and always for
+// the bottom flange, whose support is not implied by the scheme.
+bool HasPartLabel(const SummaryRow& row);
+// "Пролет A", "Опора 1" or "Сечение 1"; empty without a part label.
+std::string FullPartLabel(const SummaryRow& row);
+// "Пр. A", "Оп. 1" or "Сеч. 1"; empty without a part label.
+std::string ShortPartLabel(const SummaryRow& row);
+
+}  // namespace balka

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "input/diagram_point.h"
+#include "input/span_result.h"
+
+namespace balka {
+
+// The validated inputs of the main window and every value derived from them. Lengths entered by the
+// user are metres, area loads kgf/m², line loads kgf/m. A validation pass overwrites only the fields it
+// reads; every other field keeps the value of the last pass that wrote it.
+struct DesignInput {
+    double SpanA = 0.0;  // as entered, m (horizontal projection of an inclined beam)
+    double SpanB = 0.0;
+    double SpanC = 0.0;
+    double Angle = 0.0;           // inclination, degrees
+    double Step = 0.0;            // spacing of the beams, m
+    double ConstLoadValue = 0.0;  // normative permanent area load q(п), kgf/m²
+    double ConstLoadYf = 0.0;     // load factor of the permanent load
+    double TempLoadValue = 0.0;   // normative live area load q(в), kgf/m²
+    double TempLoadYf = 0.0;      // load factor of the live load
+    double TempLoadKd = 0.0;      // long-term share of the live load, 0 to 1
+    double FixingLength = 0.0;    // distance between restraints of the compressed flange, m
+    // Distance between the restraints of the bottom flange over each intermediate support, m, when given
+    // (two or three spans).
+    std::optional<double> BottomFixingLength;
+    bool PermanentOnSlope = false;  // an inclined beam's permanent load per m² of slope (cos α, not cos² α)
+    double CalcSpanA = 0.0;         // span along the beam axis, m
+    double CalcSpanB = 0.0;
+    double CalcSpanC = 0.0;
+    std::int32_t TotalLengthMm = 0;  // beam length along the axis, mm
+    double CosAngle = 0.0;
+    double CosAngle2 = 0.0;
+    double ConstLoadNorm = 0.0;      // permanent load per metre of beam, kgf/m
+    double TempLoadNorm = 0.0;       // live load per metre of beam, kgf/m
+    double ConstLoadDesign = 0.0;    // design permanent load per metre, kgf/m
+    double TempLoadDesign = 0.0;     // design live load per metre, kgf/m
+    double TotalLoadValue = 0.0;     // total normative area load, kgf/m²
+    double TotalLoadNorm = 0.0;      // total normative load per metre, kgf/m
+    double TotalLoadDesign = 0.0;    // total design load per metre, kgf/m
+    double MaxMoment = 0.0;          // largest absolute moment over all spans, kgf·m
+    double MaxShear = 0.0;           // largest absolute shear over all spans, kgf
+    double SupportZoneMoment = 0.0;  // 300 mm from the support of a single span, kgf·m
+    double SupportZoneShear = 0.0;   // at the same point, kgf
+    double Mv = 0.0;                 // service conditions
+    double Mt = 0.0;                 // temperature
+    double Md1 = 0.0;                // load duration, limit-state group 1
+    double Md2 = 0.0;                // load duration, limit-state group 2
+    double Ma = 0.0;                 // fire-retardant treatment
+    double Mo = 0.0;                 // weakened tension sections
+    double Mosb = 0.0;               // joints of the OSB-3 web
+    double GammaCC = 0.0;            // service-life reliability factor
+    double DeflectionRatio = 0.0;    // n of the limit deflection L/n
+    double VibExcitingLoad = 0.0;    // kgf/m²
+    double VibLongLoad = 0.0;        // kgf/m²
+    double VibFrequency = 0.0;       // n of the vibration limit formula
+    double VibLoadNorm = 0.0;        // line load of the vibration analysis, kgf/m
+    bool VibBByFormula = false;      // parameter b is computed per span (else fixed)
+    bool VibrationCheck = false;
+    bool PrincipalCheck = false;  // false only for a single span shorter than 1000 mm
+    std::vector<TSpan> Spans;     // A, B, C
+    std::int32_t SpanCount = 0;
+    // The diagrams of moment, shear and deflection along the beam, span by span in order.
+    std::vector<TDiagramPoint> Diagram;
+};
+
+}  // namespace balka

@@ -1,0 +1,165 @@
+#include "input/design_text.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "common/utf8.h"
+#include "input/coefficients.h"
+
+namespace balka {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Whether the reader would take the text otherwise than it stands: it drops blanks at the ends, reads a
+// leading double quote as the start of a quoted value and a ; or # at the start or after a blank as a
+// comment.
+bool NeedsQuotes(std::string_view value) {
+    if (value.empty()) {
+        return false;
+    }
+    if (IsBlank(value.front()) || IsBlank(value.back()) || value.front() == '"') {
+        return true;
+    }
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if ((value[i] == ';' || value[i] == '#') && (i == 0 || IsBlank(value[i - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Quoted(std::string_view value) {
+    std::string quoted = "\"";
+    for (const char c : value) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + '"';
+}
+
+int InRange(int value, int first, int last, const char* what) {
+    if (value < first || value > last) {
+        throw std::out_of_range(std::string("no design file holds ") + what + " " + std::to_string(value));
+    }
+    return value;
+}
+
+std::string LiveCategory(const TemporaryLoadChoice& choice) {
+    if (choice.Page == TemporaryLoadPage::Snow) {
+        const int regions = static_cast<int>(SnowRegionRows().size());
+        return "S" + std::to_string(
+                         InRange(static_cast<int>(choice.SnowRegion), 0, regions - 1, "snow region") + 1);
+    }
+    const int rows = static_cast<int>(LiveLoadRows().size());
+    return std::to_string(InRange(static_cast<int>(choice.LiveRow), 0, rows - 1, "live-load row") + 1);
+}
+
+class DesignWriter {
+public:
+    void Section(std::string_view name) {
+        if (!text_.empty()) {
+            text_ += '\n';
+        }
+        section_ = name;
+        text_.append("[").append(name).append("]\n");
+    }
+
+    void Key(std::string_view key, std::string_view value) {
+        Refuse(key, value);
+        text_.append(key).append(" =");
+        if (!value.empty()) {
+            text_.append(" ").append(NeedsQuotes(value) ? Quoted(value) : std::string(value));
+        }
+        text_ += '\n';
+    }
+
+    void Flag(std::string_view key, bool value) { Key(key, value ? "yes" : "no"); }
+
+    std::string Text() && { return std::move(text_); }
+
+private:
+    void Refuse(std::string_view key, std::string_view value) const {
+        const char* reason = nullptr;
+        if (!IsValidUtf8(value)) {
+            reason = "это не текст в кодировке UTF-8";
+        } else if (std::any_of(value.begin(), value.end(),
+                               [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+            reason = "в нем есть табуляция, перевод строки или другой управляющий символ";
+        }
+        if (reason != nullptr) {
+            throw DesignTextError("Значение «" + std::string(key) + "» раздела [" + section_ +
+                                  "] нельзя записать в файл расчета: " + reason + ".");
+        }
+    }
+
+    std::string text_;
+    std::string section_;
+};
+
+}  // namespace
+
+std::string DesignText(const FormState& form) {
+    DesignWriter out;
+    out.Section("scheme");
+    out.Key("spans", std::to_string(InRange(form.SpanCount, 1, 3, "number of spans")));
+    out.Flag("inclined", form.CBNaklon);
+    out.Key("span_a", form.LESpanA);
+    out.Key("span_b", form.LESpanB);
+    out.Key("span_c", form.LESpanC);
+    out.Key("angle", form.LEAngle);
+    out.Key("step", form.LEStep);
+
+    out.Section("loads");
+    out.Key("permanent", form.LEConstLoadValue);
+    out.Key("permanent_yf", form.LEConstLoadYf);
+    out.Key("live", form.LETempLoadValue);
+    out.Key("live_yf", form.LETempLoadYf);
+    out.Key("live_kd", form.LETempLoadKd);
+    out.Key("live_category", LiveCategory(form.FTemporaryLoad));
+
+    out.Section("options");
+    const int classes = static_cast<int>(kServiceClassItems.size());
+    out.Key("service_class",
+            std::to_string(InRange(form.CBKlasExpIndex, 0, classes - 1, "service class") + 1));
+    const int limits = static_cast<int>(kLimitDeflectionItems.size());
+    out.Key("deflection", kLimitDeflectionItems[static_cast<std::size_t>(
+                              InRange(form.CBPredProgibIndex, 0, limits - 1, "limit deflection"))]);
+    out.Flag("continuous_restraint", form.CBContinuousFixing);
+    out.Flag("point_restraint", form.CBPointFixing);
+    out.Key("restraint_spacing", form.LEFixingLength);
+    // The options of our own are written only when they are used, so that a design saved at start-up is
+    // the plain format.
+    if (form.CBLiveLoadPatterns) {
+        out.Flag("live_load_patterns", true);
+    }
+    if (form.CBPermanentOnSlope) {
+        out.Flag("permanent_on_slope", true);
+    }
+    if (!form.LEBottomFixingLength.empty()) {
+        out.Key("bottom_restraint_spacing", form.LEBottomFixingLength);
+    }
+
+    out.Section("section");
+    if (!form.CBBeamSet.empty()) {
+        out.Key("set", form.CBBeamSet);
+        out.Key("mark", form.CBBeamMarka);
+    }
+
+    const ProjectInfo& project = form.Project;
+    if (project != ProjectInfo{}) {
+        out.Section("project");
+        out.Key("object", project.Object);
+        out.Key("element", project.Element);
+        out.Key("designer", project.Designer);
+    }
+    return std::move(out).Text();
+}
+
+}  // namespace balka

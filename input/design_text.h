@@ -1,0 +1,32 @@
+#pragma once
+// The design file a state of the window is saved as: the text that FormFromDesignText reads back into the
+// same state.
+
+#include <stdexcept>
+#include <string>
+
+#include "input/form_state.h"
+
+namespace balka {
+
+// A text of the form that no design file can carry: one that is not UTF-8, or holds a line break or
+// another control character. The message is for the window's user and names the key.
+class DesignTextError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Every key of [scheme], [loads], [options] and [section], in this order, with the values as the reader
+// takes them back: the edit texts as they stand, flags yes/no, live_category 1-26 or S1-S8 for the row of
+// the live-load dialog's active page, service_class 1-4, deflection as its list item. [project] follows
+// only when one of its texts is given, so that the design of start-up has none. The set and mark are
+// left out when the form has none (an empty catalogue); reading then takes the catalogue's first. A value
+// the reader would otherwise change (blanks at an end, a double quote first, a ; or # first or after a
+// blank) is written in double quotes.
+//
+// The file holds the row of the active page only: the other page's row reads back as its first.
+// Throws DesignTextError for a text above, std::out_of_range for a number of spans or an index of a list
+// that no control can hold.
+std::string DesignText(const FormState& form);
+
+}  // namespace balka

@@ -1,0 +1,124 @@
+// Fuzzing the design-file reader: any bytes are read as a design file against a small catalogue; a file
+// it accepts is validated and, when valid, analysed, with either decimal separator. A refused file, a
+// refused value and an analysis refused for a value it cannot compute are normal outcomes; besides the
+// sanitizers' checks, every outcome must be one of those or a result whose values are all finite.
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "input/design_file.h"
+#include "input/ini_file.h"
+#include "input/run_analysis.h"
+#include "input/section_catalog.h"
+#include "input/validation.h"
+
+namespace balka {
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+// Two sets, the second with a section whose dimensions make no I-beam: the reader must take it all the
+// same, since the refusal of such a section belongs to the checks.
+constexpr std::string_view kCatalogue =
+    "[Общее]\nКоличество наборов=2\n"
+    "[Набор 1]\nКоличество=2\n"
+    "[Набор 1 Балка 1]\nМарка=Л400\nПолка=LVL\nСтенка=OSB-3\nСорт=1\nh=400\nb=90\nhf=45\nts=12\n"
+    "[Набор 1 Балка 2]\nМарка=Б240\nПолка=Древесина\nСтенка=OSB-3\nСорт=2\nh=240\nb=45\nhf=45\nts=9\n"
+    "[Набор 2]\nКоличество=1\n"
+    "[Набор 2 Балка 1]\nМарка=Н80\nПолка=Древесина\nСтенка=OSB-3\nСорт=1\nh=80\nb=45\nhf=45\nts=9\n";
+
+const SectionCatalog& Catalog() {
+    static const SectionCatalog catalog = ReadSectionCatalog(IniFile::Parse(std::string(kCatalogue)));
+    return catalog;
+}
+
+void CheckValidated(const FormState& form, const DesignInput& input) {
+    Require(input.SpanCount == form.SpanCount &&
+            input.Spans.size() == static_cast<std::size_t>(form.SpanCount));
+    std::int64_t total = 0;
+    for (const TSpan& span : input.Spans) {
+        Require(span.Length >= 1);
+        total += span.Length;
+    }
+    Require(total == input.TotalLengthMm);
+}
+
+// The numbers a validation pass reads and derives, and the span lengths.
+bool SameNumbers(const DesignInput& a, const DesignInput& b) {
+    constexpr double DesignInput::*kNumbers[] = {
+        &DesignInput::SpanA,           &DesignInput::SpanB,         &DesignInput::SpanC,
+        &DesignInput::Angle,           &DesignInput::Step,          &DesignInput::ConstLoadValue,
+        &DesignInput::ConstLoadYf,     &DesignInput::TempLoadValue, &DesignInput::TempLoadYf,
+        &DesignInput::TempLoadKd,      &DesignInput::FixingLength,  &DesignInput::CalcSpanA,
+        &DesignInput::CalcSpanB,       &DesignInput::CalcSpanC,     &DesignInput::CosAngle,
+        &DesignInput::TotalLoadDesign,
+    };
+    for (const auto number : kNumbers) {
+        if (a.*number != b.*number) {
+            return false;
+        }
+    }
+    return a.Spans == b.Spans && a.TotalLengthMm == b.TotalLengthMm;
+}
+
+std::optional<DesignInput> Validate(const FormState& form, char decimalSeparator) {
+    DesignInput input;
+    if (const std::optional<Refusal> refusal = RunValidationPass(form, decimalSeparator, input)) {
+        Require(refusal->Field.has_value() && !refusal->Message.empty());
+        return std::nullopt;
+    }
+    CheckValidated(form, input);
+    return input;
+}
+
+void Analyse(const FormState& form, char decimalSeparator) {
+    DesignInput analysed;
+    if (const std::optional<Refusal> refusal = RunAnalysis(form, decimalSeparator, analysed)) {
+        // The validation passed, so only a value the arithmetic could not carry may refuse it.
+        Require(!refusal->Field.has_value());
+        Require(refusal->Message.starts_with("Расчет невозможен: "));
+        return;
+    }
+    CheckValidated(form, analysed);
+    Require(!NonFiniteAnalysisValue(analysed).has_value());
+}
+
+}  // namespace
+
+}  // namespace balka
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace balka;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::optional<FormState> form;
+    try {
+        form = FormFromDesignText(text, "fuzz.ini", Catalog());
+    } catch (const DesignFileError&) {
+        return 0;  // a file the reader refuses with a message
+    }
+    Require(form->SpanCount >= 1 && form->SpanCount <= 3);
+    Require(FindChosenSection(Catalog(), form->CBBeamSet, form->CBBeamMarka) != nullptr);
+    const std::optional<DesignInput> withComma = Validate(*form, ',');
+    const std::optional<DesignInput> withPoint = Validate(*form, '.');
+    if (withComma) {
+        Analyse(*form, ',');
+    }
+    if (withPoint) {
+        // Both separators read a file only when none of its numbers is written with either; they then
+        // read the same numbers, and the analysis of the longest beam is too slow to repeat for nothing.
+        if (withComma) {
+            Require(SameNumbers(*withComma, *withPoint));
+        } else {
+            Analyse(*form, '.');
+        }
+    }
+    return 0;
+}

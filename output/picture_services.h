@@ -1,0 +1,34 @@
+#pragma once
+// What the report writers need from the graphics platform, behind an interface so that the core holds
+// no Qt: text measuring and canvases for the formula pictures, and the JPEG export of a picture
+// resource. It also holds the temporary names of the files the reports write, drawn from one engine for
+// the life of the services. The Qt implementation is TQtPictureServices (output/qt/); tests use
+// FakePictureServices (output/testing/).
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "output/formula_canvas.h"
+#include "output/temporary_names.h"
+
+namespace balka {
+
+class TPictureServices {
+public:
+    virtual ~TPictureServices() = default;
+    // Measures text in the fonts of the formula pictures.
+    virtual const frm::TTextMeasurer& FormulaTextMeasurer() const = 0;
+    // A white canvas of the given size (at least 1 x 1) whose text matches FormulaTextMeasurer.
+    virtual std::unique_ptr<frm::TCanvas> CreateFormulaCanvas(int width, int height) = 0;
+    // Writes the named picture resource ("1P", ..., "3N", "WOOD_SECTION", "LVL_SECTION") to `path` as a
+    // JPEG file. Throws TResourceError for an unknown name and TFileError when the file cannot be written.
+    virtual void SaveResourceAsJpeg(const std::string& resourceName, const std::filesystem::path& path) = 0;
+
+    TTemporaryNames& TemporaryNames() { return TemporaryNames_; }
+
+private:
+    TTemporaryNames TemporaryNames_;
+};
+
+}  // namespace balka

@@ -1,0 +1,142 @@
+// Chapter 3 of the check report, with the summary table, and the literature.
+
+#include <string>
+
+#include "design/summary_rows.h"
+#include "report/check/parts.h"
+#include "report/report_html.h"
+
+namespace balka {
+
+namespace {
+
+// The unit, acting value, limit, utilisation and verdict cells of a row.
+std::string ValueCells(const ReportDocument& d, const SummaryRow& row) {
+    const std::string utilisation = ValueCell(row.Utilisation ? UtilisationPercent(*row.Utilisation) : "-");
+    if (row.State == VerdictState::NotNeeded) {
+        return Cell(VerdictText(VerdictState::NotNeeded), std::string(kCentred) + " colspan=\"3\"") +
+               utilisation + ValueCell(VerdictText(VerdictState::Pass));
+    }
+    return ValueCell(row.Unit) + ValueCell(d.Number(row.Acting)) +
+           ValueCell(row.Limit ? d.Number(*row.Limit) : "-") + utilisation +
+           ValueCell(VerdictText(row.State));
+}
+
+// «Проверка по прогибам» (пролет A): the check as the summary table names it, with its span or section.
+std::string RowName(const SummaryRow& row) {
+    const std::string name = "«" + std::string(FullCheckName(row.Check)) + "»";
+    if (!HasPartLabel(row)) {
+        return name;
+    }
+    if (row.Check == SummaryCheck::BottomFlange) {
+        return name + " (опора " + std::to_string(row.Part + 1) + ")";
+    }
+    if (row.Check == SummaryCheck::PrincipalStress) {
+        return name + " (сечение " + std::to_string(row.Part + 1) + ")";
+    }
+    return name + " (пролет " + SpanLetter(row.Part) + ")";
+}
+
+// "временная нагрузка на пролете А": the arrangement of a row, when the live load was arranged.
+std::string PlaceOf(const CheckReportData& data, const SummaryRow& row) {
+    if (!row.Arrangement || *row.Arrangement >= data.Arrangements.size()) {
+        return {};
+    }
+    return "временная нагрузка " +
+           ArrangementPlace(data.Arrangements[*row.Arrangement].LiveSpans, data.Input.Spans.size());
+}
+
+// Which check governs, and which failed.
+void WriteGoverningAndFailed(ReportDocument& d, const CheckReportData& data) {
+    const std::vector<SummaryRow>& rows = data.Rows;
+    if (const std::optional<std::size_t> governing = GoverningRow(rows)) {
+        const std::string place = PlaceOf(data, rows[*governing]);
+        d.Append("Определяющая проверка: " + RowName(rows[*governing]) + ", использование " +
+                 UtilisationPercent(*rows[*governing].Utilisation) +
+                 (place.empty() ? std::string() : ", загружение: " + place) + ".<br>");
+    }
+    std::string failed;
+    for (const SummaryRow& row : rows) {
+        if (row.State == VerdictState::Fail) {
+            failed += (failed.empty() ? "" : ", ") + RowName(row);
+        }
+    }
+    if (!failed.empty()) {
+        d.Append("Не выполнены проверки: " + failed + ".<br>");
+    }
+}
+
+void WriteSummaryTable(ReportDocument& d, const CheckReportData& data) {
+    d.Append(kDataTableOpen);
+    d.Append("<thead><tr>" + Cell("Наименование проверки", std::string(kCentred) + " colspan=\"2\"") +
+             Cell("Ед. изм.", Width(kCentred, 60)) + Cell("Дейст. знач.", Width(kCentred, 60)) +
+             Cell("Пред. знач.", Width(kCentred, 60)) + Cell("Исп., %", Width(kCentred, 60)) +
+             Cell("Заключение", Width(kCentred, 120)) +
+             (data.Arrangements.empty() ? std::string() : Cell("Загружение", Width(kCentred, 70))) +
+             "</tr></thead>");
+    for (const SummaryRow& row : data.Rows) {
+        std::string html = "<tr>";
+        if (!HasPartLabel(row)) {
+            html += Cell(FullCheckName(row.Check), std::string(kLeft) + " colspan=\"2\"");
+        } else {
+            if (row.Part == 0) {
+                html += Cell(FullCheckName(row.Check),
+                             std::string(kLeft) + " rowspan=\"" + std::to_string(row.PartCount) + "\"");
+            }
+            const bool wideLabel = row.Check == SummaryCheck::Stability && row.Part == 0;
+            html += Cell(FullPartLabel(row), wideLabel ? Width(kCentred, 80) : std::string(kCentred));
+        }
+        if (row.Arrangement && *row.Arrangement < data.Arrangements.size()) {
+            html += ValueCells(d, row) +
+                    ValueCell(ArrangementShortPlace(data.Arrangements[*row.Arrangement].LiveSpans,
+                                                    data.Input.Spans.size()));
+            d.Append(html + "</tr>");
+            continue;
+        }
+        d.Append(html + ValueCells(d, row) + "</tr>");
+    }
+    d.Append("</table>");
+}
+
+void WriteLiterature(ReportDocument& d) {
+    d.Append("<h2 align=\"center\">Литература</h2>");
+    d.Append(kPlainTableOpen);
+    const char* const works[] = {
+        "СП 64.13330.2011 Деревянные конструкции. Актуализированная редакция СНиП II-25-80.",
+        "СП 20.13330.2011 Нагрузки и воздействия. Актуализированная редакция СНиП 2.01.07-85*.",
+        "\"Рекомендации по проектированию и применению двутавровых деревянных балок и стоек на основе "
+        "ориентированно-стружечной плиты OSB-3 для строительства и реконструкции малоэтажных зданий в "
+        "Российской "
+        "Федерации.\" НПО Экотехносервис, 2010 г.",
+        "ТУ 5366-002-40825173-2010 Балки перекрытий, покрытий и стойки стен деревянные двутавровые.",
+    };
+    const std::string top = " valign=\"top\"";
+    int number = 1;
+    for (const char* work : works) {
+        d.Append("<tr>" + Cell(std::to_string(number) + ".", number == 1 ? Width(top, 15) : top) +
+                 Cell(work) + "</tr>");
+        ++number;
+    }
+    d.Append("</table>");
+}
+
+}  // namespace
+
+void WriteConclusion(ReportDocument& d, const CheckReportData& data) {
+    const TCalculateSection& s = data.Section;
+    d.Chapter("Заключение");
+    d.Append(s.AllPassed
+                 ? "Прочность и жесткость балки обеспечена по всем проверкам, которые проводились в рамках "
+                   "расчета.<br>"
+                 : "Балка не проходит по одной или нескольким проверкам.<br>");
+    WriteGoverningAndFailed(d, data);
+    d.Append(s.WebStabilityNeeded
+                 ? "Остались невыполненными проверки на главные растягивающие напряжения в стенке и ее "
+                   "устойчивость.<br><br>"
+                 : "Осталась невыполненной проверка на главные растягивающие напряжения в стенке.<br><br>");
+    d.Append("Обобщенные данные по всем проверкам сведены в таблицу:<br><br>");
+    WriteSummaryTable(d, data);
+    WriteLiterature(d);
+}
+
+}  // namespace balka

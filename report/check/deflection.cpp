@@ -1,0 +1,143 @@
+// The deflection and vibration checks of the check report.
+
+#include <string>
+
+#include "report/check/parts.h"
+#include "report/report_html.h"
+
+namespace balka {
+
+namespace {
+
+// Factors of table Е.3 of SP 64 for c = (45.3 - 6.9·β)·γ, and the rigidity factor of clause 6.36.
+constexpr double kShearTermBase = 45.3;
+constexpr double kShearTermBeta = 6.9;
+constexpr double kRigidityFactor = 0.7;
+// g of the vibration limit, m/s².
+constexpr double kGravity = 9.8;
+
+const char* const kFullDeflectionSymbolic =
+    "f=$frac${f$sub${0}}{k}*$squarebrace${1+c*$squarebrace${$frac${h}{L}}$sup${2}}";
+
+void WriteShearTerm(ReportDocument& d, const TCalculateSection& s) {
+    d.Append(
+        "Коэффициент k = 1 для балок постоянного сечения по длине. Величина с определяется по табл.Е.3 [1]. "
+        "При ее "
+        "вычислении коэффициент &beta; = 1, так как балка постоянного сечения, а коэффициент &gamma; "
+        "вычисляется "
+        "согласно примечания к табл.Е.3 [1]. Вычислим коэффициенты &gamma; и с:<br><br>");
+    d.Formula("&gamma&=$frac${2*b*h$sub${п}}{t$sub${ст}*(h-h$sub${п})}=$frac${2*" + d.Number(s.Width) + "*" +
+              d.Number(s.FlangeHeight) + "}{" + d.Number(s.WebThickness) + "*(" + d.Number(s.Height) + "-" +
+              d.Number(s.FlangeHeight) + ")}=" + d.Number(s.ShearGamma));
+    d.Formula("c=(" + d.Number(kShearTermBase) + "-" + d.Number(kShearTermBeta) + "*&beta&)*&gamma&=(" +
+              d.Number(kShearTermBase) + "-" + d.Number(kShearTermBeta) + "*1)*" + d.Number(s.ShearGamma) +
+              "=" + d.Number(s.ShearCoefficient));
+}
+
+void WriteDeflectionOfSpan(ReportDocument& d, const CheckReportData& all, std::size_t i) {
+    const CheckReportData data = all.For(SummaryCheck::Deflection, i);
+    const TCalculateSection& s = data.Section;
+    const TCalculateSectionSpan& span = s.Spans[i];
+    const TSpan& result = data.Input.Spans[i];
+    const std::string ratio = d.Number(data.Input.DeflectionRatio);
+    WriteSpanHeading(d, data, i);
+    WriteArrangement(d, data, SummaryCheck::Deflection, i);
+    d.Append("Прогиб от деформаций изгиба f" + Index("0") +
+             " определен из решения дифференциального уравнения изогнутой оси, при этом согласно п.6.36 [1] "
+             "жесткость балки принята равной " +
+             d.Number(kRigidityFactor) + "EI" + Index("пр,п") + ".<br>");
+    d.Append("f" + Index("0") + " = " + d.Number(span.BendingDeflection) + " мм.<br><br>");
+    d.Append("Вычислим полное значение прогиба:<br><br>");
+    d.Formula(std::string(kFullDeflectionSymbolic) + "=$frac${" + d.Number(span.BendingDeflection) +
+              "}{1}*$squarebrace${1+" + d.Number(s.ShearCoefficient) + "*$squarebrace${$frac${" +
+              d.Number(s.Height) + "}{" + std::to_string(result.Length) +
+              "}}$sup${2}}=" + d.Number(span.Deflection) + " мм");
+    d.Append("Предельно-допустимый прогиб:<br><br>");
+    d.Formula("f$sub${пред}=$frac${L}{" + ratio + "}=$frac${$squarebrace${10$sup${3}}*" +
+              d.Number(result.Length / 1000.0) + "}{" + ratio + "}=" + d.Number(result.DeflectionLimit) +
+              " мм");
+    d.Append(
+        span.DeflectionPassed
+            ? "Расчетный прогиб меньше предельно-допустимого, значит жесткость балки достаточна.<br>"
+            : "Расчетный прогиб больше предельно-допустимого, значит жесткость балки не достаточна.<br>");
+    WriteUtilisation(d, data, SummaryCheck::Deflection, i);
+}
+
+void WriteVibrationLoads(ReportDocument& d, const DesignInput& in) {
+    d.Append(
+        "Проверка выполняется согласно раздела Е.2.2 [2]. Нагрузки, от которых определяется прогиб:<br><br>");
+    d.Append(kDataTableOpen);
+    d.Append("<tr>" + ValueCell("Наименование") + Cell("Обознач.", Width(kCentred, 80)) +
+             Cell("Ед. изм.", Width(kCentred, 80)) + Cell("Знач.", Width(kCentred, 80)) +
+             Cell("Примечание", Width(kCentred, 120)) + "</tr>");
+    const auto row = [&](const char* name, const std::string& symbol, double value, const char* note) {
+        d.Append("<tr>" + Cell(name, kLeft) + ValueCell(symbol) + ValueCell("кг/м&sup2;") +
+                 ValueCell(d.Number(value)) + ValueCell(note) + "</tr>");
+    };
+    row("Постоянная", "q" + Index("п"), in.ConstLoadValue, "&nbsp;");
+    row("Временная (возбуждающая колебания)", "q" + Index("в"), in.VibExcitingLoad, "по табл.Е.2 [2]");
+    row("Временная (длительная часть)", "q" + Index("в,1"), in.VibLongLoad, "по табл.Е.2 [2]");
+    d.Append("</table><br>");
+    d.Append(
+        "Значение прогиба определяется аналогично тому, как это делалось при проверке по прогибам.<br><br>");
+}
+
+void WriteVibrationOfSpan(ReportDocument& d, const CheckReportData& data, std::size_t i) {
+    const DesignInput& in = data.Input;
+    const TCalculateSectionSpan& span = data.Section.Spans[i];
+    const TSpan& result = in.Spans[i];
+    const std::string exciting = d.Number(in.VibExcitingLoad);
+    const std::string longTerm = d.Number(in.VibLongLoad);
+    const std::string permanent = d.Number(in.ConstLoadValue);
+    WriteSpanHeading(d, data, i);
+    d.Append("Расчетный прогиб f = " + d.Number(span.VibDeflection) + " мм.<br><br>");
+    if (in.VibBByFormula) {
+        d.Append("Вычислим параметр b из табл.Е.2 [2]:<br><br>");
+        d.Formula("b=125*$root${$frac${Q}{&alpha&*p$sub${в}*s*L}}{2}=125*$root${$frac${80}{1*" + exciting +
+                  "*" + d.Number(in.Step) + "*" + d.Number(result.Length / 1000.0) +
+                  "}}{2}=" + d.Number(result.VibB));
+    }
+    d.Append("Предельно-допустимый прогиб:<br><br>");
+    d.Formula(
+        "f$sub${пред}=$frac${g*(q$sub${в}+q$sub${в,1}+q$sub${п})}{30*n$sup${2}*(b*q$sub${в}+q$sub${в,1}+q$"
+        "sub${п})}="
+        "$frac${$squarebrace${10$sup${3}}*" +
+        d.Number(kGravity) + "*(" + exciting + "+" + longTerm + "+" + permanent + ")}{30*" +
+        d.Number(in.VibFrequency) + "$sup${2}*(" + d.Number(result.VibB) + "*" + exciting + "+" + longTerm +
+        "+" + permanent + ")}=" + d.Number(result.VibDeflectionLimit) + " мм");
+    d.Append(
+        span.VibrationPassed
+            ? "Расчетный прогиб меньше предельно-допустимого, значит балка по зыбкости проходит.<br>"
+            : "Расчетный прогиб больше предельно-допустимого, значит балка по зыбкости не проходит.<br>");
+    WriteUtilisation(d, data, SummaryCheck::Vibration, i);
+}
+
+}  // namespace
+
+void WriteDeflectionCheck(ReportDocument& d, const CheckReportData& data) {
+    d.Section("Проверка по прогибам");
+    d.Append("Значение прогиба будем определять по формуле 55 [1]:<br><br>");
+    d.Formula(kFullDeflectionSymbolic);
+    WriteShearTerm(d, data.Section);
+    for (std::size_t i = 0; i < data.Section.Spans.size(); ++i) {
+        WriteDeflectionOfSpan(d, data, i);
+    }
+}
+
+void WriteVibrationCheck(ReportDocument& d, const CheckReportData& data) {
+    d.Section("Проверка по зыбкости");
+    if (!data.Input.VibrationCheck) {
+        d.Append(
+            "Проверка производится согласно раздела Е.2.2 [2]. Категория, к которой относится заданная "
+            "временная "
+            "нагрузка, отсутствует в таблице Е.2 [2], значит проверку по зыбкости выполнять не "
+            "требуется.<br>");
+        return;
+    }
+    WriteVibrationLoads(d, data.Input);
+    for (std::size_t i = 0; i < data.Section.Spans.size(); ++i) {
+        WriteVibrationOfSpan(d, data, i);
+    }
+}
+
+}  // namespace balka

@@ -1,0 +1,169 @@
+// Chapter 1 of the check report: the input data.
+
+#include <array>
+#include <string>
+
+#include "output/html_text.h"
+#include "output/picture_services.h"
+#include "report/check/parts.h"
+#include "report/check_report.h"
+#include "report/report_html.h"
+
+namespace balka {
+
+namespace {
+
+double EnteredSpan(const DesignInput& input, std::size_t span) {
+    const std::array<double, 3> spans{input.SpanA, input.SpanB, input.SpanC};
+    return spans.at(span);
+}
+
+void WriteScheme(ReportDocument& d, const CheckReportData& data) {
+    const DesignInput& in = data.Input;
+    d.Section("Схема балки");
+    // The picture is the scheme of the checked beam, whatever the window happened to show last.
+    const std::string scheme = SchemeResourceName(data.Form.SpanCount, data.Form.CBNaklon);
+    d.Services().SaveResourceAsJpeg(scheme, d.ReportFolder() / kSchemePictureName);
+    d.Append("<img src=\"" + std::string(kSchemePictureName) + "\" alt=\"Схема балки\"><br><br>");
+    for (std::size_t i = 0; i < in.Spans.size(); ++i) {
+        d.Append("Пролет " + std::string(SpanLetter(i)) + ": " + d.Number(EnteredSpan(in, i)) + " м.<br>");
+    }
+    if (data.Form.CBNaklon) {
+        d.Append("Угол наклона: " + d.Number(in.Angle) + "&deg;.<br>");
+    }
+    d.Append("Шаг балок: " + d.Number(in.Step) + " м.<br>");
+}
+
+void WriteLoads(ReportDocument& d, const CheckReportData& data) {
+    const DesignInput& in = data.Input;
+    d.Section("Нагрузки");
+    const std::string head = Width(kCentred, 80);
+    d.Append(kDataTableOpen);
+    d.Append("<tr>" + ValueCell("Наименование") + Cell("q" + Index("н1") + ", кг/м2", head) +
+             Cell("q" + Index("н2") + ", кг/м", head) + Cell("&gamma;" + Index("f"), head) +
+             Cell("k" + Index("d"), head) + Cell("q" + Index("р") + ", кг/м", head) + "</tr>");
+    d.Append("<tr>" + ValueCell("Постоянная") + ValueCell(d.Number(in.ConstLoadValue)) +
+             ValueCell(d.Number(in.ConstLoadNorm)) + ValueCell(d.Number(in.ConstLoadYf)) + ValueCell("1") +
+             ValueCell(d.Number(in.ConstLoadDesign)) + "</tr>");
+    d.Append("<tr>" + ValueCell("Временная") + ValueCell(d.Number(in.TempLoadValue)) +
+             ValueCell(d.Number(in.TempLoadNorm)) + ValueCell(d.Number(in.TempLoadYf)) +
+             ValueCell(d.Number(in.TempLoadKd)) + ValueCell(d.Number(in.TempLoadDesign)) + "</tr>");
+    d.Append("<tr>" + ValueCell("ИТОГО") + ValueCell(d.Number(in.TotalLoadValue)) +
+             ValueCell(d.Number(in.TotalLoadNorm)) + ValueCell("&nbsp;") + ValueCell("&nbsp;") +
+             ValueCell(d.Number(in.TotalLoadDesign)) + "</tr>");
+    d.Append("</table><br>");
+
+    const std::array<std::array<std::string, 2>, 5> symbols{{
+        {"q" + Index("н1"), "нормативное значение нагрузки по площади;"},
+        {"q" + Index("н2"), "нормативное значение нагрузки по длине балки (q" + Index("н1") +
+                                " &middot; s, где s - шаг балок);"},
+        {"&gamma;" + Index("f"), "коэффициент надежности по нагрузке;"},
+        {"k" + Index("d"), "доля длительно-действующей части нагрузки;"},
+        {"q" + Index("р"), "расчетное значение нагрузки по длине балки (q" + Index("н2") +
+                               " &middot; &gamma;" + Index("f") + ")."},
+    }};
+    d.Append(kPlainTableOpen);
+    // The symbol column is narrower than a symbol with its index, which must not break onto two lines.
+    const std::string noWrap = " nowrap";
+    bool first = true;
+    for (const auto& [symbol, text] : symbols) {
+        d.Append("<tr>" + Cell(symbol, first ? Width({}, 20) + noWrap : noWrap) + Cell("-") + Cell(text) +
+                 "</tr>");
+        first = false;
+    }
+    d.Append("</table>");
+}
+
+void WriteInclinedScheme(ReportDocument& d, const CheckReportData& data) {
+    const DesignInput& in = data.Input;
+    d.Section("Приведение наклонной схемы к горизонтальной");
+    d.Append("<b>Пролеты.</b><br>");
+    static constexpr std::array<const char*, 3> kCyrillicLetters{"А", "В", "С"};
+    for (std::size_t i = 0; i < in.Spans.size(); ++i) {
+        d.Append("L" + Index(kCyrillicLetters.at(i)) + " = " + SpanLetter(i) + " / cos " +
+                 d.Number(in.Angle) + " = " + d.Number(EnteredSpan(in, i)) + " / " + d.Number(in.CosAngle) +
+                 " = " + d.Number(in.Spans[i].Length / 1000.0) + " м.<br>");
+    }
+    d.Append("<b>Нагрузка.</b><br>");
+    if (in.PermanentOnSlope) {
+        // The permanent load is per m² of the slope: only its part normal to the axis is taken off.
+        const double permanent = in.ConstLoadDesign * in.CosAngle;
+        const double live = in.TempLoadDesign * in.CosAngle2;
+        d.Append("Постоянная нагрузка задана на 1 м² ската.<br>");
+        d.Append("q = q" + Index("пост") + " &bull; cos " + d.Number(in.Angle) + " + q" + Index("вр") +
+                 " &bull; cos&sup2; " + d.Number(in.Angle) + " = " + d.Number(in.ConstLoadDesign) +
+                 " &bull; " + d.Number(in.CosAngle) + " + " + d.Number(in.TempLoadDesign) + " &bull; " +
+                 d.Number(in.CosAngle2) + " = " + d.Number(permanent + live) + " кг/м.<br>");
+        return;
+    }
+    d.Append("q = q &bull; cos&sup2; " + d.Number(in.Angle) + " = " + d.Number(in.TotalLoadDesign) +
+             " &bull; " + d.Number(in.CosAngle2) + " = " + d.Number(in.TotalLoadDesign * in.CosAngle2) +
+             " кг/м.<br>");
+}
+
+void WriteSectionParameters(ReportDocument& d, const CheckReportData& data) {
+    const TCalculateSection& s = data.Section;
+    d.Section("Параметры сечения");
+    d.Append(kDataTableOpen);
+    d.Append("<tr>" + ValueCell("Наименование") + Cell("Обозн.", Width(kCentred, 70)) +
+             Cell("Ед. изм.", Width(kCentred, 70)) + Cell("Значение", Width(kCentred, 120)) + "</tr>");
+    const auto textRow = [&](const char* name, const std::string& value) {
+        d.Append("<tr>" + Cell(name) + Cell("&nbsp;") + Cell("&nbsp;") + ValueCell(value) + "</tr>");
+    };
+    const auto sizeRow = [&](const char* name, const std::string& symbol, double value) {
+        d.Append("<tr>" + Cell(name) + ValueCell(symbol) + ValueCell("мм") + ValueCell(d.Number(value)) +
+                 "</tr>");
+    };
+    textRow("Марка сечения", HtmlText(s.MarkName));
+    textRow("Материал полок", HtmlText(s.FlangeMaterial) + ", сорт " + HtmlText(s.FlangeGrade));
+    textRow("Материал стенки", HtmlText(s.WebMaterial));
+    sizeRow("Высота сечения", "h", s.Height);
+    sizeRow("Ширина сечения", "b", s.Width);
+    sizeRow("Высота полки", "h" + Index("п"), s.FlangeHeight);
+    sizeRow("Толщина стенки", "t" + Index("ст"), s.WebThickness);
+    d.Append("</table>");
+}
+
+void WriteOther(ReportDocument& d, const CheckReportData& data) {
+    const FormState& form = data.Form;
+    d.Section("Прочее");
+    const int serviceClass = form.CBKlasExpIndex;
+    d.Append("Класс условий эксплуатации - " +
+             (serviceClass >= 0 && serviceClass <= 3 ? std::to_string(serviceClass + 1) : std::string()) +
+             " (по табл.Г.2 [1]).<br>");
+    if (form.CBContinuousFixing) {
+        d.Append("Сжатый пояс балки имеет сплошное раскрепление из плоскости.<br>");
+    } else if (form.CBPointFixing) {
+        d.Append("Сжатый пояс балки раскреплен из плоскости. Расстояние между точками раскрепления l" +
+                 Index("p") + " = " + d.Number(data.Input.FixingLength) + " м.<br>");
+    } else {
+        d.Append("Сжатый пояс балки не имеет пролетного раскрепления из плоскости.<br>");
+    }
+    if (data.Input.BottomFixingLength && data.Input.Spans.size() >= 2) {
+        d.Append(
+            "Нижний пояс балки на промежуточных опорах раскреплен из плоскости. Расстояние между точками "
+            "раскрепления l" +
+            Index("p") + " = " + d.Number(*data.Input.BottomFixingLength) + " м.<br>");
+    }
+    WriteArrangementList(d, data);
+}
+
+}  // namespace
+
+const char* SpanLetter(std::size_t span) {
+    static constexpr std::array<const char*, 3> kLetters{"A", "B", "C"};
+    return kLetters.at(span);
+}
+
+void WriteInputData(ReportDocument& document, const CheckReportData& data) {
+    document.Chapter("Исходные данные");
+    WriteScheme(document, data);
+    WriteLoads(document, data);
+    if (data.Form.CBNaklon) {
+        WriteInclinedScheme(document, data);
+    }
+    WriteSectionParameters(document, data);
+    WriteOther(document, data);
+}
+
+}  // namespace balka

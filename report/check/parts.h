@@ -1,0 +1,69 @@
+#pragma once
+// The parts of the check report, each appended to the document in the order of the report.
+
+#include <cstddef>
+#include <vector>
+
+#include "design/load_arrangements.h"
+#include "design/section_result.h"
+#include "design/summary_rows.h"
+#include "input/design_input.h"
+#include "input/form_state.h"
+#include "report/report_document.h"
+
+namespace balka {
+
+struct CheckReportData {
+    const FormState& Form;
+    const DesignInput& Input;  // with the live load on every span
+    const TCalculateSection& Section;
+    const std::vector<SummaryRow>& Rows;  // SummaryRows of the section, or the governing rows below
+    // With the live load arranged unfavourably, every arrangement checked (the first on every span);
+    // empty otherwise.
+    const std::vector<LoadArrangement>& Arrangements;
+
+    // The data of the arrangement that governs the row of the check and part, for the part of the
+    // report that shows that row; this data itself without arrangements.
+    CheckReportData For(SummaryCheck check, std::size_t part = 0) const;
+};
+
+// Chapter 1: the scheme, the loads, an inclined beam brought to the horizontal, the section, the rest.
+void WriteInputData(ReportDocument& document, const CheckReportData& data);
+// Chapter 2 up to its checks: internal forces, material values, section properties.
+void WriteSectionValues(ReportDocument& document, const CheckReportData& data);
+// Chapter 2's nine checks, in the order of the report.
+void WriteTensionCheck(ReportDocument& document, const CheckReportData& data);
+void WriteStabilityCheck(ReportDocument& document, const CheckReportData& data);
+// Only when the restraint spacing of the bottom flange over the supports is given.
+void WriteBottomFlangeCheck(ReportDocument& document, const CheckReportData& data);
+void WriteWebShearCheck(ReportDocument& document, const CheckReportData& data);
+void WriteWebBendingCheck(ReportDocument& document, const CheckReportData& data);
+void WriteGlueCheck(ReportDocument& document, const CheckReportData& data);
+void WriteDeflectionCheck(ReportDocument& document, const CheckReportData& data);
+void WriteVibrationCheck(ReportDocument& document, const CheckReportData& data);
+void WriteWebStabilityCheck(ReportDocument& document, const CheckReportData& data);
+void WritePrincipalStressCheck(ReportDocument& document, const CheckReportData& data);
+// Chapter 3 with the summary table, and the literature.
+void WriteConclusion(ReportDocument& document, const CheckReportData& data);
+
+// "Определяющее загружение: временная нагрузка на пролетах А и С.<br><br>" under the heading of a check
+// (or of its part) whose numbers come from an arrangement of the live load; nothing without arrangements.
+void WriteArrangement(ReportDocument& document, const CheckReportData& data, SummaryCheck check,
+                      std::size_t part = 0);
+// Chapter 1's list of the arrangements of the live load, when there are any.
+void WriteArrangementList(ReportDocument& document, const CheckReportData& data);
+
+// "Использование 154 %<br>" after a check's verdict sentence, for a check that has a utilisation.
+void WriteUtilisation(ReportDocument& document, const CheckReportData& data, SummaryCheck check,
+                      std::size_t part = 0);
+
+// "<b>Пролет A.</b><br><br>" before the part of a span, when the beam has more than one span.
+void WriteSpanHeading(ReportDocument& document, const CheckReportData& data, std::size_t span);
+
+// "<", ">" or "=" between an acting value and its limit, compared exactly.
+const char* ComparisonSign(double acting, double limit);
+
+// Latin letter of a span: "A", "B", "C".
+const char* SpanLetter(std::size_t span);
+
+}  // namespace balka

@@ -1,0 +1,176 @@
+// The out-of-plane stability checks of the check report: the compressed flange span by span, and the
+// bottom flange over each intermediate support when its restraint spacing is given.
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "design/section_calculation.h"
+#include "report/check/parts.h"
+#include "report/report_html.h"
+
+namespace balka {
+
+namespace {
+
+// Coefficient of the flange width in the slenderness λ = l_p / (0.29 · b).
+constexpr double kGyrationFactor = 0.29;
+// Formula 7 holds up to this slenderness, formula 8 above it.
+constexpr double kSlendernessFormulaLimit = 70.0;
+
+void WriteRestraintDistance(ReportDocument& d, const CheckReportData& data, std::size_t i) {
+    const TCalculateSectionSpan& span = data.Section.Spans[i];
+    const std::int32_t spanMm = data.Input.Spans[i].Length;
+    if (data.Form.CBPointFixing) {
+        // Whole millimetres, rounded, kept as a double so that no spacing can overflow an integer.
+        const double fixingMm = std::floor(data.Input.FixingLength * 1000.0 + 0.5);
+        if (spanMm < fixingMm) {
+            d.Append("Так как длина пролета (" + d.Number(spanMm / 1000.0) +
+                     " м) меньше заданного расстояния между точками раскрепления сжатого пояса (" +
+                     d.Number(data.Input.FixingLength) +
+                     " м), то в качестве расчетного расстояния между точками раскрепления принимаем длину "
+                     "пролета, l" +
+                     Index("p") + " = " + d.Number(span.RestraintSpacing) + " м.<br><br>");
+        }
+        return;
+    }
+    d.Append(
+        "Балка не имеет пролетного раскрепления сжатого пояса. Закреплены только опорные сечения, значит l" +
+        Index("p") + " = " + d.Number(span.RestraintSpacing) + " м.<br><br>");
+}
+
+void WriteBucklingFactor(ReportDocument& d, double slenderness, double coefA, double coefBigA,
+                         double factor) {
+    d.Append("Определим коэффициент продольного изгиба &phi;" + Index("y") + " по п.6.3 [1]. ");
+    if (slenderness <= kSlendernessFormulaLimit) {
+        d.Append("Так как &lambda;" + Index("y") + " &lt; 70, коэффициент &phi;" + Index("y") +
+                 " вычислим по формуле 7 [1]:<br><br>");
+        d.Formula("&phi&$sub${y}=1-a*$squarebrace${$frac${&lambda&$sub${y}}{100}}$sup${2}=1-" +
+                  d.Number(coefA) + "*$squarebrace${$frac${" + d.Number(slenderness) +
+                  "}{100}}$sup${2}=" + d.Number(factor));
+    } else {
+        d.Append("Так как &lambda;" + Index("y") + " > 70, коэффициент &phi;" + Index("y") +
+                 " вычислим по формуле 8 [1]:<br><br>");
+        d.Formula("&phi&$sub${y}=$frac${A}{&lambda&$subsup${y}{2}}=$frac${" + d.Number(coefBigA) + "}{" +
+                  d.Number(slenderness) + "$sup${2}}=" + d.Number(factor));
+    }
+}
+
+// Condition 27: whether the flange, held at points lp apart, needs the stability check.
+void WriteStabilityNeedCondition(ReportDocument& d, const TCalculateSection& s, double lp) {
+    d.Append(
+        "Проверим условие 27 [1], чтобы выяснить нужен ли расчет устойчивости плоской формы "
+        "деформирования:<br><br>");
+    d.Formula("l$sub${p}$me$7$sp${2}b;$sp${50}l$sub${p}=" + d.Number(lp) +
+              " м;$sp${50}7$sp${2}b=$squarebrace${10$sup${-3}}*7*" + d.Number(s.Width) + "=" +
+              d.Number(s.Width * 0.007) + " м");
+}
+
+void WriteSlenderness(ReportDocument& d, const TCalculateSection& s, double lp, double slenderness) {
+    d.Append("Вычислим гибкость сжатого пояса из плоскости балки:<br><br>");
+    d.Formula("&lambda&$sub${y}=$frac${l$sub${p}}{" + d.Number(kGyrationFactor) +
+              "*b}=$frac${$squarebrace${10$sup${3}}*" + d.Number(lp) + "}{" + d.Number(kGyrationFactor) +
+              "*" + d.Number(s.Width) + "}=" + d.Number(slenderness));
+}
+
+void WriteSpan(ReportDocument& d, const CheckReportData& all, std::size_t i) {
+    const CheckReportData data = all.For(SummaryCheck::Stability, i);
+    const TCalculateSection& s = data.Section;
+    const TCalculateSectionSpan& span = s.Spans[i];
+    WriteSpanHeading(d, data, i);
+    WriteArrangement(d, data, SummaryCheck::Stability, i);
+    WriteRestraintDistance(d, data, i);
+    WriteStabilityNeedCondition(d, s, span.RestraintSpacing);
+    if (!span.StabilityNeeded) {
+        d.Append("Условие не выполняется, значит проверка устойчивости не требуется.<br>");
+        return;
+    }
+    d.Append("Условие выполняется, значит проверка устойчивости необходима.<br><br>");
+    WriteSlenderness(d, s, span.RestraintSpacing, span.Slenderness);
+    WriteBucklingFactor(d, span.Slenderness, span.CoefA, span.CoefBigA, span.BucklingFactor);
+    d.Append("Проверим устойчивость сжатого пояса из плоскости:<br><br>");
+    // This R carries the Latin c.
+    d.Formula("$frac${M$sub${max}}{&phi&$sub${y}*W$sub${пр,п}}=$frac${$squarebrace${10$sup${4}}*" +
+              d.Number(data.Input.Spans[i].MaxMoment) + "}{" + d.Number(span.BucklingFactor) + "*" +
+              d.Number(s.SectionModulus) + "}=" + d.Number(span.StabilityStress) + " МПа" +
+              ComparisonSign(span.StabilityStress, s.Rc) + "R$sub${c}=" + d.Number(s.Rc) + " МПа");
+    d.Append(
+        span.StabilityPassed
+            ? "Условие выполняется, значит устойчивость плоской формы деформирования обеспечена.<br>"
+            : "Условие не выполняется, значит устойчивость плоской формы деформирования не обеспечена.<br>");
+    WriteUtilisation(d, data, SummaryCheck::Stability, i);
+}
+
+void WriteSupport(ReportDocument& d, const CheckReportData& all, std::size_t i) {
+    const CheckReportData data = all.For(SummaryCheck::BottomFlange, i);
+    const TCalculateSection& s = data.Section;
+    const TBottomFlangeRecord& record = s.BottomFlange[i];
+    d.Append(std::string(i == 0 ? "" : "<br>") + "<b>Опора " + std::to_string(record.Support) +
+             ".</b><br><br>");
+    WriteArrangement(d, data, SummaryCheck::BottomFlange, i);
+    d.Append("Изгибающий момент на опоре M" + Index("оп") + " = " + d.Number(record.Moment) +
+             " кгм.<br><br>");
+    WriteStabilityNeedCondition(d, s, record.RestraintSpacing);
+    if (!record.StabilityNeeded) {
+        d.Append("Условие не выполняется, значит проверка устойчивости не требуется.<br>");
+        return;
+    }
+    d.Append("Условие выполняется, значит проверка устойчивости необходима.<br><br>");
+    WriteSlenderness(d, s, record.RestraintSpacing, record.Slenderness);
+    const BucklingConstants constants = BucklingConstantsOf(s.FlangeMaterial);
+    WriteBucklingFactor(d, record.Slenderness, constants.CoefA, constants.CoefBigA, record.BucklingFactor);
+    d.Append("Проверим устойчивость сжатого нижнего пояса из плоскости:<br><br>");
+    // This R carries the Latin c.
+    d.Formula("$frac${M$sub${оп}}{&phi&$sub${y}*W$sub${пр,п}}=$frac${$squarebrace${10$sup${4}}*" +
+              d.Number(record.Moment) + "}{" + d.Number(record.BucklingFactor) + "*" +
+              d.Number(s.SectionModulus) + "}=" + d.Number(record.StabilityStress) + " МПа" +
+              ComparisonSign(record.StabilityStress, s.Rc) + "R$sub${c}=" + d.Number(s.Rc) + " МПа");
+    d.Append(record.StabilityPassed
+                 ? "Условие выполняется, значит устойчивость сжатого нижнего пояса на опоре обеспечена.<br>"
+                 : "Условие не выполняется, значит устойчивость сжатого нижнего пояса на опоре не "
+                   "обеспечена.<br>");
+    WriteUtilisation(d, data, SummaryCheck::BottomFlange, i);
+}
+
+}  // namespace
+
+void WriteSpanHeading(ReportDocument& d, const CheckReportData& data, std::size_t span) {
+    if (data.Input.Spans.size() < 2) {
+        return;
+    }
+    d.Append(std::string(span == 0 ? "" : "<br>") + "<b>Пролет " + SpanLetter(span) + ".</b><br><br>");
+}
+
+void WriteStabilityCheck(ReportDocument& d, const CheckReportData& data) {
+    d.Section("Проверка устойчивости плоской формы деформирования");
+    if (data.Form.CBContinuousFixing) {
+        d.Append(
+            "Так как сжатый пояс балки имеет сплошное раскрепление из плоскости, устойчивость плоской формы "
+            "деформирования обеспечена.<br>");
+        return;
+    }
+    d.Append("Проверка устойчивости из плоскости выполняется по условию 28 [1]:<br><br>");
+    d.Formula("$frac${M$sub${max}}{&phi&$sub${y}*W$sub${пр,п}}$le$R$sub${с}");
+    for (std::size_t i = 0; i < data.Section.Spans.size(); ++i) {
+        WriteSpan(d, data, i);
+    }
+}
+
+void WriteBottomFlangeCheck(ReportDocument& d, const CheckReportData& data) {
+    if (data.Section.BottomFlange.empty()) {
+        return;
+    }
+    d.Section("Проверка устойчивости сжатого нижнего пояса на промежуточных опорах");
+    d.Append(
+        "Над промежуточными опорами нижний пояс балки сжат опорным моментом и раскреплен из плоскости только "
+        "в "
+        "точках, расстояние между которыми l" +
+        Index("p") + " = " + d.Number(*data.Input.BottomFixingLength) +
+        " м. Проверка устойчивости из плоскости выполняется по условию 28 [1]:<br><br>");
+    d.Formula("$frac${M$sub${оп}}{&phi&$sub${y}*W$sub${пр,п}}$le$R$sub${с}");
+    for (std::size_t i = 0; i < data.Section.BottomFlange.size(); ++i) {
+        WriteSupport(d, data, i);
+    }
+}
+
+}  // namespace balka

@@ -1,0 +1,46 @@
+#pragma once
+// The full check report of "Проверка": the input data, the internal forces, the material values and the
+// section properties, every check with its formulas and verdict, the conclusion with the summary table,
+// and the literature, as one HTML text.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/load_arrangements.h"
+#include "design/section_result.h"
+#include "input/design_input.h"
+#include "input/form_state.h"
+
+namespace balka {
+
+class TPictureServices;
+
+// The name of the scheme picture in the report folder.
+inline constexpr const char* kSchemePictureName = "scheme.jpg";
+
+struct CheckReport {
+    std::string Document;               // the HTML text
+    std::vector<std::string> Formulas;  // markup of the formula pictures: Formulas[k - 1] is f<k>.bmp
+    // The same report for print (its PDF): a whole document of the same head, title block and content,
+    // without the frame that holds the content to the width of the data tables in a browser; the page
+    // gives the width there.
+    std::string PrintDocument;
+};
+
+// Writes the scheme picture (the resource of the scheme of form) and the formula pictures f1.bmp, f2.bmp,
+// ... into reportFolder and returns the report document, which shows them by their bare names.
+// formulaCounter is the number of the next picture: set to 1 before the first formula, one above the
+// last picture's number afterwards. section must be calculated for input (CalculateSection). The title
+// block (TitleBlockHtml), when given, opens the body. Throws TFileError naming a picture that cannot be
+// written. With the arrangements of the live load (the first being section and input, on every span), each
+// check shows the arrangement that governs it.
+CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& section,
+                             const DesignInput& input, char decimalSeparator,
+                             const std::filesystem::path& reportFolder, int& formulaCounter,
+                             TPictureServices& services,
+                             const std::vector<LoadArrangement>& arrangements = {},
+                             std::string_view titleBlock = {});
+
+}  // namespace balka

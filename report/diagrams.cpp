@@ -1,0 +1,406 @@
+#include "report/diagrams.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "common/number_format.h"
+#include "common/utf8.h"
+#include "design/section_calculation.h"
+#include "output/bmp_file.h"
+#include "output/file_writing.h"
+#include "output/picture_services.h"
+
+namespace balka {
+
+namespace {
+
+using frm::TCanvas;
+using frm::TFontKind;
+using frm::TPoint;
+
+// The beam scheme above the diagram: the axis, the supports under it, the span letters above it.
+constexpr int kAxisY = 22;
+constexpr int kSupportHeight = 8;
+constexpr int kSupportHalfWidth = 5;
+constexpr int kDiagramTop = 38;
+// Room for the values written above and below the drawn area, and at the sides.
+constexpr int kLabelHeight = 18;
+constexpr int kSideMargin = 34;
+constexpr int kHatchStep = 6;
+// Values of a hundredth or less are written as 0, as in the forces table of the report.
+constexpr double kZeroThreshold = 0.01;
+
+struct Rect {
+    int Left, Top, Right, Bottom;
+    bool Overlaps(const Rect& other) const {
+        return Left < other.Right && other.Left < Right && Top < other.Bottom && other.Top < Bottom;
+    }
+};
+
+class Layout {
+public:
+    Layout(const TDiagram& diagram, TDiagramSize size) : D(diagram), Size(size) {
+        const double length = diagram.Supports.empty() ? 0.0 : diagram.Supports.back();
+        XScale = length > 0 ? (Size.Width - 2.0 * kSideMargin) / length : 0.0;
+        double down = 0.0;
+        double up = 0.0;
+        for (const std::vector<double>* values : {&diagram.Value, &diagram.Lower}) {
+            for (const double v : *values) {
+                const double drawn = diagram.PositiveDown ? v : -v;  // positive: below the zero line
+                down = std::max(down, drawn);
+                up = std::max(up, -drawn);
+            }
+        }
+        // A value is written just beyond the curve's end on its side, so the drawing keeps a label's room
+        // above and below.
+        const int top = kDiagramTop + kLabelHeight + 2;
+        const int plotHeight = std::max(1, Size.Height - top - kLabelHeight - 2);
+        const double extent = up + down;
+        YScale = extent > 0 ? plotHeight / extent : 0.0;
+        ZeroY = extent > 0 ? top + static_cast<int>(std::lround(up * YScale)) : top + plotHeight / 2;
+    }
+
+    int PixelX(double x) const { return kSideMargin + static_cast<int>(std::lround(x * XScale)); }
+    double BeamX(int pixel) const { return XScale > 0 ? (pixel - kSideMargin) / XScale : 0.0; }
+    // Below the zero line for a value drawn downward.
+    int PixelY(double value) const {
+        const double drawn = D.PositiveDown ? value : -value;
+        return ZeroY + static_cast<int>(std::lround(drawn * YScale));
+    }
+    int ZeroLine() const { return ZeroY; }
+
+private:
+    const TDiagram& D;
+    TDiagramSize Size;
+    double XScale = 0.0;
+    double YScale = 0.0;
+    int ZeroY = 0;
+};
+
+void DrawScheme(const TDiagram& d, const Layout& layout, const frm::TTextMeasurer& measurer,
+                TCanvas& canvas) {
+    if (d.Supports.size() < 2) {
+        return;
+    }
+    const int left = layout.PixelX(d.Supports.front());
+    const int right = layout.PixelX(d.Supports.back());
+    canvas.DrawLine(left, kAxisY, right, kAxisY);
+    canvas.DrawLine(left, kAxisY + 1, right, kAxisY + 1);  // the beam drawn a little heavier than the rest
+    for (const double support : d.Supports) {
+        const int x = layout.PixelX(support);
+        const std::array<TPoint, 4> triangle{{{x, kAxisY + 1},
+                                              {x - kSupportHalfWidth, kAxisY + 1 + kSupportHeight},
+                                              {x + kSupportHalfWidth, kAxisY + 1 + kSupportHeight},
+                                              {x, kAxisY + 1}}};
+        canvas.DrawPolyline(triangle);
+    }
+    static constexpr std::array<const char16_t*, 3> kLetters{u"A", u"B", u"C"};
+    for (std::size_t span = 0; span + 1 < d.Supports.size() && span < kLetters.size(); ++span) {
+        const int middle = (layout.PixelX(d.Supports[span]) + layout.PixelX(d.Supports[span + 1])) / 2;
+        const frm::TTextExtent extent = measurer.MeasureText(kLetters[span], TFontKind::Text);
+        canvas.DrawText(kLetters[span], TFontKind::Text, middle - extent.Width / 2 - extent.Offset, 0);
+    }
+}
+
+// The value of one curve of the diagram where a hatch line stands: on the span that holds the x.
+double ValueAt(const TDiagram& d, const std::vector<double>& values, double x) {
+    for (std::size_t i = 1; i < d.X.size(); ++i) {
+        if (d.Span[i] == d.Span[i - 1] && x >= d.X[i - 1] && x <= d.X[i]) {
+            const double width = d.X[i] - d.X[i - 1];
+            const double t = width > 0 ? (x - d.X[i - 1]) / width : 0.0;
+            return values[i - 1] + t * (values[i] - values[i - 1]);
+        }
+    }
+    return 0.0;
+}
+
+void DrawOutline(const TDiagram& d, const std::vector<double>& values, const Layout& layout,
+                 TCanvas& canvas) {
+    const int zero = layout.ZeroLine();
+    std::vector<TPoint> outline;
+    outline.reserve(d.X.size() + 2);
+    outline.push_back({layout.PixelX(d.X.front()), zero});
+    for (std::size_t i = 0; i < d.X.size(); ++i) {
+        outline.push_back({layout.PixelX(d.X[i]), layout.PixelY(values[i])});
+    }
+    outline.push_back({layout.PixelX(d.X.back()), zero});
+    canvas.DrawPolyline(outline);
+}
+
+void DrawCurve(const TDiagram& d, const Layout& layout, TCanvas& canvas) {
+    if (d.X.empty()) {
+        return;
+    }
+    const int zero = layout.ZeroLine();
+    const int left = layout.PixelX(d.X.front());
+    const int right = layout.PixelX(d.X.back());
+    canvas.DrawLine(left, zero, right, zero);
+    DrawOutline(d, d.Value, layout, canvas);
+    if (!d.Lower.empty()) {
+        DrawOutline(d, d.Lower, layout, canvas);
+    }
+    // Hatching: vertical lines from the zero line to the curve; for an envelope, over all it covers.
+    for (int x = left + kHatchStep; x < right; x += kHatchStep) {
+        const double beamX = layout.BeamX(x);
+        const int y = layout.PixelY(ValueAt(d, d.Value, beamX));
+        if (d.Lower.empty()) {
+            if (std::abs(y - zero) > 1) {
+                canvas.DrawLine(x, zero, x, y);
+            }
+            continue;
+        }
+        const int other = layout.PixelY(ValueAt(d, d.Lower, beamX));
+        const int top = std::min({y, other, zero});
+        const int bottom = std::max({y, other, zero});
+        if (bottom - top > 1) {
+            canvas.DrawLine(x, top, x, bottom);
+        }
+    }
+}
+
+// Indices of the points whose values are written: both ends of every span (not for the deflections,
+// nothing at a support), and a span's largest and smallest value inside it where the diagram turns
+// there. At a support between spans, one value when both sides agree.
+std::vector<std::size_t> LabelledPoints(const TDiagram& d, const std::vector<double>& value) {
+    const bool ends = d.Kind != DiagramKind::Deflection;
+    std::vector<std::size_t> labelled;
+    std::size_t first = 0;
+    while (first < d.X.size()) {
+        std::size_t last = first;
+        while (last + 1 < d.X.size() && d.Span[last + 1] == d.Span[first]) {
+            ++last;
+        }
+        const bool sameAsLeft =
+            !labelled.empty() && d.X[labelled.back()] == d.X[first] &&
+            std::fabs(value[labelled.back()] - value[first]) <= 1e-9 * std::max(1.0, std::fabs(value[first]));
+        if (ends && !sameAsLeft) {
+            labelled.push_back(first);
+        }
+        std::size_t highest = first;
+        std::size_t lowest = first;
+        for (std::size_t i = first + 1; i < last; ++i) {
+            highest = value[i] > value[highest] ? i : highest;
+            lowest = value[i] < value[lowest] ? i : lowest;
+        }
+        const double tolerance = 1e-6 * std::max({1.0, std::fabs(value[first]), std::fabs(value[last])});
+        if (highest != first && value[highest] > std::max(value[first], value[last]) + tolerance) {
+            labelled.push_back(highest);
+        }
+        if (lowest != first && value[lowest] < std::min(value[first], value[last]) - tolerance) {
+            labelled.push_back(lowest);
+        }
+        if (ends) {
+            labelled.push_back(last);
+        }
+        first = last + 1;
+    }
+    return labelled;
+}
+
+void DrawValues(const TDiagram& d, const std::vector<double>& value, const Layout& layout, TDiagramSize size,
+                const frm::TTextMeasurer& measurer, TCanvas& canvas, std::vector<Rect>& placed) {
+    for (const std::size_t i : LabelledPoints(d, value)) {
+        // An envelope's smaller value where both curves meet is written once, by the larger.
+        if (&value == &d.Lower &&
+            std::fabs(d.Lower[i] - d.Value[i]) <= 1e-9 * std::max(1.0, std::fabs(d.Value[i]))) {
+            continue;
+        }
+        const std::u16string text =
+            Utf8ToUtf16(FormatNumberThreshold(value[i], kZeroThreshold, d.DecimalSeparator));
+        const frm::TTextExtent extent = measurer.MeasureText(text, TFontKind::Text);
+        const int x = layout.PixelX(d.X[i]);
+        // A value at a support between spans stands on the side of its span.
+        const bool spanStart =
+            i + 1 < d.X.size() && d.Span[i + 1] == d.Span[i] && (i == 0 || d.Span[i - 1] != d.Span[i]);
+        const bool spanEnd =
+            i > 0 && d.Span[i - 1] == d.Span[i] && (i + 1 == d.X.size() || d.Span[i + 1] != d.Span[i]);
+        int left = x - extent.Width / 2;
+        if (spanStart && i > 0) {
+            left = x + 2;
+        } else if (spanEnd && i + 1 < d.X.size()) {
+            left = x - extent.Width - 2;
+        }
+        left = std::clamp(left, 1, std::max(1, size.Width - extent.Width - 1));
+        const int y = layout.PixelY(value[i]);
+        const bool below = y > layout.ZeroLine() || (y == layout.ZeroLine() && !d.PositiveDown);
+        int top = below ? y + 2 : y - kLabelHeight - 1;
+        Rect box{left, top, left + extent.Width, top + kLabelHeight};
+        // Away from the curve, one line at a time, until it stands clear of the values already written.
+        for (int tries = 0; tries < 3 && std::any_of(placed.begin(), placed.end(),
+                                                     [&](const Rect& r) { return r.Overlaps(box); });
+             ++tries) {
+            top += below ? kLabelHeight : -kLabelHeight;
+            box = {left, top, left + extent.Width, top + kLabelHeight};
+        }
+        if (top < kDiagramTop || top + kLabelHeight > size.Height + 1) {
+            continue;  // no room left for it
+        }
+        placed.push_back(box);
+        canvas.DrawText(text, TFontKind::Text, left - extent.Offset, top);
+    }
+}
+
+// The value of a curve at x on the given span, between the span's own points.
+double SpanValueAt(const TDiagram& d, std::size_t span, double x) {
+    std::size_t previous = d.X.size();
+    for (std::size_t i = 0; i < d.X.size(); ++i) {
+        if (d.Span[i] != span) {
+            continue;
+        }
+        if (d.X[i] == x) {
+            return d.Value[i];
+        }
+        if (d.X[i] > x) {
+            if (previous == d.X.size()) {
+                return d.Value[i];
+            }
+            const double t = (x - d.X[previous]) / (d.X[i] - d.X[previous]);
+            return d.Value[previous] + t * (d.Value[i] - d.Value[previous]);
+        }
+        previous = i;
+    }
+    return previous == d.X.size() ? 0.0 : d.Value[previous];
+}
+
+}  // namespace
+
+TDiagram DiagramOf(DiagramKind kind, const DesignInput& input, const TCalculateSection& section,
+                   char decimalSeparator) {
+    TDiagram d;
+    d.Kind = kind;
+    d.PositiveDown = kind != DiagramKind::Shear;
+    d.DecimalSeparator = decimalSeparator;
+    d.X.reserve(input.Diagram.size());
+    d.Value.reserve(input.Diagram.size());
+    for (const TDiagramPoint& point : input.Diagram) {
+        d.X.push_back(point.X);
+        d.Span.push_back(point.Span);
+        switch (kind) {
+            case DiagramKind::Moment:
+                d.Value.push_back(point.Moment);
+                break;
+            case DiagramKind::Shear:
+                d.Value.push_back(point.Shear);
+                break;
+            case DiagramKind::Deflection:
+                d.Value.push_back(BendingDeflection(section, point.UnitDeflection));
+                break;
+        }
+    }
+    double start = 0.0;
+    d.Supports.push_back(start);
+    for (const TSpan& span : input.Spans) {
+        start += span.Length;
+        d.Supports.push_back(start);
+    }
+    return d;
+}
+
+TDiagram EnvelopeOf(DiagramKind kind, const std::vector<LoadArrangement>& arrangements,
+                    char decimalSeparator) {
+    std::vector<TDiagram> curves;
+    for (const LoadArrangement& arrangement : arrangements) {
+        curves.push_back(DiagramOf(kind, arrangement.Input, arrangement.Section, decimalSeparator));
+    }
+    TDiagram envelope;
+    if (curves.empty()) {
+        return envelope;
+    }
+    envelope.Kind = kind;
+    envelope.PositiveDown = curves.front().PositiveDown;
+    envelope.DecimalSeparator = decimalSeparator;
+    envelope.Supports = curves.front().Supports;
+    // Every point of every curve, span by span.
+    std::vector<std::pair<std::size_t, double>> points;
+    for (const TDiagram& curve : curves) {
+        for (std::size_t i = 0; i < curve.X.size(); ++i) {
+            points.emplace_back(curve.Span[i], curve.X[i]);
+        }
+    }
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    for (const auto& [span, x] : points) {
+        double largest = 0.0;
+        double smallest = 0.0;
+        for (std::size_t k = 0; k < curves.size(); ++k) {
+            const double value = SpanValueAt(curves[k], span, x);
+            largest = k == 0 ? value : std::max(largest, value);
+            smallest = k == 0 ? value : std::min(smallest, value);
+        }
+        envelope.X.push_back(x);
+        envelope.Span.push_back(span);
+        envelope.Value.push_back(largest);
+        envelope.Lower.push_back(smallest);
+    }
+    return envelope;
+}
+
+std::vector<TCaptionedDiagram> CheckDiagrams(const DesignInput& input, const TCalculateSection& section,
+                                             const std::vector<LoadArrangement>& arrangements,
+                                             const std::vector<SummaryRow>& rows, char decimalSeparator) {
+    std::vector<TCaptionedDiagram> diagrams;
+    if (arrangements.empty()) {
+        for (const DiagramKind kind : {DiagramKind::Moment, DiagramKind::Shear, DiagramKind::Deflection}) {
+            diagrams.push_back({DiagramOf(kind, input, section, decimalSeparator), DiagramCaption(kind)});
+        }
+        return diagrams;
+    }
+    diagrams.push_back({EnvelopeOf(DiagramKind::Moment, arrangements, decimalSeparator),
+                        "Огибающая эпюра изгибающих моментов M, кгм (расчетная нагрузка, все загружения)"});
+    diagrams.push_back({EnvelopeOf(DiagramKind::Shear, arrangements, decimalSeparator),
+                        "Огибающая эпюра поперечных сил Q, кг (расчетная нагрузка, все загружения)"});
+    // The elastic line of the deflection row worked hardest.
+    std::size_t governing = 0;
+    std::optional<double> largest;
+    for (const SummaryRow& row : rows) {
+        if (row.Check == SummaryCheck::Deflection && row.Utilisation && row.Arrangement &&
+            (!largest || (*row.Utilisation > *largest && !IsUtilisationTie(*row.Utilisation, *largest)))) {
+            largest = row.Utilisation;
+            governing = *row.Arrangement;
+        }
+    }
+    const LoadArrangement& arrangement = arrangements.at(governing);
+    diagrams.push_back(
+        {DiagramOf(DiagramKind::Deflection, arrangement.Input, arrangement.Section, decimalSeparator),
+         DiagramCaption(DiagramKind::Deflection) + ", временная нагрузка " +
+             ArrangementPlace(arrangement.LiveSpans, input.Spans.size())});
+    return diagrams;
+}
+
+std::string DiagramCaption(DiagramKind kind) {
+    switch (kind) {
+        case DiagramKind::Moment:
+            return "Эпюра изгибающих моментов M, кгм (расчетная нагрузка)";
+        case DiagramKind::Shear:
+            return "Эпюра поперечных сил Q, кг (расчетная нагрузка)";
+        case DiagramKind::Deflection:
+            return "Прогибы от изгиба f"
+                   "\u2080"
+                   ", мм (нагрузка проверки по прогибам)";
+    }
+    return {};
+}
+
+void DrawDiagram(const TDiagram& diagram, TDiagramSize size, const frm::TTextMeasurer& measurer,
+                 TCanvas& canvas) {
+    const Layout layout(diagram, size);
+    DrawScheme(diagram, layout, measurer, canvas);
+    DrawCurve(diagram, layout, canvas);
+    std::vector<Rect> placed;
+    DrawValues(diagram, diagram.Value, layout, size, measurer, canvas, placed);
+    if (!diagram.Lower.empty()) {
+        DrawValues(diagram, diagram.Lower, layout, size, measurer, canvas, placed);
+    }
+}
+
+void SaveDiagramPicture(const TDiagram& diagram, TDiagramSize size, const std::filesystem::path& path,
+                        TPictureServices& services) {
+    const std::unique_ptr<TCanvas> canvas = services.CreateFormulaCanvas(size.Width, size.Height);
+    DrawDiagram(diagram, size, services.FormulaTextMeasurer(), *canvas);
+    WriteFileReplacing(path, EncodeGreyBmp(canvas->Crop(size.Width, size.Height)), services.TemporaryNames());
+}
+
+}  // namespace balka

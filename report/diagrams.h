@@ -1,0 +1,83 @@
+#pragma once
+// The diagrams of a checked beam as pictures: bending moment and shear force of the design load, and the
+// elastic line under the load of the deflection check. A diagram is laid out against the typesetter's
+// canvas (output/formula_canvas.h) like a formula: the core decides every line and text, the canvas of
+// the platform draws them.
+//
+// Engineering conventions: under the beam scheme (its axis, a support symbol at every support and the
+// span letters) the diagram stands on its zero line; moments are drawn on the tension side (sagging
+// below the line), shears positive above, deflections downward positive below; the area is hatched with
+// vertical lines; the value at every support and at every span's extreme is written at its place.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "design/load_arrangements.h"
+#include "design/section_result.h"
+#include "design/summary_rows.h"
+#include "input/design_input.h"
+#include "output/formula_canvas.h"
+
+namespace balka {
+
+class TPictureServices;
+
+enum class DiagramKind { Moment, Shear, Deflection };
+
+// The values of one diagram and how to draw them.
+struct TDiagram {
+    DiagramKind Kind = DiagramKind::Moment;
+    std::vector<double> X;          // mm from the left end, ascending (a support between spans appears twice)
+    std::vector<double> Value;      // kgf·m, kgf or mm; the largest at each point for an envelope
+    std::vector<double> Lower;      // an envelope's smallest value at each point; empty for one curve
+    std::vector<std::size_t> Span;  // the span of each point
+    std::vector<double> Supports;   // mm, the beam's ends included
+    bool PositiveDown = true;       // positive values below the zero line
+    char DecimalSeparator = ',';
+};
+
+// The diagram of a kind for a section checked on input (its deflections need the section's rigidity).
+TDiagram DiagramOf(DiagramKind kind, const DesignInput& input, const TCalculateSection& section,
+                   char decimalSeparator);
+
+// The envelope of the moments or shears over the arrangements of the live load: at every point of any
+// arrangement's diagram, the largest value in Value and the smallest in Lower, each arrangement read
+// between its own points along the span.
+TDiagram EnvelopeOf(DiagramKind kind, const std::vector<LoadArrangement>& arrangements,
+                    char decimalSeparator);
+
+// "Эпюра изгибающих моментов M, кгм" and its kin.
+std::string DiagramCaption(DiagramKind kind);
+
+struct TCaptionedDiagram {
+    TDiagram Diagram;
+    std::string Caption;
+};
+
+// The moment, shear and deflection diagrams of a check with their captions. With the arrangements of the
+// live load (rows being their governing summary rows): the envelopes of the moments and shears, and the
+// elastic line of the arrangement that governs the deflection check.
+std::vector<TCaptionedDiagram> CheckDiagrams(const DesignInput& input, const TCalculateSection& section,
+                                             const std::vector<LoadArrangement>& arrangements,
+                                             const std::vector<SummaryRow>& rows, char decimalSeparator);
+
+struct TDiagramSize {
+    int Width = 690;
+    int Height = 190;
+};
+
+inline constexpr TDiagramSize kReportDiagramSize{690, 190};
+inline constexpr TDiagramSize kWindowDiagramSize{440, 130};
+
+// Draws the diagram on a white canvas of the given size.
+void DrawDiagram(const TDiagram& diagram, TDiagramSize size, const frm::TTextMeasurer& measurer,
+                 frm::TCanvas& canvas);
+
+// Draws the diagram and writes it as a grey BMP picture, replacing the file. Throws TFileError naming
+// the path.
+void SaveDiagramPicture(const TDiagram& diagram, TDiagramSize size, const std::filesystem::path& path,
+                        TPictureServices& services);
+
+}  // namespace balka

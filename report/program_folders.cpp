@@ -1,0 +1,80 @@
+#include "report/program_folders.h"
+
+#include <random>
+#include <string>
+#include <system_error>
+
+#include "input/section_catalog.h"
+#include "report/report_commands.h"
+
+namespace balka {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCatalogFileName = "sortament.ini";
+constexpr const char* kCatalogTableName = "sortament.html";
+
+bool Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+}  // namespace
+
+ProgramFolders ProgramFolderLayout(const fs::path& appFolder) {
+    return {CatalogIniPath(appFolder), ReportFolder(appFolder), CatalogTablePath(appFolder), false};
+}
+
+ProgramFolders ResolveProgramFolders(const ProgramPlaces& places, const FolderWritable& writable) {
+    ProgramFolders folders = ProgramFolderLayout(places.ExecutableFolder);
+    const fs::path userReports = ReportFolder(places.UserDataFolder);
+    const fs::path userTable = places.UserDataFolder / kCatalogTableName;
+    if (Exists(folders.Catalog)) {
+        if (!writable(folders.ReportFolder)) {
+            folders.ReportFolder = userReports;
+            folders.ReportFolderMoved = true;
+        }
+        if (!writable(folders.CatalogTable.parent_path())) {
+            folders.CatalogTable = userTable;
+        }
+        return folders;
+    }
+    const fs::path userCatalog = places.UserDataFolder / kCatalogFileName;
+    folders.Catalog = Exists(userCatalog) ? userCatalog : places.InstalledDataFolder / kCatalogFileName;
+    folders.ReportFolder = userReports;
+    folders.CatalogTable = userTable;
+    return folders;
+}
+
+fs::path InstalledDataFolder(const fs::path& executableFolder) {
+    return (executableFolder / BALKA_DATA_FROM_BIN).lexically_normal();
+}
+
+bool FolderCanBeWritten(const fs::path& folder) {
+    std::error_code error;
+    fs::path existing = fs::absolute(folder, error);
+    if (error) {
+        return false;
+    }
+    while (!Exists(existing)) {
+        if (existing == existing.parent_path()) {
+            return false;
+        }
+        existing = existing.parent_path();
+    }
+    if (!fs::is_directory(existing, error)) {
+        return false;
+    }
+    std::random_device random;
+    const fs::path probe =
+        existing / (".balka-write-test-" + std::to_string(random()) + std::to_string(random()));
+    if (!fs::create_directory(probe, error)) {
+        return false;
+    }
+    fs::remove(probe, error);
+    return true;
+}
+
+}  // namespace balka

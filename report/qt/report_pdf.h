@@ -1,0 +1,27 @@
+#pragma once
+// The full check report as an A4 PDF, as the window's "Сохранить отчет в PDF…" and balka-cli's --pdf write
+// it. The pages hold the report's print document (the title block and the report without its browser frame)
+// in Liberation Serif for "Times New Roman", embedded, as real text; the formulas are drawn as vectors by
+// the formula typesetter with the fonts and layout of their pictures; the scheme and the diagrams are the
+// report folder's pictures. Pages: margins of 20 mm (10 mm on the right), the project's object and element
+// in the header when given, "стр. N из M" in the footer. A heading and the line introducing a picture or a
+// table stay on the page of what follows them, the header rows of the data tables repeat on every page of
+// the table, and no picture or formula is split.
+
+#include <filesystem>
+#include <string>
+
+#include "report/report_export.h"
+
+namespace balka {
+
+// Writes the PDF of the report into file, replacing it in one step, so that a failure leaves no half file.
+// Reads the pictures from the report folder while holding its lock, and only while the folder still holds
+// this report (THeldReport). Needs a QGuiApplication. Throws TFileError naming file when the report is no
+// longer there or the file cannot be written.
+void SaveReportPdf(const PrintableReport& report, const std::filesystem::path& file);
+
+// The bytes of that PDF; target names the file for the messages.
+std::string ReportPdf(const PrintableReport& report, const std::filesystem::path& target);
+
+}  // namespace balka

@@ -1,0 +1,119 @@
+#include "report/selection_report.h"
+
+#include <array>
+#include <charconv>
+#include <functional>
+#include <utility>
+
+#include "common/number_format.h"
+#include "design/summary_rows.h"
+#include "output/html_text.h"
+#include "report/report_html.h"
+
+namespace balka {
+
+namespace {
+
+constexpr std::string_view kLinkPrefix = "#section-";
+
+std::string ColourAttribute(const std::string& colour) {
+    return " bgcolor=\"" + colour + "\"";
+}
+
+// The four verdicts of a section row: strength, stability, deflection, vibration.
+std::array<bool, 4> ColumnVerdicts(const SelectionRow& s) {
+    return {s.StrengthPassed, s.StabilityPassed, s.DeflectionPassed, s.VibrationPassed};
+}
+
+std::string Emphasised(std::string text, bool bold) {
+    return bold ? "<b>" + text + "</b>" : text;
+}
+
+}  // namespace
+
+void WriteSelectionReportDocument(const std::vector<SelectionRow>& sections, const VerdictColours& colours,
+                                  char decimalSeparator, std::string_view titleBlock,
+                                  const std::function<void(std::string_view)>& write) {
+    // Pieces of about this size: small enough to stay in the processor's cache, large enough that each
+    // write costs nothing beside them.
+    constexpr std::size_t kPieceSize = 1 << 18;
+    const std::string pass = ColourAttribute(colours.Pass);
+    const std::string fail = ColourAttribute(colours.Fail);
+    const std::string passCell = "<td align=\"center\"" + pass + ">&nbsp;</td>";
+    const std::string failCell = "<td align=\"center\"" + fail + ">&nbsp;</td>";
+    const std::optional<std::size_t> lightest = LightestPassing(sections);
+    const std::string_view style =
+        "<style type=\"text/css\">TABLE {border-collapse:collapse; border:1px solid black;}"
+        "TD {border:1px solid black;}</style>";
+    std::string html = HtmlDocumentStart("Проверка сечений сортамента", style, titleBlock);
+    html.reserve(html.size() + kPieceSize + 4096);
+    html +=
+        "<table style=\"font-size:10px Tahoma\" align=\"center\" border=\"1\" cellspacing=\"0\" "
+        "cellpadding=\"1\" "
+        "width=\"100%\">";
+    html += "<thead><tr><td align=\"center\">Марка</td>";
+    for (const char* header :
+         {"Прочн.", "Устойч.<br>балки", "Прогиб", "Зыбк.", "Масса,<br>кг/м", "Исп., %"}) {
+        html += "<td width=\"60\" align=\"center\">" + std::string(header) + "</td>";
+    }
+    html += "</tr></thead>";
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (html.size() >= kPieceSize) {
+            write(html);
+            html.clear();
+        }
+        const SelectionRow& s = sections[i];
+        const bool bold = lightest == i;
+        if (i == 0 || s.SetName != sections[i - 1].SetName) {
+            html += "<tr><td align=\"center\" colspan=\"7\">";
+            html += HtmlText(s.SetName);
+            html += "</td></tr>";
+        }
+        html += "<tr><td align=\"center\"><a href=\"";
+        html += kLinkPrefix;
+        html += std::to_string(i);
+        html += "\">";
+        html += Emphasised(HtmlText(s.MarkName), bold);
+        html += "</a></td>";
+        if (!s.Fault.empty()) {
+            // A row the program cannot judge says why instead of showing its verdicts.
+            html += "<td colspan=\"6\" align=\"center\"" + fail + ">не проверено: " + HtmlText(s.Fault) +
+                    "</td></tr>";
+            continue;
+        }
+        for (bool passed : ColumnVerdicts(s)) {
+            html += passed ? passCell : failCell;
+        }
+        html += "<td align=\"center\">";
+        html += Emphasised(s.MassPerMetre ? FormatNumber(*s.MassPerMetre, decimalSeparator) : "-", bold);
+        html += "</td><td align=\"center\">";
+        html += Emphasised(s.Utilisation ? UtilisationPercent(*s.Utilisation) : "-", bold);
+        html += "</td></tr>";
+    }
+    html += "</table>";
+    if (lightest) {
+        const SelectionRow& s = sections[*lightest];
+        html += "<p align=\"center\">Самое легкое сечение, проходящее все выполненные проверки: <b>" +
+                HtmlText(s.MarkName) + "</b> (" + HtmlText(s.SetName) + "), " +
+                FormatNumber(*s.MassPerMetre, decimalSeparator) + " кг/м.</p>";
+    } else if (!sections.empty()) {
+        html += "<p align=\"center\">Ни одно сечение сортамента не проходит все выполненные проверки.</p>";
+    }
+    EndHtmlDocument(html);
+    write(html);
+}
+
+std::optional<std::size_t> SelectionRowOfLink(std::string_view link) {
+    if (!link.starts_with(kLinkPrefix)) {
+        return std::nullopt;
+    }
+    const std::string_view digits = link.substr(kLinkPrefix.size());
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
+        return std::nullopt;
+    }
+    return index;
+}
+
+}  // namespace balka

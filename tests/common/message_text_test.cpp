@@ -1,0 +1,34 @@
+#include "common/message_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace balka {
+
+namespace {
+
+TEST(QuotedText, ControlBytesAndBrokenUtf8AreShownAndLongTextIsCut) {
+    const struct {
+        std::string Text;
+        std::size_t Limit;
+        std::string Shown;
+    } cases[] = {
+        {"span_a", 80, "span_a"},
+        {"Набор 1", 80, "Набор 1"},
+        {"\x1B[31mred", 80, "\\x1B[31mred"},
+        {"a\tb\r\x7F", 80, "a\\x09b\\x0D\\x7F"},
+        {"\xD0", 80, "\\xD0"},                 // a character cut short
+        {"\xEF\xBF\xBD", 80, "\xEF\xBF\xBD"},  // U+FFFD written as itself
+        {"абвгд", 3, "абв…"},
+        {std::string(1000000, 'x'), 5, "xxxxx…"},
+        {"abc", 3, "abc"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QuotedText(c.Text, c.Limit), c.Shown) << c.Text.substr(0, 20);
+    }
+}
+
+}  // namespace
+
+}  // namespace balka

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "input/design_file.h"
+#include "tests/input/catalog_fixtures.h"
+#include "tests/support/temp_folder.h"
+
+namespace balka {
+
+namespace {
+
+FormState Parse(std::string_view text) {
+    return FormFromDesignText(text, "design.ini", SmallCatalog());
+}
+
+TEST(DesignFile, EmptyFileIsTheStartUpState) {
+    EXPECT_EQ(Parse(""), StartupFormState(SmallCatalog()));
+    EXPECT_EQ(Parse("; nothing but a comment\n# and another\n\n"), StartupFormState(SmallCatalog()));
+    // Without a catalogue there is no set or mark to start from.
+    EXPECT_EQ(FormFromDesignText("", "design.ini", SectionCatalog{}), StartupFormState(SectionCatalog{}));
+}
+
+TEST(DesignFile, EveryKeyReachesItsControl) {
+    const FormState form = Parse(
+        "[scheme]\n"
+        "spans = 3\n"
+        "inclined = yes\n"
+        "span_a = 5,5\n"
+        "span_b = 4\n"
+        "span_c = 1e0\n"
+        "angle = 30\n"
+        "step = 0.6\n"
+        "[loads]\n"
+        "permanent = 120\n"
+        "permanent_yf = 1.2\n"
+        "live = 400\n"
+        "live_yf = 1.3\n"
+        "live_kd = 0.5\n"
+        "live_category = 9\n"
+        "[options]\n"
+        "service_class = 3\n"
+        "deflection = L/300\n"
+        "continuous_restraint = false\n"
+        "point_restraint = 1\n"
+        "restraint_spacing = 0.9\n"
+        "permanent_on_slope = yes\n"
+        "bottom_restraint_spacing = 1,5\n"
+        "[section]\n"
+        "set = Набор 1\n"
+        "mark = Б240\n"
+        "[project]\n"
+        "object = Жилой дом, ул. Лесная, 5\n"
+        "element = Балка перекрытия Б-1\n"
+        "designer = Иванов И. И.\n");
+    FormState expected = StartupFormState(SmallCatalog());
+    expected.SpanCount = 3;
+    expected.CBNaklon = true;
+    expected.LESpanA = "5,5";  // texts stay as typed: the validation reads them
+    expected.LESpanB = "4";
+    expected.LESpanC = "1e0";
+    expected.LEAngle = "30";
+    expected.LEStep = "0.6";
+    expected.LEConstLoadValue = "120";
+    expected.LEConstLoadYf = "1.2";
+    expected.LETempLoadValue = "400";
+    expected.LETempLoadYf = "1.3";
+    expected.LETempLoadKd = "0.5";
+    expected.FTemporaryLoad.LiveRow = 8;
+    expected.CBKlasExpIndex = 2;
+    expected.CBPredProgibIndex = 3;
+    expected.CBContinuousFixing = false;
+    expected.CBPointFixing = true;
+    expected.LEFixingLength = "0.9";
+    expected.CBPermanentOnSlope = true;
+    expected.LEBottomFixingLength = "1,5";
+    expected.CBBeamSet = "Набор 1";
+    expected.CBBeamMarka = "Б240";
+    expected.Project = {"Жилой дом, ул. Лесная, 5", "Балка перекрытия Б-1", "Иванов И. И."};
+    EXPECT_EQ(form, expected);
+}
+
+TEST(DesignFile, ChoicesAndFlags) {
+    struct Case {
+        const char* Text;
+        std::function<bool(const FormState&)> Holds;
+    };
+    const Case cases[] = {
+        {"[loads]\nlive_category = S3\n",
+         [](const FormState& f) {
+             return f.FTemporaryLoad.Page == TemporaryLoadPage::Snow && f.FTemporaryLoad.SnowRegion == 2;
+         }},
+        {"[loads]\nlive_category = 26\n",
+         [](const FormState& f) {
+             return f.FTemporaryLoad.Page == TemporaryLoadPage::Live && f.FTemporaryLoad.LiveRow == 25;
+         }},
+        {"[options]\ndeflection = L/150\n", [](const FormState& f) { return f.CBPredProgibIndex == 0; }},
+        {"[options]\nservice_class = 1\n", [](const FormState& f) { return f.CBKlasExpIndex == 0; }},
+        {"[scheme]\ninclined = TRUE\n", [](const FormState& f) { return f.CBNaklon; }},
+        {"[options]\ncontinuous_restraint = no\n", [](const FormState& f) { return !f.CBContinuousFixing; }},
+        {"[options]\ncontinuous_restraint = 0\n", [](const FormState& f) { return !f.CBContinuousFixing; }},
+        // A set without a mark takes the set's first mark.
+        {"[section]\nset = Набор 2\n",
+         [](const FormState& f) { return f.CBBeamSet == "Набор 2" && f.CBBeamMarka == "С300"; }},
+        // A mark without a set is looked for in the first set.
+        {"[section]\nmark = Б240\n",
+         [](const FormState& f) { return f.CBBeamSet == "Набор 1" && f.CBBeamMarka == "Б240"; }},
+        // An empty value is an empty edit, for the validation to refuse.
+        {"[scheme]\nspan_a =\n", [](const FormState& f) { return f.LESpanA.empty(); }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.Holds(Parse(c.Text))) << c.Text;
+    }
+}
+
+TEST(DesignFile, CommentsLineEndsAndByteOrderMark) {
+    const FormState form = Parse(
+        "\xEF\xBB\xBF"
+        "[scheme] ; the scheme\r\n"
+        "  span_a = 6   ; metres\r\n"
+        "step = 1 # metres\r\n"
+        "[section]\n"
+        "mark = Б240\n");
+    EXPECT_EQ(form.LESpanA, "6");
+    EXPECT_EQ(form.LEStep, "1");
+    EXPECT_EQ(form.CBBeamMarka, "Б240");
+    // A ; or # inside a value, not after a blank, belongs to the value.
+    EXPECT_EQ(Parse("[scheme]\nspan_a = 6;5\n").LESpanA, "6;5");
+}
+
+TEST(DesignFile, QuotedValuesKeepTheirBlanksQuotesAndCommentMarks) {
+    const FormState form = Parse(
+        "[scheme]\n"
+        "span_a = \"5\"\n"
+        "step = \"\"   # nothing\n"
+        "[project]\n"
+        "object = \"  Дом #5; корпус 2 \"  ; a comment\n"
+        "element = \"Б-1 \"\"угловая\"\"\"\n"
+        "designer = Иванов \"И. И.\"\n");
+    EXPECT_EQ(form.LESpanA, "5");
+    EXPECT_EQ(form.LEStep, "");
+    EXPECT_EQ(form.Project.Object, "  Дом #5; корпус 2 ");
+    EXPECT_EQ(form.Project.Element, "Б-1 \"угловая\"");
+    // A quote that does not open the value is a character of it.
+    EXPECT_EQ(form.Project.Designer, "Иванов \"И. И.\"");
+}
+
+TEST(DesignFile, MistakesAreNamed) {
+    struct Case {
+        const char* Text;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"[schema]\n", "design.ini:1: unknown section [schema]"},
+        {"[scheme]\nspan_d = 4\n", "design.ini:2: unknown key \"span_d\" in section [scheme]"},
+        {"[loads]\nspan_a = 4\n", "design.ini:2: unknown key \"span_a\" in section [loads]"},
+        {"span_a = 4\n", "design.ini:1: key \"span_a\" stands before any section"},
+        {"[scheme]\nspan_a = 4\nspan_a = 5\n",
+         "design.ini:3: key \"span_a\" appears twice in section [scheme]"},
+        {"[scheme]\n[loads]\n[scheme]\n", "design.ini:3: section [scheme] appears twice"},
+        {"[scheme]\nspan_a 4\n", "design.ini:2: expected key = value: span_a 4"},
+        {"[scheme\n", "design.ini:1: a section name must stand in square brackets: [scheme"},
+        {"[scheme]\nspans = 4\n",
+         "design.ini:2: bad value \"4\" of key \"spans\": expected a whole number from 1 to 3"},
+        {"[scheme]\ninclined = maybe\n",
+         "design.ini:2: bad value \"maybe\" of key \"inclined\": expected yes/no, true/false or 1/0"},
+        {"[loads]\nlive_category = 27\n",
+         "design.ini:2: bad value \"27\" of key \"live_category\": expected 1 to 26 or S1 to S8"},
+        {"[loads]\nlive_category = S9\n",
+         "design.ini:2: bad value \"S9\" of key \"live_category\": expected 1 to 26 or S1 to S8"},
+        {"[loads]\nlive_category = 0\n",
+         "design.ini:2: bad value \"0\" of key \"live_category\": expected 1 to 26 or S1 to S8"},
+        {"[options]\nservice_class = 5\n",
+         "design.ini:2: bad value \"5\" of key \"service_class\": expected a whole number from 1 to 4"},
+        {"[options]\ndeflection = L/100\n",
+         "design.ini:2: bad value \"L/100\" of key \"deflection\": expected L/150, L/200, L/250, L/300 or "
+         "L/400"},
+        {"[section]\nset = Набор 3\n", "design.ini: the catalogue has no set \"Набор 3\""},
+        {"[section]\nset = Набор 2\nmark = Б240\n",
+         "design.ini: the set \"Набор 2\" of the catalogue has no mark \"Б240\""},
+        {"[project]\nobject = \"Дом ; 5\n",
+         "design.ini:2: bad value \"\"Дом ; 5\" of key \"object\": the closing quote is missing"},
+        {"[project]\nobject = \"Дом\" 5\n",
+         "design.ini:2: bad value \"\"Дом\" 5\" of key \"object\": only a comment may follow the closing "
+         "quote"},
+        {"[scheme]\nspan_a = 5\x01\n",
+         "design.ini:2: bad value \"5\\x01\" of key \"span_a\": a control character (a tab, a line break and "
+         "the like) stands in it"},
+        {"[project]\nelement = \"Б\t1\"\n",
+         "design.ini:2: bad value \"\"Б\\x091\"\" of key \"element\": a control character (a tab, a line "
+         "break "
+         "and the like) stands in it"},
+        {"[project]\ndesigner = \xC8\xE2\xE0\xED\xEE\xE2\n",
+         "design.ini:2: bad value \"\\xC8\\xE2\\xE0\\xED\\xEE\\xE2\" of key \"designer\": the text is not "
+         "UTF-8"},
+        {"[project]\nauthor = Иванов\n", "design.ini:2: unknown key \"author\" in section [project]"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Parse(c.Text);
+            ADD_FAILURE() << "accepted: " << c.Text;
+        } catch (const DesignFileError& e) {
+            EXPECT_EQ(std::string(e.what()), c.Message);
+        }
+    }
+}
+
+TEST(DesignFile, UnreadableFileNamesItsPath) {
+    TempFolder folder;
+    const std::filesystem::path missing = folder.Path() / "missing.ini";
+    try {
+        LoadDesignFile(missing, SmallCatalog());
+        ADD_FAILURE() << "a missing file was read";
+    } catch (const FileReadError& e) {
+        EXPECT_NE(std::string(e.what()).find(missing.string()), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(LoadDesignFile(folder.Path(), SmallCatalog()), FileReadError);
+}
+
+TEST(DesignFile, HostileFilesAreRefusedWithMessagesThatStayReadable) {
+    TempFolder folder;
+    WriteBytes(folder.Path() / "huge.ini", "[scheme]\n" + std::string(kMaxDesignFileSize, ';'));
+    try {
+        LoadDesignFile(folder.Path() / "huge.ini", SmallCatalog());
+        ADD_FAILURE() << "a file above the limit was read";
+    } catch (const DesignFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("huge.ini: the file is larger than 1 MiB"), std::string::npos)
+            << e.what();
+    }
+    try {
+        Parse("[scheme]\n\x1B]0;title\x07 = 1\n");
+        ADD_FAILURE() << "an unknown key was taken";
+    } catch (const DesignFileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "design.ini:2: unknown key \"\\x1B]0;title\\x07\" in section [scheme]");
+    }
+    try {
+        Parse("[scheme]\nspan_x = 1" + std::string(1000000, '0') + "\n");
+        ADD_FAILURE() << "an unknown key was taken";
+    } catch (const DesignFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "design.ini:2: unknown key \"span_x\" in section [scheme]");
+    }
+    try {
+        Parse("[section]\nset = " + std::string(500, 'Z') + "\n");
+        ADD_FAILURE() << "a set the catalogue lacks was taken";
+    } catch (const DesignFileError& e) {
+        EXPECT_LT(std::string(e.what()).size(), 200u) << e.what();
+        EXPECT_NE(std::string(e.what()).find("…"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+
+}  // namespace balka

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include "output/file_error.h"
+#include "output/report_transaction.h"
+#include "report/report_commands.h"
+#include "report_fixtures.h"
+
+namespace balka {
+
+namespace {
+
+struct ReportCommands : ::testing::Test {
+    TempFolder AppFolder;
+    frm::fakes::FakePictureServices Services;
+    DesignInput Input;
+    SectionCatalog Catalog = reporttest::WorkedCatalog();
+
+    std::filesystem::path Report() const { return ReportFolder(AppFolder.Path()); }
+};
+
+TEST_F(ReportCommands, CheckWritesBothDocumentsAndThePictures) {
+    const FormState form = reporttest::BeamForm(3, true);
+    const Outcome<CheckCommandResult> outcome =
+        RunCheckCommand(form, ',', Catalog, Report(), Input, Services, reporttest::kStamp);
+    const auto* result = std::get_if<CheckCommandResult>(&outcome);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->Report, Report() / "report.html");
+    EXPECT_EQ(result->WindowReport, Report() / "window_report.html");
+    EXPECT_EQ(result->Section.MarkName, "Б240");
+
+    const std::string report = ReadBytes(result->Report);
+    const std::string summary = ReadBytes(result->WindowReport);
+    for (const std::string* document : {&report, &summary}) {
+        EXPECT_TRUE(document->ends_with("\r\n"));
+        EXPECT_EQ(document->find('\n'), document->size() - 1) << "one line";
+        EXPECT_NE(document->substr(0, 3), "\xEF\xBB\xBF");
+    }
+    EXPECT_TRUE(report.starts_with("<!DOCTYPE html>"));
+    EXPECT_TRUE(summary.starts_with("<!DOCTYPE html>"));
+    EXPECT_TRUE(report.ends_with("</body></html>\r\n"));
+    // The title block opens the body, and the report's frame follows it.
+    const std::string titleBlock = TitleBlockHtml(form.Project, reporttest::kStamp);
+    EXPECT_NE(report.find("<body>" + titleBlock + "<table align=\"center\""), std::string::npos);
+    EXPECT_NE(summary.find("<body>" + titleBlock + "<p align=\"center\">"), std::string::npos);
+    EXPECT_NE(summary.find("<style>.table1"), std::string::npos);
+    // The compact summary holds the same rows as the conclusion's table.
+    EXPECT_EQ(reporttest::TableRows(summary, "class=\"table1\"").size(),
+              reporttest::TableRows(report, "Обобщенные данные").size());
+
+    const int pictures = result->FormulaCounter - 1;
+    EXPECT_GT(pictures, 50);
+    EXPECT_EQ(FileCount(Report()), pictures + 9)
+        << "the formulas, scheme.jpg, the two documents and the diagrams of both, three each";
+    EXPECT_EQ(Services.JpegExports.at(0).first, "3N");
+}
+
+TEST_F(ReportCommands, CheckRefusedWritesNothing) {
+    FormState badSpan = reporttest::BeamForm(1, false);
+    badSpan.LESpanA = "шесть";
+    FormState unknownMark = reporttest::BeamForm(1, false);
+    unknownMark.CBBeamMarka = "Б999";
+
+    const Outcome<CheckCommandResult> refusedInput =
+        RunCheckCommand(badSpan, ',', Catalog, Report(), Input, Services, reporttest::kStamp);
+    ASSERT_TRUE(std::holds_alternative<Refusal>(refusedInput));
+    EXPECT_EQ(std::get<Refusal>(refusedInput).Field, InputField::SpanA);
+    const Outcome<CheckCommandResult> refusedMark =
+        RunCheckCommand(unknownMark, ',', Catalog, Report(), Input, Services, reporttest::kStamp);
+    ASSERT_TRUE(std::holds_alternative<Refusal>(refusedMark));
+    EXPECT_EQ(std::get<Refusal>(refusedMark).Field, std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(Report()));
+    EXPECT_TRUE(Services.JpegExports.empty());
+}
+
+TEST_F(ReportCommands, CheckIntoAnUnwritableFolderNamesIt) {
+    WriteBytes(Report(), "a file where the folder should be");
+    try {
+        RunCheckCommand(reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, Services,
+                        reporttest::kStamp);
+        FAIL() << "no error";
+    } catch (const TFileError& error) {
+        EXPECT_EQ(error.Path(), Report());
+    }
+    EXPECT_EQ(ReadBytes(Report()), "a file where the folder should be");
+}
+
+TEST_F(ReportCommands, SelectionWritesItsTable) {
+    // Two sets whose sections carry the same set name share one set row.
+    SectionCatalog catalog = Catalog;
+    catalog.Sets.push_back(catalog.Sets.front());
+    catalog.Sets.back().Number = 2;
+    catalog.Sets.back().Sections.front().MarkName = "Б240-2";
+    FormState form = reporttest::BeamForm(1, false);
+    form.Colours.Pass = "#00AA00";
+
+    const Outcome<SelectionCommandResult> outcome =
+        RunSelectionCommand(form, ',', catalog, Report(), Input, reporttest::kStamp);
+    const auto* result = std::get_if<SelectionCommandResult>(&outcome);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->Document, Report() / "all_sections_report.html");
+    ASSERT_EQ(result->Rows.size(), 2u);
+    const std::string html = ReadBytes(result->Document);
+    EXPECT_TRUE(html.ends_with("</p></body></html>\r\n"));
+    EXPECT_EQ(reporttest::Count(html, "colspan=\"7\">Набор 1</td>"), 1u);
+    EXPECT_EQ(reporttest::Count(html, "\">Б240"), 2u);
+    EXPECT_EQ(FileCount(Report()), 1);
+}
+
+TEST_F(ReportCommands, SelectionRefusedWritesNothing) {
+    FormState form = reporttest::BeamForm(1, false);
+    form.LEStep = "";
+    EXPECT_TRUE(std::holds_alternative<Refusal>(
+        RunSelectionCommand(form, ',', Catalog, Report(), Input, reporttest::kStamp)));
+    EXPECT_FALSE(std::filesystem::exists(Report()));
+}
+
+// Picture services whose disk fills up at the given picture.
+class FailingPictureServices : public frm::fakes::FakePictureServices {
+public:
+    explicit FailingPictureServices(int failAt) : FailAt(failAt) {}
+    std::unique_ptr<frm::TCanvas> CreateFormulaCanvas(int width, int height) override {
+        if (++Made == FailAt) {
+            throw TFileError("f" + std::to_string(Made) + ".bmp", "No space left on device");
+        }
+        return FakePictureServices::CreateFormulaCanvas(width, height);
+    }
+    int FailAt;
+    int Made = 0;
+};
+
+// Every picture the report shows is in the folder and nothing else is: the report is whole and alone.
+void ExpectWholeReport(const std::filesystem::path& folder) {
+    const std::string report = ReadBytes(folder / "report.html");
+    const std::string summary = ReadBytes(folder / "window_report.html");
+    std::vector<std::string> images = reporttest::Between(report, "<img src=\"", "\"");
+    const std::vector<std::string> summaryImages = reporttest::Between(summary, "<img src=\"", "\"");
+    images.insert(images.end(), summaryImages.begin(), summaryImages.end());
+    ASSERT_FALSE(images.empty());
+    for (const std::string& image : images) {
+        EXPECT_TRUE(std::filesystem::exists(folder / image)) << image;
+    }
+    EXPECT_EQ(FileCount(folder), static_cast<int>(images.size()) + 2) << "the pictures and the two documents";
+    // The summary belongs to the same run: it has as many rows as the report's conclusion.
+    EXPECT_EQ(reporttest::TableRows(ReadBytes(folder / "window_report.html"), "class=\"table1\"").size(),
+              reporttest::TableRows(report, "Обобщенные данные").size());
+}
+
+TEST_F(ReportCommands, AFailedWriteLeavesTheEarlierReportWhole) {
+    ASSERT_TRUE(std::holds_alternative<CheckCommandResult>(RunCheckCommand(
+        reporttest::BeamForm(3, true), ',', Catalog, Report(), Input, Services, reporttest::kStamp)));
+    const std::string earlier = ReadBytes(Report() / "report.html");
+    FailingPictureServices failing(20);
+    EXPECT_THROW(RunCheckCommand(reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, failing,
+                                 reporttest::kStamp),
+                 TFileError);
+    EXPECT_EQ(ReadBytes(Report() / "report.html"), earlier);
+    ExpectWholeReport(Report());
+    EXPECT_EQ(FileCount(AppFolder.Path()), 2) << "the report folder and its lock file, no staging folder";
+}
+
+TEST_F(ReportCommands, ConcurrentChecksOfOneFolderTakeTurns) {
+    std::vector<std::thread> runs;
+    for (int run = 0; run < 4; ++run) {
+        runs.emplace_back([this, run] {
+            frm::fakes::FakePictureServices services;  // one each: the fakes record what they draw
+            DesignInput input;
+            const FormState form = reporttest::BeamForm(run % 3 + 1, run % 2 == 0);
+            const Outcome<CheckCommandResult> outcome =
+                RunCheckCommand(form, ',', Catalog, Report(), input, services, reporttest::kStamp);
+            if (const auto* result = std::get_if<CheckCommandResult>(&outcome)) {
+                RemoveDiscardedReport(result->Discarded);
+            }
+        });
+    }
+    for (std::thread& run : runs) {
+        run.join();
+    }
+    ExpectWholeReport(Report());
+    EXPECT_EQ(FileCount(AppFolder.Path()), 2) << "the report folder and its lock file";
+}
+
+TEST_F(ReportCommands, TheSelectionTableOutlivesTheNextCheck) {
+    ASSERT_TRUE(std::holds_alternative<SelectionCommandResult>(RunSelectionCommand(
+        reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, reporttest::kStamp)));
+    const std::string table = ReadBytes(Report() / "all_sections_report.html");
+    ASSERT_TRUE(std::holds_alternative<CheckCommandResult>(RunCheckCommand(
+        reporttest::BeamForm(2, false), ',', Catalog, Report(), Input, Services, reporttest::kStamp)));
+    EXPECT_EQ(ReadBytes(Report() / "all_sections_report.html"), table);
+}
+
+}  // namespace
+
+}  // namespace balka

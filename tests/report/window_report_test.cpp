@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "design/summary_rows.h"
+#include "report/report_caption.h"
+#include "report/window_report.h"
+#include "report_fixtures.h"
+
+namespace balka {
+
+namespace {
+
+using reporttest::TableRows;
+
+const VerdictColours kColours{"#00FF00", "#FF0000", "#FFFF00"};
+const std::string kCaption = "Б240, набор 1; 2 пролета 6 + 4 м";
+
+std::string Coloured(const std::string& colour) {
+    return "<td align=\"center\" bgcolor=\"" + colour + "\">&nbsp;</td>";
+}
+
+// A calculated two-span section with one check in each state: a failed tension flange, stability not needed
+// (continuous restraint), a web needing the check the program does not make, and passes elsewhere.
+struct TwoSpanSummary : ::testing::Test {
+    FormState Form = reporttest::BeamForm(2, false);
+    reporttest::WrittenReport Written{Form};
+
+    std::vector<std::string> Rows() {
+        TCalculateSection& s = Written.Section;
+        s.TensionPassed = false;
+        s.WebShearPassed = s.WebBendingPassed = s.GluePassed = true;
+        s.WebStabilityNeeded = true;
+        for (TCalculateSectionSpan& span : s.Spans) {
+            span.DeflectionPassed = span.VibrationPassed = true;
+        }
+        return TableRows(WindowReportDocument(s, Written.Input, kColours, ',', kCaption));
+    }
+};
+
+TEST_F(TwoSpanSummary, FourStatesInTheirColours) {
+    const std::vector<std::string> rows = Rows();
+    ASSERT_EQ(rows.size(), 14u);
+    EXPECT_EQ(
+        rows[0],
+        "<td align=\"center\" colspan=\"2\">Наименование проверки</td><td align=\"center\" width=\"45\">Ед. "
+        "изм.</td><td align=\"center\" width=\"50\">Дейст. знач.</td><td align=\"center\" width=\"50\">Пред. "
+        "знач.</td><td align=\"center\" width=\"45\">Исп., %</td><td align=\"center\" "
+        "width=\"35\">Закл.</td>");
+    EXPECT_TRUE(rows[1].starts_with("<td align=\"left\" colspan=\"2\">Растянутый пояс</td>"));
+    EXPECT_TRUE(rows[1].ends_with(Coloured("#FF0000")));
+    EXPECT_EQ(rows[2],
+              "<td align=\"left\" rowspan=\"2\">Сжатый пояс</td><td align=\"center\" width=\"50\">Пр. "
+              "A</td><td align=\"center\" colspan=\"3\">проверка не нужна</td><td align=\"center\">-</td>" +
+                  Coloured("#00FF00"));
+    EXPECT_EQ(rows[3],
+              "<td align=\"center\">Пр. B</td><td align=\"center\" colspan=\"3\">проверка не нужна</td><td "
+              "align=\"center\">-</td>" +
+                  Coloured("#00FF00"));
+    EXPECT_TRUE(rows[4].starts_with("<td align=\"left\" colspan=\"2\">Стенка на срез</td>"));
+    EXPECT_TRUE(rows[4].ends_with(Coloured("#00FF00")));
+    EXPECT_TRUE(rows[6].starts_with("<td align=\"left\" colspan=\"2\">Клеевой шов</td>"));
+    EXPECT_TRUE(
+        rows[7].starts_with("<td align=\"left\" rowspan=\"2\">Прогибы</td><td align=\"center\">Пр. A</td>"));
+    EXPECT_TRUE(rows[9].starts_with("<td align=\"left\" rowspan=\"2\">Зыбкость</td>"));
+    EXPECT_EQ(rows[11],
+              "<td align=\"left\" colspan=\"2\">Устойчивость стенки</td><td align=\"center\">-</td><td "
+              "align=\"center\">16,67</td><td align=\"center\">50</td><td align=\"center\">-</td>" +
+                  Coloured("#FFFF00"));
+    EXPECT_TRUE(rows[12].starts_with(
+        "<td align=\"left\" rowspan=\"2\">Главные растягивающие напряжения в стенке</td><td "
+        "align=\"center\">Сеч. 1</td><td align=\"center\">МПа</td>"));
+    EXPECT_TRUE(
+        rows[12].ends_with("<td align=\"center\">-</td><td align=\"center\">-</td>" + Coloured("#FFFF00")));
+    EXPECT_TRUE(rows[13].starts_with("<td align=\"center\">Сеч. 2</td>"));
+    EXPECT_TRUE(rows[13].ends_with(Coloured("#FFFF00")));
+}
+
+TEST_F(TwoSpanSummary, ColoursComeFromTheForm) {
+    Written.Section.TensionPassed = false;
+    const std::string html = WindowReportDocument(Written.Section, Written.Input,
+                                                  VerdictColours{"green", "red", "yellow"}, ',', kCaption);
+    EXPECT_NE(html.find(Coloured("red")), std::string::npos);
+    EXPECT_EQ(html.find("#FF0000"), std::string::npos);
+    const std::vector<std::string> legend = TableRows(html, "class=\"table2\"");
+    ASSERT_EQ(legend.size(), 3u);
+    EXPECT_EQ(legend[0],
+              "<td align=\"center\" class=\"td1\" width=\"30\" bgcolor=\"green\">&nbsp;</td><td "
+              "class=\"td1\">&nbsp;проверка проходит</td>");
+    EXPECT_EQ(
+        legend[1],
+        "<td align=\"center\" class=\"td1\" bgcolor=\"red\">&nbsp;</td><td class=\"td1\">&nbsp;проверка не "
+        "проходит</td>");
+    EXPECT_EQ(legend[2],
+              "<td align=\"center\" class=\"td1\" bgcolor=\"yellow\">&nbsp;</td><td "
+              "class=\"td1\">&nbsp;проверка не "
+              "выполнялась из-за недостатка данных</td>");
+}
+
+TEST_F(TwoSpanSummary, DocumentFrame) {
+    const std::string html = WindowReportDocument(Written.Section, Written.Input, kColours, ',', kCaption);
+    EXPECT_NE(html.find("<title>Проверка — Б240, набор 1; 2 пролета 6 + 4 м</title>"), std::string::npos);
+    // The style sheet of the summary is in the head.
+    EXPECT_NE(html.find("<style>.table1 {border-collapse:collapse; border:1px solid black;} .table2 "
+                        "{border-collapse:collapse; border:0px;} .td1 {border-collapse:collapse; "
+                        "border:0px;} td {border:1px solid black;}</style></head>"),
+              std::string::npos);
+    const std::string body = reporttest::Body(html);
+    EXPECT_TRUE(
+        body.starts_with("<p align=\"center\">Б240, "
+                         "набор 1; 2 пролета 6 + 4 м</p><table "
+                         "class=\"table1\" style=\"font-size:10px Tahoma\" align=\"center\" border=\"1\" "
+                         "cellspacing=\"0\" cellpadding=\"3\"><thead><tr>"))
+        << body.substr(0, 300);
+    EXPECT_NE(
+        body.find("</table><br><table class=\"table2\" style=\"font-size:10px Tahoma\" align=\"center\" "
+                  "border=\"0\" cellspacing=\"0\" cellpadding=\"3\">"),
+        std::string::npos);
+    EXPECT_TRUE(body.ends_with("</table>"));
+}
+
+// Acting values and limits keep one significant digit below 1, where the full report would print 0.
+TEST_F(TwoSpanSummary, SmallValuesKeepADigit) {
+    TCalculateSection& s = Written.Section;
+    s.TensionStress = 0.00005;
+    s.Rp = 0.46;
+    s.Spans[0].Deflection = 0.0;
+    const std::vector<std::string> rows =
+        TableRows(WindowReportDocument(s, Written.Input, kColours, ',', kCaption));
+    EXPECT_NE(rows[1].find("<td align=\"center\">0,00005</td><td align=\"center\">0,5</td>"),
+              std::string::npos)
+        << rows[1];
+    EXPECT_NE(rows[7].find("<td align=\"center\">мм</td><td align=\"center\">0</td>"), std::string::npos)
+        << rows[7];
+}
+
+// The utilisation column and the governing row: the largest utilisation is bold, every other row is not.
+TEST_F(TwoSpanSummary, UtilisationColumnAndTheGoverningRowInBold) {
+    TCalculateSection& s = Written.Section;
+    const std::vector<SummaryRow> summary = SummaryRows(s, Written.Input);
+    const std::optional<std::size_t> governing = GoverningRow(summary);
+    ASSERT_TRUE(governing.has_value());
+    const std::vector<std::string> rows =
+        TableRows(WindowReportDocument(s, Written.Input, kColours, ',', kCaption));
+    for (std::size_t i = 0; i < summary.size(); ++i) {
+        const std::string& row = rows[i + 1];
+        EXPECT_EQ(row.find("<b>") != std::string::npos, i == *governing) << row;
+        if (summary[i].Utilisation) {
+            EXPECT_NE(row.find(UtilisationPercent(*summary[i].Utilisation) + "</"), std::string::npos) << row;
+        }
+    }
+    const std::string html = WindowReportDocument(s, Written.Input, kColours, ',', "Б<1>, набор 1");
+    EXPECT_NE(html.find("<p align=\"center\">Б&lt;1&gt;, набор 1</p>"), std::string::npos);
+}
+
+TEST(CheckCaption, NamesTheSectionAndTheScheme) {
+    FormState form = reporttest::BeamForm(3, true);
+    form.CBBeamMarka = "ЛБ-300";
+    form.CBBeamSet = "Набор 1";
+    DesignInput input;
+    input.SpanA = 5;
+    input.SpanB = 4;
+    input.SpanC = 1;
+    input.Angle = 30;
+    input.Spans.resize(3);
+    EXPECT_EQ(CheckCaption(form, input, ','), "ЛБ-300, набор 1; 3 пролета 5 + 4 + 1 м, наклон 30°");
+    form.CBNaklon = false;
+    input.SpanA = 4.5;
+    input.Spans.resize(1);
+    EXPECT_EQ(CheckCaption(form, input, ','), "ЛБ-300, набор 1; 1 пролет 4,5 м");
+    input.Spans.resize(2);
+    EXPECT_EQ(CheckCaption(form, input, '.'), "ЛБ-300, набор 1; 2 пролета 4.5 + 4 м");
+}
+
+TEST(WindowReport, OneSpanHasNoSpanLabels) {
+    const FormState form = reporttest::Unrestrained(reporttest::BeamForm(1, false));
+    reporttest::WrittenReport written(form);
+    const std::vector<std::string> rows =
+        TableRows(WindowReportDocument(written.Section, written.Input, kColours, ',', kCaption));
+    // Header and one row per check.
+    ASSERT_EQ(rows.size(), 10u);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_NE(rows[i].find("colspan=\"2\""), std::string::npos) << rows[i];
+        EXPECT_EQ(rows[i].find("Пр. "), std::string::npos) << rows[i];
+    }
+}
+
+}  // namespace
+
+}  // namespace balka

@@ -1,0 +1,337 @@
+// The PDF of the check report, read back with poppler's pdfinfo, pdffonts and pdftotext: A4 pages with
+// their numbers and the project in their header, text that can be found, fonts embedded; the header of a
+// long table on each of its pages; a heading, a line introducing a picture and a line in bold on the page
+// of what follows them; a file that cannot be written, or a report that another check replaced, named.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "input/testing/sample_forms.h"
+#include "output/file_error.h"
+#include "output/qt/qt_picture_services.h"
+#include "report/qt/report_pdf.h"
+#include "report/report_commands.h"
+#include "report/report_html.h"
+#include "report/title_block.h"
+#include "tests/output_qt/gui_application.h"
+#include "tests/support/temp_folder.h"
+
+namespace balka {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a command prints on stdout.
+std::string Output(const std::string& command) {
+    std::string text;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) {
+        return text;
+    }
+    char buffer[4096];
+    while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe.get())) {
+        text.append(buffer, read);
+    }
+    return text;
+}
+
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
+
+// The value of a field of pdfinfo ("Pages", "Page size").
+std::string PdfInfo(const fs::path& pdf, const std::string& field) {
+    const std::string info = Output("pdfinfo " + Quoted(pdf) + " 2>&1");
+    const std::regex line("(^|\n)" + field + ":\\s*([^\n]*)");
+    std::smatch match;
+    return std::regex_search(info, match, line) ? match[2].str() : "(no " + field + " in: " + info + ")";
+}
+
+int PageCount(const fs::path& pdf) {
+    return std::atoi(PdfInfo(pdf, "Pages").c_str());
+}
+
+// The text of one page as pdftotext lays it out, or of the whole file.
+std::string PageText(const fs::path& pdf, int page = 0) {
+    const std::string pages = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
+    return Output("pdftotext -layout -enc UTF-8" + pages + " " + Quoted(pdf) + " - 2>&1");
+}
+
+// The lines of a page with text, without blanks around them.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        std::string line = text.substr(start, end - start);
+        const std::size_t first = line.find_first_not_of(" \f\r");
+        if (first != std::string::npos) {
+            lines.push_back(line.substr(first, line.find_last_not_of(" \f\r") - first + 1));
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The number of the first page whose text holds the text, or 0.
+int PageOf(const std::vector<std::string>& pages, const std::string& text) {
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i].find(text) != std::string::npos) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
+std::vector<std::string> AllPages(const fs::path& pdf) {
+    std::vector<std::string> pages;
+    for (int page = 1; page <= PageCount(pdf); ++page) {
+        pages.push_back(PageText(pdf, page));
+    }
+    return pages;
+}
+
+class ReportPdfTest : private WithGuiApplication, public ::testing::Test {
+protected:
+    ReportPdfTest() {
+        if (Output("pdftotext -v 2>&1").find("pdftotext") == std::string::npos) {
+            ADD_FAILURE()
+                << "poppler-utils (pdfinfo, pdftotext, pdffonts) are needed: scripts/dev.sh installs them";
+        }
+    }
+
+    // A report of our own making in the report folder: its document (for print too) of the body given, the
+    // formula pictures f1.bmp, f2.bmp, ... of the markup given.
+    PrintableReport Written(const std::string& body, std::vector<std::string> formulas = {},
+                            const std::string& header = {}) const {
+        PrintableReport report;
+        report.Report.Document = HtmlDocument("Проверка", body);
+        report.Report.PrintDocument = report.Report.Document;
+        report.Report.Formulas = std::move(formulas);
+        report.Folder = Folder.Path() / "report";
+        report.RunningHeader = header;
+        WriteBytes(report.Folder / "report.html", report.Report.Document + "\r\n");
+        return report;
+    }
+
+    TempFolder Folder;
+};
+
+// The benchmark's design, with its project.
+class FullReportPdf : public ReportPdfTest {
+protected:
+    FullReportPdf() {
+        SectionCatalog catalog;
+        catalog.Sets.push_back({1, {TMarka{"Набор 1", "ЛБ-300", "LVL", "OSB-3", "1", 300, 45, 45, 10}}});
+        const FormState form = samples::ThreeSpanPointRestraintForm(catalog);
+        DesignInput input;
+        TQtPictureServices services;
+        Outcome<CheckCommandResult> outcome =
+            RunCheckCommand(form, '.', catalog, Folder.Path() / "report", input, services,
+                            {{2026, 12, 13, 14, 5}, "балка1.ini"});
+        if (auto* result = std::get_if<CheckCommandResult>(&outcome)) {
+            Report = result->Printable;
+        } else {
+            ADD_FAILURE() << "the check was refused";
+        }
+    }
+
+    PrintableReport Report;
+};
+
+TEST_F(FullReportPdf, A4PagesNumberedWithTheProjectInTheirHeader) {
+    const fs::path pdf = Folder.Path() / "отчет.pdf";
+    SaveReportPdf(Report, pdf);
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(ReadBytes(pdf).substr(0, 5), "%PDF-");
+    EXPECT_NE(PdfInfo(pdf, "Page size").find("(A4)"), std::string::npos) << PdfInfo(pdf, "Page size");
+    const int pages = PageCount(pdf);
+    EXPECT_GE(pages, 8);
+    EXPECT_LE(pages, 30);
+    EXPECT_EQ(PdfInfo(pdf, "Title"), "Расчет балки — ЛБ-300, набор 1");
+
+    const std::vector<std::string> texts = AllPages(pdf);
+    for (int page = 1; page <= pages; ++page) {
+        const std::string& text = texts[static_cast<std::size_t>(page) - 1];
+        EXPECT_NE(text.find("стр. " + std::to_string(page) + " из " + std::to_string(pages)),
+                  std::string::npos)
+            << page;
+        EXPECT_NE(text.find("Жилой дом, ул. Лесная, 5 — Балка перекрытия Б-1"), std::string::npos) << page;
+    }
+    const std::string& first = texts.front();
+    for (const char* text :
+         {"Расчет балки", "1 Исходные данные", "1.1 Схема балки", "Объект:", "Проектировщик:", "Иванов И. И.",
+          "13.12.2026 14:05", "Ортамакс-Балка 1.0", "балка1.ini", "Пролет A: 5 м."}) {
+        EXPECT_NE(first.find(text), std::string::npos) << text << "\n" << first;
+    }
+    // Numbers of the text and of the formulas, which are text too: L = 5 / cos 30, λ = 1500 / (0.29 · 45).
+    const std::string all = PageText(pdf);
+    EXPECT_NE(all.find("5.774"), std::string::npos);
+    EXPECT_NE(all.find("114.9"), std::string::npos);
+    EXPECT_NE(all.find("3 Заключение"), std::string::npos);
+    EXPECT_NE(all.find("Литература"), std::string::npos);
+}
+
+TEST_F(FullReportPdf, FontsAreEmbedded) {
+    const fs::path pdf = Folder.Path() / "отчет.pdf";
+    SaveReportPdf(Report, pdf);
+    const std::vector<std::string> fonts = Lines(Output("pdffonts " + Quoted(pdf)));
+    ASSERT_GT(fonts.size(), 2u) << "a heading, a rule and at least one font";
+    // name, type, encoding, then "emb sub uni" and the object's number.
+    const std::regex embedded("\\syes\\s+(yes|no)\\s+(yes|no)\\s+[0-9]+\\s+[0-9]+$");
+    for (std::size_t i = 2; i < fonts.size(); ++i) {
+        EXPECT_TRUE(std::regex_search(fonts[i], embedded)) << fonts[i];
+    }
+}
+
+// The pictures of a page (not its text): the scheme and the diagrams.
+int ImageCount(const fs::path& pdf, int page) {
+    const std::string number = std::to_string(page);
+    // A header of two lines, then one line per picture.
+    return static_cast<int>(
+               Lines(Output("pdfimages -list -f " + number + " -l " + number + " " + Quoted(pdf))).size()) -
+           2;
+}
+
+// No page ends with a heading, or with a line that introduces a formula or a table; the line introducing a
+// diagram, which is a picture and no text, has its picture on its page.
+TEST_F(FullReportPdf, NoHeadingOrCaptionEndsAPage) {
+    const fs::path pdf = Folder.Path() / "отчет.pdf";
+    SaveReportPdf(Report, pdf);
+    const std::vector<std::string> texts = AllPages(pdf);
+    const std::regex heading("^[0-9]+(\\.[0-9]+)? [А-Я].*");
+    const std::regex diagram("^(Эпюра|Прогибы от изгиба) .*:$");
+    int diagrams = 0;
+    for (std::size_t page = 0; page < texts.size(); ++page) {
+        std::vector<std::string> lines = Lines(texts[page]);
+        ASSERT_GE(lines.size(), 3u);
+        lines.pop_back();  // the page number
+        int captions = 0;
+        for (const std::string& line : lines) {
+            captions += std::regex_match(line, diagram) ? 1 : 0;
+        }
+        diagrams += captions;
+        EXPECT_GE(ImageCount(pdf, static_cast<int>(page) + 1), captions) << "page " << page + 1;
+        const std::string& last = lines.back();
+        if (page + 1 == texts.size() || std::regex_match(last, diagram)) {
+            continue;
+        }
+        EXPECT_FALSE(std::regex_match(last, heading)) << "page " << page + 1 << " ends with " << last;
+        EXPECT_FALSE(last.ends_with(":")) << "page " << page + 1 << " ends with " << last;
+    }
+    EXPECT_EQ(diagrams, 3);
+}
+
+TEST_F(ReportPdfTest, TheHeaderOfALongTableStandsOnEachOfItsPages) {
+    std::string body =
+        "<h3 align=\"left\">Таблица</h3><table align=\"center\" border=\"1\" cellspacing=\"0\" "
+        "cellpadding=\"3\" width=\"695\"><tr><td>Заголовок столбца</td><td>Значение</td></tr>";
+    for (int row = 1; row <= 150; ++row) {
+        body += "<tr><td>Строка " + std::to_string(row) + ".</td><td>" + std::to_string(row) + "</td></tr>";
+    }
+    body += "</table>";
+    const fs::path pdf = Folder.Path() / "table.pdf";
+    SaveReportPdf(Written(body), pdf);
+    const std::vector<std::string> texts = AllPages(pdf);
+    ASSERT_GE(texts.size(), 3u);
+    for (std::size_t page = 0; page < texts.size(); ++page) {
+        EXPECT_NE(texts[page].find("Заголовок столбца"), std::string::npos) << "page " << page + 1;
+    }
+    EXPECT_EQ(PageOf(texts, "Строка 150."), static_cast<int>(texts.size()));
+    EXPECT_TRUE(texts.back().find("Строка 1.") == std::string::npos);
+}
+
+// Sections of varied length, so that headings, lines before pictures and bold lines come to the foot of
+// pages: each stays on the page of what follows it.
+TEST_F(ReportPdfTest, HeadingsAndIntroducingLinesStayWithWhatFollows) {
+    std::string body;
+    std::vector<std::string> formulas;
+    for (int k = 1; k <= 60; ++k) {
+        const std::string n = std::to_string(k);
+        body += "<h3 align=\"left\">Раздел " + n + ".</h3>Текст " + n + ".<br>";
+        for (int line = 0; line < k % 4; ++line) {
+            body += "Еще строка.<br>";
+        }
+        formulas.push_back("Z=" + std::to_string(70000 + k));
+        body +=
+            "<br>Подпись " + n + ":<br><div align=\"left\"><img src=\"f" + n + ".bmp\" alt=\"Z\"></div><br>";
+        body += "<b>Пролет " + n + ".</b><br>Строка после " + n + ".<br>";
+    }
+    const fs::path pdf = Folder.Path() / "sections.pdf";
+    SaveReportPdf(Written(body, formulas), pdf);
+    const std::vector<std::string> texts = AllPages(pdf);
+    ASSERT_GE(texts.size(), 5u);
+    for (int k = 1; k <= 60; ++k) {
+        const std::string n = std::to_string(k);
+        EXPECT_EQ(PageOf(texts, "Раздел " + n + "."), PageOf(texts, "Текст " + n + ".")) << k;
+        EXPECT_EQ(PageOf(texts, "Подпись " + n + ":"), PageOf(texts, std::to_string(70000 + k))) << k;
+        EXPECT_EQ(PageOf(texts, "Пролет " + n + "."), PageOf(texts, "Строка после " + n + ".")) << k;
+        EXPECT_NE(PageOf(texts, "Раздел " + n + "."), 0) << k;
+    }
+}
+
+TEST_F(ReportPdfTest, WithoutProjectThePagesHaveNoHeader) {
+    const fs::path pdf = Folder.Path() / "plain.pdf";
+    SaveReportPdf(Written("<h1 align=\"center\">Расчет балки</h1>Одна строка."), pdf);
+    const std::vector<std::string> lines = Lines(PageText(pdf, 1));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Расчет балки");
+    EXPECT_EQ(lines[2], "стр. 1 из 1");
+}
+
+TEST_F(ReportPdfTest, AFileThatCannotBeWrittenIsNamedAndLeftAbsent) {
+    const PrintableReport report = Written("Одна строка.", {}, "Дом");
+    WriteBytes(Folder.Path() / "файл", "not a folder");
+    const fs::path pdf = Folder.Path() / "файл" / "отчет.pdf";
+    try {
+        SaveReportPdf(report, pdf);
+        ADD_FAILURE() << "no error";
+    } catch (const TFileError& error) {
+        EXPECT_TRUE(std::string(error.what()).starts_with("Не удалось записать «" + PathToUtf8(pdf) + "»: "))
+            << error.what();
+    }
+    EXPECT_FALSE(fs::exists(pdf));
+
+    // A folder in the file's place.
+    fs::create_directories(Folder.Path() / "папка.pdf");
+    EXPECT_THROW(SaveReportPdf(report, Folder.Path() / "папка.pdf"), TFileError);
+    EXPECT_TRUE(fs::is_directory(Folder.Path() / "папка.pdf"));
+}
+
+TEST_F(ReportPdfTest, AnExistingFileIsReplacedWholeAndNothingElseIsLeft) {
+    const fs::path pdf = Folder.Path() / "out" / "отчет.pdf";
+    WriteBytes(pdf, "an older file");
+    SaveReportPdf(Written("Одна строка."), pdf);
+    EXPECT_EQ(ReadBytes(pdf).substr(0, 5), "%PDF-");
+    EXPECT_EQ(FileCount(pdf.parent_path()), 1) << "no temporary file";
+}
+
+TEST_F(ReportPdfTest, AReportThatAnotherCheckReplacedIsNotWritten) {
+    const PrintableReport report = Written("Первый отчет.");
+    WriteBytes(report.Folder / "report.html", HtmlDocument("Проверка", "Второй отчет.") + "\r\n");
+    const fs::path pdf = Folder.Path() / "отчет.pdf";
+    try {
+        SaveReportPdf(report, pdf);
+        ADD_FAILURE() << "no error";
+    } catch (const TFileError& error) {
+        EXPECT_EQ(std::string(error.what()), "Не удалось записать «" + PathToUtf8(pdf) +
+                                                 "»: отчет в папке «" + PathToUtf8(report.Folder) +
+                                                 "» заменен другой проверкой; выполните проверку снова.");
+    }
+    EXPECT_FALSE(fs::exists(pdf));
+}
+
+}  // namespace
+
+}  // namespace balka

@@ -1,0 +1,835 @@
+// Designs in the window: "Открыть…", "Сохранить" and "Сохранить как…" of the menu "Файл" and their keys,
+// a design read back giving the same window, a design file the program cannot use changing nothing,
+// the title with the file and the mark of unsaved changes, the question before they are lost, the recent
+// designs, the project dialog, and a saved design checked by balka-cli as the window checks it.
+
+#include <sys/wait.h>
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdlib>
+#include <functional>
+
+#include "input/design_file.h"
+#include "input/design_text.h"
+#include "output/qt/qt_picture_services.h"
+#include "report/report_export.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/title_block_text.h"
+#include "tests/window/window_fixture.h"
+#include "window/core_commands.h"
+#include "window/picture_box.h"
+#include "window/project_dialog.h"
+#include "window/qt_text.h"
+
+namespace balka {
+
+namespace {
+
+const QString kProgramTitle = QStringLiteral("Ортамакс-Балка 1.0");
+
+// The time of the windows' clock.
+constexpr CalculationTime kCheckTime{2026, 12, 13, 14, 5};
+
+// Answers each question with what the test has set, and keeps the questions.
+class RecordingQuestions : public DesignQuestions {
+public:
+    std::filesystem::path FileToOpen(QWidget*, const std::filesystem::path& folder) override {
+        OpenFolders.push_back(folder);
+        return OpenAnswer;
+    }
+    std::filesystem::path FileToSave(QWidget*, const std::filesystem::path& suggested) override {
+        SaveSuggestions.push_back(suggested);
+        return SaveAnswer;
+    }
+    UnsavedChangesAnswer SaveChanges(QWidget*, const QString& designName) override {
+        ChangesAsked.push_back(designName);
+        return ChangesAnswer;
+    }
+    std::filesystem::path PdfFileToSave(QWidget*, const std::filesystem::path& suggested) override {
+        PdfSuggestions.push_back(suggested);
+        return PdfAnswer;
+    }
+    std::filesystem::path ReportCopyFolder(QWidget*, const std::filesystem::path& folder) override {
+        CopyFolders.push_back(folder);
+        return CopyAnswer;
+    }
+
+    std::filesystem::path OpenAnswer;
+    std::filesystem::path SaveAnswer;
+    std::filesystem::path PdfAnswer;
+    std::filesystem::path CopyAnswer;
+    std::vector<std::filesystem::path> PdfSuggestions;
+    std::vector<std::filesystem::path> CopyFolders;
+    UnsavedChangesAnswer ChangesAnswer = UnsavedChangesAnswer::Cancel;
+    std::vector<std::filesystem::path> OpenFolders;
+    std::vector<std::filesystem::path> SaveSuggestions;
+    std::vector<QString> ChangesAsked;
+};
+
+// A main window with its dialogs, recording services, and settings in a file of the test's.
+struct TestWindow {
+    std::unique_ptr<TForms> Forms;
+    RecordingMessages* Messages = nullptr;
+    RecordingQuestions* Questions = nullptr;
+
+    TFMain& Main() const { return *Forms->FMain; }
+    const TMainControls& C() const { return Main().Controls(); }
+    void Trigger(const char* action) const {
+        auto* found = Main().findChild<QAction*>(QString::fromUtf8(action));
+        ASSERT_NE(found, nullptr) << action;
+        found->trigger();
+    }
+    void Open(const std::filesystem::path& file) const {
+        Questions->OpenAnswer = file;
+        Trigger("ActionOpen");
+    }
+    void SaveAs(const std::filesystem::path& file) const {
+        Questions->SaveAnswer = file;
+        Trigger("ActionSaveAs");
+    }
+    bool Enabled(const char* action) const {
+        auto* found = Main().findChild<QAction*>(QString::fromUtf8(action));
+        return found != nullptr && found->isEnabled();
+    }
+};
+
+class DesignWindowTest : private WithApplication, public ::testing::Test {
+protected:
+    explicit DesignWindowTest(std::unique_ptr<WindowCommands> commands = std::make_unique<FakeCommands>())
+        : Window(NewWindow(std::move(commands))) {}
+
+    TestWindow NewWindow(std::unique_ptr<WindowCommands> commands = std::make_unique<FakeCommands>()) const {
+        auto messages = std::make_unique<RecordingMessages>();
+        auto questions = std::make_unique<RecordingQuestions>();
+        TestWindow window{nullptr, messages.get(), questions.get()};
+        TMainServices services{ProgramFolderLayout(Folder.Path()), std::move(commands),
+                               std::make_unique<RecordingOpener>(), std::move(messages)};
+        services.Questions = std::move(questions);
+        services.Settings =
+            std::make_unique<QSettings>(FromPath(Files.Path() / "settings.ini"), QSettings::IniFormat);
+        services.Clock = [] { return kCheckTime; };
+        window.Forms = std::make_unique<TForms>(std::move(services));
+        return window;
+    }
+
+    TFMain& Main() const { return Window.Main(); }
+    const TMainControls& C() const { return Window.C(); }
+    std::filesystem::path File(const char* name) const {
+        return Files.Path() / ToPath(QString::fromUtf8(name));
+    }
+
+    ProgramFolder Folder;
+    TempFolder Files;
+    TestWindow Window;
+};
+
+// The user picks an item of a drop-down list.
+void Choose(QComboBox& list, int index) {
+    list.setCurrentIndex(index);
+    emit list.activated(index);
+}
+
+// Opens the project dialog from the menu; while it is shown, `inside` runs on it.
+void WithProjectDialog(const TestWindow& window, const std::function<void(TFProject&)>& inside) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TFProject*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        inside(*dialog);
+        ran = true;
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+    window.Trigger("ActionProject");
+    EXPECT_TRUE(ran);
+}
+
+void EnterProject(const TestWindow& window, const ProjectInfo& project) {
+    WithProjectDialog(window, [&](TFProject& dialog) {
+        dialog.LEObject().setText(Qs(project.Object));
+        dialog.LEElement().setText(Qs(project.Element));
+        dialog.LEDesigner().setText(Qs(project.Designer));
+        Find<QPushButton>(dialog, "BitBtnOk").click();
+    });
+}
+
+// Everything the user sees of the inputs, beyond the form itself.
+void ExpectSameWindow(const TestWindow& shown, const TestWindow& read) {
+    EXPECT_EQ(read.Main().ReadForm(), shown.Main().ReadForm()) << DesignText(shown.Main().ReadForm());
+    for (std::size_t i = 0; i < shown.C().NumericEdits().size(); ++i) {
+        EXPECT_EQ(read.C().NumericEdits()[i]->Edit().isEnabled(),
+                  shown.C().NumericEdits()[i]->Edit().isEnabled())
+            << shown.C().NumericEdits()[i]->objectName().toStdString();
+    }
+    EXPECT_EQ(read.C().CBPointFixing->isEnabled(), shown.C().CBPointFixing->isEnabled());
+    EXPECT_TRUE(read.C().IMScheme->Picture() == shown.C().IMScheme->Picture());
+    EXPECT_TRUE(read.C().IMSection->Picture() == shown.C().IMSection->Picture());
+    for (const char* label : {"LAB_h", "LAB_hp", "LAB_b", "LAB_ts", "LAB_polka"}) {
+        EXPECT_EQ(Find<QLabel>(read.Main(), label).text(), Find<QLabel>(shown.Main(), label).text()) << label;
+    }
+    QStringList shownMarks, readMarks;
+    for (int i = 0; i < shown.C().CBBeamMarka->count(); ++i) {
+        shownMarks << shown.C().CBBeamMarka->itemText(i);
+    }
+    for (int i = 0; i < read.C().CBBeamMarka->count(); ++i) {
+        readMarks << read.C().CBBeamMarka->itemText(i);
+    }
+    EXPECT_EQ(readMarks, shownMarks);
+    EXPECT_EQ(read.Forms->FKlasExp->CheckedRow(), shown.Forms->FKlasExp->CheckedRow());
+    EXPECT_EQ(read.Forms->FPredProgib->CheckedRow(), shown.Forms->FPredProgib->CheckedRow());
+    EXPECT_EQ(read.Forms->FTemporaryLoad->Pages().currentIndex(),
+              shown.Forms->FTemporaryLoad->Pages().currentIndex());
+}
+
+TEST_F(DesignWindowTest, DesignReadBackGivesTheSameWindow) {
+    struct Case {
+        const char* Name;
+        std::function<void(const TestWindow&)> Change;
+    };
+    const Case cases[] = {
+        {"start-up", [](const TestWindow&) {}},
+        {"three spans inclined",
+         [](const TestWindow& w) {
+             w.C().RB3Span->click();
+             w.C().CBNaklon->click();
+             w.C().LESpanC->setText("2,5");
+             w.C().LEAngle->setText("25");
+         }},
+        {"two spans, point restraint, class 3, L/400",
+         [](const TestWindow& w) {
+             w.C().RB2Span->click();
+             w.C().CBContinuousFixing->click();
+             w.C().CBPointFixing->click();
+             w.C().LEFixingLength->setText("1,5");
+             Choose(*w.C().CBKlasExp, 2);
+             Choose(*w.C().CBPredProgib, 4);
+         }},
+        {"snow region V through the live-load dialog",
+         [](const TestWindow& w) {
+             w.Forms->FTemporaryLoad->Pages().setCurrentIndex(1);
+             w.Forms->FTemporaryLoad->SnowRadio(4).setChecked(true);
+             w.Forms->FTemporaryLoad->accept();
+         }},
+        {"live-load row 10 and the permanent load's factor",
+         [](const TestWindow& w) {
+             w.Forms->FTemporaryLoad->LiveRadio(9).setChecked(true);
+             w.Forms->FTemporaryLoad->accept();
+             w.C().LEConstLoadYf->setText("1,15");
+         }},
+        {"second set, last mark",
+         [](const TestWindow& w) {
+             Choose(*w.C().CBBeamSet, 1);
+             Choose(*w.C().CBBeamMarka, 2);
+         }},
+        {"project with quotes, blanks and comment marks",
+         [](const TestWindow& w) {
+             EnterProject(w, {"Дом \"Лесной\" ; корпус #2", "  Б-1 ", "Иванов И. И."});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TestWindow shown = NewWindow();
+        c.Change(shown);
+        shown.SaveAs(File("design.ini"));
+        ASSERT_TRUE(shown.Messages->Errors.empty()) << shown.Messages->Errors[0].toStdString();
+        const TestWindow read = NewWindow();
+        read.Open(File("design.ini"));
+        ASSERT_TRUE(read.Messages->Errors.empty()) << read.Messages->Errors[0].toStdString();
+        ExpectSameWindow(shown, read);
+        EXPECT_EQ(read.Main().windowTitle(), "design.ini — " + kProgramTitle);
+    }
+}
+
+TEST_F(DesignWindowTest, FileWrittenByHandComesBackInTheWriterOrder) {
+    WriteBytes(File("hand.ini"),
+               "; a beam of the second floor\n"
+               "[section]\n"
+               "mark = ДБ-350   ; of the second set\n"
+               "set=Набор 2\n"
+               "[scheme]\n"
+               "  spans = 2\n"
+               "inclined = TRUE\n"
+               "span_a = 6,5\r\n"
+               "[loads]\n"
+               "live = 240\n"
+               "live_category = S4\n"
+               "[project]\n"
+               "object = \"Дом \"\"Лесной\"\" ; корпус 2\"\n"
+               "designer = Петров\n");
+    Window.Open(File("hand.ini"));
+    ASSERT_TRUE(Window.Messages->Errors.empty()) << Window.Messages->Errors[0].toStdString();
+    EXPECT_TRUE(C().RB2Span->isChecked());
+    EXPECT_TRUE(C().LESpanB->Edit().isEnabled());
+    EXPECT_TRUE(C().LEAngle->Edit().isEnabled());
+    EXPECT_EQ(C().CBBeamMarka->currentText(), QString("ДБ-350"));
+    EXPECT_EQ(C().LAB_h->text(), QString("350"));
+    EXPECT_EQ(Window.Forms->FTemporaryLoad->Pages().currentIndex(), 1);
+    EXPECT_TRUE(Window.Forms->FTemporaryLoad->SnowRadio(3).isChecked());
+    EXPECT_EQ(C().LETempLoadValue->text(), QString("240"));  // the file's text, not the region's load
+
+    Window.Trigger("ActionSave");
+    EXPECT_TRUE(Window.Questions->SaveSuggestions.empty());  // the design's own file
+    EXPECT_EQ(ReadBytes(File("hand.ini")),
+              "[scheme]\n"
+              "spans = 2\n"
+              "inclined = yes\n"
+              "span_a = 6,5\n"
+              "span_b = 4\n"
+              "span_c = 1\n"
+              "angle = 30\n"
+              "step = 1\n"
+              "\n"
+              "[loads]\n"
+              "permanent = 100\n"
+              "permanent_yf = 1\n"
+              "live = 240\n"
+              "live_yf = 1\n"
+              "live_kd = 1\n"
+              "live_category = S4\n"
+              "\n"
+              "[options]\n"
+              "service_class = 1\n"
+              "deflection = L/250\n"
+              "continuous_restraint = yes\n"
+              "point_restraint = no\n"
+              "restraint_spacing = 2\n"
+              "\n"
+              "[section]\n"
+              "set = Набор 2\n"
+              "mark = ДБ-350\n"
+              "\n"
+              "[project]\n"
+              "object = \"Дом \"\"Лесной\"\" ; корпус 2\"\n"
+              "element =\n"
+              "designer = Петров\n");
+}
+
+TEST_F(DesignWindowTest, DesignFileThatCannotBeUsedChangesNothing) {
+    // A design of its own, saved, then changed: title, file, recent list and controls are all to stay.
+    C().RB2Span->click();
+    Window.SaveAs(File("kept.ini"));
+    C().LESpanA->setText("7");
+    EnterProject(Window, {"Объект", "", ""});
+    const FormState before = Main().ReadForm();
+    const QString title = Main().windowTitle();
+    ASSERT_EQ(title, "kept.ini* — " + kProgramTitle);
+    Window.Questions->ChangesAnswer = UnsavedChangesAnswer::Discard;
+
+    struct Case {
+        const char* Name;
+        std::string Text;
+        const char* Message;  // after the file's path
+    };
+    const Case cases[] = {
+        {"unknown key", "[scheme]\nspans = 3\nspan_d = 4\n",
+         ":3: unknown key \"span_d\" in section [scheme]"},
+        {"bad value", "[scheme]\nspan_a = 9\ninclined = maybe\n",
+         ":3: bad value \"maybe\" of key \"inclined\": expected yes/no, true/false or 1/0"},
+        {"set the catalogue lacks", "[scheme]\nspan_a = 9\n[section]\nset = Набор 7\n",
+         ": the catalogue has no set \"Набор 7\""},
+        {"control bytes", "[project]\nobject = Дом\x1B[2J\n",
+         ":2: bad value \"Дом\\x1B[2J\" of key \"object\": a control character (a tab, a line break and the "
+         "like) stands in it"},
+        {"2 MB", "[scheme]\nspan_a = 9\n" + std::string(2 << 20, ';'),
+         ": the file is larger than 1 MiB; a design takes a few hundred bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Window.Messages->Errors.clear();
+        const std::filesystem::path file = File("hostile.ini");
+        WriteBytes(file, c.Text);
+        Window.Open(file);
+        ASSERT_EQ(Window.Messages->Errors.size(), 1u);
+        EXPECT_EQ(Window.Messages->Errors[0],
+                  "Расчет не открыт.\n" + FromPath(file) + QString::fromUtf8(c.Message));
+        EXPECT_EQ(Main().ReadForm(), before);
+        EXPECT_EQ(C().LESpanA->text(), QString("7"));
+        EXPECT_EQ(Main().windowTitle(), title);
+        EXPECT_EQ(Main().Designs().File(), File("kept.ini"));
+        EXPECT_EQ(Main().RecentDesigns().Files(), std::vector{File("kept.ini")});
+    }
+    Window.Messages->Errors.clear();
+    Window.Open(File("missing.ini"));
+    ASSERT_EQ(Window.Messages->Errors.size(), 1u);
+    EXPECT_TRUE(Window.Messages->Errors[0].contains(FromPath(File("missing.ini"))))
+        << Window.Messages->Errors[0].toStdString();
+    EXPECT_EQ(Main().ReadForm(), before);
+    EXPECT_EQ(Main().windowTitle(), title);
+}
+
+TEST_F(DesignWindowTest, TitleNamesTheFileAndMarksUnsavedChanges) {
+    EXPECT_EQ(Main().windowTitle(), kProgramTitle);
+    C().LESpanA->setText("6");
+    EXPECT_EQ(Main().windowTitle(), "Новый расчет* — " + kProgramTitle);
+    C().LESpanA->setText("5");  // as at start-up again
+    EXPECT_EQ(Main().windowTitle(), kProgramTitle);
+
+    C().RB3Span->click();
+    Window.SaveAs(File("балка1.ini"));
+    // A new design is suggested a name in the home folder.
+    EXPECT_EQ(Window.Questions->SaveSuggestions, std::vector{ToPath(QDir::homePath()) / ToPath("балка.ini")});
+    EXPECT_EQ(Main().windowTitle(), "балка1.ini — " + kProgramTitle);
+
+    // Each kind of input marks the design: an edit, a button, a list, a dialog, the project.
+    const std::function<void()> changes[] = {
+        [&] { C().LEStep->setText("0,6"); },
+        [&] { C().CBNaklon->click(); },
+        [&] { Choose(*C().CBPredProgib, 0); },
+        [&] {
+            Window.Forms->FKlasExp->SelectComboIndex(3);
+            Window.Forms->FKlasExp->accept();
+        },
+        [&] {
+            Window.Forms->FTemporaryLoad->LiveRadio(4).setChecked(true);
+            Window.Forms->FTemporaryLoad->reject();  // Escape keeps the edits; the dialog's row still counts
+        },
+        [&] {
+            EnterProject(Window, {"", "Б-2", ""});
+        },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
+        EXPECT_EQ(Main().windowTitle(), "балка1.ini* — " + kProgramTitle);
+        Window.Trigger("ActionSave");
+        EXPECT_EQ(Main().windowTitle(), "балка1.ini — " + kProgramTitle);
+        EXPECT_EQ(FormFromDesignText(ReadBytes(File("балка1.ini")), "балка1.ini", Main().Catalog()),
+                  Main().ReadForm());
+    }
+    EXPECT_EQ(Window.Questions->SaveSuggestions.size(), 1u);  // "Сохранить" asked no more
+}
+
+TEST_F(DesignWindowTest, SaveThatFailsLeavesTheDesignUnsaved) {
+    C().LESpanA->setText("6");
+    Window.SaveAs(File("no-such-folder/design.ini"));
+    ASSERT_EQ(Window.Messages->Errors.size(), 1u);
+    EXPECT_TRUE(Window.Messages->Errors[0].startsWith("Не удалось записать файл расчета «" +
+                                                      FromPath(File("no-such-folder/design.ini")) + "»: "))
+        << Window.Messages->Errors[0].toStdString();
+    EXPECT_TRUE(Main().Designs().File().empty());
+    EXPECT_EQ(Main().windowTitle(), "Новый расчет* — " + kProgramTitle);
+    EXPECT_TRUE(Main().RecentDesigns().Files().empty());
+
+    // A text no design file can carry: said before anything is written.
+    EnterProject(Window, {"Дом\nкорпус 2", "", ""});
+    Window.SaveAs(File("design.ini"));
+    ASSERT_EQ(Window.Messages->Messages.size(), 1u);
+    EXPECT_EQ(
+        Window.Messages->Messages[0],
+        "Расчет не сохранен.\nЗначение «object» раздела [project] нельзя записать в файл расчета: в нем есть "
+        "табуляция, перевод строки или другой управляющий символ.");
+    EXPECT_FALSE(std::filesystem::exists(File("design.ini")));
+    EXPECT_TRUE(Main().Designs().File().empty());
+
+    // Cancelled in the file dialog: nothing asked further, nothing written.
+    Window.SaveAs({});
+    EXPECT_EQ(Window.Messages->Messages.size() + Window.Messages->Errors.size(), 2u);
+    EXPECT_TRUE(Main().Designs().File().empty());
+}
+
+TEST_F(DesignWindowTest, ClosingAsksBeforeUnsavedChangesAreLost) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    struct Case {
+        const char* Name;
+        bool Changed;
+        bool HasFile;
+        UnsavedChangesAnswer Answer;
+        std::filesystem::path SaveAnswer;  // of the file dialog a new design asks
+        bool Closes;
+        bool Written;
+    };
+    const std::filesystem::path saved = File("closing.ini");
+    const Case cases[] = {
+        {"nothing changed", false, true, UnsavedChangesAnswer::Cancel, {}, true, false},
+        {"cancel", true, true, UnsavedChangesAnswer::Cancel, {}, false, false},
+        {"do not save", true, true, UnsavedChangesAnswer::Discard, {}, true, false},
+        {"save into its file", true, true, UnsavedChangesAnswer::Save, {}, true, true},
+        {"save a new design", true, false, UnsavedChangesAnswer::Save, saved, true, true},
+        {"save a new design, file dialog cancelled",
+         true,
+         false,
+         UnsavedChangesAnswer::Save,
+         {},
+         false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove(saved);
+        const TestWindow window = NewWindow();
+        if (c.HasFile) {
+            window.SaveAs(saved);
+            std::filesystem::remove(saved);
+        }
+        if (c.Changed) {
+            window.C().LESpanA->setText("8");
+        }
+        window.Questions->ChangesAnswer = c.Answer;
+        window.Questions->SaveAnswer = c.SaveAnswer;
+        window.Main().show();
+        EXPECT_EQ(window.Main().close(), c.Closes);
+        EXPECT_EQ(window.Main().isVisible(), !c.Closes);
+        EXPECT_EQ(window.Questions->ChangesAsked,
+                  c.Changed ? std::vector<QString>{c.HasFile ? "closing.ini" : "Новый расчет"}
+                            : std::vector<QString>{});
+        EXPECT_EQ(std::filesystem::exists(saved), c.Written);
+        if (c.Written) {
+            EXPECT_EQ(FormFromDesignText(ReadBytes(saved), "closing.ini", window.Main().Catalog()).LESpanA,
+                      "8");
+        }
+        window.Main().hide();
+    }
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
+TEST_F(DesignWindowTest, OpeningAnotherDesignAsksFirst) {
+    Window.SaveAs(File("first.ini"));
+    C().LESpanA->setText("8");
+    WriteBytes(File("second.ini"), "[scheme]\nspan_a = 3\n");
+    Window.Questions->ChangesAnswer = UnsavedChangesAnswer::Cancel;
+    Window.Open(File("second.ini"));
+    EXPECT_TRUE(Window.Questions->OpenFolders.empty());  // cancelled before the file dialog
+    EXPECT_EQ(C().LESpanA->text(), QString("8"));
+    Window.Questions->ChangesAnswer = UnsavedChangesAnswer::Save;
+    Window.Open(File("second.ini"));
+    EXPECT_EQ(Window.Questions->OpenFolders, std::vector{Files.Path()});  // the current design's folder
+    EXPECT_EQ(C().LESpanA->text(), QString("3"));
+    EXPECT_EQ(FormFromDesignText(ReadBytes(File("first.ini")), "first.ini", Main().Catalog()).LESpanA, "8");
+    EXPECT_EQ(Main().windowTitle(), "second.ini — " + kProgramTitle);
+}
+
+TEST_F(DesignWindowTest, RecentDesignsNewestFirstUpToFiveKeptBetweenRuns) {
+    const std::vector<std::string> names = {"1.ini", "2.ini", "3.ini", "4.ini", "5.ini", "6.ini", "7.ini"};
+    for (const std::string& name : names) {
+        C().LESpanA->setText(Qs(name.substr(0, 1)));
+        Window.SaveAs(File(name.c_str()));
+    }
+    Window.Open(File("4.ini"));  // already in the list: goes first, once
+    const std::vector<std::filesystem::path> expected = {File("4.ini"), File("7.ini"), File("6.ini"),
+                                                         File("5.ini"), File("3.ini")};
+    EXPECT_EQ(Main().RecentDesigns().Files(), expected);
+
+    // The menu of a window started later: numbered entries after the project's.
+    const TestWindow later = NewWindow();
+    EXPECT_EQ(later.Main().RecentDesigns().Files(), expected);
+    QStringList entries;
+    for (const QAction* action : later.Main().FileMenu().actions()) {
+        if (action->isVisible()) {
+            entries << (action->isSeparator() ? QStringLiteral("---") : action->text());
+        }
+    }
+    QStringList expectedEntries = {"Открыть…",
+                                   "Сохранить",
+                                   "Сохранить как…",
+                                   "---",
+                                   "Сохранить отчет как…",
+                                   "Сохранить отчет в PDF…",
+                                   "---",
+                                   "Сведения о проекте…",
+                                   "---"};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        expectedEntries << QStringLiteral("&%1 %2").arg(i + 1).arg(FromPath(expected[i]));
+    }
+    EXPECT_EQ(entries, expectedEntries);
+
+    later.Trigger("ActionRecent3");
+    EXPECT_EQ(later.C().LESpanA->text(), QString("6"));
+    EXPECT_EQ(later.Main().windowTitle(), "6.ini — " + kProgramTitle);
+    EXPECT_EQ(later.Main().RecentDesigns().Files().front(), File("6.ini"));
+}
+
+TEST_F(DesignWindowTest, NoRecentDesignsNoRecentEntries) {
+    for (const QAction* action : Main().FileMenu().actions()) {
+        if (action->isVisible()) {
+            EXPECT_FALSE(action->objectName().startsWith("ActionRecent"))
+                << action->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(&Main().FileMenu(), C().SpeedButtonFile->menu());
+    EXPECT_EQ(C().SpeedButtonFile->text(), QString("Файл"));
+}
+
+TEST_F(DesignWindowTest, ProjectDialogKeepsItsTextsWithTheDesign) {
+    WithProjectDialog(Window, [](TFProject& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QString("Сведения о проекте"));
+        QStringList labels;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            labels << label->text();
+        }
+        EXPECT_EQ(labels, QStringList({"Объект", "Элемент", "Проектировщик"}));
+        EXPECT_EQ(Find<QPushButton>(dialog, "BitBtnCancel").text(), QString("Отмена"));
+        EXPECT_TRUE(dialog.LEObject().text().isEmpty());
+    });
+    const ProjectInfo project = {"Жилой дом, ул. Лесная, 5", "Балка перекрытия Б-1", "Иванов И. И."};
+    EnterProject(Window, project);
+    EXPECT_EQ(Main().ReadForm().Project, project);
+    EXPECT_EQ(Main().windowTitle(), "Новый расчет* — " + kProgramTitle);
+
+    // "Отмена" leaves the texts as they were; the dialog shows them when opened again.
+    WithProjectDialog(Window, [&](TFProject& dialog) {
+        EXPECT_EQ(dialog.Project(), project);
+        dialog.LEDesigner().setText("Петров");
+        Find<QPushButton>(dialog, "BitBtnCancel").click();
+    });
+    EXPECT_EQ(Main().ReadForm().Project, project);
+
+    Window.SaveAs(File("project.ini"));
+    const std::string text = ReadBytes(File("project.ini"));
+    EXPECT_NE(text.find("\n[project]\nobject = Жилой дом, ул. Лесная, 5\nelement = Балка перекрытия Б-1\n"
+                        "designer = Иванов И. И.\n"),
+              std::string::npos)
+        << text;
+    const TestWindow read = NewWindow();
+    read.Open(File("project.ini"));
+    WithProjectDialog(read, [&](TFProject& dialog) { EXPECT_EQ(dialog.Project(), project); });
+}
+
+// The window shown and active, so that the keys of the menu reach it.
+class ActiveDesignWindowTest : public DesignWindowTest {
+protected:
+    ActiveDesignWindowTest() {
+        Main().show();
+        Main().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
+        C().LESpanA->Edit().setFocus();
+    }
+    ~ActiveDesignWindowTest() override { Main().hide(); }
+};
+
+TEST_F(ActiveDesignWindowTest, KeysOfTheFileMenu) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    C().LESpanA->setText("6");
+    Window.Questions->SaveAnswer = File("keys.ini");
+    QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);  // a new design: asks where
+    EXPECT_EQ(Window.Questions->SaveSuggestions.size(), 1u);
+    EXPECT_EQ(Main().Designs().File(), File("keys.ini"));
+
+    C().LESpanA->setText("7");
+    QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);  // into its file
+    EXPECT_EQ(Window.Questions->SaveSuggestions.size(), 1u);
+    EXPECT_EQ(FormFromDesignText(ReadBytes(File("keys.ini")), "keys.ini", Main().Catalog()).LESpanA, "7");
+
+    Window.Questions->SaveAnswer = File("keys2.ini");
+    QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Window.Questions->SaveSuggestions.size(), 2u);
+    EXPECT_EQ(Main().Designs().File(), File("keys2.ini"));
+
+    QTest::keyClick(focus, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Window.Questions->OpenFolders.size(), 1u);
+}
+
+// The real commands, and balka-cli as a user runs it.
+std::unique_ptr<WindowCommands> RealCommands() {
+    EnsureApplication();
+    return std::make_unique<CoreCommands>(std::make_unique<TQtPictureServices>());
+}
+
+class DesignCheckTest : public DesignWindowTest {
+protected:
+    DesignCheckTest() : DesignWindowTest(RealCommands()) {}
+
+    // balka-cli check under the region of the window's tests, whose separator is a comma.
+    int RunCliCheck(const std::filesystem::path& design) const {
+        const std::string command = "LC_ALL=ru_RU.UTF-8 '" + std::string(BALKA_CLI_PATH) + "' check '" +
+                                    design.string() + "' --app-folder '" + Folder.Path().string() + "' >'" +
+                                    (Files.Path() / "cli.out").string() + "' 2>&1";
+        const int raw = std::system(command.c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+};
+
+TEST_F(DesignCheckTest, SavedDesignChecksTheSameWithBalkaCli) {
+    struct Case {
+        const char* Name;
+        std::function<void(const TestWindow&)> Change;
+    };
+    const Case cases[] = {
+        {"start-up", [](const TestWindow&) {}},
+        {"two inclined spans, snow, point restraint, wood section",
+         [](const TestWindow& w) {
+             w.C().RB2Span->click();
+             w.C().CBNaklon->click();
+             w.C().LESpanA->setText("4,2");
+             w.C().LESpanB->setText("3,6");
+             w.C().LEAngle->setText("20");
+             w.C().LEStep->setText("0,6");
+             w.Forms->FTemporaryLoad->Pages().setCurrentIndex(1);
+             w.Forms->FTemporaryLoad->SnowRadio(2).setChecked(true);
+             w.Forms->FTemporaryLoad->accept();
+             w.C().CBContinuousFixing->click();
+             w.C().CBPointFixing->click();
+             w.C().LEFixingLength->setText("1,2");
+             Choose(*w.C().CBKlasExp, 1);
+             Choose(*w.C().CBBeamSet, 1);
+             Choose(*w.C().CBBeamMarka, 1);
+         }},
+    };
+    const std::filesystem::path reports = Folder.Path() / "report";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TestWindow window = NewWindow(RealCommands());
+        c.Change(window);
+        window.C().SpeedButton6->click();
+        ASSERT_TRUE(window.Messages->Messages.empty()) << window.Messages->Messages[0].toStdString();
+        ASSERT_TRUE(window.Messages->Errors.empty()) << window.Messages->Errors[0].toStdString();
+        const std::string windowReport = ReadBytes(reports / "report.html");
+        const std::string windowSummary = ReadBytes(reports / "window_report.html");
+        ASSERT_FALSE(windowReport.empty());
+        window.SaveAs(File("checked.ini"));
+
+        std::filesystem::remove(reports / "report.html");
+        std::filesystem::remove(reports / "window_report.html");
+        const int status = RunCliCheck(File("checked.ini"));
+        EXPECT_TRUE(status == 0 || status == 1) << status << "\n" << ReadBytes(Files.Path() / "cli.out");
+        // The same documents but for the title block: the window checked a design in no file yet, balka-cli
+        // its file, each at its own time.
+        const std::string cliReport = ReadBytes(reports / "report.html");
+        EXPECT_EQ(WithoutTitleBlock(cliReport), WithoutTitleBlock(windowReport));
+        EXPECT_EQ(WithoutTitleBlock(ReadBytes(reports / "window_report.html")),
+                  WithoutTitleBlock(windowSummary));
+        EXPECT_EQ(TitleBlockOf(windowReport).find("Файл расчета:"), std::string::npos);
+        EXPECT_NE(
+            TitleBlockOf(cliReport).find("Файл расчета:</td><td style=\"border:none\"><b>checked.ini</b>"),
+            std::string::npos);
+    }
+}
+
+// The commands get the time of the window's clock and the design's file, for their documents' title block.
+TEST_F(DesignWindowTest, CommandsAreStampedWithTheClockAndTheDesignFile) {
+    auto commands = std::make_unique<FakeCommands>();
+    FakeCommands& fake = *commands;
+    fake.Answer = Folder.Path() / "report" / "window_report.html";
+    const TestWindow window = NewWindow(std::move(commands));
+    window.C().SpeedButton6->click();
+    EXPECT_EQ(fake.LastStamp, (DocumentStamp{kCheckTime, {}}));
+    window.SaveAs(File("балка7.ini"));
+    window.C().SpeedButton5->click();
+    EXPECT_EQ(fake.LastStamp, (DocumentStamp{kCheckTime, File("балка7.ini")}));
+    EXPECT_EQ(fake.Calls, (std::vector<std::string>{"CheckSection", "SelectSections"}));
+}
+
+// The report commands of the menu "Файл" save the report of the window's last check: nothing before one.
+TEST_F(DesignWindowTest, ReportCommandsWaitForACheck) {
+    EXPECT_FALSE(Window.Enabled("ActionSaveReportAs"));
+    EXPECT_FALSE(Window.Enabled("ActionSaveReportPdf"));
+    Window.Questions->CopyAnswer = File("копия");
+    Window.Questions->PdfAnswer = File("отчет.pdf");
+    Window.Trigger("ActionSaveReportAs");
+    Window.Trigger("ActionSaveReportPdf");
+    EXPECT_TRUE(Window.Questions->CopyFolders.empty());
+    EXPECT_TRUE(Window.Questions->PdfSuggestions.empty());
+    EXPECT_FALSE(std::filesystem::exists(File("копия")));
+}
+
+class ReportFileTest : public DesignCheckTest {
+protected:
+    std::filesystem::path Reports() const { return Folder.Path() / "report"; }
+
+    // A check of the start-up design, which the user has saved as a file of that name.
+    void SavedAndChecked(const char* name) const {
+        Window.SaveAs(File(name));
+        Window.C().SpeedButton6->click();
+        ASSERT_TRUE(Window.Messages->Errors.empty()) << Window.Messages->Errors[0].toStdString();
+        ASSERT_TRUE(std::filesystem::exists(Reports() / "report.html"));
+    }
+};
+
+TEST_F(ReportFileTest, TheDocumentsCarryTheTitleBlockOfTheWindow) {
+    EnterProject(Window, {"Жилой дом <№5>", "Балка Б-1", "Иванов И. И."});
+    SavedAndChecked("балка1.ini");
+    const std::string block = TitleBlockOf(ReadBytes(Reports() / "report.html"));
+    EXPECT_EQ(block, TitleBlockOf(ReadBytes(Reports() / "window_report.html")));
+    for (const char* text : {"Жилой дом &lt;№5&gt;", "Балка Б-1", "Иванов И. И.", "13.12.2026 14:05",
+                             "Ортамакс-Балка 1.0", "балка1.ini"}) {
+        EXPECT_NE(block.find(text), std::string::npos) << text << "\n" << block;
+    }
+    Window.C().SpeedButton5->click();
+    EXPECT_EQ(TitleBlockOf(ReadBytes(Reports() / "all_sections_report.html")), block);
+    EXPECT_EQ(TitleBlockOf(ReadBytes(Reports() / "window_report.html")), block);
+}
+
+TEST_F(ReportFileTest, SaveReportAsCopiesTheReportWithItsPictures) {
+    SavedAndChecked("балка1.ini");
+    EXPECT_TRUE(Window.Enabled("ActionSaveReportAs"));
+    const std::filesystem::path copy = File("копия отчета");
+    WriteBytes(copy / "заметки.txt", "мои заметки");
+    Window.Questions->CopyAnswer = copy;
+    Window.Trigger("ActionSaveReportAs");
+    ASSERT_TRUE(Window.Messages->Errors.empty()) << Window.Messages->Errors[0].toStdString();
+    EXPECT_EQ(Window.Questions->CopyFolders, (std::vector<std::filesystem::path>{Files.Path()}))
+        << "starts in the design's folder";
+
+    const std::string report = ReadBytes(Reports() / "report.html");
+    EXPECT_EQ(ReadBytes(copy / "report.html"), report);
+    const std::vector<std::string> pictures = ReportPictureNames(report);
+    ASSERT_GT(pictures.size(), 20u);
+    for (const std::string& picture : pictures) {
+        EXPECT_EQ(ReadBytes(copy / picture), ReadBytes(Reports() / picture)) << picture;
+    }
+    EXPECT_EQ(ReadBytes(copy / "заметки.txt"), "мои заметки");
+    EXPECT_EQ(FileCount(copy), static_cast<int>(pictures.size()) + 2);
+
+    // Cancelled: nothing happens.
+    Window.Questions->CopyAnswer.clear();
+    Window.Trigger("ActionSaveReportAs");
+    EXPECT_TRUE(Window.Messages->Errors.empty());
+}
+
+TEST_F(ReportFileTest, SaveReportAsRefusesTheReportFolder) {
+    SavedAndChecked("балка1.ini");
+    const std::string report = ReadBytes(Reports() / "report.html");
+    const int files = FileCount(Reports());
+    Window.Questions->CopyAnswer = Reports();
+    Window.Trigger("ActionSaveReportAs");
+    ASSERT_EQ(Window.Messages->Errors.size(), 1u);
+    EXPECT_TRUE(Window.Messages->Errors[0].startsWith("Не удалось записать «" + FromPath(Reports()) +
+                                                      "»: это папка отчетов программы"))
+        << Window.Messages->Errors[0].toStdString();
+    EXPECT_FALSE(Window.Messages->ShownUnderOverrideCursor);
+    EXPECT_EQ(ReadBytes(Reports() / "report.html"), report);
+    EXPECT_EQ(FileCount(Reports()), files);
+}
+
+TEST_F(ReportFileTest, SaveReportPdfWritesTheReportAsAPdf) {
+    SavedAndChecked("балка1.ini");
+    EXPECT_TRUE(Window.Enabled("ActionSaveReportPdf"));
+    Window.Questions->PdfAnswer = File("отчет.pdf");
+    Window.Trigger("ActionSaveReportPdf");
+    ASSERT_TRUE(Window.Messages->Errors.empty()) << Window.Messages->Errors[0].toStdString();
+    EXPECT_EQ(Window.Questions->PdfSuggestions, (std::vector<std::filesystem::path>{File("балка1.pdf")}));
+    const std::string pdf = ReadBytes(File("отчет.pdf"));
+    EXPECT_TRUE(pdf.starts_with("%PDF-"));
+    EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+    EXPECT_GT(pdf.size(), 20000u);
+}
+
+TEST_F(ReportFileTest, APdfThatCannotBeWrittenIsNamed) {
+    SavedAndChecked("балка1.ini");
+    WriteBytes(File("файл"), "not a folder");
+    const std::filesystem::path pdf = File("файл") / ToPath(QStringLiteral("отчет.pdf"));
+    Window.Questions->PdfAnswer = pdf;
+    Window.Trigger("ActionSaveReportPdf");
+    ASSERT_EQ(Window.Messages->Errors.size(), 1u);
+    EXPECT_TRUE(Window.Messages->Errors[0].startsWith("Не удалось записать «" + FromPath(pdf) + "»"))
+        << Window.Messages->Errors[0].toStdString();
+    EXPECT_FALSE(Window.Messages->ShownUnderOverrideCursor);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+}  // namespace
+
+}  // namespace balka

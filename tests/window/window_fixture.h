@@ -1,0 +1,233 @@
+#pragma once
+// The windows under test: one QApplication for the test program (offscreen on a large screen beside two
+// small ones, with a region whose decimal separator is a comma), the six forms over a temporary
+// program folder holding a small catalogue, and recording stand-ins for the desktop, the message boxes and
+// the computing commands.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "output/file_error.h"
+#include "window/forms.h"
+#include "window/labeled_edit.h"
+
+namespace balka {
+
+// The application of the test program. It is made on first use and ended by the test environment
+// after the last test, while the Qt libraries are still whole (ending it among the exit handlers
+// crashes in Qt's own clean-up).
+class ApplicationEnvironment : public ::testing::Environment {
+public:
+    static void Ensure() {
+        std::unique_ptr<QApplication>& application = Instance();
+        if (application) {
+            return;
+        }
+        // Offscreen on the test screens (testscreens.json); a platform the caller names is taken as it is.
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        if (platform.isEmpty() || platform == "offscreen") {
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" BALKA_TEST_SCREENS);
+        }
+        // Numbers are typed with the separator of this region: a comma.
+        qputenv("LC_ALL", "");
+        qputenv("LC_NUMERIC", "ru_RU.UTF-8");
+        static int argc = 1;
+        static char name[] = "tests_window";
+        static char* argv[] = {name, nullptr};
+        application = std::make_unique<QApplication>(argc, argv);
+    }
+
+    void TearDown() override { Instance().reset(); }
+
+private:
+    static std::unique_ptr<QApplication>& Instance() {
+        static std::unique_ptr<QApplication> application;
+        return application;
+    }
+};
+
+inline ::testing::Environment* const kApplicationEnvironment =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+inline void EnsureApplication() {
+    ApplicationEnvironment::Ensure();
+}
+
+struct WithApplication {
+    WithApplication() { EnsureApplication(); }
+};
+
+class RecordingOpener : public DesktopOpener {
+public:
+    bool Open(const QUrl& url) override {
+        Opened.push_back(url);
+        return Opens;
+    }
+    std::vector<QUrl> Opened;
+    bool Opens = true;  // whether the desktop takes what it is given
+};
+
+class RecordingMessages : public UserMessages {
+public:
+    void ShowMessage(QWidget*, const QString& text) override {
+        Messages.push_back(text);
+        Note();
+    }
+    void ShowError(QWidget*, const QString& text) override {
+        Errors.push_back(text);
+        Note();
+    }
+    std::vector<QString> Messages;
+    std::vector<QString> Errors;
+    bool ShownUnderOverrideCursor = false;  // a message shown while the wait cursor was still on
+
+private:
+    void Note() { ShownUnderOverrideCursor |= QApplication::overrideCursor() != nullptr; }
+};
+
+// Answers each command with the refusal or the page set by the test and keeps the form it was given.
+class FakeCommands : public WindowCommands {
+public:
+    Outcome<CheckCommandResult> CheckSection(const FormState& form, char separator, const SectionCatalog&,
+                                             const std::filesystem::path& reportFolder, DesignInput&,
+                                             const DocumentStamp& stamp) override {
+        Calls.push_back("CheckSection");
+        Take(form, separator, reportFolder, stamp);
+        if (const auto* refusal = std::get_if<Refusal>(&Answer)) {
+            return *refusal;
+        }
+        CheckCommandResult result;
+        result.WindowReport = std::get<std::filesystem::path>(Answer);
+        return result;
+    }
+    Outcome<SelectionCommandResult> SelectSections(const FormState& form, char separator,
+                                                   const SectionCatalog&,
+                                                   const std::filesystem::path& reportFolder, DesignInput&,
+                                                   const DocumentStamp& stamp) override {
+        Calls.push_back("SelectSections");
+        Take(form, separator, reportFolder, stamp);
+        if (const auto* refusal = std::get_if<Refusal>(&Answer)) {
+            return *refusal;
+        }
+        SelectionCommandResult result;
+        result.Document = std::get<std::filesystem::path>(Answer);
+        return result;
+    }
+
+    Outcome<std::filesystem::path> Answer;  // the page shown, or the refusal
+    bool Throw = false;
+    std::vector<std::string> Calls;
+    std::optional<Qt::CursorShape> CursorDuringCall;  // the application's override cursor, if any
+    FormState LastForm;
+    char LastSeparator = 0;
+    std::filesystem::path LastReportFolder;
+    DocumentStamp LastStamp;
+
+private:
+    void Take(const FormState& form, char separator, const std::filesystem::path& reportFolder,
+              const DocumentStamp& stamp) {
+        LastForm = form;
+        LastSeparator = separator;
+        LastReportFolder = reportFolder;
+        LastStamp = stamp;
+        const QCursor* cursor = QApplication::overrideCursor();
+        CursorDuringCall = cursor != nullptr ? std::optional(cursor->shape()) : std::nullopt;
+        if (Throw) {
+            throw TFileError("report.html", "диск заполнен");
+        }
+    }
+};
+
+// Three sets: LVL flanges in sets 1 and 3, sawn timber in set 2.
+inline constexpr const char* kSmallCatalogue =
+    "[Общее]\nКоличество наборов=3\n"
+    "[Набор 1]\nКоличество=2\n"
+    "[Набор 1 Балка 1]\nМарка=ЛБ-200\nПолка=LVL\nСтенка=OSB-3\nСорт=1\nh=200\nb=45\nhf=45\nts=10\n"
+    "[Набор 1 Балка 2]\nМарка=ЛБ-240\nПолка=LVL\nСтенка=OSB-3\nСорт=1\nh=240\nb=45\nhf=45\nts=10\n"
+    "[Набор 2]\nКоличество=3\n"
+    "[Набор 2 Балка 1]\nМарка=ДБ-300\nПолка=Древесина\nСтенка=OSB-3\nСорт=2\nh=300\nb=60\nhf=40\nts=9\n"
+    "[Набор 2 Балка 2]\nМарка=ДБ-350\nПолка=Древесина\nСтенка=OSB-3\nСорт=2\nh=350\nb=60\nhf=40\nts=9\n"
+    "[Набор 2 Балка 3]\nМарка=ДБ-400\nПолка=Древесина\nСтенка=OSB-3\nСорт=1\nh=400\nb=70\nhf=45\nts=12\n"
+    "[Набор 3]\nКоличество=1\n"
+    "[Набор 3 Балка 1]\nМарка=ЛБ-360\nПолка=LVL\nСтенка=OSB-3\nСорт=1\nh=360\nb=90\nhf=45\nts=10\n";
+
+// A program folder with resource/ (holding the catalogue unless told otherwise) and report/.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const char* catalogue = kSmallCatalogue) {
+        QDir root(Folder.path());
+        root.mkpath("resource");
+        root.mkpath("report");
+        if (catalogue != nullptr) {
+            QFile file(root.filePath("resource/sortament.ini"));
+            file.open(QIODevice::WriteOnly);
+            file.write(catalogue);
+        }
+    }
+    std::filesystem::path Path() const { return Folder.path().toStdString(); }
+
+private:
+    QTemporaryDir Folder;
+};
+
+// The six forms with the recording services.
+class WindowTest : private WithApplication, public ::testing::Test {
+protected:
+    explicit WindowTest(std::unique_ptr<WindowCommands> commands = std::make_unique<FakeCommands>(),
+                        const char* catalogue = kSmallCatalogue,
+                        TForms::DialogTime dialogs = TForms::DialogTime::Now)
+        : Folder(catalogue) {
+        Commands = commands.get();
+        auto opener = std::make_unique<RecordingOpener>();
+        auto messages = std::make_unique<RecordingMessages>();
+        Opener = opener.get();
+        Messages = messages.get();
+        Forms =
+            std::make_unique<TForms>(TMainServices{ProgramFolderLayout(Folder.Path()), std::move(commands),
+                                                   std::move(opener), std::move(messages)},
+                                     dialogs);
+    }
+
+    TFMain& Main() const { return *Forms->FMain; }
+    const TMainControls& C() const { return Main().Controls(); }
+    FakeCommands& Fake() const { return dynamic_cast<FakeCommands&>(*Commands); }
+
+    ProgramFolder Folder;
+    WindowCommands* Commands = nullptr;
+    RecordingOpener* Opener = nullptr;
+    RecordingMessages* Messages = nullptr;
+    std::unique_ptr<TForms> Forms;
+};
+
+// The main window shown and active, so that its controls can take the focus.
+class ActiveWindowTest : public WindowTest {
+protected:
+    ActiveWindowTest() {
+        Main().show();
+        Main().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    }
+};
+
+// The widget under a name, failing the test when there is none.
+template <typename Widget>
+Widget& Find(const QWidget& parent, const char* name) {
+    auto* widget = parent.findChild<Widget*>(QString::fromUtf8(name));
+    if (widget == nullptr) {
+        throw std::runtime_error(std::string("no control named ") + name);
+    }
+    return *widget;
+}
+
+}  // namespace balka

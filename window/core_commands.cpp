@@ -1,0 +1,21 @@
+#include "window/core_commands.h"
+
+namespace balka {
+
+CoreCommands::CoreCommands(std::unique_ptr<TPictureServices> pictures) : Pictures(std::move(pictures)) {}
+
+Outcome<CheckCommandResult> CoreCommands::CheckSection(const FormState& form, char decimalSeparator,
+                                                       const SectionCatalog& catalog,
+                                                       const std::filesystem::path& reportFolder,
+                                                       DesignInput& input, const DocumentStamp& stamp) {
+    return RunCheckCommand(form, decimalSeparator, catalog, reportFolder, input, *Pictures, stamp);
+}
+
+Outcome<SelectionCommandResult> CoreCommands::SelectSections(const FormState& form, char decimalSeparator,
+                                                             const SectionCatalog& catalog,
+                                                             const std::filesystem::path& reportFolder,
+                                                             DesignInput& input, const DocumentStamp& stamp) {
+    return RunSelectionCommand(form, decimalSeparator, catalog, reportFolder, input, stamp);
+}
+
+}  // namespace balka

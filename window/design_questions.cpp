@@ -1,0 +1,78 @@
+#include "window/design_questions.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "window/qt_text.h"
+#include "window/window_services.h"
+
+namespace balka {
+
+namespace {
+
+std::filesystem::path Chosen(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return ToPath(dialog.selectedFiles().constFirst());
+}
+
+std::filesystem::path AskForFile(QWidget* parent, QFileDialog::AcceptMode mode, const QString& caption,
+                                 const std::filesystem::path& start,
+                                 const QString& filter = DesignFileFilter(),
+                                 const QString& suffix = QStringLiteral("ini")) {
+    QFileDialog dialog(parent, caption, FromPath(start), filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // A name typed without its extension gets it all the same.
+    dialog.setDefaultSuffix(suffix);
+    return Chosen(dialog);
+}
+
+}  // namespace
+
+QString DesignFileFilter() {
+    return QStringLiteral("Расчет балки (*.ini)");
+}
+
+QString SaveChangesQuestion(const QString& designName) {
+    return QStringLiteral("Сохранить изменения в расчете «%1»?").arg(designName);
+}
+
+std::filesystem::path DesignDialogs::FileToOpen(QWidget* parent, const std::filesystem::path& folder) {
+    return AskForFile(parent, QFileDialog::AcceptOpen, QStringLiteral("Открыть расчет"), folder);
+}
+
+std::filesystem::path DesignDialogs::FileToSave(QWidget* parent, const std::filesystem::path& suggested) {
+    return AskForFile(parent, QFileDialog::AcceptSave, QStringLiteral("Сохранить расчет"), suggested);
+}
+
+std::filesystem::path DesignDialogs::PdfFileToSave(QWidget* parent, const std::filesystem::path& suggested) {
+    return AskForFile(parent, QFileDialog::AcceptSave, QStringLiteral("Сохранить отчет в PDF"), suggested,
+                      QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
+}
+
+std::filesystem::path DesignDialogs::ReportCopyFolder(QWidget* parent, const std::filesystem::path& folder) {
+    QFileDialog dialog(parent, QStringLiteral("Сохранить отчет в папку"), FromPath(folder));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return Chosen(dialog);
+}
+
+UnsavedChangesAnswer DesignDialogs::SaveChanges(QWidget* parent, const QString& designName) {
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), SaveChangesQuestion(designName),
+                    QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) {
+        return UnsavedChangesAnswer::Save;
+    }
+    return box.clickedButton() == discard ? UnsavedChangesAnswer::Discard : UnsavedChangesAnswer::Cancel;
+}
+
+}  // namespace balka

@@ -1,0 +1,638 @@
+#include "window/main_window.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+#include "output/qt/picture_resources.h"
+#include "report/catalog_table.h"
+#include "report/qt/report_pdf.h"
+#include "report/selection_report.h"
+#include "window/about_dialog.h"
+#include "window/busy_cursor.h"
+#include "window/catalogue_notice.h"
+#include "window/clickable_label.h"
+#include "window/contacts.h"
+#include "window/deflection_limit_dialog.h"
+#include "window/error_text.h"
+#include "window/form_reading.h"
+#include "window/form_style.h"
+#include "window/labeled_edit.h"
+#include "window/live_load_dialog.h"
+#include "window/numeric_keys.h"
+#include "window/permanent_load_factor_dialog.h"
+#include "window/picture_box.h"
+#include "window/project_dialog.h"
+#include "window/qt_text.h"
+#include "window/screen_fit.h"
+#include "window/service_class_dialog.h"
+#include "window/wheel_guard.h"
+
+namespace balka {
+
+namespace {
+
+constexpr QSize kClientSize(963, 815);
+
+QUrl FileUrl(const std::filesystem::path& path) {
+    return QUrl::fromLocalFile(FromPath(path));
+}
+
+}  // namespace
+
+char SystemDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    if (point.size() == 1 && point.at(0).unicode() < 0x80) {
+        return static_cast<char>(point.at(0).unicode());
+    }
+    return '.';
+}
+
+TFMain::TFMain(TMainServices services)
+    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      Services(std::move(services)),
+      Form(new QWidget(this)),
+      DecimalSeparator_(SystemDecimalSeparator()) {
+    setObjectName("FMain");
+    setWindowTitle(QString::fromUtf8(kProgramTitle));
+    setFont(formstyle::FormFont());
+    Form->setObjectName("Form");
+    Form->setFixedSize(kClientSize);
+    C = BuildMainControls(*Form);
+    StaleMark_ = std::make_unique<TStaleMark>(*C.WBWindowReport);
+    // The pane's links are the window's to follow: a row of the selection table checks its section.
+    C.WBWindowReport->setOpenLinks(false);
+    ConnectHandlers();
+
+    ShowScheme(1);
+    LoadSectionCatalog();
+    ShowMovedReportFolder();
+    if (!Services.Questions) {
+        Services.Questions = std::make_unique<DesignDialogs>();
+    }
+    Recent_ = std::make_unique<TRecentDesigns>(Services.Settings.get());
+    Designs_ = std::make_unique<TDesignFiles>(
+        DesignWindow{*this, [this] { return ReadForm(); }, [this](const FormState& form) { ApplyForm(form); },
+                     [this]() -> const SectionCatalog& { return Catalog_; }, [this] { ShowRecentDesigns(); }},
+        *Services.Questions, *Services.Messages, *Recent_);
+    BuildFileMenu();
+    auto* fit = new ScreenFit(*this, *Form);
+    fit->Fit();
+    fit->CentreOnScreen();
+}
+
+void TFMain::ConnectHandlers() {
+    auto bind = [this](auto* sender, auto signal, void (TFMain::*handler)()) {
+        connect(sender, signal, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    bind(C.RB1Span, &QRadioButton::clicked, &TFMain::RB1SpanClick);
+    bind(C.RB2Span, &QRadioButton::clicked, &TFMain::RB2SpanClick);
+    bind(C.RB3Span, &QRadioButton::clicked, &TFMain::RB3SpanClick);
+    bind(C.CBNaklon, &QCheckBox::clicked, &TFMain::CBNaklonClick);
+    bind(C.CBContinuousFixing, &QCheckBox::clicked, &TFMain::CBContinuousFixingClick);
+    bind(C.CBPointFixing, &QCheckBox::clicked, &TFMain::CBPointFixingClick);
+    // "activated" comes from the user only: a list set by the program runs no handler.
+    bind(C.CBKlasExp, &QComboBox::activated, &TFMain::CBKlasExpClick);
+    bind(C.CBPredProgib, &QComboBox::activated, &TFMain::CBPredProgibChange);
+    bind(C.CBBeamSet, &QComboBox::activated, &TFMain::CBBeamSetChange);
+    bind(C.CBBeamMarka, &QComboBox::activated, &TFMain::CBBeamMarkaChange);
+    for (QComboBox* list : {C.CBKlasExp, C.CBPredProgib, C.CBBeamSet, C.CBBeamMarka}) {
+        IgnoreWheelUnlessFocused(*list);
+    }
+    bind(C.SpeedButton1, &QToolButton::clicked, &TFMain::SpeedButton1Click);
+    bind(C.SpeedButton2, &QToolButton::clicked, &TFMain::SpeedButton2Click);
+    bind(C.SpeedButton3, &QToolButton::clicked, &TFMain::SpeedButton3Click);
+    bind(C.SpeedButton4, &QToolButton::clicked, &TFMain::SpeedButton4Click);
+    bind(C.SpeedButton5, &QToolButton::clicked, &TFMain::SpeedButton5Click);
+    bind(C.SpeedButton6, &QToolButton::clicked, &TFMain::SpeedButton6Click);
+    bind(C.SpeedButton7, &QToolButton::clicked, &TFMain::SpeedButton7Click);
+    bind(C.SpeedButton8, &QToolButton::clicked, &TFMain::SpeedButton8Click);
+    bind(C.SpeedButton9, &QToolButton::clicked, &TFMain::SpeedButton9Click);
+    C.Label4->SetOnClick([this] { Guarded([this] { Label4Click(); }); });
+    C.Label5->SetOnClick([this] { Guarded([this] { Label5Click(); }); });
+    for (LabeledEdit* edit : C.NumericEdits()) {
+        edit->Edit().installEventFilter(this);
+    }
+    connect(C.WBWindowReport, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& link) { Guarded([this, &link] { WBWindowReportAnchorClicked(link); }); });
+
+    // Any input changed after a command marks its page as no longer matching them, and the title says
+    // whether the design is saved.
+    const auto inputChanged = [this] {
+        StaleMark_->InputChanged();
+        if (Designs_) {
+            Designs_->InputChanged();
+        }
+    };
+    for (LabeledEdit* edit : C.NumericEdits()) {
+        connect(&edit->Edit(), &QLineEdit::textChanged, this, inputChanged);
+    }
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             C.RB1Span, C.RB2Span, C.RB3Span, C.CBNaklon, C.CBPermanentOnSlope, C.CBContinuousFixing,
+             C.CBPointFixing, C.CBLiveLoadPatterns}) {
+        connect(button, &QAbstractButton::toggled, this, inputChanged);
+    }
+    for (QComboBox* list : {C.CBKlasExp, C.CBPredProgib, C.CBBeamSet, C.CBBeamMarka}) {
+        connect(list, &QComboBox::currentIndexChanged, this, inputChanged);
+    }
+}
+
+void TFMain::BuildFileMenu() {
+    FileMenu_ = new QMenu(this);
+    FileMenu_->setObjectName("FileMenu");
+    const auto add = [this](const char* name, const QString& caption, const QKeySequence& keys,
+                            void (TFMain::*handler)()) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(name);
+        action->setShortcut(keys);
+        // Held by the window too, so that the keys work wherever the focus is in it.
+        addAction(action);
+        FileMenu_->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+    add("ActionOpen", QStringLiteral("Открыть…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+        &TFMain::OpenDesignClick);
+    add("ActionSave", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S),
+        &TFMain::SaveDesignClick);
+    add("ActionSaveAs", QStringLiteral("Сохранить как…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+        &TFMain::SaveDesignAsClick);
+    FileMenu_->addSeparator();
+    SaveReportAsAction_ = add("ActionSaveReportAs", QStringLiteral("Сохранить отчет как…"), QKeySequence(),
+                              &TFMain::SaveReportAsClick);
+    SaveReportPdfAction_ = add("ActionSaveReportPdf", QStringLiteral("Сохранить отчет в PDF…"),
+                               QKeySequence(Qt::CTRL | Qt::Key_P), &TFMain::SaveReportPdfClick);
+    KeepReport(std::nullopt);
+    FileMenu_->addSeparator();
+    add("ActionProject", QStringLiteral("Сведения о проекте…"), QKeySequence(), &TFMain::ProjectClick);
+    RecentSeparator_ = FileMenu_->addSeparator();
+    for (std::size_t i = 0; i < TRecentDesigns::kMaxFiles; ++i) {
+        auto* action = new QAction(FileMenu_);
+        action->setObjectName(QStringLiteral("ActionRecent%1").arg(i + 1));
+        FileMenu_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, action] {
+            Guarded([this, action] { Designs_->OpenAfterAsking(ToPath(action->data().toString())); });
+        });
+        RecentActions_.push_back(action);
+    }
+    C.SpeedButtonFile->setMenu(FileMenu_);
+    ShowRecentDesigns();
+}
+
+void TFMain::ShowRecentDesigns() {
+    const std::vector<std::filesystem::path>& files = Recent_->Files();
+    RecentSeparator_->setVisible(!files.empty());
+    for (std::size_t i = 0; i < RecentActions_.size(); ++i) {
+        QAction& action = *RecentActions_[i];
+        action.setVisible(i < files.size());
+        if (i < files.size()) {
+            QString shown = QDir::toNativeSeparators(FromPath(files[i]));
+            action.setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown.replace('&', QStringLiteral("&&"))));
+            action.setData(FromPath(files[i]));
+        }
+    }
+}
+
+void TFMain::AttachDialogs(TMainDialogs dialogs) {
+    Dialogs = dialogs;
+    // The live-load dialog's choice is read at every command, so closing it may change the result.
+    if (Dialogs.FTemporaryLoad != nullptr) {
+        connect(Dialogs.FTemporaryLoad, &QDialog::finished, this, [this] { StaleMark_->InputChanged(); });
+    }
+    // A dialog may change the design without a signal of the main window's controls.
+    for (QDialog* dialog : std::initializer_list<QDialog*>{
+             Dialogs.FSelectConstantLoadYf, Dialogs.FTemporaryLoad, Dialogs.FKlasExp, Dialogs.FPredProgib}) {
+        if (dialog != nullptr) {
+            connect(dialog, &QDialog::finished, this, [this] { Designs_->InputChanged(); });
+        }
+    }
+    if (Dialogs.FTemporaryLoad != nullptr) {
+        Designs_->TakeCurrentAsSaved();
+    }
+}
+
+void TFMain::SetDialogMaker(std::function<void()> make) {
+    MakeDialogs_ = std::move(make);
+}
+
+const TMainDialogs& TFMain::MadeDialogs() {
+    if (Dialogs.FAbout == nullptr && MakeDialogs_) {
+        MakeDialogs_();
+    }
+    return Dialogs;
+}
+
+void TFMain::Guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        Services.Messages->ShowError(this, ErrorText(error));
+    } catch (...) {
+        Services.Messages->ShowError(this, UnknownErrorText());
+    }
+}
+
+FormState TFMain::ReadForm() const {
+    FormState form = ReadFormState(
+        C, Dialogs.FTemporaryLoad != nullptr ? Dialogs.FTemporaryLoad->Choice() : TemporaryLoadChoice{});
+    form.Project = Project_;
+    return form;
+}
+
+void TFMain::ApplyForm(const FormState& form) {
+    const TMainDialogs& dialogs = MadeDialogs();
+    ApplyFormState(C, form);
+    FillMarkaCombo();
+    C.CBBeamMarka->setCurrentIndex(C.CBBeamMarka->findText(Qs(form.CBBeamMarka)));
+    ShowSectionLabels();
+    C.LESpanB->setEnabled(form.SpanCount >= 2);
+    C.LESpanC->setEnabled(form.SpanCount >= 3);
+    C.LEBottomFixingLength->setEnabled(form.SpanCount >= 2);
+    C.CBLiveLoadPatterns->setEnabled(form.SpanCount >= 2);
+    CBNaklonClick();
+    CBContinuousFixingClick();
+    if (dialogs.FKlasExp != nullptr) {
+        dialogs.FKlasExp->SelectComboIndex(form.CBKlasExpIndex);
+        dialogs.FPredProgib->SelectComboIndex(form.CBPredProgibIndex);
+        dialogs.FTemporaryLoad->SetChoice(form.FTemporaryLoad);
+    }
+    Project_ = form.Project;
+    Designs_->InputChanged();
+}
+
+// --- Scheme and enabling ---
+
+int TFMain::SpanCount() const {
+    return C.SpanButtons->checkedId();
+}
+
+void TFMain::ShowScheme(int spanCount) {
+    const std::string name = SchemeResourceName(spanCount, C.CBNaklon->isChecked());
+    ShowBitmapResource(*C.IMScheme, name);
+}
+
+void TFMain::ShowBitmapResource(PictureBox& image, const std::string& name) {
+    image.SetPicture(LoadBitmapResource(name));
+}
+
+void TFMain::RB1SpanClick() {
+    C.LESpanB->setEnabled(false);
+    C.LESpanC->setEnabled(false);
+    // A single span has no intermediate support, nor an arrangement of the live load.
+    C.LEBottomFixingLength->setEnabled(false);
+    C.CBLiveLoadPatterns->setEnabled(false);
+    ShowScheme(1);
+}
+
+void TFMain::RB2SpanClick() {
+    C.LESpanB->setEnabled(true);
+    C.LESpanC->setEnabled(false);
+    C.LEBottomFixingLength->setEnabled(true);
+    C.CBLiveLoadPatterns->setEnabled(true);
+    ShowScheme(2);
+}
+
+void TFMain::RB3SpanClick() {
+    C.LESpanB->setEnabled(true);
+    C.LESpanC->setEnabled(true);
+    C.LEBottomFixingLength->setEnabled(true);
+    C.CBLiveLoadPatterns->setEnabled(true);
+    ShowScheme(3);
+}
+
+void TFMain::CBNaklonClick() {
+    C.LEAngle->setEnabled(C.CBNaklon->isChecked());
+    C.CBPermanentOnSlope->setEnabled(C.CBNaklon->isChecked());
+    ShowScheme(SpanCount());
+}
+
+void TFMain::CBContinuousFixingClick() {
+    const bool pointsPossible = !C.CBContinuousFixing->isChecked();
+    C.CBPointFixing->setEnabled(pointsPossible);
+    C.LEFixingLength->setEnabled(pointsPossible && C.CBPointFixing->isChecked());
+}
+
+void TFMain::CBPointFixingClick() {
+    C.LEFixingLength->setEnabled(C.CBPointFixing->isChecked());
+}
+
+// --- Section catalogue ---
+
+void TFMain::LoadSectionCatalog() {
+    const std::filesystem::path file = Services.Folders.Catalog;
+    std::error_code readError;
+    try {
+        Catalog_ = balka::LoadSectionCatalog(file);
+    } catch (const std::filesystem::filesystem_error& error) {
+        Catalog_ = {};  // the window still opens; the result pane says why nothing can be checked
+        readError = error.code();
+    }
+    if (const QString notice = CatalogueNoticeHtml(file, readError, Catalog_); !notice.isEmpty()) {
+        C.WBWindowReport->setHtml(notice);
+    }
+    C.CBBeamSet->clear();
+    for (const std::string& name : SetNames(Catalog_)) {
+        C.CBBeamSet->addItem(Qs(name));
+    }
+    C.CBBeamSet->setCurrentIndex(C.CBBeamSet->count() > 0 ? 0 : -1);
+    FillMarkaCombo();
+    ShowSectionLabels();
+}
+
+void TFMain::FillMarkaCombo() {
+    C.CBBeamMarka->clear();
+    for (const std::string& mark : MarkNames(Catalog_, Utf8(C.CBBeamSet->currentText()))) {
+        C.CBBeamMarka->addItem(Qs(mark));
+    }
+    C.CBBeamMarka->setCurrentIndex(C.CBBeamMarka->count() > 0 ? 0 : -1);
+    ShowBitmapResource(*C.IMSection, std::string(SectionPictureName(C.CBBeamSet->currentIndex())));
+}
+
+void TFMain::ShowSectionLabels() {
+    const TMarka* section =
+        FindChosenSection(Catalog_, Utf8(C.CBBeamSet->currentText()), Utf8(C.CBBeamMarka->currentText()));
+    if (section == nullptr) {
+        return;
+    }
+    C.LAB_h->setText(QString::number(section->Height));
+    C.LAB_hp->setText(QString::number(section->FlangeHeight));
+    C.LAB_b->setText(QString::number(section->Width));
+    C.LAB_ts->setText(QString::number(section->WebThickness));
+    C.LAB_polka->setText(Qs(section->FlangeMaterial));
+}
+
+void TFMain::CBBeamSetChange() {
+    FillMarkaCombo();
+    ShowSectionLabels();
+}
+
+void TFMain::CBBeamMarkaChange() {
+    ShowSectionLabels();
+}
+
+// --- Dialogs ---
+
+void TFMain::CBKlasExpClick() {
+    MadeDialogs().FKlasExp->SelectComboIndex(C.CBKlasExp->currentIndex());
+}
+
+void TFMain::CBPredProgibChange() {
+    MadeDialogs().FPredProgib->SelectComboIndex(C.CBPredProgib->currentIndex());
+}
+
+void TFMain::SpeedButton1Click() {
+    MadeDialogs().FTemporaryLoad->exec();
+}
+
+void TFMain::SpeedButton2Click() {
+    MadeDialogs().FSelectConstantLoadYf->exec();
+}
+
+void TFMain::SpeedButton3Click() {
+    MadeDialogs().FKlasExp->exec();
+}
+
+void TFMain::SpeedButton4Click() {
+    MadeDialogs().FPredProgib->exec();
+}
+
+void TFMain::SpeedButton9Click() {
+    MadeDialogs().FAbout->exec();
+}
+
+// --- Numeric edits ---
+
+bool TFMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+            return LESpanAKeyPress(*edit, static_cast<const QKeyEvent&>(*event));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TFMain::LESpanAKeyPress(QLineEdit& edit, const QKeyEvent& event) {
+    // Enter passes the filter but does nothing in an edit.
+    return FilterNumericKey(edit, event, DecimalSeparator_) != NumericKeyAction::PassOn;
+}
+
+// --- Commands ---
+
+void TFMain::CheckSection() {
+    const Outcome<CheckCommandResult> outcome = [this] {
+        const BusyCursor busy;
+        return Services.Commands->CheckSection(ReadForm(), DecimalSeparator_, Catalog_,
+                                               Services.Folders.ReportFolder, DesignInput_, Stamp());
+    }();
+    const auto* result = std::get_if<CheckCommandResult>(&outcome);
+    ShowOutcome(std::get_if<Refusal>(&outcome),
+                result != nullptr ? result->WindowReport : std::filesystem::path());
+    if (result != nullptr) {
+        // The folder now holds this report, and the earlier one is gone.
+        KeepReport(result->Printable.Report.Document.empty() ? std::nullopt
+                                                             : std::optional(result->Printable));
+        ReportCleanup_.Remove(result->Discarded);
+    }
+}
+
+void TFMain::SelectSections() {
+    const Outcome<SelectionCommandResult> outcome = [this] {
+        const BusyCursor busy;
+        return Services.Commands->SelectSections(ReadForm(), DecimalSeparator_, Catalog_,
+                                                 Services.Folders.ReportFolder, DesignInput_, Stamp());
+    }();
+    const auto* result = std::get_if<SelectionCommandResult>(&outcome);
+    if (result != nullptr) {
+        LastSelection_ = result->Rows;
+    }
+    ShowOutcome(std::get_if<Refusal>(&outcome),
+                result != nullptr ? result->Document : std::filesystem::path());
+}
+
+void TFMain::WBWindowReportAnchorClicked(const QUrl& link) {
+    const std::optional<std::size_t> row = SelectionRowOfLink(Utf8(link.toString()));
+    if (!row) {
+        Open(link);
+        return;
+    }
+    if (*row >= LastSelection_.size()) {
+        return;  // a link of a table from an earlier run of the program
+    }
+    const SelectionRow& section = LastSelection_[*row];
+    const int set = C.CBBeamSet->findText(Qs(section.SetName));
+    if (set < 0) {
+        return;
+    }
+    C.CBBeamSet->setCurrentIndex(set);
+    FillMarkaCombo();
+    const int mark = C.CBBeamMarka->findText(Qs(section.MarkName));
+    if (mark >= 0) {
+        C.CBBeamMarka->setCurrentIndex(mark);
+    }
+    ShowSectionLabels();
+    CheckSection();
+}
+
+void TFMain::ShowOutcome(const Refusal* refusal, const std::filesystem::path& page) {
+    if (refusal == nullptr) {
+        ShowDocument(page);
+        StaleMark_->PageShown();
+        return;
+    }
+    Services.Messages->ShowMessage(this, Qs(refusal->Message));
+    if (refusal->Field) {
+        QLineEdit& edit = C.EditFor(*refusal->Field).Edit();
+        edit.setFocus(Qt::OtherFocusReason);
+        edit.selectAll();
+    }
+}
+
+void TFMain::ShowDocument(const std::filesystem::path& document) {
+    const QUrl url = FileUrl(document);
+    // The same page rewritten by the command is read again.
+    if (C.WBWindowReport->source() == url) {
+        C.WBWindowReport->reload();
+    } else {
+        C.WBWindowReport->setSource(url);
+    }
+}
+
+void TFMain::ShowMovedReportFolder() {
+    if (!Services.Folders.ReportFolderMoved) {
+        return;
+    }
+    const QString note =
+        QStringLiteral("Папка отчетов программы недоступна для записи, отчеты сохраняются в папке %1")
+            .arg(QDir::toNativeSeparators(FromPath(Services.Folders.ReportFolder)));
+    // The pane is empty until the first report unless the catalogue notice is there, which stays;
+    // the tooltip keeps saying it afterwards.
+    if (C.WBWindowReport->document()->isEmpty()) {
+        C.WBWindowReport->setPlainText(note);
+    } else {
+        C.WBWindowReport->append(note.toHtmlEscaped());
+    }
+    C.WBWindowReport->setToolTip(note);
+}
+
+DocumentStamp TFMain::Stamp() const {
+    return {Services.Clock(), Designs_->File()};
+}
+
+void TFMain::KeepReport(std::optional<PrintableReport> report) {
+    LastReport_ = std::move(report);
+    SaveReportAsAction_->setEnabled(LastReport_.has_value());
+    SaveReportPdfAction_->setEnabled(LastReport_.has_value());
+}
+
+void TFMain::SpeedButton5Click() {
+    SelectSections();
+}
+
+void TFMain::SpeedButton6Click() {
+    CheckSection();
+}
+
+void TFMain::SpeedButton7Click() {
+    Open(FileUrl(Services.Folders.ReportFolder / kReportDocumentName));
+}
+
+void TFMain::SpeedButton8Click() {
+    const std::filesystem::path& table = Services.Folders.CatalogTable;
+    SaveCatalogTable(Catalog_, table);
+    Open(FileUrl(table));
+}
+
+void TFMain::Label4Click() {
+    Open(QUrl(QString::fromUtf8(contacts::kFirstWebSite)));
+}
+
+void TFMain::Label5Click() {
+    Open(QUrl(QString::fromUtf8(contacts::kSecondWebSite)));
+}
+
+// --- Design files ---
+
+void TFMain::OpenDesignClick() {
+    Designs_->OpenChosen();
+}
+
+void TFMain::SaveDesignClick() {
+    Designs_->Save();
+}
+
+void TFMain::SaveDesignAsClick() {
+    Designs_->SaveAs();
+}
+
+// --- The report elsewhere ---
+
+void TFMain::SaveReportAsClick() {
+    if (!LastReport_) {
+        return;
+    }
+    const std::filesystem::path folder = Services.Questions->ReportCopyFolder(this, Designs_->StartFolder());
+    if (folder.empty()) {
+        return;
+    }
+    const BusyCursor busy;
+    CopyCheckReport(*LastReport_, folder);
+}
+
+void TFMain::SaveReportPdfClick() {
+    if (!LastReport_) {
+        return;
+    }
+    std::filesystem::path suggested = Designs_->File();
+    if (suggested.empty()) {
+        suggested = Designs_->StartFolder() / ToPath(QStringLiteral("балка.ini"));
+    }
+    suggested.replace_extension(".pdf");
+    const std::filesystem::path file = Services.Questions->PdfFileToSave(this, suggested);
+    if (file.empty()) {
+        return;
+    }
+    const BusyCursor busy;
+    SaveReportPdf(*LastReport_, file);
+}
+
+void TFMain::ProjectClick() {
+    TFProject dialog(this, Project_);
+    if (dialog.exec() == QDialog::Accepted) {
+        Project_ = dialog.Project();
+        Designs_->InputChanged();
+    }
+}
+
+void TFMain::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    Guarded([this, &mayClose] { mayClose = Designs_->MayDiscardChanges(); });
+    if (mayClose) {
+        QWidget::closeEvent(event);
+    } else {
+        event->ignore();
+    }
+}
+
+void TFMain::Open(const QUrl& url) {
+    OpenOrSay(this, url, *Services.Opener, *Services.Messages);
+}
+
+}  // namespace balka

@@ -1,0 +1,62 @@
+#include "window/project_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "window/form_style.h"
+#include "window/qt_text.h"
+
+namespace balka {
+
+namespace {
+
+constexpr int kEditWidth = 360;
+
+QLineEdit* NewEdit(QWidget* parent, const char* name, const std::string& text) {
+    auto* edit = new QLineEdit(Qs(text), parent);
+    edit->setObjectName(name);
+    edit->setMinimumWidth(kEditWidth);
+    return edit;
+}
+
+}  // namespace
+
+TFProject::TFProject(QWidget* parent, const ProjectInfo& project)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      Object(NewEdit(this, "LEObject", project.Object)),
+      Element(NewEdit(this, "LEElement", project.Element)),
+      Designer(NewEdit(this, "LEDesigner", project.Designer)) {
+    setObjectName("FProject");
+    setWindowTitle(QStringLiteral("Сведения о проекте"));
+    setFont(formstyle::FormFont());
+    setModal(true);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Объект"), Object);
+    fields->addRow(QStringLiteral("Элемент"), Element);
+    fields->addRow(QStringLiteral("Проектировщик"), Designer);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    ok->setObjectName("BitBtnOk");
+    cancel->setObjectName("BitBtnCancel");
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(buttons);
+    setFixedSize(sizeHint());
+}
+
+ProjectInfo TFProject::Project() const {
+    return {Utf8(Object->text()), Utf8(Element->text()), Utf8(Designer->text())};
+}
+
+}  // namespace balka

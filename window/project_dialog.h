@@ -1,0 +1,30 @@
+#pragma once
+// FProject: "Сведения о проекте", the object, the element and the designer a design belongs to, for the
+// title block of the documents. "OK" takes the texts, "Отмена" and Escape leave them as they were.
+
+#include <QDialog>
+
+#include "input/form_state.h"
+
+class QLineEdit;
+
+namespace balka {
+
+class TFProject : public QDialog {
+public:
+    TFProject(QWidget* parent, const ProjectInfo& project);
+
+    // The texts as the edits hold them.
+    ProjectInfo Project() const;
+
+    QLineEdit& LEObject() const { return *Object; }
+    QLineEdit& LEElement() const { return *Element; }
+    QLineEdit& LEDesigner() const { return *Designer; }
+
+private:
+    QLineEdit* Object;
+    QLineEdit* Element;
+    QLineEdit* Designer;
+};
+
+}  // namespace balka

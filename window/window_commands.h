@@ -1,0 +1,32 @@
+#pragma once
+// The two computing commands of the main window, "Проверка" and "Подбор", behind a seam so that tests
+// can answer them: the controls' state goes in, the core's outcome comes out (report/report_commands.h). The
+// stamp (the time and the design file) goes into the documents' title block.
+
+#include <filesystem>
+
+#include "input/design_input.h"
+#include "input/form_state.h"
+#include "input/refusal.h"
+#include "input/section_catalog.h"
+#include "report/report_commands.h"
+
+namespace balka {
+
+class WindowCommands {
+public:
+    virtual ~WindowCommands() = default;
+    // "Проверка": checks the chosen section and writes report.html and window_report.html.
+    virtual Outcome<CheckCommandResult> CheckSection(const FormState& form, char decimalSeparator,
+                                                     const SectionCatalog& catalog,
+                                                     const std::filesystem::path& reportFolder,
+                                                     DesignInput& input, const DocumentStamp& stamp) = 0;
+    // "Подбор": checks every section of the catalogue and writes all_sections_report.html.
+    virtual Outcome<SelectionCommandResult> SelectSections(const FormState& form, char decimalSeparator,
+                                                           const SectionCatalog& catalog,
+                                                           const std::filesystem::path& reportFolder,
+                                                           DesignInput& input,
+                                                           const DocumentStamp& stamp) = 0;
+};
+
+}  // namespace balka
