@@ -36,7 +36,8 @@ constexpr std::string_view kUsage =
     "            continuous_restraint = yes|no, point_restraint = yes|no, restraint_spacing (m)\n"
     "  [section] set, mark (default: the first set of the catalogue and its first mark)\n"
     "  [project] object, element, designer (free texts for the title block of the documents)\n"
-    "Numbers are written with the decimal separator of the locale.\n"
+    "Numbers take a full stop or a comma as the decimal separator, whatever the locale. The summary and the\n"
+    "reports use the separator of the locale that LC_ALL, LC_NUMERIC or LANG names.\n"
     "\n"
     "exit status: 0 done (check: every performed check passed), 1 check: a check failed,\n"
     "2 bad usage, design file or input value, 3 a file could not be read or written, 4 internal fault\n";

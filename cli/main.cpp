@@ -14,25 +14,19 @@
 #include "cli/run.h"
 #include "output/qt/qt_picture_services.h"
 #include "report/qt/calculation_clock.h"
+#include "report/qt/decimal_separator.h"
 #include "report/qt/report_pdf.h"
 
 namespace balka {
 
 namespace {
 
-// The decimal separator of the user's locale, as the window takes it. The C library's own number
-// conversions are then put back to the C form: the program writes its numbers with the separator it is
-// given, and a comma from printf would corrupt them.
-char RegionalDecimalSeparator() {
+// The C library speaks the user's language (the system's reasons when a file fails), but keeps the C form of
+// numbers: the program writes its numbers with the separator it is given, and a comma from printf would
+// corrupt them.
+void TakeUserLocaleExceptNumbers() {
     std::setlocale(LC_ALL, "");
-    const std::lconv* conventions = std::localeconv();
-    char separator = '.';
-    if (conventions != nullptr && conventions->decimal_point != nullptr &&
-        std::string_view(conventions->decimal_point).size() == 1) {
-        separator = conventions->decimal_point[0];
-    }
     std::setlocale(LC_NUMERIC, "C");
-    return separator;
 }
 
 // The formula pictures are drawn with Qt, which needs an application object; without a window it runs on the
@@ -98,7 +92,9 @@ int main(int argc, char** argv) {
     using namespace balka;
     // balka-cli writes through the streams only; unbound from C's stdio they need no lock per character.
     std::ios::sync_with_stdio(false);
-    const char decimalSeparator = RegionalDecimalSeparator();
+    TakeUserLocaleExceptNumbers();
+    // As the window takes it: from the locale the environment names, whether the C library has it or not.
+    const char decimalSeparator = SystemDecimalSeparator();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     CliArguments parsed;
     try {

@@ -69,7 +69,7 @@ int Refused(const Refusal& refusal, std::ostream& err) {
 int Check(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,
           const CliServices& services, std::ostream& out, std::ostream& err) {
     const SectionCatalog catalog = LoadCatalog(folders, err);
-    const FormState form = LoadDesignFile(arguments.DesignFile, catalog);
+    const FormState form = LoadDesignFile(arguments.DesignFile, catalog, decimalSeparator);
     DesignInput input;
     Outcome<TCalculateSection> outcome = PrepareCheck(form, decimalSeparator, catalog, input);
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
@@ -104,7 +104,7 @@ int Check(const CliArguments& arguments, const ProgramFolders& folders, char dec
 int Select(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,
            const CliServices& services, std::ostream& out, std::ostream& err) {
     const SectionCatalog catalog = LoadCatalog(folders, err);
-    const FormState form = LoadDesignFile(arguments.DesignFile, catalog);
+    const FormState form = LoadDesignFile(arguments.DesignFile, catalog, decimalSeparator);
     DesignInput input;
     // The JSON goes out section by section while the selection runs; sections reach it only once the
     // input has been accepted.

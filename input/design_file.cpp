@@ -14,6 +14,7 @@
 #include "common/path_text.h"
 #include "common/utf8.h"
 #include "input/coefficients.h"
+#include "input/number_parse.h"
 
 namespace balka {
 
@@ -26,10 +27,14 @@ struct BadValue {
 
 using Apply = void (*)(FormState&, std::string_view);
 
+// A number's text reaches its edit with the edit's decimal separator, whichever the file has.
+enum class ValueKind { Text, Number };
+
 struct KeyRule {
     std::string_view Section;
     std::string_view Key;
     Apply Set;
+    ValueKind Kind = ValueKind::Text;
 };
 
 bool ParseFlag(std::string_view value) {
@@ -89,16 +94,18 @@ int ParseDeflection(std::string_view value) {
 const std::array<KeyRule, 26> kKeys = {{
     {"scheme", "spans", [](FormState& f, std::string_view v) { f.SpanCount = ParseChoice(v, 1, 3); }},
     {"scheme", "inclined", [](FormState& f, std::string_view v) { f.CBNaklon = ParseFlag(v); }},
-    {"scheme", "span_a", [](FormState& f, std::string_view v) { f.LESpanA = v; }},
-    {"scheme", "span_b", [](FormState& f, std::string_view v) { f.LESpanB = v; }},
-    {"scheme", "span_c", [](FormState& f, std::string_view v) { f.LESpanC = v; }},
-    {"scheme", "angle", [](FormState& f, std::string_view v) { f.LEAngle = v; }},
-    {"scheme", "step", [](FormState& f, std::string_view v) { f.LEStep = v; }},
-    {"loads", "permanent", [](FormState& f, std::string_view v) { f.LEConstLoadValue = v; }},
-    {"loads", "permanent_yf", [](FormState& f, std::string_view v) { f.LEConstLoadYf = v; }},
-    {"loads", "live", [](FormState& f, std::string_view v) { f.LETempLoadValue = v; }},
-    {"loads", "live_yf", [](FormState& f, std::string_view v) { f.LETempLoadYf = v; }},
-    {"loads", "live_kd", [](FormState& f, std::string_view v) { f.LETempLoadKd = v; }},
+    {"scheme", "span_a", [](FormState& f, std::string_view v) { f.LESpanA = v; }, ValueKind::Number},
+    {"scheme", "span_b", [](FormState& f, std::string_view v) { f.LESpanB = v; }, ValueKind::Number},
+    {"scheme", "span_c", [](FormState& f, std::string_view v) { f.LESpanC = v; }, ValueKind::Number},
+    {"scheme", "angle", [](FormState& f, std::string_view v) { f.LEAngle = v; }, ValueKind::Number},
+    {"scheme", "step", [](FormState& f, std::string_view v) { f.LEStep = v; }, ValueKind::Number},
+    {"loads", "permanent", [](FormState& f, std::string_view v) { f.LEConstLoadValue = v; },
+     ValueKind::Number},
+    {"loads", "permanent_yf", [](FormState& f, std::string_view v) { f.LEConstLoadYf = v; },
+     ValueKind::Number},
+    {"loads", "live", [](FormState& f, std::string_view v) { f.LETempLoadValue = v; }, ValueKind::Number},
+    {"loads", "live_yf", [](FormState& f, std::string_view v) { f.LETempLoadYf = v; }, ValueKind::Number},
+    {"loads", "live_kd", [](FormState& f, std::string_view v) { f.LETempLoadKd = v; }, ValueKind::Number},
     {"loads", "live_category",
      [](FormState& f, std::string_view v) { f.FTemporaryLoad = ParseLiveCategory(v, f.FTemporaryLoad); }},
     {"options", "service_class",
@@ -108,13 +115,14 @@ const std::array<KeyRule, 26> kKeys = {{
     {"options", "continuous_restraint",
      [](FormState& f, std::string_view v) { f.CBContinuousFixing = ParseFlag(v); }},
     {"options", "point_restraint", [](FormState& f, std::string_view v) { f.CBPointFixing = ParseFlag(v); }},
-    {"options", "restraint_spacing", [](FormState& f, std::string_view v) { f.LEFixingLength = v; }},
+    {"options", "restraint_spacing", [](FormState& f, std::string_view v) { f.LEFixingLength = v; },
+     ValueKind::Number},
     {"options", "live_load_patterns",
      [](FormState& f, std::string_view v) { f.CBLiveLoadPatterns = ParseFlag(v); }},
     {"options", "permanent_on_slope",
      [](FormState& f, std::string_view v) { f.CBPermanentOnSlope = ParseFlag(v); }},
     {"options", "bottom_restraint_spacing",
-     [](FormState& f, std::string_view v) { f.LEBottomFixingLength = v; }},
+     [](FormState& f, std::string_view v) { f.LEBottomFixingLength = v; }, ValueKind::Number},
     {"section", "set", [](FormState& f, std::string_view v) { f.CBBeamSet = v; }},
     {"section", "mark", [](FormState& f, std::string_view v) { f.CBBeamMarka = v; }},
     {"project", "object", [](FormState& f, std::string_view v) { f.Project.Object = v; }},
@@ -200,8 +208,8 @@ const KeyRule* FindKey(std::string_view section, std::string_view key) {
 
 class Parser {
 public:
-    Parser(const std::string& fileName, const SectionCatalog& catalog)
-        : fileName_(fileName), form_(StartupFormState(catalog)) {}
+    Parser(const std::string& fileName, const SectionCatalog& catalog, char decimalSeparator)
+        : fileName_(fileName), decimalSeparator_(decimalSeparator), form_(StartupFormState(catalog)) {}
 
     void Line(std::string_view raw) {
         ++lineNumber_;
@@ -266,7 +274,8 @@ private:
         try {
             const std::string value = quoted ? Unquoted(afterEquals) : std::string(shownValue);
             RefuseControlCharacters(value);
-            rule->Set(form_, value);
+            rule->Set(form_, rule->Kind == ValueKind::Number ? WithDecimalSeparator(value, decimalSeparator_)
+                                                             : value);
         } catch (const BadValue& bad) {
             Fail("bad value \"" + QuotedText(shownValue) + "\" of key \"" + key + "\": " + bad.Reason);
         }
@@ -295,6 +304,7 @@ private:
     }
 
     std::string fileName_;
+    char decimalSeparator_;
     FormState form_;
     int lineNumber_ = 0;
     std::optional<std::string> section_;
@@ -307,12 +317,12 @@ private:
 }  // namespace
 
 FormState FormFromDesignText(std::string_view text, const std::string& fileName,
-                             const SectionCatalog& catalog) {
+                             const SectionCatalog& catalog, char decimalSeparator) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         text.remove_prefix(kByteOrderMark.size());
     }
-    Parser parser(fileName, catalog);
+    Parser parser(fileName, catalog, decimalSeparator);
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         parser.Line(text.substr(0, end));
@@ -329,7 +339,8 @@ std::vector<DesignFileKey> DesignFileKeys() {
     return keys;
 }
 
-FormState LoadDesignFile(const std::filesystem::path& path, const SectionCatalog& catalog) {
+FormState LoadDesignFile(const std::filesystem::path& path, const SectionCatalog& catalog,
+                         char decimalSeparator) {
     std::string text;
     try {
         text = ReadFileBytes(path, kMaxDesignFileSize);
@@ -341,7 +352,7 @@ FormState LoadDesignFile(const std::filesystem::path& path, const SectionCatalog
         throw FileReadError(
             path, error.code() == std::errc::is_a_directory ? "it is a folder" : error.code().message());
     }
-    return FormFromDesignText(text, PathToUtf8(path), catalog);
+    return FormFromDesignText(text, PathToUtf8(path), catalog, decimalSeparator);
 }
 
 }  // namespace balka

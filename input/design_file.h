@@ -45,8 +45,11 @@ inline constexpr std::uintmax_t kMaxDesignFileSize = 1u << 20;
 // the first of the catalogue and the mark to the first of the set. Throws DesignFileError for a line that
 // is not a section, key or comment, an unknown or repeated section or key, a bad choice, a value that is
 // not UTF-8 or holds a control character, or a set or mark the catalogue does not hold.
+//
+// A design file travels between locales: a number written with "." or "," reaches the form with
+// decimalSeparator, the separator of the edits and of the validation.
 FormState FormFromDesignText(std::string_view text, const std::string& fileName,
-                             const SectionCatalog& catalog);
+                             const SectionCatalog& catalog, char decimalSeparator);
 
 // A key the reader knows, in the order of the table above.
 struct DesignFileKey {
@@ -58,6 +61,7 @@ std::vector<DesignFileKey> DesignFileKeys();
 // Reads the file and parses it as above. Throws FileReadError when the file cannot be read and
 // DesignFileError when it is larger than kMaxDesignFileSize. Text from the file quoted in a message has
 // its control bytes escaped and is cut when long.
-FormState LoadDesignFile(const std::filesystem::path& path, const SectionCatalog& catalog);
+FormState LoadDesignFile(const std::filesystem::path& path, const SectionCatalog& catalog,
+                         char decimalSeparator);
 
 }  // namespace balka

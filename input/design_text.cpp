@@ -6,6 +6,7 @@
 
 #include "common/utf8.h"
 #include "input/coefficients.h"
+#include "input/number_parse.h"
 
 namespace balka {
 
@@ -82,6 +83,10 @@ public:
 
     void Flag(std::string_view key, bool value) { Key(key, value ? "yes" : "no"); }
 
+    // A number's text with "." whatever separator the edit shows, so that the file reads the same in
+    // every locale.
+    void Number(std::string_view key, std::string_view text) { Key(key, WithDecimalSeparator(text, '.')); }
+
     std::string Text() && { return std::move(text_); }
 
 private:
@@ -110,18 +115,18 @@ std::string DesignText(const FormState& form) {
     out.Section("scheme");
     out.Key("spans", std::to_string(InRange(form.SpanCount, 1, 3, "number of spans")));
     out.Flag("inclined", form.CBNaklon);
-    out.Key("span_a", form.LESpanA);
-    out.Key("span_b", form.LESpanB);
-    out.Key("span_c", form.LESpanC);
-    out.Key("angle", form.LEAngle);
-    out.Key("step", form.LEStep);
+    out.Number("span_a", form.LESpanA);
+    out.Number("span_b", form.LESpanB);
+    out.Number("span_c", form.LESpanC);
+    out.Number("angle", form.LEAngle);
+    out.Number("step", form.LEStep);
 
     out.Section("loads");
-    out.Key("permanent", form.LEConstLoadValue);
-    out.Key("permanent_yf", form.LEConstLoadYf);
-    out.Key("live", form.LETempLoadValue);
-    out.Key("live_yf", form.LETempLoadYf);
-    out.Key("live_kd", form.LETempLoadKd);
+    out.Number("permanent", form.LEConstLoadValue);
+    out.Number("permanent_yf", form.LEConstLoadYf);
+    out.Number("live", form.LETempLoadValue);
+    out.Number("live_yf", form.LETempLoadYf);
+    out.Number("live_kd", form.LETempLoadKd);
     out.Key("live_category", LiveCategory(form.FTemporaryLoad));
 
     out.Section("options");
@@ -133,7 +138,7 @@ std::string DesignText(const FormState& form) {
                               InRange(form.CBPredProgibIndex, 0, limits - 1, "limit deflection"))]);
     out.Flag("continuous_restraint", form.CBContinuousFixing);
     out.Flag("point_restraint", form.CBPointFixing);
-    out.Key("restraint_spacing", form.LEFixingLength);
+    out.Number("restraint_spacing", form.LEFixingLength);
     // The options of our own are written only when they are used, so that a design saved at start-up is
     // the plain format.
     if (form.CBLiveLoadPatterns) {
@@ -143,7 +148,7 @@ std::string DesignText(const FormState& form) {
         out.Flag("permanent_on_slope", true);
     }
     if (!form.LEBottomFixingLength.empty()) {
-        out.Key("bottom_restraint_spacing", form.LEBottomFixingLength);
+        out.Number("bottom_restraint_spacing", form.LEBottomFixingLength);
     }
 
     out.Section("section");

@@ -25,6 +25,8 @@ public:
 // blank) is written in double quotes.
 //
 // The file holds the row of the active page only: the other page's row reads back as its first.
+// The numbers have "." for their decimal separator, whatever the edits show, so that the file reads the same
+// in every locale.
 // Throws DesignTextError for a text above, std::out_of_range for a number of spans or an index of a list
 // that no control can hold.
 std::string DesignText(const FormState& form);

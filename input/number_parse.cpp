@@ -73,4 +73,14 @@ std::optional<double> ParseRegionalNumber(std::string_view text, char decimalSep
     return value;
 }
 
+std::string WithDecimalSeparator(std::string_view text, char decimalSeparator) {
+    std::string converted(text);
+    for (char& c : converted) {
+        if (c == '.' || c == ',') {
+            c = decimalSeparator;
+        }
+    }
+    return converted;
+}
+
 }  // namespace balka

@@ -92,7 +92,7 @@ bool TDesignFiles::Open(const std::filesystem::path& file) {
     };
     FormState form;
     try {
-        form = LoadDesignFile(absolute, Window.Catalog());
+        form = LoadDesignFile(absolute, Window.Catalog(), Window.DecimalSeparator);
     } catch (const DesignFileError& error) {
         return refuse(error);
     } catch (const FileReadError& error) {

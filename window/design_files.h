@@ -25,6 +25,7 @@ struct DesignWindow {
     std::function<void(const FormState&)> Apply;  // sets every control as the state says
     std::function<const SectionCatalog&()> Catalog;
     std::function<void()> RecentChanged;  // the list of recent designs has changed
+    char DecimalSeparator;                // the edits' numbers: a design file's are read with it
 };
 
 class TDesignFiles {

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTextBrowser>
@@ -55,21 +54,13 @@ QUrl FileUrl(const std::filesystem::path& path) {
 
 }  // namespace
 
-char SystemDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 0x80) {
-        return static_cast<char>(point.at(0).unicode());
-    }
-    return '.';
-}
-
 TFMain::TFMain(TMainServices services)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       Services(std::move(services)),
       Form(new QWidget(this)),
-      DecimalSeparator_(SystemDecimalSeparator()) {
+      DecimalSeparator_(Services.DecimalSeparator) {
     setObjectName("FMain");
     setWindowTitle(QString::fromUtf8(kProgramTitle));
     setFont(formstyle::FormFont());
@@ -90,7 +81,8 @@ TFMain::TFMain(TMainServices services)
     Recent_ = std::make_unique<TRecentDesigns>(Services.Settings.get());
     Designs_ = std::make_unique<TDesignFiles>(
         DesignWindow{*this, [this] { return ReadForm(); }, [this](const FormState& form) { ApplyForm(form); },
-                     [this]() -> const SectionCatalog& { return Catalog_; }, [this] { ShowRecentDesigns(); }},
+                     [this]() -> const SectionCatalog& { return Catalog_; }, [this] { ShowRecentDesigns(); },
+                     DecimalSeparator_},
         *Services.Questions, *Services.Messages, *Recent_);
     BuildFileMenu();
     auto* fit = new ScreenFit(*this, *Form);

@@ -20,6 +20,7 @@
 #include "input/section_catalog.h"
 #include "report/program_folders.h"
 #include "report/qt/calculation_clock.h"
+#include "report/qt/decimal_separator.h"
 #include "report/report_export.h"
 #include "report/title_block.h"
 #include "window/design_files.h"
@@ -52,7 +53,8 @@ struct TMainServices {
     std::unique_ptr<UserMessages> Messages;
     std::unique_ptr<DesignQuestions> Questions{};  // the file dialogs and message box when not given
     std::unique_ptr<QSettings> Settings{};         // keeps the recent designs; without it they last one run
-    CalculationClock Clock = CurrentCalculationTime;  // the time of the documents' title block
+    CalculationClock Clock = CurrentCalculationTime;   // the time of the documents' title block
+    char DecimalSeparator = SystemDecimalSeparator();  // of the edits, the documents and the design files
 };
 
 // The dialogs the main window opens; they live as long as the window.
@@ -192,8 +194,5 @@ private:
     QAction* RecentSeparator_ = nullptr;
     std::vector<QAction*> RecentActions_;
 };
-
-// The regional decimal separator, as one character ("." when the region's is not ASCII).
-char SystemDecimalSeparator();
 
 }  // namespace balka

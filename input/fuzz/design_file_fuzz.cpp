@@ -1,13 +1,15 @@
 // Fuzzing the design-file reader: any bytes are read as a design file against a small catalogue; a file
-// it accepts is validated and, when valid, analysed, with either decimal separator. A refused file, a
-// refused value and an analysis refused for a value it cannot compute are normal outcomes; besides the
-// sanitizers' checks, every outcome must be one of those or a result whose values are all finite.
+// it accepts is validated and, when valid, analysed. The file is read and validated for the edits of
+// either decimal separator, with the same outcome. A refused file, a refused value and an analysis refused
+// for a value it cannot compute are normal outcomes; besides the sanitizers' checks, every outcome must be
+// one of those or a result whose values are all finite.
 
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "input/design_file.h"
 #include "input/ini_file.h"
@@ -69,14 +71,24 @@ bool SameNumbers(const DesignInput& a, const DesignInput& b) {
     return a.Spans == b.Spans && a.TotalLengthMm == b.TotalLengthMm;
 }
 
-std::optional<DesignInput> Validate(const FormState& form, char decimalSeparator) {
+// The validated input, or the refusal's message.
+std::variant<DesignInput, std::string> Validate(const FormState& form, char decimalSeparator) {
     DesignInput input;
     if (const std::optional<Refusal> refusal = RunValidationPass(form, decimalSeparator, input)) {
         Require(refusal->Field.has_value() && !refusal->Message.empty());
-        return std::nullopt;
+        return refusal->Message;
     }
     CheckValidated(form, input);
     return input;
+}
+
+// The file read for the edits of a locale with the separator, or nothing when the reader refuses it.
+std::optional<FormState> Read(std::string_view text, char decimalSeparator) {
+    try {
+        return FormFromDesignText(text, "fuzz.ini", Catalog(), decimalSeparator);
+    } catch (const DesignFileError&) {
+        return std::nullopt;  // a file the reader refuses with a message
+    }
 }
 
 void Analyse(const FormState& form, char decimalSeparator) {
@@ -98,27 +110,26 @@ void Analyse(const FormState& form, char decimalSeparator) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace balka;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::optional<FormState> form;
-    try {
-        form = FormFromDesignText(text, "fuzz.ini", Catalog());
-    } catch (const DesignFileError&) {
-        return 0;  // a file the reader refuses with a message
+    // A design file reads the same in every locale: refused by both readers, or read and validated by both
+    // with the same outcome.
+    const std::optional<FormState> withComma = Read(text, ',');
+    const std::optional<FormState> withPoint = Read(text, '.');
+    Require(withComma.has_value() == withPoint.has_value());
+    if (!withComma) {
+        return 0;
     }
-    Require(form->SpanCount >= 1 && form->SpanCount <= 3);
-    Require(FindChosenSection(Catalog(), form->CBBeamSet, form->CBBeamMarka) != nullptr);
-    const std::optional<DesignInput> withComma = Validate(*form, ',');
-    const std::optional<DesignInput> withPoint = Validate(*form, '.');
-    if (withComma) {
-        Analyse(*form, ',');
+    Require(withComma->SpanCount >= 1 && withComma->SpanCount <= 3);
+    Require(FindChosenSection(Catalog(), withComma->CBBeamSet, withComma->CBBeamMarka) != nullptr);
+    const std::variant<DesignInput, std::string> commaInput = Validate(*withComma, ',');
+    const std::variant<DesignInput, std::string> pointInput = Validate(*withPoint, '.');
+    if (const auto* refused = std::get_if<std::string>(&commaInput)) {
+        Require(std::get_if<std::string>(&pointInput) != nullptr &&
+                *refused == std::get<std::string>(pointInput));
+        return 0;
     }
-    if (withPoint) {
-        // Both separators read a file only when none of its numbers is written with either; they then
-        // read the same numbers, and the analysis of the longest beam is too slow to repeat for nothing.
-        if (withComma) {
-            Require(SameNumbers(*withComma, *withPoint));
-        } else {
-            Analyse(*form, '.');
-        }
-    }
+    Require(std::holds_alternative<DesignInput>(pointInput) &&
+            SameNumbers(std::get<DesignInput>(commaInput), std::get<DesignInput>(pointInput)));
+    // The same numbers give the same analysis; the analysis of the longest beam is too slow to repeat.
+    Analyse(*withComma, ',');
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -52,10 +53,23 @@ protected:
     // Runs program under env with its options and assignments (shell words) added.
     Result RunProgram(const std::filesystem::path& program, const std::string& environment,
                       const std::string& arguments) const {
+        return RunCommand("env " + environment + " LC_ALL=C '" + program.string() + "' " + arguments);
+    }
+
+    // Runs balka-cli with no locale variable but those given (shell words), and with no locale of the C
+    // library at hand (LOCPATH names an empty folder), as on a fresh system where only C is generated.
+    Result RunInLocale(const std::string& locale, const std::string& arguments) const {
+        const std::filesystem::path noLocales = folder_.Path() / "no-locales";
+        std::filesystem::create_directories(noLocales);
+        return RunCommand("env -u LC_ALL -u LC_NUMERIC -u LANG LOCPATH='" + noLocales.string() + "' " +
+                          locale + " '" + BALKA_CLI_PATH + "' " + arguments);
+    }
+
+    // Runs a shell command, its output going to files.
+    Result RunCommand(const std::string& shellCommand) const {
         const std::filesystem::path out = folder_.Path() / "stdout.txt";
         const std::filesystem::path err = folder_.Path() / "stderr.txt";
-        const std::string command = "env " + environment + " LC_ALL=C '" + program.string() + "' " +
-                                    arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const std::string command = shellCommand + " >'" + out.string() + "' 2>'" + err.string() + "'";
         const int raw = std::system(command.c_str());
         Result result;
         result.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -134,7 +148,7 @@ TEST_F(CliTest, RefusalsAndTheirExitStatuses) {
     const Case cases[] = {
         {"validation", "[scheme]\nspan_a = 0\n", 2, "Значение длины пролета А должно быть больше нуля.\n",
          true},
-        {"validation of the separator", "[scheme]\nspan_a = 3,5\n", 2,
+        {"no thousands separators", "[scheme]\nspan_a = 1,000.5\n", 2,
          "Значение длины пролета А не является числом.\n", true},
         {"point restraint read",
          "[options]\ncontinuous_restraint = no\npoint_restraint = yes\nrestraint_spacing =\n", 2,
@@ -538,6 +552,66 @@ TEST_F(CliTest, RegionalCommaSeparator) {
     const json document = json::parse(out.str());
     EXPECT_EQ(document["design_input"]["SpanA"], 3.5);
     EXPECT_EQ(document["design_input"]["Spans"][0]["Length"], 3500);
+}
+
+// balka-cli takes the separator of the locale that the environment names for numbers, as the window does,
+// whether the C library has that locale or not.
+TEST_F(CliTest, SeparatorOfTheLocaleTheEnvironmentNames) {
+    struct Case {
+        const char* Locale;
+        const char* Limit;  // R_р of the first summary line
+    };
+    const Case cases[] = {
+        {"LC_ALL=ru_RU.UTF-8", "| 16,4 |"},
+        {"LANG=ru_RU.UTF-8", "| 16,4 |"},
+        {"LANG=C.UTF-8 LC_NUMERIC=ru_RU.UTF-8", "| 16,4 |"},
+        {"LANG=ru_RU.UTF-8 LC_NUMERIC=C.UTF-8", "| 16.4 |"},
+        {"LC_ALL=C.UTF-8 LC_NUMERIC=ru_RU.UTF-8", "| 16.4 |"},
+        {"LC_ALL=de_DE.UTF-8", "| 16,4 |"},
+        {"LC_ALL=en_US.UTF-8", "| 16.4 |"},
+        {"LC_ALL=C", "| 16.4 |"},
+        {"", "| 16.4 |"},
+    };
+    const std::filesystem::path design =
+        Design("[scheme]\nspan_a = 3.5\n[loads]\npermanent = 50\nlive = 100\n");
+    for (const Case& c : cases) {
+        const Result result = RunInLocale(
+            c.Locale, "check '" + design.string() + "' --app-folder '" + AppFolder().string() + "'");
+        EXPECT_TRUE(result.Status == 0 || result.Status == 1) << c.Locale << ": " << result.Err;
+        const std::vector<std::string> lines = Lines(result.Out);
+        ASSERT_FALSE(lines.empty()) << c.Locale;
+        EXPECT_NE(lines[0].find(c.Limit), std::string::npos) << c.Locale << ": " << lines[0];
+    }
+}
+
+// A design file reads the same whichever separator wrote its numbers and whichever locale reads them.
+TEST_F(CliTest, ADesignReadsTheSameInEveryLocale) {
+    const char* const designs[] = {
+        "[scheme]\nspans = 2\ninclined = yes\nspan_a = 4.2\nspan_b = 3.6\nangle = 20.5\nstep = 0.6\n"
+        "[loads]\npermanent = 120.5\npermanent_yf = 1.1\nlive_yf = 1.3\nlive_kd = 0.35\n"
+        "[options]\ncontinuous_restraint = no\npoint_restraint = yes\nrestraint_spacing = 1.2\n"
+        "bottom_restraint_spacing = 0.9\n",
+        "[scheme]\nspans = 2\ninclined = yes\nspan_a = 4,2\nspan_b = 3,6\nangle = 20,5\nstep = 0,6\n"
+        "[loads]\npermanent = 120,5\npermanent_yf = 1,1\nlive_yf = 1,3\nlive_kd = 0,35\n"
+        "[options]\ncontinuous_restraint = no\npoint_restraint = yes\nrestraint_spacing = 1,2\n"
+        "bottom_restraint_spacing = 0,9\n",
+    };
+    std::optional<json> first;
+    for (const char* locale : {"LC_ALL=C.UTF-8", "LC_ALL=ru_RU.UTF-8"}) {
+        for (const char* text : designs) {
+            SCOPED_TRACE(std::string(locale) + "\n" + text);
+            const Result result = RunInLocale(locale, "check '" + Design(text).string() + "' --app-folder '" +
+                                                          AppFolder().string() + "' --json");
+            ASSERT_TRUE(result.Status == 0 || result.Status == 1) << result.Err;
+            const json document = json::parse(result.Out);
+            EXPECT_EQ(document["design_input"]["SpanA"], 4.2);
+            EXPECT_EQ(document["design_input"]["ConstLoadValue"], 120.5);
+            if (!first) {
+                first = document;
+            }
+            EXPECT_EQ(document, *first);
+        }
+    }
 }
 
 // Parallel runs into one program folder wait for each other: the report they leave is one run's, whole.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "input/design_file.h"
+#include "input/validation.h"
 #include "tests/input/catalog_fixtures.h"
 #include "tests/support/temp_folder.h"
 
@@ -11,15 +12,17 @@ namespace balka {
 
 namespace {
 
-FormState Parse(std::string_view text) {
-    return FormFromDesignText(text, "design.ini", SmallCatalog());
+// The file read for edits whose decimal separator is a comma.
+FormState Parse(std::string_view text, char decimalSeparator = ',') {
+    return FormFromDesignText(text, "design.ini", SmallCatalog(), decimalSeparator);
 }
 
 TEST(DesignFile, EmptyFileIsTheStartUpState) {
     EXPECT_EQ(Parse(""), StartupFormState(SmallCatalog()));
     EXPECT_EQ(Parse("; nothing but a comment\n# and another\n\n"), StartupFormState(SmallCatalog()));
     // Without a catalogue there is no set or mark to start from.
-    EXPECT_EQ(FormFromDesignText("", "design.ini", SectionCatalog{}), StartupFormState(SectionCatalog{}));
+    EXPECT_EQ(FormFromDesignText("", "design.ini", SectionCatalog{}, ','),
+              StartupFormState(SectionCatalog{}));
 }
 
 TEST(DesignFile, EveryKeyReachesItsControl) {
@@ -57,28 +60,109 @@ TEST(DesignFile, EveryKeyReachesItsControl) {
     FormState expected = StartupFormState(SmallCatalog());
     expected.SpanCount = 3;
     expected.CBNaklon = true;
-    expected.LESpanA = "5,5";  // texts stay as typed: the validation reads them
+    expected.LESpanA = "5,5";  // texts for the validation, with the edits' separator
     expected.LESpanB = "4";
     expected.LESpanC = "1e0";
     expected.LEAngle = "30";
-    expected.LEStep = "0.6";
+    expected.LEStep = "0,6";
     expected.LEConstLoadValue = "120";
-    expected.LEConstLoadYf = "1.2";
+    expected.LEConstLoadYf = "1,2";
     expected.LETempLoadValue = "400";
-    expected.LETempLoadYf = "1.3";
-    expected.LETempLoadKd = "0.5";
+    expected.LETempLoadYf = "1,3";
+    expected.LETempLoadKd = "0,5";
     expected.FTemporaryLoad.LiveRow = 8;
     expected.CBKlasExpIndex = 2;
     expected.CBPredProgibIndex = 3;
     expected.CBContinuousFixing = false;
     expected.CBPointFixing = true;
-    expected.LEFixingLength = "0.9";
+    expected.LEFixingLength = "0,9";
     expected.CBPermanentOnSlope = true;
     expected.LEBottomFixingLength = "1,5";
     expected.CBBeamSet = "Набор 1";
     expected.CBBeamMarka = "Б240";
     expected.Project = {"Жилой дом, ул. Лесная, 5", "Балка перекрытия Б-1", "Иванов И. И."};
     EXPECT_EQ(form, expected);
+}
+
+// A design file travels between machines: each number reaches its edit with the edit's separator, whichever
+// the file was written with; the free texts keep their commas and full stops.
+TEST(DesignFile, NumbersTakeTheSeparatorOfTheEdits) {
+    struct Key {
+        const char* Section;
+        const char* Name;
+        std::string FormState::*Text;
+    };
+    const Key numbers[] = {
+        {"scheme", "span_a", &FormState::LESpanA},
+        {"scheme", "span_b", &FormState::LESpanB},
+        {"scheme", "span_c", &FormState::LESpanC},
+        {"scheme", "angle", &FormState::LEAngle},
+        {"scheme", "step", &FormState::LEStep},
+        {"loads", "permanent", &FormState::LEConstLoadValue},
+        {"loads", "permanent_yf", &FormState::LEConstLoadYf},
+        {"loads", "live", &FormState::LETempLoadValue},
+        {"loads", "live_yf", &FormState::LETempLoadYf},
+        {"loads", "live_kd", &FormState::LETempLoadKd},
+        {"options", "restraint_spacing", &FormState::LEFixingLength},
+        {"options", "bottom_restraint_spacing", &FormState::LEBottomFixingLength},
+    };
+    struct Case {
+        const char* Written;
+        char Separator;
+        const char* Read;
+    };
+    const Case cases[] = {
+        {"1.25", ',', "1,25"},   {"1,25", ',', "1,25"},   {"1.25", '.', "1.25"},
+        {"1,25", '.', "1.25"},   {"-.5e3", ',', "-,5e3"},  // the separator where it stands
+        {"1,2.5", '.', "1.2.5"},  // no thousands separators: still not a number for the validation
+        {"2", ',', "2"},         {"x", '.', "x"},
+    };
+    for (const Key& key : numbers) {
+        for (const Case& c : cases) {
+            const std::string text =
+                std::string("[") + key.Section + "]\n" + key.Name + " = " + c.Written + "\n";
+            EXPECT_EQ(Parse(text, c.Separator).*key.Text, c.Read) << text << "separator " << c.Separator;
+        }
+    }
+    for (const char separator : {',', '.'}) {
+        const FormState form = Parse(
+            "[section]\nset = Набор 1\nmark = Б240\n"
+            "[project]\nobject = Дом 2.1, корпус 1\nelement = Б-1,5\ndesigner = Иванов И. И.\n",
+            separator);
+        EXPECT_EQ(form.Project, (ProjectInfo{"Дом 2.1, корпус 1", "Б-1,5", "Иванов И. И."})) << separator;
+        EXPECT_EQ(form.CBBeamMarka, "Б240");
+    }
+}
+
+// The same file, as the window of either locale saves it today or as the manual writes it, gives the same
+// numbers to the validation whatever the separator of the edits.
+TEST(DesignFile, ReadsTheSameNumbersInEveryLocale) {
+    const char* const files[] = {
+        "[scheme]\nspans = 2\ninclined = yes\nspan_a = 4,2\nspan_b = 3,6\nangle = 20,5\nstep = 0,6\n"
+        "[loads]\npermanent = 120,5\npermanent_yf = 1,1\nlive = 150\nlive_yf = 1,3\nlive_kd = 0,35\n"
+        "[options]\ncontinuous_restraint = no\npoint_restraint = yes\nrestraint_spacing = 1,2\n"
+        "bottom_restraint_spacing = 0,9\n",
+        "[scheme]\nspans = 2\ninclined = yes\nspan_a = 4.2\nspan_b = 3.6\nangle = 20.5\nstep = 0.6\n"
+        "[loads]\npermanent = 120.5\npermanent_yf = 1.1\nlive = 150\nlive_yf = 1.3\nlive_kd = 0.35\n"
+        "[options]\ncontinuous_restraint = no\npoint_restraint = yes\nrestraint_spacing = 1.2\n"
+        "bottom_restraint_spacing = 0.9\n",
+    };
+    for (const char* file : files) {
+        for (const char separator : {',', '.'}) {
+            SCOPED_TRACE(std::string(file) + "separator " + separator);
+            DesignInput input;
+            ASSERT_EQ(RunValidationPass(Parse(file, separator), separator, input), std::nullopt);
+            EXPECT_EQ(input.SpanA, 4.2);
+            EXPECT_EQ(input.SpanB, 3.6);
+            EXPECT_EQ(input.Angle, 20.5);
+            EXPECT_EQ(input.Step, 0.6);
+            EXPECT_EQ(input.ConstLoadValue, 120.5);
+            EXPECT_EQ(input.ConstLoadYf, 1.1);
+            EXPECT_EQ(input.TempLoadYf, 1.3);
+            EXPECT_EQ(input.TempLoadKd, 0.35);
+            EXPECT_EQ(input.FixingLength, 1.2);
+        }
+    }
 }
 
 TEST(DesignFile, ChoicesAndFlags) {
@@ -210,19 +294,19 @@ TEST(DesignFile, UnreadableFileNamesItsPath) {
     TempFolder folder;
     const std::filesystem::path missing = folder.Path() / "missing.ini";
     try {
-        LoadDesignFile(missing, SmallCatalog());
+        LoadDesignFile(missing, SmallCatalog(), ',');
         ADD_FAILURE() << "a missing file was read";
     } catch (const FileReadError& e) {
         EXPECT_NE(std::string(e.what()).find(missing.string()), std::string::npos) << e.what();
     }
-    EXPECT_THROW(LoadDesignFile(folder.Path(), SmallCatalog()), FileReadError);
+    EXPECT_THROW(LoadDesignFile(folder.Path(), SmallCatalog(), ','), FileReadError);
 }
 
 TEST(DesignFile, HostileFilesAreRefusedWithMessagesThatStayReadable) {
     TempFolder folder;
     WriteBytes(folder.Path() / "huge.ini", "[scheme]\n" + std::string(kMaxDesignFileSize, ';'));
     try {
-        LoadDesignFile(folder.Path() / "huge.ini", SmallCatalog());
+        LoadDesignFile(folder.Path() / "huge.ini", SmallCatalog(), ',');
         ADD_FAILURE() << "a file above the limit was read";
     } catch (const DesignFileError& e) {
         EXPECT_NE(std::string(e.what()).find("huge.ini: the file is larger than 1 MiB"), std::string::npos)

@@ -28,8 +28,24 @@ SectionCatalog AwkwardCatalog() {
     return catalog;
 }
 
-FormState ReadBack(const FormState& form, const SectionCatalog& catalog) {
-    return FormFromDesignText(DesignText(form), "design.ini", catalog);
+FormState ReadBack(const FormState& form, const SectionCatalog& catalog, char decimalSeparator) {
+    return FormFromDesignText(DesignText(form), "design.ini", catalog, decimalSeparator);
+}
+
+// The texts of the numeric edits.
+constexpr std::string FormState::*kNumberTexts[] = {
+    &FormState::LESpanA,       &FormState::LESpanB,         &FormState::LESpanC,
+    &FormState::LEAngle,       &FormState::LEStep,          &FormState::LEConstLoadValue,
+    &FormState::LEConstLoadYf, &FormState::LETempLoadValue, &FormState::LETempLoadYf,
+    &FormState::LETempLoadKd,  &FormState::LEFixingLength,  &FormState::LEBottomFixingLength,
+};
+
+// The form as the edits of a locale whose separator is a full stop show it.
+FormState WithFullStops(FormState form) {
+    for (const auto text : kNumberTexts) {
+        std::replace((form.*text).begin(), (form.*text).end(), ',', '.');
+    }
+    return form;
 }
 
 TEST(DesignText, ReadBackGivesTheSameForm) {
@@ -115,13 +131,15 @@ TEST(DesignText, ReadBackGivesTheSameForm) {
     for (const Case& c : cases) {
         FormState form = startup;
         c.Change(form);
-        EXPECT_EQ(ReadBack(form, catalog), form) << c.Name << "\n" << DesignText(form);
+        EXPECT_EQ(ReadBack(form, catalog, ','), form) << c.Name << "\n" << DesignText(form);
+        const FormState withFullStops = WithFullStops(form);
+        EXPECT_EQ(ReadBack(withFullStops, catalog, '.'), withFullStops) << c.Name << "\n" << DesignText(form);
     }
     for (const TMarka& section : catalog.Sets.back().Sections) {
         FormState form = startup;
         form.CBBeamSet = "Набор 3";
         form.CBBeamMarka = section.MarkName;
-        EXPECT_EQ(ReadBack(form, catalog), form) << DesignText(form);
+        EXPECT_EQ(ReadBack(form, catalog, ','), form) << DesignText(form);
     }
 }
 
@@ -156,6 +174,27 @@ TEST(DesignText, StartUpDesignIsTheFileOfTheDescription) {
               "mark = Л400\n");
 }
 
+// The window of a locale with a comma saves numbers that the window and balka-cli of any locale read: every
+// number with a full stop, the free texts as they are.
+TEST(DesignText, NumbersAreWrittenWithAFullStop) {
+    FormState form = StartupFormState(SmallCatalog());
+    form.SpanCount = 2;
+    for (const auto text : kNumberTexts) {
+        form.*text = "1,5";
+    }
+    form.LESpanA = "4,25e1";
+    form.Project = {"Дом 2.1, корпус 1", "Б-1,5", "Иванов И. И."};
+    const std::string text = DesignText(form);
+    for (const char* line :
+         {"span_a = 4.25e1\n", "span_b = 1.5\n", "span_c = 1.5\n", "angle = 1.5\n", "step = 1.5\n",
+          "permanent = 1.5\n", "permanent_yf = 1.5\n", "live = 1.5\n", "live_yf = 1.5\n", "live_kd = 1.5\n",
+          "restraint_spacing = 1.5\n", "bottom_restraint_spacing = 1.5\n", "object = Дом 2.1, корпус 1\n",
+          "element = Б-1,5\n", "designer = Иванов И. И.\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << text;
+    }
+    EXPECT_EQ(WithFullStops(form), FormFromDesignText(text, "design.ini", SmallCatalog(), '.'));
+}
+
 // A key added to the reader and forgotten by the writer would be lost on every save.
 TEST(DesignText, EveryKeyTheReaderKnowsIsWritten) {
     FormState form = StartupFormState(SmallCatalog());
@@ -187,7 +226,7 @@ TEST(DesignText, EmptyCatalogueWritesNoSetAndReadsBack) {
     const FormState form = StartupFormState(SectionCatalog{});
     const std::string text = DesignText(form);
     EXPECT_EQ(text.find("set ="), std::string::npos) << text;
-    EXPECT_EQ(FormFromDesignText(text, "design.ini", SectionCatalog{}), form);
+    EXPECT_EQ(FormFromDesignText(text, "design.ini", SectionCatalog{}, ','), form);
 }
 
 TEST(DesignText, TextsNoFileCanCarryAreRefusedNamingTheKey) {

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -110,7 +111,9 @@ protected:
     explicit DesignWindowTest(std::unique_ptr<WindowCommands> commands = std::make_unique<FakeCommands>())
         : Window(NewWindow(std::move(commands))) {}
 
-    TestWindow NewWindow(std::unique_ptr<WindowCommands> commands = std::make_unique<FakeCommands>()) const {
+    // A window whose edits take numbers with the separator (the region of the window's tests has a comma).
+    TestWindow NewWindow(std::unique_ptr<WindowCommands> commands = std::make_unique<FakeCommands>(),
+                         char decimalSeparator = ',') const {
         auto messages = std::make_unique<RecordingMessages>();
         auto questions = std::make_unique<RecordingQuestions>();
         TestWindow window{nullptr, messages.get(), questions.get()};
@@ -120,6 +123,7 @@ protected:
         services.Settings =
             std::make_unique<QSettings>(FromPath(Files.Path() / "settings.ini"), QSettings::IniFormat);
         services.Clock = [] { return kCheckTime; };
+        services.DecimalSeparator = decimalSeparator;
         window.Forms = std::make_unique<TForms>(std::move(services));
         return window;
     }
@@ -286,7 +290,7 @@ TEST_F(DesignWindowTest, FileWrittenByHandComesBackInTheWriterOrder) {
               "[scheme]\n"
               "spans = 2\n"
               "inclined = yes\n"
-              "span_a = 6,5\n"
+              "span_a = 6.5\n"  // a design file's numbers have a full stop in every locale
               "span_b = 4\n"
               "span_c = 1\n"
               "angle = 30\n"
@@ -406,7 +410,7 @@ TEST_F(DesignWindowTest, TitleNamesTheFileAndMarksUnsavedChanges) {
         EXPECT_EQ(Main().windowTitle(), "балка1.ini* — " + kProgramTitle);
         Window.Trigger("ActionSave");
         EXPECT_EQ(Main().windowTitle(), "балка1.ini — " + kProgramTitle);
-        EXPECT_EQ(FormFromDesignText(ReadBytes(File("балка1.ini")), "балка1.ini", Main().Catalog()),
+        EXPECT_EQ(FormFromDesignText(ReadBytes(File("балка1.ini")), "балка1.ini", Main().Catalog(), ','),
                   Main().ReadForm());
     }
     EXPECT_EQ(Window.Questions->SaveSuggestions.size(), 1u);  // "Сохранить" asked no more
@@ -487,8 +491,9 @@ TEST_F(DesignWindowTest, ClosingAsksBeforeUnsavedChangesAreLost) {
                             : std::vector<QString>{});
         EXPECT_EQ(std::filesystem::exists(saved), c.Written);
         if (c.Written) {
-            EXPECT_EQ(FormFromDesignText(ReadBytes(saved), "closing.ini", window.Main().Catalog()).LESpanA,
-                      "8");
+            EXPECT_EQ(
+                FormFromDesignText(ReadBytes(saved), "closing.ini", window.Main().Catalog(), ',').LESpanA,
+                "8");
         }
         window.Main().hide();
     }
@@ -507,7 +512,8 @@ TEST_F(DesignWindowTest, OpeningAnotherDesignAsksFirst) {
     Window.Open(File("second.ini"));
     EXPECT_EQ(Window.Questions->OpenFolders, std::vector{Files.Path()});  // the current design's folder
     EXPECT_EQ(C().LESpanA->text(), QString("3"));
-    EXPECT_EQ(FormFromDesignText(ReadBytes(File("first.ini")), "first.ini", Main().Catalog()).LESpanA, "8");
+    EXPECT_EQ(FormFromDesignText(ReadBytes(File("first.ini")), "first.ini", Main().Catalog(), ',').LESpanA,
+              "8");
     EXPECT_EQ(Main().windowTitle(), "second.ini — " + kProgramTitle);
 }
 
@@ -621,7 +627,8 @@ TEST_F(ActiveDesignWindowTest, KeysOfTheFileMenu) {
     C().LESpanA->setText("7");
     QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);  // into its file
     EXPECT_EQ(Window.Questions->SaveSuggestions.size(), 1u);
-    EXPECT_EQ(FormFromDesignText(ReadBytes(File("keys.ini")), "keys.ini", Main().Catalog()).LESpanA, "7");
+    EXPECT_EQ(FormFromDesignText(ReadBytes(File("keys.ini")), "keys.ini", Main().Catalog(), ',').LESpanA,
+              "7");
 
     Window.Questions->SaveAnswer = File("keys2.ini");
     QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
@@ -642,15 +649,31 @@ class DesignCheckTest : public DesignWindowTest {
 protected:
     DesignCheckTest() : DesignWindowTest(RealCommands()) {}
 
-    // balka-cli check under the region of the window's tests, whose separator is a comma.
-    int RunCliCheck(const std::filesystem::path& design) const {
-        const std::string command = "LC_ALL=ru_RU.UTF-8 '" + std::string(BALKA_CLI_PATH) + "' check '" +
-                                    design.string() + "' --app-folder '" + Folder.Path().string() + "' >'" +
+    // balka-cli check in the locale named, which the C library is not given (LOCPATH names an empty folder),
+    // as on a fresh system where only C is generated: its separator must come from the name alone.
+    int RunCliCheck(const std::filesystem::path& design, const char* locale = "ru_RU.UTF-8") const {
+        const std::filesystem::path noLocales = Files.Path() / "no-locales";
+        std::filesystem::create_directories(noLocales);
+        const std::string command = "LOCPATH='" + noLocales.string() + "' LC_ALL=" + locale + " '" +
+                                    std::string(BALKA_CLI_PATH) + "' check '" + design.string() +
+                                    "' --app-folder '" + Folder.Path().string() + "' >'" +
                                     (Files.Path() / "cli.out").string() + "' 2>&1";
         const int raw = std::system(command.c_str());
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
 };
+
+// A document as it reads in the locale whose separator is a full stop: the reports of two locales differ in
+// the separator alone.
+std::string WithFullStops(std::string document) {
+    std::replace(document.begin(), document.end(), ',', '.');
+    return document;
+}
+
+std::string WithCommas(std::string text) {
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
 
 TEST_F(DesignCheckTest, SavedDesignChecksTheSameWithBalkaCli) {
     struct Case {
@@ -705,6 +728,70 @@ TEST_F(DesignCheckTest, SavedDesignChecksTheSameWithBalkaCli) {
         EXPECT_NE(
             TitleBlockOf(cliReport).find("Файл расчета:</td><td style=\"border:none\"><b>checked.ini</b>"),
             std::string::npos);
+
+        // Scripts run balka-cli in the C locale: the file's numbers read the same there, and the report
+        // differs in its separator alone.
+        EXPECT_EQ(ReadBytes(File("checked.ini")).find(','), std::string::npos)
+            << ReadBytes(File("checked.ini"));
+        const int plainStatus = RunCliCheck(File("checked.ini"), "C.UTF-8");
+        EXPECT_EQ(plainStatus, status) << ReadBytes(Files.Path() / "cli.out");
+        EXPECT_EQ(WithFullStops(WithoutTitleBlock(ReadBytes(reports / "report.html"))),
+                  WithFullStops(WithoutTitleBlock(cliReport)));
+    }
+}
+
+// A design file written with either separator (by the window of either locale, by hand as the manual
+// shows) opens in the window of either locale with the edits' own separator, and checks there and with
+// balka-cli of either locale as the same design: the reports are one document but for the separator.
+TEST_F(DesignCheckTest, ADesignChecksTheSameWhicheverSeparatorsWroteAndRead) {
+    const std::string design =
+        "[scheme]\nspans = 2\ninclined = yes\nspan_a = 4.2\nspan_b = 3.6\nangle = 20.5\nstep = 0.6\n"
+        "[loads]\npermanent = 120.5\npermanent_yf = 1.1\nlive_yf = 1.3\nlive_kd = 0.35\n"
+        "[options]\ncontinuous_restraint = no\npoint_restraint = yes\nrestraint_spacing = 1.2\n"
+        "bottom_restraint_spacing = 0.9\n";
+    WriteBytes(File("full-stops.ini"), design);
+    WriteBytes(File("commas.ini"), WithCommas(design));
+    const std::filesystem::path reports = Folder.Path() / "report";
+    std::optional<std::string> first;  // the report as the first run wrote it, with full stops
+    const auto sameReport = [&](const std::string& report) {
+        const std::string read = WithFullStops(WithoutTitleBlock(report));
+        if (!first) {
+            first = read;
+        }
+        EXPECT_EQ(read, *first);
+    };
+    for (const char separator : {',', '.'}) {
+        for (const char* file : {"full-stops.ini", "commas.ini"}) {
+            SCOPED_TRACE(std::string(file) + ", the window's separator " + separator);
+            std::filesystem::remove(reports / "report.html");
+            const TestWindow window = NewWindow(RealCommands(), separator);
+            window.Open(File(file));
+            ASSERT_TRUE(window.Messages->Errors.empty()) << window.Messages->Errors[0].toStdString();
+            const std::string decimal(1, separator);
+            EXPECT_EQ(window.C().LESpanA->text(), Qs("4" + decimal + "2"));
+            EXPECT_EQ(window.C().LEConstLoadValue->text(), Qs("120" + decimal + "5"));
+            EXPECT_EQ(window.C().LEBottomFixingLength->text(), Qs("0" + decimal + "9"));
+            window.C().SpeedButton6->click();
+            ASSERT_TRUE(window.Messages->Messages.empty()) << window.Messages->Messages[0].toStdString();
+            const std::string report = ReadBytes(reports / "report.html");
+            EXPECT_NE(report.find("4" + decimal + "2"), std::string::npos);
+            sameReport(report);
+        }
+    }
+    struct Locale {
+        const char* Name;
+        const char* Decimal;
+    };
+    for (const Locale locale : {Locale{"ru_RU.UTF-8", ","}, Locale{"C.UTF-8", "."}}) {
+        for (const char* file : {"full-stops.ini", "commas.ini"}) {
+            SCOPED_TRACE(std::string(file) + ", balka-cli in " + locale.Name);
+            std::filesystem::remove(reports / "report.html");
+            const int status = RunCliCheck(File(file), locale.Name);
+            EXPECT_TRUE(status == 0 || status == 1) << status << "\n" << ReadBytes(Files.Path() / "cli.out");
+            const std::string report = ReadBytes(reports / "report.html");
+            EXPECT_NE(report.find(std::string("4") + locale.Decimal + "2"), std::string::npos);
+            sameReport(report);
+        }
     }
 }
 

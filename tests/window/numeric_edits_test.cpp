@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "report/qt/decimal_separator.h"
 #include "tests/window/window_fixture.h"
 
 namespace balka {
