@@ -1,6 +1,8 @@
 #include "window/design_questions.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -30,6 +32,29 @@ std::filesystem::path AskForFile(QWidget* parent, QFileDialog::AcceptMode mode, 
     return Chosen(dialog);
 }
 
+// The chooser of a folder that may not be there yet: a name typed into it that names no folder makes that
+// folder (Qt's own chooser only says that the folder is not found).
+class NewFolderChooser : public QFileDialog {
+public:
+    NewFolderChooser(QWidget* parent, const QString& caption, const QString& folder)
+        : QFileDialog(parent, caption, folder) {
+        setFileMode(QFileDialog::Directory);
+        setOption(QFileDialog::ShowDirsOnly);
+    }
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (!chosen.isEmpty() && !QFileInfo::exists(chosen.constFirst()) &&
+            !QDir().mkpath(chosen.constFirst())) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("Не удалось создать папку «%1». Выберите другую папку.")
+                                     .arg(QDir::toNativeSeparators(chosen.constFirst())));
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 }  // namespace
 
 QString DesignFileFilter() {
@@ -54,9 +79,7 @@ std::filesystem::path DesignDialogs::PdfFileToSave(QWidget* parent, const std::f
 }
 
 std::filesystem::path DesignDialogs::ReportCopyFolder(QWidget* parent, const std::filesystem::path& folder) {
-    QFileDialog dialog(parent, QStringLiteral("Сохранить отчет в папку"), FromPath(folder));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
+    NewFolderChooser dialog(parent, QStringLiteral("Сохранить отчет в папку"), FromPath(folder));
     return Chosen(dialog);
 }
 

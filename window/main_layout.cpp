@@ -266,7 +266,8 @@ void BuildRightColumn(QWidget& form, TMainControls& c) {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(NewHeader(column, "Panel14", QStringLiteral("   Результат расчета")));
+    c.Panel14 = NewHeader(column, "Panel14", QStringLiteral("   Результат расчета"));
+    layout->addWidget(c.Panel14);
     c.WBWindowReport = new QTextBrowser(column);
     c.WBWindowReport->setObjectName("WBWindowReport");
     layout->addWidget(c.WBWindowReport, 1);

@@ -65,6 +65,7 @@ struct TMainControls {
     LabeledEdit* LEBottomFixingLength;  // enabled for two and three spans only
     QCheckBox* CBLiveLoadPatterns;      // enabled for two and three spans only
     // Result
+    QLabel* Panel14;  // the header above it
     QTextBrowser* WBWindowReport;
     // Commands and contacts
     QToolButton* SpeedButtonFile;  // opens the menu "Файл"

@@ -76,7 +76,7 @@ TFMain::TFMain(TMainServices services)
     Form->setObjectName("Form");
     Form->setFixedSize(kClientSize);
     C = BuildMainControls(*Form);
-    StaleMark_ = std::make_unique<TStaleMark>(*C.WBWindowReport);
+    StaleMark_ = std::make_unique<TStaleMark>(*C.Panel14);
     // The pane's links are the window's to follow: a row of the selection table checks its section.
     C.WBWindowReport->setOpenLinks(false);
     ConnectHandlers();
@@ -169,6 +169,7 @@ void TFMain::BuildFileMenu() {
                 [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
         return action;
     };
+    add("ActionNew", QStringLiteral("Новый"), QKeySequence(Qt::CTRL | Qt::Key_N), &TFMain::NewDesignClick);
     add("ActionOpen", QStringLiteral("Открыть…"), QKeySequence(Qt::CTRL | Qt::Key_O),
         &TFMain::OpenDesignClick);
     add("ActionSave", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S),
@@ -193,6 +194,8 @@ void TFMain::BuildFileMenu() {
         });
         RecentActions_.push_back(action);
     }
+    FileMenu_->addSeparator();
+    add("ActionExit", QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_Q), &TFMain::ExitClick);
     C.SpeedButtonFile->setMenu(FileMenu_);
     ShowRecentDesigns();
 }
@@ -421,9 +424,13 @@ void TFMain::SpeedButton9Click() {
 // --- Numeric edits ---
 
 bool TFMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+    if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+        if (event->type() == QEvent::KeyPress) {
             return LESpanAKeyPress(*edit, static_cast<const QKeyEvent&>(*event));
+        }
+        // Pasted and dropped text passes the same filter as typed text.
+        if (FilterNumericEditEvent(*edit, *event, DecimalSeparator_)) {
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -467,8 +474,19 @@ void TFMain::SelectSections() {
                 result != nullptr ? result->Document : std::filesystem::path());
 }
 
+std::optional<std::size_t> TFMain::SelectionRowOf(const QUrl& link) const {
+    // The pane hands a link to a place in its page over resolved against the page's address
+    // (file:///…/all_sections_report.html#section-2); only a place in the page shown is a row.
+    const QUrl page = link.adjusted(QUrl::RemoveFragment);
+    if (!link.hasFragment() ||
+        (!page.isEmpty() && page != C.WBWindowReport->source().adjusted(QUrl::RemoveFragment))) {
+        return std::nullopt;
+    }
+    return SelectionRowOfLink("#" + Utf8(link.fragment(QUrl::FullyDecoded)));
+}
+
 void TFMain::WBWindowReportAnchorClicked(const QUrl& link) {
-    const std::optional<std::size_t> row = SelectionRowOfLink(Utf8(link.toString()));
+    const std::optional<std::size_t> row = SelectionRowOf(link);
     if (!row) {
         Open(link);
         return;
@@ -570,6 +588,10 @@ void TFMain::Label5Click() {
 
 // --- Design files ---
 
+void TFMain::NewDesignClick() {
+    Designs_->New();
+}
+
 void TFMain::OpenDesignClick() {
     Designs_->OpenChosen();
 }
@@ -592,8 +614,15 @@ void TFMain::SaveReportAsClick() {
     if (folder.empty()) {
         return;
     }
-    const BusyCursor busy;
-    CopyCheckReport(*LastReport_, folder);
+    {
+        const BusyCursor busy;
+        CopyCheckReport(*LastReport_, folder);
+    }
+    const QString saved = QStringLiteral("Отчет сохранен в папку «%1» (%2 с рисунками).")
+                              .arg(QDir::toNativeSeparators(FromPath(folder)), Qs(kReportDocumentName));
+    if (Services.Messages->ShowSaved(this, saved)) {
+        Open(FileUrl(folder / kReportDocumentName));
+    }
 }
 
 void TFMain::SaveReportPdfClick() {
@@ -609,8 +638,19 @@ void TFMain::SaveReportPdfClick() {
     if (file.empty()) {
         return;
     }
-    const BusyCursor busy;
-    SaveReportPdf(*LastReport_, file);
+    {
+        const BusyCursor busy;
+        SaveReportPdf(*LastReport_, file);
+    }
+    const QString saved =
+        QStringLiteral("Отчет сохранен в файл «%1».").arg(QDir::toNativeSeparators(FromPath(file)));
+    if (Services.Messages->ShowSaved(this, saved)) {
+        Open(FileUrl(file));
+    }
+}
+
+void TFMain::ExitClick() {
+    close();  // which asks about unsaved changes
 }
 
 void TFMain::ProjectClick() {

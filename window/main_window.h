@@ -133,6 +133,7 @@ public:
     void Label4Click();
     void Label5Click();
     // The menu "Файл".
+    void NewDesignClick();
     void OpenDesignClick();
     void SaveDesignClick();
     void SaveDesignAsClick();
@@ -140,6 +141,7 @@ public:
     void SaveReportAsClick();
     void SaveReportPdfClick();
     void ProjectClick();
+    void ExitClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -165,6 +167,8 @@ private:
     void ShowMovedReportFolder();
     // The title block's stamp of a command run now.
     DocumentStamp Stamp() const;
+    // The row of the selection table a link of the pane names; nothing for any other link.
+    std::optional<std::size_t> SelectionRowOf(const QUrl& link) const;
     // The report that the menu's report commands save, and their enabling.
     void KeepReport(std::optional<PrintableReport> report);
 

@@ -1,16 +1,19 @@
 #include "window/stale_mark.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QTextBrowser>
 
 namespace balka {
 
-TStaleMark::TStaleMark(QTextBrowser& pane) : Label(new QLabel(Text(), pane.viewport())) {
+TStaleMark::TStaleMark(QLabel& paneHeader) : Label(new QLabel(Text(), &paneHeader)) {
     Label->setObjectName("LabelStale");
     Label->setStyleSheet(
         "QLabel { background: #FFF4C0; color: #A00000; border: 1px solid #A00000; padding: 1px 6px; }");
-    Label->adjustSize();
-    Label->move(4, 4);
+    // The header's caption is its own text, at the left; the layout keeps the mark at the right end.
+    auto* layout = new QHBoxLayout(&paneHeader);
+    layout->setContentsMargins(0, 0, 4, 0);
+    layout->addStretch();
+    layout->addWidget(Label, 0, Qt::AlignVCenter);
     Label->hide();
 }
 

@@ -531,7 +531,8 @@ TEST_F(DesignWindowTest, RecentDesignsNewestFirstUpToFiveKeptBetweenRuns) {
             entries << (action->isSeparator() ? QStringLiteral("---") : action->text());
         }
     }
-    QStringList expectedEntries = {"Открыть…",
+    QStringList expectedEntries = {"Новый",
+                                   "Открыть…",
                                    "Сохранить",
                                    "Сохранить как…",
                                    "---",
@@ -543,6 +544,8 @@ TEST_F(DesignWindowTest, RecentDesignsNewestFirstUpToFiveKeptBetweenRuns) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         expectedEntries << QStringLiteral("&%1 %2").arg(i + 1).arg(FromPath(expected[i]));
     }
+    expectedEntries << "---"
+                    << "Выход";
     EXPECT_EQ(entries, expectedEntries);
 
     later.Trigger("ActionRecent3");
