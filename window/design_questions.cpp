@@ -1,8 +1,11 @@
 #include "window/design_questions.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -40,6 +43,15 @@ public:
         : QFileDialog(parent, caption, folder) {
         setFileMode(QFileDialog::Directory);
         setOption(QFileDialog::ShowDirsOnly);
+        // Qt's own chooser (not the desktop's, which makes folders itself) disables its button for a name
+        // of no folder; here it stays enabled for one.
+        NameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (const auto* buttons = findChild<QDialogButtonBox*>()) {
+            ChooseButton = buttons->button(QDialogButtonBox::Open);
+        }
+        if (ChooseButton != nullptr && NameEdit != nullptr) {
+            ChooseButton->installEventFilter(this);
+        }
     }
 
     void accept() override {
@@ -53,6 +65,27 @@ public:
         }
         QFileDialog::accept();
     }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == ChooseButton && event->type() == QEvent::EnabledChange && !ChooseButton->isEnabled() &&
+            NamesNewFolder()) {
+            ChooseButton->setEnabled(true);
+        }
+        return QFileDialog::eventFilter(watched, event);
+    }
+
+private:
+    bool NamesNewFolder() const {
+        if (NameEdit->text().trimmed().isEmpty()) {
+            return false;
+        }
+        const QStringList chosen = selectedFiles();
+        return !chosen.isEmpty() && !QFileInfo::exists(chosen.constFirst());
+    }
+
+    QLineEdit* NameEdit = nullptr;
+    QPushButton* ChooseButton = nullptr;
 };
 
 }  // namespace
