@@ -35,6 +35,7 @@
 #include "window/labeled_edit.h"
 #include "window/live_load_dialog.h"
 #include "window/numeric_keys.h"
+#include "window/pane_tables.h"
 #include "window/permanent_load_factor_dialog.h"
 #include "window/picture_box.h"
 #include "window/project_dialog.h"
@@ -46,8 +47,6 @@
 namespace balka {
 
 namespace {
-
-constexpr QSize kClientSize(963, 815);
 
 QUrl FileUrl(const std::filesystem::path& path) {
     return QUrl::fromLocalFile(FromPath(path));
@@ -68,14 +67,11 @@ TFMain::TFMain(TMainServices services)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       Services(std::move(services)),
-      Form(new QWidget(this)),
       DecimalSeparator_(SystemDecimalSeparator()) {
     setObjectName("FMain");
     setWindowTitle(QString::fromUtf8(kProgramTitle));
     setFont(formstyle::FormFont());
-    Form->setObjectName("Form");
-    Form->setFixedSize(kClientSize);
-    C = BuildMainControls(*Form);
+    C = BuildMainControls(*this);
     StaleMark_ = std::make_unique<TStaleMark>(*C.Panel14);
     // The pane's links are the window's to follow: a row of the selection table checks its section.
     C.WBWindowReport->setOpenLinks(false);
@@ -93,7 +89,7 @@ TFMain::TFMain(TMainServices services)
                      [this]() -> const SectionCatalog& { return Catalog_; }, [this] { ShowRecentDesigns(); }},
         *Services.Questions, *Services.Messages, *Recent_);
     BuildFileMenu();
-    auto* fit = new ScreenFit(*this, *Form);
+    auto* fit = new ScreenFit(*this, [this](QSize room) { return FitMainLayout(C, room); });
     fit->Fit();
     fit->CentreOnScreen();
 }
@@ -531,6 +527,13 @@ void TFMain::ShowDocument(const std::filesystem::path& document) {
     } else {
         C.WBWindowReport->setSource(url);
     }
+    FitPaneTables(*C.WBWindowReport);
+}
+
+void TFMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The layout has given the pane its new width by now.
+    FitPaneTables(*C.WBWindowReport);
 }
 
 void TFMain::ShowMovedReportFolder() {

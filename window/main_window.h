@@ -35,6 +35,7 @@ class QAction;
 class QKeyEvent;
 class QLineEdit;
 class QMenu;
+class QResizeEvent;
 
 namespace balka {
 
@@ -147,6 +148,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Unsaved changes are saved, let go or keep the window open, as the user answers.
     void closeEvent(QCloseEvent* event) override;
+    // The tables of the result pane follow its width.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ConnectHandlers();
@@ -173,7 +176,6 @@ private:
     void KeepReport(std::optional<PrintableReport> report);
 
     TMainServices Services;
-    QWidget* Form;  // the controls' parent, scrolled when the screen has no room for all of it
     TMainControls C;
     // The dialogs, made first where they are not there yet.
     const TMainDialogs& MadeDialogs();
