@@ -17,6 +17,7 @@
 #include "tests/support/temp_folder.h"
 #include "window/core_commands.h"
 #include "window/forms.h"
+#include "window/labeled_edit.h"
 #include "window/project_dialog.h"
 #include "window/qt_text.h"
 #include "window/testing/stand_ins.h"
@@ -111,6 +112,11 @@ int main(int argc, char* argv[]) {
     // The check of that design: the summary under the title block of its project and file.
     forms.FMain->CheckSection();
     Save(*forms.FMain, folder, "FMain_check_project");
+    // An input changed since: the mark that the summary no longer matches.
+    const QString span = forms.FMain->Controls().LESpanA->text();
+    forms.FMain->Controls().LESpanA->setText(QStringLiteral("6"));
+    Save(*forms.FMain, folder, "FMain_stale");
+    forms.FMain->Controls().LESpanA->setText(span);
     TFProject project(forms.FMain.get(), forms.FMain->ReadForm().Project);
     Save(project, folder, "FProject");
 
