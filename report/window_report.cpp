@@ -49,12 +49,11 @@ std::string VerdictCell(VerdictState state, const VerdictColours& colours, std::
 std::string_view MissingData(SummaryCheck check) {
     switch (check) {
         case SummaryCheck::WebStability:
-            return "устойчивость стенки: нет шага ребер жесткости стенки и коэффициентов k<sub>и</sub>, "
+            return "Устойчивость стенки: нет шага ребер жесткости стенки и коэффициентов k<sub>и</sub>, "
                    "k<sub>с</sub> для OSB-3";
         case SummaryCheck::PrincipalStress:
-            return "главные растягивающие напряжения в стенке: нет расчетного сопротивления OSB-3 растяжению "
-                   "под "
-                   "углом к волокнам";
+            return "Главные растягивающие напряжения в стенке: нет расчетного сопротивления OSB-3 растяжению "
+                   "под углом к волокнам";
         default:
             return "";
     }
@@ -68,13 +67,12 @@ std::string MissingDataNote(const std::vector<SummaryRow>& rows) {
             return row.Check == check && row.State == VerdictState::NotChecked;
         });
         if (notChecked) {
-            note += (note.empty() ? "" : "; ") + std::string(MissingData(check));
+            note += " " + std::string(MissingData(check)) + ".";
         }
     }
     return note.empty()
                ? note
-               : "<p align=\"center\">н/д — проверка не выполнялась из-за недостатка данных: " + note +
-                     ".</p>";
+               : "<p align=\"center\">н/д — программе не хватает данных для проверки." + note + "</p>";
 }
 
 // The governing row stands out: its own cells are bold.

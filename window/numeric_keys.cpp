@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPointer>
 #include <optional>
 
 #include "common/key_filter.h"
@@ -81,10 +80,11 @@ void Apply(QLineEdit& edit, const EditChange& change) {
         ++sameAtEnd;
     }
     const auto replaced = static_cast<int>(before.size() - same - sameAtEnd);
-    edit.deselect();
-    edit.setCursorPosition(static_cast<int>(same));
     if (replaced > 0) {
         edit.setSelection(static_cast<int>(same), replaced);
+    } else {
+        edit.deselect();
+        edit.setCursorPosition(static_cast<int>(same));
     }
     edit.insert(after.mid(same, after.size() - same - sameAtEnd));
     edit.setCursorPosition(PositionAfterCharacters(after, change.Caret));
@@ -104,12 +104,13 @@ QString ClipboardText(QClipboard::Mode mode = QClipboard::Clipboard) {
 
 // The edit's own context menu, with its paste going through the filter.
 void ShowContextMenu(QLineEdit& edit, const QContextMenuEvent& event, char decimalSeparator) {
-    QPointer<QMenu> menu = edit.createStandardContextMenu();
+    QMenu* menu = edit.createStandardContextMenu();
     if (menu == nullptr) {
         return;
     }
     for (QAction* action : menu->actions()) {
-        // Qt connects the entry by the slot's name or by its address, as its version does.
+        // The paste entry is connected to the edit's paste by the slot's name or by its address, as the Qt
+        // version has it.
         if (QObject::disconnect(action, &QAction::triggered, &edit, &QLineEdit::paste) ||
             QObject::disconnect(action, SIGNAL(triggered()), &edit, SLOT(paste()))) {
             QObject::connect(action, &QAction::triggered, &edit, [&edit, decimalSeparator] {

@@ -105,22 +105,21 @@ TEST_F(TwoSpanSummary, ColoursComeFromTheForm) {
 // for each check it did not perform: the principal stresses always, the web's stability when it is slender.
 TEST_F(TwoSpanSummary, MarksTellTheVerdictsWithoutColourAndTheNoteNamesTheMissingData) {
     const std::string principal =
-        "главные растягивающие напряжения в стенке: нет расчетного сопротивления OSB-3 растяжению под углом "
+        " Главные растягивающие напряжения в стенке: нет расчетного сопротивления OSB-3 растяжению под углом "
         "к "
-        "волокнам";
+        "волокнам.";
     const std::string web =
-        "устойчивость стенки: нет шага ребер жесткости стенки и коэффициентов k<sub>и</sub>, k<sub>с</sub> "
+        " Устойчивость стенки: нет шага ребер жесткости стенки и коэффициентов k<sub>и</sub>, k<sub>с</sub> "
         "для "
-        "OSB-3";
-    const std::string notePrefix =
-        "<p align=\"center\">н/д — проверка не выполнялась из-за недостатка данных: ";
+        "OSB-3.";
+    const std::string notePrefix = "<p align=\"center\">н/д — программе не хватает данных для проверки.";
     for (const bool slenderWeb : {true, false}) {
         SCOPED_TRACE(slenderWeb);
         Written.Section.WebStabilityNeeded = slenderWeb;
         const std::string html =
             WindowReportDocument(Written.Section, Written.Input, kColours, ',', kCaption);
         const std::string body = reporttest::Body(html);
-        const std::string note = notePrefix + (slenderWeb ? web + "; " : std::string()) + principal + ".</p>";
+        const std::string note = notePrefix + (slenderWeb ? web : std::string()) + principal + "</p>";
         EXPECT_TRUE(body.ends_with("</table>" + note)) << body.substr(body.size() - 600);
         // Every verdict cell of the table holds a mark, whatever its colour.
         for (const std::string& row : TableRows(html)) {
@@ -154,7 +153,7 @@ TEST_F(TwoSpanSummary, DocumentFrame) {
         std::string::npos);
     // The legend ends the body, with the note on what the checks not performed lack under it.
     EXPECT_NE(body.find("</table><p align=\"center\">н/д — "), std::string::npos);
-    EXPECT_TRUE(body.ends_with(".</p>"));
+    EXPECT_TRUE(body.ends_with("</p>"));
 }
 
 // Acting values and limits keep one significant digit below 1, where the full report would print 0.
