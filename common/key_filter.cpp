@@ -23,6 +23,20 @@ EditChange InsertZero(const EditState& edit, std::size_t insertAt, std::size_t n
     return EditChange{std::move(text), caret};
 }
 
+// The edit with the selection replaced by the character (or the character put at the caret).
+EditState Typed(const EditState& edit, char32_t key) {
+    const std::size_t at = edit.SelectionLength > 0 ? edit.SelectionStart : edit.Caret;
+    const std::size_t from = Utf8Offset(edit.Text, at);
+    const std::size_t to = Utf8Offset(edit.Text, at + edit.SelectionLength);
+    std::string character;
+    AppendUtf8(character, key);
+    EditState typed;
+    typed.Text = edit.Text.substr(0, from) + character + edit.Text.substr(to);
+    typed.Caret = at + 1;
+    typed.SelectionStart = typed.Caret;
+    return typed;
+}
+
 }  // namespace
 
 KeyFilterResult NumericKeyFilter(const EditState& edit, char32_t key, char decimalSeparator) {
@@ -57,6 +71,27 @@ KeyFilterResult NumericKeyFilter(const EditState& edit, char32_t key, char decim
         return {separator, InsertZero(edit, 0, 1)};
     }
     return {separator, std::nullopt};
+}
+
+std::optional<EditChange> FilteredInsertion(const EditState& edit, std::u32string_view text,
+                                            char decimalSeparator) {
+    EditState state = edit;
+    bool inserted = false;
+    for (const char32_t character : text) {
+        const KeyFilterResult result = NumericKeyFilter(state, character, decimalSeparator);
+        if (!result.Key || *result.Key == kBackspaceKey || *result.Key == kEnterKey) {
+            continue;
+        }
+        if (result.Change) {
+            state = EditState{result.Change->Text, result.Change->Caret, 0, result.Change->Caret};
+        }
+        state = Typed(state, *result.Key);
+        inserted = true;
+    }
+    if (!inserted) {
+        return std::nullopt;
+    }
+    return EditChange{state.Text, state.Caret};
 }
 
 }  // namespace balka

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace balka {
 
@@ -38,5 +39,13 @@ inline constexpr char32_t kBackspaceKey = 8;
 inline constexpr char32_t kEnterKey = 13;
 
 KeyFilterResult NumericKeyFilter(const EditState& edit, char32_t key, char decimalSeparator);
+
+// Text pasted or dropped into the edit goes through the same filter, character by character, as if typed:
+// it replaces the selection (or lands at the caret), a full stop or comma comes out as the separator, and
+// what the filter refuses (letters, blanks, a second separator) is dropped, as are the control characters
+// that typing would pass (Backspace and Enter edit nothing here). The edit afterwards, with the caret
+// after the text put in; nothing when no character gets through, and the edit stays as it was.
+std::optional<EditChange> FilteredInsertion(const EditState& edit, std::u32string_view text,
+                                            char decimalSeparator);
 
 }  // namespace balka

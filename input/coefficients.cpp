@@ -45,15 +45,15 @@ constexpr std::size_t kLimitDeflectionRowOfIndex[] = {6, 1, 0, 4, 7};
 constexpr double kDeflectionRatioOfIndex[] = {150, 200, 250, 300, 400};
 
 constexpr ConstantLoadYfRow kConstantLoadYfRows[] = {
-    {"1.", "Конструкции металлические.", "Yf = 1.05", 1.05},
+    {"1.", "Конструкции металлические.", 1.05},
     {"2.",
      "Конструкции бетонные (со средней плотностью свыше 1600 кг/м3), железобетонные, каменные, армокаменные, "
      "деревянные.",
-     "Yf = 1.1", 1.1},
-    {"3а)", "в заводских условиях;", "Yf = 1.2", 1.2},
-    {"3б)", "на строительной площадке.", "Yf = 1.3", 1.3},
-    {"4.", "Грунты в природном залегании.", "Yf = 1.1", 1.1},
-    {"5.", "Грунты на строительной площадке.", "Yf = 1.15", 1.15},
+     1.1},
+    {"3а)", "в заводских условиях;", 1.2},
+    {"3б)", "на строительной площадке.", 1.3},
+    {"4.", "Грунты в природном залегании.", 1.1},
+    {"5.", "Грунты на строительной площадке.", 1.15},
 };
 
 constexpr DialogHeading kConstantLoadYfHeadings[] = {
@@ -151,10 +151,9 @@ bool IsListIndex(int comboIndex, std::size_t count) {
     return comboIndex >= 0 && static_cast<std::size_t>(comboIndex) < count;
 }
 
-// Value labels are design-time captions and always show a full stop.
-std::array<std::string, 3> ValueLabels(double q, bool qIsMinimum, double yf, double kd) {
-    return {"q = " + EditTextForValue(q, '.') + (qIsMinimum ? "*" : ""), "Yf = " + EditTextForValue(yf, '.'),
-            "Kd = " + EditTextForValue(kd, '.')};
+std::array<std::string, 3> ValueLabels(double q, bool qIsMinimum, double yf, double kd, char separator) {
+    return {"q = " + EditTextForValue(q, separator) + (qIsMinimum ? "*" : ""),
+            "Yf = " + EditTextForValue(yf, separator), "Kd = " + EditTextForValue(kd, separator)};
 }
 
 }  // namespace
@@ -208,12 +207,27 @@ std::span<const SnowRegionRow> SnowRegionRows() {
     return kSnowRegionRows;
 }
 
-std::array<std::string, 3> LiveLoadValueLabels(const LiveLoadRow& row) {
-    return ValueLabels(row.Q, row.QIsMinimum, row.Yf, row.Kd);
+std::array<std::string, 3> LiveLoadValueLabels(const LiveLoadRow& row, char decimalSeparator) {
+    return ValueLabels(row.Q, row.QIsMinimum, row.Yf, row.Kd, decimalSeparator);
 }
 
-std::array<std::string, 3> SnowRegionValueLabels(const SnowRegionRow& row) {
-    return ValueLabels(row.Q, false, row.Yf, row.Kd);
+std::array<std::string, 3> SnowRegionValueLabels(const SnowRegionRow& row, char decimalSeparator) {
+    return ValueLabels(row.Q, false, row.Yf, row.Kd, decimalSeparator);
+}
+
+std::string TemporaryLoadHeading(char decimalSeparator) {
+    return "Нормативные значения равномерно-распределенных временных нагрузок приведены в таблице 8.3 "
+           "СП 20.13330.2011 \"Нагрузки и воздействия\".\n"
+           "Расчетные значения снеговых нагрузок приведены в таблице 10.1 СП 20.13330.2011 \"Нагрузки и "
+           "воздействия\". Нормативные значения получаются делением на коэффициент надежности для снеговых "
+           "нагрузок, равный " +
+           EditTextForValue(1.4, decimalSeparator) + ".";
+}
+
+std::string ConstantLoadYfFootnote(char decimalSeparator) {
+    return "Для металлических конструкций, в которых усилия от собственного веса превышают 50% общих усилий, "
+           "следует принимать Yf = " +
+           EditTextForValue(1.1, decimalSeparator) + ".";
 }
 
 VibrationGroup VibrationGroupOf(const TemporaryLoadChoice& choice) {
@@ -284,6 +298,10 @@ std::string ConstantLoadYfEditText(std::size_t row, char decimalSeparator) {
         throw std::out_of_range("permanent-load row " + std::to_string(row) + " does not exist");
     }
     return EditTextForValue(kConstantLoadYfRows[row].Yf, decimalSeparator);
+}
+
+std::string ConstantLoadYfValueLabel(std::size_t row, char decimalSeparator) {
+    return "Yf = " + ConstantLoadYfEditText(row, decimalSeparator);
 }
 
 }  // namespace balka

@@ -72,15 +72,13 @@ inline constexpr std::string_view kConstantLoadYfCaption =
 inline constexpr std::string_view kConstantLoadYfHeading =
     "Коэффициент надежности Yf для постоянных нагрузок определяется по таблице 7.1 СП 20.13330.2011 "
     "\"Нагрузки и воздействия\"";
-inline constexpr std::string_view kConstantLoadYfFootnote =
-    "Для металлических конструкций, в которых усилия от собственного веса превышают 50% общих усилий, "
-    "следует принимать Yf = 1.1.";
+// "… следует принимать Yf = 1,1." with the decimal separator given.
+std::string ConstantLoadYfFootnote(char decimalSeparator);
 
 struct ConstantLoadYfRow {
     std::string_view Caption;
     std::string_view Description;
-    std::string_view Value;  // text of the value label
-    double Yf;               // written into LEConstLoadYf
+    double Yf;  // shown in the value label, written into LEConstLoadYf
 };
 
 std::span<const ConstantLoadYfRow> ConstantLoadYfRows();
@@ -89,12 +87,8 @@ std::span<const DialogHeading> ConstantLoadYfHeadings();
 // --- Live load (FTemporaryLoad) ---
 
 inline constexpr std::string_view kTemporaryLoadCaption = "Выбор временной нагрузки";
-inline constexpr std::string_view kTemporaryLoadHeading =
-    "Нормативные значения равномерно-распределенных временных нагрузок приведены в таблице 8.3 "
-    "СП 20.13330.2011 \"Нагрузки и воздействия\".\n"
-    "Расчетные значения снеговых нагрузок приведены в таблице 10.1 СП 20.13330.2011 \"Нагрузки и "
-    "воздействия\". Нормативные значения получаются делением на коэффициент надежности для снеговых "
-    "нагрузок, равный 1.4.";
+// The dialog's heading, its snow load factor written with the decimal separator given.
+std::string TemporaryLoadHeading(char decimalSeparator);
 inline constexpr std::string_view kTemporaryLoadLegend =
     "q - нормативное значение нагрузки, кг/м2;\n"
     "Yf - коэффициент надежности по нагрузке;\n"
@@ -129,9 +123,10 @@ std::span<const LiveLoadRow> LiveLoadRows();
 std::span<const DialogHeading> LiveLoadHeadings();
 std::span<const SnowRegionRow> SnowRegionRows();
 
-// Texts of the three value labels of a row: "q = 500*", "Yf = 1.2", "Kd = 0.35".
-std::array<std::string, 3> LiveLoadValueLabels(const LiveLoadRow& row);
-std::array<std::string, 3> SnowRegionValueLabels(const SnowRegionRow& row);
+// Texts of the three value labels of a row, with the decimal separator given: "q = 500*", "Yf = 1,2",
+// "Kd = 0,35".
+std::array<std::string, 3> LiveLoadValueLabels(const LiveLoadRow& row, char decimalSeparator);
+std::array<std::string, 3> SnowRegionValueLabels(const SnowRegionRow& row, char decimalSeparator);
 
 enum class TemporaryLoadPage { Live, Snow };
 
@@ -182,5 +177,7 @@ TemporaryLoadTexts TemporaryLoadEditTexts(const TemporaryLoadChoice& choice, cha
 
 // What closing the permanent-load dialog on the given row writes into LEConstLoadYf.
 std::string ConstantLoadYfEditText(std::size_t row, char decimalSeparator);
+// The value label of a row: "Yf = 1,05".
+std::string ConstantLoadYfValueLabel(std::size_t row, char decimalSeparator);
 
 }  // namespace balka

@@ -1,5 +1,7 @@
 #include "report/window_report.h"
 
+#include <algorithm>
+
 #include "common/number_format.h"
 #include "design/summary_rows.h"
 #include "output/html_text.h"
@@ -22,6 +24,57 @@ const std::string& ColourOf(VerdictState state, const VerdictColours& colours) {
     return colours.Pass;
 }
 
+// The mark in a verdict cell besides its colour, so that the verdict reads in greyscale and to a reader who
+// does not tell the colours apart; "проверка не нужна" has the pass colour and a mark of its own.
+std::string_view VerdictMark(VerdictState state) {
+    switch (state) {
+        case VerdictState::Pass:
+            return "+";
+        case VerdictState::Fail:
+            return "–";
+        case VerdictState::NotNeeded:
+            return "н/т";
+        case VerdictState::NotChecked:
+            return "н/д";
+    }
+    return "";
+}
+
+std::string VerdictCell(VerdictState state, const VerdictColours& colours, std::string_view attributes = {}) {
+    return Cell(VerdictMark(state), std::string(kCentred) + std::string(attributes) + " bgcolor=\"" +
+                                        ColourOf(state, colours) + "\"");
+}
+
+// What the program lacks for a check it does not perform, for the note under the legend.
+std::string_view MissingData(SummaryCheck check) {
+    switch (check) {
+        case SummaryCheck::WebStability:
+            return "Устойчивость стенки: нет шага ребер жесткости стенки и коэффициентов k<sub>и</sub>, "
+                   "k<sub>с</sub> для OSB-3";
+        case SummaryCheck::PrincipalStress:
+            return "Главные растягивающие напряжения в стенке: нет расчетного сопротивления OSB-3 растяжению "
+                   "под углом к волокнам";
+        default:
+            return "";
+    }
+}
+
+// The note naming what each check marked "н/д" lacks; empty when every check was performed.
+std::string MissingDataNote(const std::vector<SummaryRow>& rows) {
+    std::string note;
+    for (const SummaryCheck check : {SummaryCheck::WebStability, SummaryCheck::PrincipalStress}) {
+        const bool notChecked = std::any_of(rows.begin(), rows.end(), [check](const SummaryRow& row) {
+            return row.Check == check && row.State == VerdictState::NotChecked;
+        });
+        if (notChecked) {
+            note += " " + std::string(MissingData(check)) + ".";
+        }
+    }
+    return note.empty()
+               ? note
+               : "<p align=\"center\">н/д — программе не хватает данных для проверки." + note + "</p>";
+}
+
 // The governing row stands out: its own cells are bold.
 std::string Emphasised(const std::string& text, bool bold) {
     return bold ? "<b>" + text + "</b>" : text;
@@ -32,7 +85,7 @@ std::string ValueCells(const SummaryRow& row, const VerdictColours& colours, cha
         ValueCell(Emphasised(row.Utilisation ? UtilisationPercent(*row.Utilisation) : "-", bold));
     if (row.State == VerdictState::NotNeeded) {
         return Cell(VerdictText(VerdictState::NotNeeded), std::string(kCentred) + " colspan=\"3\"") +
-               utilisation + ColourCell(colours.Pass);
+               utilisation + VerdictCell(VerdictState::NotNeeded, colours);
     }
     // Small values keep one significant digit instead of turning into 0; the web's limit 50 is a plain
     // number.
@@ -42,7 +95,7 @@ std::string ValueCells(const SummaryRow& row, const VerdictColours& colours, cha
                                                                         : value(*row.Limit);
     return ValueCell(Emphasised(std::string(row.Unit), bold)) +
            ValueCell(Emphasised(value(row.Acting), bold)) + ValueCell(Emphasised(limit, bold)) + utilisation +
-           ColourCell(ColourOf(row.State, colours));
+           VerdictCell(row.State, colours);
 }
 
 }  // namespace
@@ -104,13 +157,16 @@ std::string WindowReportDocument(const TCalculateSection& section, const DesignI
         "cellspacing=\"0\" "
         "cellpadding=\"3\">";
     const std::string legendCell = " class=\"td1\"";
-    html += "<tr>" + ColourCell(colours.Pass, legendCell + " width=\"30\"") +
+    html += "<tr>" + VerdictCell(VerdictState::Pass, colours, legendCell + " width=\"30\"") +
             Cell("&nbsp;проверка проходит", legendCell) + "</tr>";
-    html += "<tr>" + ColourCell(colours.Fail, legendCell) + Cell("&nbsp;проверка не проходит", legendCell) +
-            "</tr>";
-    html += "<tr>" + ColourCell(colours.NotChecked, legendCell) +
+    html += "<tr>" + VerdictCell(VerdictState::NotNeeded, colours, legendCell) +
+            Cell("&nbsp;проверка не нужна", legendCell) + "</tr>";
+    html += "<tr>" + VerdictCell(VerdictState::Fail, colours, legendCell) +
+            Cell("&nbsp;проверка не проходит", legendCell) + "</tr>";
+    html += "<tr>" + VerdictCell(VerdictState::NotChecked, colours, legendCell) +
             Cell("&nbsp;проверка не выполнялась из-за недостатка данных", legendCell) + "</tr>";
     html += "</table>";
+    html += MissingDataNote(rows);
     for (const TPictureRef& picture : pictures) {
         html += "<p align=\"center\">" + HtmlText(picture.Caption) + "<br><img src=\"" +
                 HtmlText(picture.File) + "\" alt=\"" + HtmlText(picture.Caption) + "\"></p>";

@@ -17,7 +17,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev nlohmann-json3-dev
   fonts-liberation xvfb xauth imagemagick poppler-utils
   clang libclang-rt-14-dev clang-format
-  desktop-file-utils
+  desktop-file-utils shared-mime-info
 )
 # Only for the Debian package: dpkg-shlibdeps computes its dependencies, file finds the programs in it.
 package_packages=(dpkg-dev file)

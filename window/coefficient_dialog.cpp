@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 
 #include "window/form_style.h"
@@ -37,10 +38,19 @@ void CoefficientDialog::closeEvent(QCloseEvent* event) {
     ClosingByCloseBox = false;
 }
 
+void CoefficientDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    RestoreOpeningChoice = ChoiceRestorer();
+}
+
 void CoefficientDialog::done(int result) {
     if (result == Accepted || ClosingByCloseBox) {
         FormClose();
+    } else if (RestoreOpeningChoice) {
+        // Escape abandons the rows checked since the dialog opened, and it opens next time as it did now.
+        RestoreOpeningChoice();
     }
+    RestoreOpeningChoice = nullptr;
     QDialog::done(result);
 }
 

@@ -41,4 +41,8 @@ void TFPredProgib::FormClose() {
     CBPredProgib.setCurrentIndex(LimitDeflectionRows()[Table->CheckedRow()].ComboIndex);
 }
 
+std::function<void()> TFPredProgib::ChoiceRestorer() {
+    return Table->RowRestorer();
+}
+
 }  // namespace balka

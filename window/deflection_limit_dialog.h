@@ -22,6 +22,7 @@ public:
 
 protected:
     void FormClose() override;
+    std::function<void()> ChoiceRestorer() override;
 
 private:
     QComboBox& CBPredProgib;

@@ -66,6 +66,16 @@ std::filesystem::path TDesignFiles::StartFolder() const {
     return ToPath(QDir::homePath());
 }
 
+bool TDesignFiles::New() {
+    if (!MayDiscardChanges()) {
+        return false;
+    }
+    Window.Apply(StartupFormState(Window.Catalog()));
+    File_.clear();
+    TakeCurrentAsSaved();
+    return true;
+}
+
 bool TDesignFiles::OpenChosen() {
     if (!MayDiscardChanges()) {
         return false;

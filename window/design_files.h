@@ -1,7 +1,7 @@
 #pragma once
 // The design the main window shows, kept in a file: which file it is, whether the window still shows
-// what was last read or saved (the title says so), the commands "Открыть…", "Сохранить" and "Сохранить
-// как…", and the question before unsaved changes would be lost.
+// what was last read or saved (the title says so), the commands "Новый", "Открыть…", "Сохранить" and
+// "Сохранить как…", and the question before unsaved changes would be lost.
 
 #include <QString>
 #include <filesystem>
@@ -45,6 +45,9 @@ public:
     // changed.
     QString Title() const;
 
+    // Asks about unsaved changes, then sets every control as the program starts, with no file. True when
+    // the window shows the new design.
+    bool New();
     // Asks about unsaved changes, then for the file, and reads it. True when a design was read.
     bool OpenChosen();
     // Asks about unsaved changes, then reads the file.

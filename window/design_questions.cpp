@@ -1,6 +1,11 @@
 #include "window/design_questions.h"
 
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -30,6 +35,59 @@ std::filesystem::path AskForFile(QWidget* parent, QFileDialog::AcceptMode mode, 
     return Chosen(dialog);
 }
 
+// The chooser of a folder that may not be there yet: a name typed into it that names no folder makes that
+// folder (Qt's own chooser only says that the folder is not found).
+class NewFolderChooser : public QFileDialog {
+public:
+    NewFolderChooser(QWidget* parent, const QString& caption, const QString& folder)
+        : QFileDialog(parent, caption, folder) {
+        setFileMode(QFileDialog::Directory);
+        setOption(QFileDialog::ShowDirsOnly);
+        // Qt's own chooser (not the desktop's, which makes folders itself) disables its button for a name
+        // of no folder; here it stays enabled for one.
+        NameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (const auto* buttons = findChild<QDialogButtonBox*>()) {
+            ChooseButton = buttons->button(QDialogButtonBox::Open);
+        }
+        if (ChooseButton != nullptr && NameEdit != nullptr) {
+            ChooseButton->installEventFilter(this);
+        }
+    }
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (!chosen.isEmpty() && !QFileInfo::exists(chosen.constFirst()) &&
+            !QDir().mkpath(chosen.constFirst())) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("Не удалось создать папку «%1». Выберите другую папку.")
+                                     .arg(QDir::toNativeSeparators(chosen.constFirst())));
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == ChooseButton && event->type() == QEvent::EnabledChange && !ChooseButton->isEnabled() &&
+            NamesNewFolder()) {
+            ChooseButton->setEnabled(true);
+        }
+        return QFileDialog::eventFilter(watched, event);
+    }
+
+private:
+    bool NamesNewFolder() const {
+        if (NameEdit->text().trimmed().isEmpty()) {
+            return false;
+        }
+        const QStringList chosen = selectedFiles();
+        return !chosen.isEmpty() && !QFileInfo::exists(chosen.constFirst());
+    }
+
+    QLineEdit* NameEdit = nullptr;
+    QPushButton* ChooseButton = nullptr;
+};
+
 }  // namespace
 
 QString DesignFileFilter() {
@@ -54,9 +112,7 @@ std::filesystem::path DesignDialogs::PdfFileToSave(QWidget* parent, const std::f
 }
 
 std::filesystem::path DesignDialogs::ReportCopyFolder(QWidget* parent, const std::filesystem::path& folder) {
-    QFileDialog dialog(parent, QStringLiteral("Сохранить отчет в папку"), FromPath(folder));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
+    NewFolderChooser dialog(parent, QStringLiteral("Сохранить отчет в папку"), FromPath(folder));
     return Chosen(dialog);
 }
 

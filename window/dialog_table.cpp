@@ -121,4 +121,8 @@ void DialogTable::CheckRow(std::size_t row) {
     Radios.at(row)->setChecked(true);
 }
 
+std::function<void()> DialogTable::RowRestorer() {
+    return [this, row = CheckedRow()] { CheckRow(row); };
+}
+
 }  // namespace balka

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,8 @@ public:
     // The first checked row in table order (the state of the group); 0 when none is checked.
     std::size_t CheckedRow() const;
     void CheckRow(std::size_t row);
+    // What checks the row checked now again.
+    std::function<void()> RowRestorer();
     std::size_t RowCount() const { return Radios.size(); }
     QRadioButton& Radio(std::size_t row) const { return *Radios.at(row); }
 

@@ -25,7 +25,7 @@ TFTemporaryLoad::TFTemporaryLoad(QWidget* parent, TemporaryLoadEdits edits, char
       DecimalSeparator(decimalSeparator),
       Pages_(new QTabWidget(this)) {
     QBoxLayout* layout = &FormLayout();
-    auto* heading = new QLabel(Qs(kTemporaryLoadHeading), this);
+    auto* heading = new QLabel(Qs(TemporaryLoadHeading(DecimalSeparator)), this);
     heading->setObjectName("Label3");
     heading->setWordWrap(true);
     layout->addWidget(heading);
@@ -55,7 +55,7 @@ QWidget* TFTemporaryLoad::NewLivePage() {
     const auto names = LiveLoadControlNames();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         LiveTable->AddRow({names[i].Radio, rows[i].Caption, names[i].Description, rows[i].Description,
-                           ValueCells(LiveLoadValueLabels(rows[i]))});
+                           ValueCells(LiveLoadValueLabels(rows[i], DecimalSeparator))});
     }
     scroll->setWidget(panel);
     return scroll;
@@ -71,8 +71,11 @@ QWidget* TFTemporaryLoad::NewSnowPage() {
     const auto rows = SnowRegionRows();
     const auto names = SnowRegionControlNames();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        SnowTable->AddRow(
-            {names[i].Radio, rows[i].Caption, {}, {}, ValueCells(SnowRegionValueLabels(rows[i]))});
+        SnowTable->AddRow({names[i].Radio,
+                           rows[i].Caption,
+                           {},
+                           {},
+                           ValueCells(SnowRegionValueLabels(rows[i], DecimalSeparator))});
     }
     layout->addWidget(panel);
     return page;
@@ -97,6 +100,10 @@ void TFTemporaryLoad::FormClose() {
     Edits.Value.setText(Qs(texts.Value));
     Edits.Yf.setText(Qs(texts.Yf));
     Edits.Kd.setText(Qs(texts.Kd));
+}
+
+std::function<void()> TFTemporaryLoad::ChoiceRestorer() {
+    return [this, choice = Choice()] { SetChoice(choice); };
 }
 
 }  // namespace balka

@@ -37,6 +37,7 @@ public:
 
 protected:
     void FormClose() override;
+    std::function<void()> ChoiceRestorer() override;
 
 private:
     QWidget* NewLivePage();

@@ -6,11 +6,15 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMargins>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "input/coefficients.h"
 #include "output/qt/picture_resources.h"
@@ -29,9 +33,13 @@ namespace {
 using formstyle::NewHeader;
 using formstyle::NewSpeedButton;
 
-const QRect kLeftColumn(8, 8, 467, 746);
-const QRect kRightColumn(488, 8, 467, 746);
-const QRect kBottomRow(8, 758, 947, 54);
+// The window at its full size: 8 around, the two columns 467 x 746 side by side 13 apart, and 4 below them
+// the command row, 54 high, 3 above the bottom edge.
+constexpr QSize kColumnSize(467, 746);
+constexpr QMargins kWindowMargins(8, 8, 8, 3);
+constexpr int kColumnSpacing = 13;
+constexpr int kRowSpacing = 4;
+constexpr int kBottomRowHeight = 54;
 constexpr QSize kSchemeSize(273, 193);
 constexpr int kSchemeFrame = 3;
 
@@ -242,10 +250,11 @@ QLayout* BuildFurtherParameters(QWidget& column, TMainControls& c) {
     return block;
 }
 
-void BuildLeftColumn(QWidget& form, TMainControls& c) {
-    auto* column = new QWidget(&form);
+// The input column, in a scroll area of its own that scrolls it down where the window is too low for it.
+QScrollArea* BuildLeftColumn(QWidget& window, TMainControls& c) {
+    auto* column = new QWidget;
     column->setObjectName("Panel1");
-    column->setGeometry(kLeftColumn);
+    column->setFixedSize(kColumnSize);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
@@ -257,26 +266,42 @@ void BuildLeftColumn(QWidget& form, TMainControls& c) {
     layout->addWidget(NewHeader(column, "Panel7", QStringLiteral("   Дополнительные параметры")));
     layout->addLayout(BuildFurtherParameters(*column, c));
     layout->addStretch();
+
+    c.InputScroller = new QScrollArea(&window);
+    c.InputScroller->setObjectName("InputScroller");
+    c.InputScroller->setFrameShape(QFrame::NoFrame);
+    // Out of the tab chain: the window starts with the focus where it would without the scroller.
+    c.InputScroller->setFocusPolicy(Qt::NoFocus);
+    c.InputScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.InputScroller->setWidget(column);
+    c.InputScroller->setFixedWidth(kColumnSize.width());
+    return c.InputScroller;
 }
 
-void BuildRightColumn(QWidget& form, TMainControls& c) {
-    auto* column = new QWidget(&form);
+// The result column takes the width the input column leaves.
+QWidget* BuildRightColumn(QWidget& window, TMainControls& c) {
+    auto* column = new QWidget(&window);
     column->setObjectName("Panel2");
-    column->setGeometry(kRightColumn);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(NewHeader(column, "Panel14", QStringLiteral("   Результат расчета")));
+    c.Panel14 = NewHeader(column, "Panel14", QStringLiteral("   Результат расчета"));
+    layout->addWidget(c.Panel14);
     c.WBWindowReport = new QTextBrowser(column);
     c.WBWindowReport->setObjectName("WBWindowReport");
+    // Lines break between words only, as in a browser: a word wider than its table column widens the
+    // column rather than breaking in two.
+    c.WBWindowReport->setWordWrapMode(QTextOption::WordWrap);
     layout->addWidget(c.WBWindowReport, 1);
+    return column;
 }
 
 // The button of the menu "Файл" and the five commands, then the maker's contacts, web sites and logo.
-void BuildBottomRow(QWidget& form, TMainControls& c) {
-    auto* strip = new QWidget(&form);
+QWidget* BuildBottomRow(QWidget& window, TMainControls& c) {
+    auto* strip = new QWidget(&window);
     strip->setObjectName("Panel3");
-    strip->setGeometry(kBottomRow);
+    strip->setFixedHeight(kBottomRowHeight);
+    c.Panel3 = strip;
     auto* layout = new QHBoxLayout(strip);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -298,15 +323,18 @@ void BuildBottomRow(QWidget& form, TMainControls& c) {
     }
     layout->addStretch();
 
-    auto* contact = new QVBoxLayout;
+    // The address block, which gives way to the commands where the row is short (FitMainLayout).
+    c.PanelContacts = new QWidget(strip);
+    c.PanelContacts->setObjectName("PanelContacts");
+    auto* contact = new QVBoxLayout(c.PanelContacts);
+    contact->setContentsMargins(0, 0, 10, 0);
     contact->setSpacing(0);
     for (const char* line : {contacts::kCompany, contacts::kPhones, contacts::kPostalAddress}) {
-        auto* label = new QLabel(QString::fromUtf8(line), strip);
+        auto* label = new QLabel(QString::fromUtf8(line), c.PanelContacts);
         label->setAlignment(Qt::AlignRight);
         contact->addWidget(label);
     }
-    layout->addLayout(contact);
-    layout->addSpacing(10);
+    layout->addWidget(c.PanelContacts);
 
     auto* links = new QVBoxLayout;
     links->setSpacing(2);
@@ -323,6 +351,7 @@ void BuildBottomRow(QWidget& form, TMainControls& c) {
     auto* logo = new PictureBox(strip, "Image1", QSize(50, 50));
     logo->SetPicture(LoadBitmapResource("LOGO_SMALL"));
     layout->addWidget(logo);
+    return strip;
 }
 
 void BuildHiddenControls(QWidget& form, TMainControls& c) {
@@ -345,13 +374,35 @@ LabeledEdit& TMainControls::EditFor(InputField field) const {
     return *NumericEdits().at(static_cast<std::size_t>(field));
 }
 
-TMainControls BuildMainControls(QWidget& form) {
+TMainControls BuildMainControls(QWidget& window) {
     TMainControls controls{};
-    BuildLeftColumn(form, controls);
-    BuildRightColumn(form, controls);
-    BuildBottomRow(form, controls);
-    BuildHiddenControls(form, controls);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(kWindowMargins);
+    layout->setSpacing(kRowSpacing);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(kColumnSpacing);
+    columns->addWidget(BuildLeftColumn(window, controls));
+    columns->addWidget(BuildRightColumn(window, controls), 1);
+    layout->addLayout(columns, 1);
+    layout->addWidget(BuildBottomRow(window, controls));
+    BuildHiddenControls(window, controls);
     return controls;
+}
+
+QSize FitMainLayout(const TMainControls& c, QSize room) {
+    const QSize full = kMainClientSize;
+    const int height = std::min(full.height(), room.height());
+    // The input column scrolls down where the window is lower than at its full size; its bar widens it.
+    const int bar = height < full.height() ? c.InputScroller->verticalScrollBar()->sizeHint().width() : 0;
+    c.InputScroller->setFixedWidth(kColumnSize.width() + bar);
+    const int width = std::min(full.width() + bar, room.width());
+    // The commands stay whole: the address gives way where the row has no room for both.
+    c.PanelContacts->setVisible(true);
+    const int rowRoom = width - kWindowMargins.left() - kWindowMargins.right();
+    if (c.Panel3->layout()->minimumSize().width() > rowRoom) {
+        c.PanelContacts->setVisible(false);
+    }
+    return {width, height};
 }
 
 }  // namespace balka

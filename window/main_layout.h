@@ -1,8 +1,10 @@
 #pragma once
 // The controls of the main window with their names, captions and design-time values, laid out on the
-// form: the input column at the left, the result column at the right, the menu "Файл", the commands and
-// the maker's contacts at the bottom. Behaviour is TFMain's; this only builds.
+// window: the input column at the left, the result column at the right, the menu "Файл", the commands and
+// the maker's contacts at the bottom; and how the window lays them out on a screen too small for its full
+// size. Behaviour is TFMain's; this only builds.
 
+#include <QSize>
 #include <array>
 
 #include "input/refusal.h"
@@ -12,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QRadioButton;
+class QScrollArea;
 class QTextBrowser;
 class QToolButton;
 class QWidget;
@@ -23,6 +26,7 @@ class LabeledEdit;
 class PictureBox;
 
 struct TMainControls {
+    QScrollArea* InputScroller;  // the input column's, which scrolls it where the window is too low
     // Scheme
     QRadioButton* RB1Span;
     QRadioButton* RB2Span;
@@ -65,8 +69,10 @@ struct TMainControls {
     LabeledEdit* LEBottomFixingLength;  // enabled for two and three spans only
     QCheckBox* CBLiveLoadPatterns;      // enabled for two and three spans only
     // Result
+    QLabel* Panel14;  // the header above it
     QTextBrowser* WBWindowReport;
     // Commands and contacts
+    QWidget* Panel3;               // the row of them
     QToolButton* SpeedButtonFile;  // opens the menu "Файл"
     QToolButton* SpeedButton5;
     QToolButton* SpeedButton6;
@@ -75,6 +81,7 @@ struct TMainControls {
     QToolButton* SpeedButton9;
     ClickableLabel* Label4;
     ClickableLabel* Label5;
+    QWidget* PanelContacts;  // the maker's address
     // Never shown: the colours with which the reports mark fail, pass and a check not performed.
     LabeledEdit* LabeledEdit1;
     LabeledEdit* LabeledEdit2;
@@ -86,7 +93,16 @@ struct TMainControls {
     LabeledEdit& EditFor(InputField field) const;
 };
 
-// Creates the controls on form (a widget of the fixed client size 963 x 815).
-TMainControls BuildMainControls(QWidget& form);
+// The client size of the main window where its screen has room for all of it.
+inline constexpr QSize kMainClientSize(963, 815);
+
+// Creates the controls on window, in its layout.
+TMainControls BuildMainControls(QWidget& window);
+
+// Lays the window out for the room its screen has for the client and returns the client size: the full
+// size where it fits. Where it does not, the command row stays at the bottom, the input column scrolls
+// down (its scroll bar widening it), the result column narrows to the width left, and the maker's address
+// leaves the command row when the row has no room for it beside the commands.
+QSize FitMainLayout(const TMainControls& c, QSize room);
 
 }  // namespace balka

@@ -34,6 +34,7 @@
 #include "window/labeled_edit.h"
 #include "window/live_load_dialog.h"
 #include "window/numeric_keys.h"
+#include "window/pane_tables.h"
 #include "window/permanent_load_factor_dialog.h"
 #include "window/picture_box.h"
 #include "window/project_dialog.h"
@@ -46,8 +47,6 @@ namespace balka {
 
 namespace {
 
-constexpr QSize kClientSize(963, 815);
-
 QUrl FileUrl(const std::filesystem::path& path) {
     return QUrl::fromLocalFile(FromPath(path));
 }
@@ -59,15 +58,12 @@ TFMain::TFMain(TMainServices services)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       Services(std::move(services)),
-      Form(new QWidget(this)),
       DecimalSeparator_(Services.DecimalSeparator) {
     setObjectName("FMain");
     setWindowTitle(QString::fromUtf8(kProgramTitle));
     setFont(formstyle::FormFont());
-    Form->setObjectName("Form");
-    Form->setFixedSize(kClientSize);
-    C = BuildMainControls(*Form);
-    StaleMark_ = std::make_unique<TStaleMark>(*C.WBWindowReport);
+    C = BuildMainControls(*this);
+    StaleMark_ = std::make_unique<TStaleMark>(*C.Panel14);
     // The pane's links are the window's to follow: a row of the selection table checks its section.
     C.WBWindowReport->setOpenLinks(false);
     ConnectHandlers();
@@ -85,7 +81,7 @@ TFMain::TFMain(TMainServices services)
                      DecimalSeparator_},
         *Services.Questions, *Services.Messages, *Recent_);
     BuildFileMenu();
-    auto* fit = new ScreenFit(*this, *Form);
+    auto* fit = new ScreenFit(*this, [this](QSize room) { return FitMainLayout(C, room); });
     fit->Fit();
     fit->CentreOnScreen();
 }
@@ -161,6 +157,7 @@ void TFMain::BuildFileMenu() {
                 [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
         return action;
     };
+    add("ActionNew", QStringLiteral("Новый"), QKeySequence(Qt::CTRL | Qt::Key_N), &TFMain::NewDesignClick);
     add("ActionOpen", QStringLiteral("Открыть…"), QKeySequence(Qt::CTRL | Qt::Key_O),
         &TFMain::OpenDesignClick);
     add("ActionSave", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S),
@@ -185,6 +182,8 @@ void TFMain::BuildFileMenu() {
         });
         RecentActions_.push_back(action);
     }
+    FileMenu_->addSeparator();
+    add("ActionExit", QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_Q), &TFMain::ExitClick);
     C.SpeedButtonFile->setMenu(FileMenu_);
     ShowRecentDesigns();
 }
@@ -413,9 +412,13 @@ void TFMain::SpeedButton9Click() {
 // --- Numeric edits ---
 
 bool TFMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+    if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+        if (event->type() == QEvent::KeyPress) {
             return LESpanAKeyPress(*edit, static_cast<const QKeyEvent&>(*event));
+        }
+        // Pasted and dropped text passes the same filter as typed text.
+        if (FilterNumericEditEvent(*edit, *event, DecimalSeparator_)) {
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -459,8 +462,19 @@ void TFMain::SelectSections() {
                 result != nullptr ? result->Document : std::filesystem::path());
 }
 
+std::optional<std::size_t> TFMain::SelectionRowOf(const QUrl& link) const {
+    // The pane hands a link to a place in its page over resolved against the page's address
+    // (file:///…/all_sections_report.html#section-2); only a place in the page shown is a row.
+    const QUrl page = link.adjusted(QUrl::RemoveFragment);
+    if (!link.hasFragment() ||
+        (!page.isEmpty() && page != C.WBWindowReport->source().adjusted(QUrl::RemoveFragment))) {
+        return std::nullopt;
+    }
+    return SelectionRowOfLink("#" + Utf8(link.fragment(QUrl::FullyDecoded)));
+}
+
 void TFMain::WBWindowReportAnchorClicked(const QUrl& link) {
-    const std::optional<std::size_t> row = SelectionRowOfLink(Utf8(link.toString()));
+    const std::optional<std::size_t> row = SelectionRowOf(link);
     if (!row) {
         Open(link);
         return;
@@ -505,6 +519,13 @@ void TFMain::ShowDocument(const std::filesystem::path& document) {
     } else {
         C.WBWindowReport->setSource(url);
     }
+    FitPaneTables(*C.WBWindowReport);
+}
+
+void TFMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The layout has given the pane its new width by now.
+    FitPaneTables(*C.WBWindowReport);
 }
 
 void TFMain::ShowMovedReportFolder() {
@@ -562,6 +583,10 @@ void TFMain::Label5Click() {
 
 // --- Design files ---
 
+void TFMain::NewDesignClick() {
+    Designs_->New();
+}
+
 void TFMain::OpenDesignClick() {
     Designs_->OpenChosen();
 }
@@ -584,8 +609,15 @@ void TFMain::SaveReportAsClick() {
     if (folder.empty()) {
         return;
     }
-    const BusyCursor busy;
-    CopyCheckReport(*LastReport_, folder);
+    {
+        const BusyCursor busy;
+        CopyCheckReport(*LastReport_, folder);
+    }
+    const QString saved = QStringLiteral("Отчет сохранен в папку «%1» (%2 с рисунками).")
+                              .arg(QDir::toNativeSeparators(FromPath(folder)), Qs(kReportDocumentName));
+    if (Services.Messages->ShowSaved(this, saved)) {
+        Open(FileUrl(folder / kReportDocumentName));
+    }
 }
 
 void TFMain::SaveReportPdfClick() {
@@ -601,8 +633,19 @@ void TFMain::SaveReportPdfClick() {
     if (file.empty()) {
         return;
     }
-    const BusyCursor busy;
-    SaveReportPdf(*LastReport_, file);
+    {
+        const BusyCursor busy;
+        SaveReportPdf(*LastReport_, file);
+    }
+    const QString saved =
+        QStringLiteral("Отчет сохранен в файл «%1».").arg(QDir::toNativeSeparators(FromPath(file)));
+    if (Services.Messages->ShowSaved(this, saved)) {
+        Open(FileUrl(file));
+    }
+}
+
+void TFMain::ExitClick() {
+    close();  // which asks about unsaved changes
 }
 
 void TFMain::ProjectClick() {

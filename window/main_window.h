@@ -36,6 +36,7 @@ class QAction;
 class QKeyEvent;
 class QLineEdit;
 class QMenu;
+class QResizeEvent;
 
 namespace balka {
 
@@ -135,6 +136,7 @@ public:
     void Label4Click();
     void Label5Click();
     // The menu "Файл".
+    void NewDesignClick();
     void OpenDesignClick();
     void SaveDesignClick();
     void SaveDesignAsClick();
@@ -142,11 +144,14 @@ public:
     void SaveReportAsClick();
     void SaveReportPdfClick();
     void ProjectClick();
+    void ExitClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Unsaved changes are saved, let go or keep the window open, as the user answers.
     void closeEvent(QCloseEvent* event) override;
+    // The tables of the result pane follow its width.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ConnectHandlers();
@@ -167,11 +172,12 @@ private:
     void ShowMovedReportFolder();
     // The title block's stamp of a command run now.
     DocumentStamp Stamp() const;
+    // The row of the selection table a link of the pane names; nothing for any other link.
+    std::optional<std::size_t> SelectionRowOf(const QUrl& link) const;
     // The report that the menu's report commands save, and their enabling.
     void KeepReport(std::optional<PrintableReport> report);
 
     TMainServices Services;
-    QWidget* Form;  // the controls' parent, scrolled when the screen has no room for all of it
     TMainControls C;
     // The dialogs, made first where they are not there yet.
     const TMainDialogs& MadeDialogs();

@@ -30,12 +30,12 @@ TFSelectConstantLoadYf::TFSelectConstantLoadYf(QWidget* parent, QLineEdit& leCon
                        rows[i].Caption,
                        names[i].Description,
                        rows[i].Description,
-                       {ValueCell{{}, Qs(rows[i].Value)}},
+                       {ValueCell{{}, Qs(ConstantLoadYfValueLabel(i, DecimalSeparator))}},
                        false});
     }
     layout->addWidget(panel, 1);
 
-    auto* footnote = new QLabel(Qs(kConstantLoadYfFootnote), this);
+    auto* footnote = new QLabel(Qs(ConstantLoadYfFootnote(DecimalSeparator)), this);
     footnote->setObjectName("Label8");
     footnote->setWordWrap(true);
     layout->addWidget(footnote);
@@ -45,6 +45,10 @@ TFSelectConstantLoadYf::TFSelectConstantLoadYf(QWidget* parent, QLineEdit& leCon
 
 void TFSelectConstantLoadYf::FormClose() {
     LEConstLoadYf.setText(Qs(ConstantLoadYfEditText(Table->CheckedRow(), DecimalSeparator)));
+}
+
+std::function<void()> TFSelectConstantLoadYf::ChoiceRestorer() {
+    return Table->RowRestorer();
 }
 
 }  // namespace balka

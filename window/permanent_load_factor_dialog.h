@@ -20,6 +20,7 @@ public:
 
 protected:
     void FormClose() override;
+    std::function<void()> ChoiceRestorer() override;
 
 private:
     QLineEdit& LEConstLoadYf;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace balka {
 
@@ -30,16 +31,24 @@ QSize FittedClientSize(QSize content, QSize room, int scrollBarExtent) {
     return size.boundedTo(room);
 }
 
-ScreenFit::ScreenFit(QWidget& window, QWidget& content)
-    : QObject(&window), Window(window), Content(content), Scroller_(new QScrollArea(&window)) {
-    Scroller_->setObjectName("FormScroller");
-    Scroller_->setFrameShape(QFrame::NoFrame);
+ScreenFit::ScreenFit(QWidget& window, QWidget& content) : QObject(&window), Window(window) {
+    auto* scroller = new QScrollArea(&window);
+    scroller->setObjectName("FormScroller");
+    scroller->setFrameShape(QFrame::NoFrame);
     // Out of the tab chain: the window starts with the focus where it did without the scroller.
-    Scroller_->setFocusPolicy(Qt::NoFocus);
-    Scroller_->setWidget(&content);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidget(&content);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Scroller_);
+    layout->addWidget(scroller);
+    LayOut = [scroller, &content](QSize room) {
+        return FittedClientSize(content.size(), room, scroller->verticalScrollBar()->sizeHint().width());
+    };
+    window.installEventFilter(this);
+}
+
+ScreenFit::ScreenFit(QWidget& window, std::function<QSize(QSize room)> layOut)
+    : QObject(&window), Window(window), LayOut(std::move(layOut)) {
     window.installEventFilter(this);
 }
 
@@ -65,9 +74,7 @@ bool ScreenFit::Fit() {
     if (screen == nullptr) {
         return false;
     }
-    const QSize room = screen->availableGeometry().marginsRemoved(FrameMargins()).size();
-    const int bar = Scroller_->verticalScrollBar()->sizeHint().width();
-    const QSize size = FittedClientSize(Content.size(), room, bar);
+    const QSize size = LayOut(screen->availableGeometry().marginsRemoved(FrameMargins()).size());
     if (Window.minimumSize() == size && Window.maximumSize() == size) {
         return false;
     }

@@ -1,11 +1,13 @@
 #pragma once
 // A form larger than the room its screen has for windows (a small screen, or large scaling): the form's
 // content scrolls inside the window, and the window takes no more than that room. Where the form fits,
-// the window is exactly the content's size and nothing scrolls.
+// the window is exactly the content's size and nothing scrolls. A window may instead lay itself out for the
+// room (the main window keeps its commands in view and scrolls its inputs only).
 
 #include <QMargins>
 #include <QObject>
 #include <QSize>
+#include <functional>
 
 class QScreen;
 class QScrollArea;
@@ -22,14 +24,16 @@ class ScreenFit : public QObject {
 public:
     // Shows content through a frameless scroll area that fills window; window owns both and this.
     ScreenFit(QWidget& window, QWidget& content);
+    // A window laid out by layOut for the room that its screen has for its client; layOut returns the
+    // client size, no larger than that room.
+    ScreenFit(QWidget& window, std::function<QSize(QSize room)> layOut);
 
-    // Fixes the window's size: the content's (fixed by then), cut to the room on the window's screen.
-    // Done again when the window is shown, moved or changes screen. True when the size changed.
+    // Fixes the window's size: the content's (fixed by then), cut to the room on the window's screen, or
+    // what the window's own layout gives. Done again when the window is shown, moved or changes screen.
+    // True when the size changed.
     bool Fit();
     // Places the window with its frame in the middle of its screen's room.
     void CentreOnScreen();
-
-    QScrollArea& Scroller() const { return *Scroller_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,8 +46,7 @@ private:
     void KeepOnScreen();
 
     QWidget& Window;
-    QWidget& Content;
-    QScrollArea* Scroller_;
+    std::function<QSize(QSize room)> LayOut;
 };
 
 }  // namespace balka

@@ -45,4 +45,8 @@ void TFKlasExp::FormClose() {
     CBKlasExp.setCurrentIndex(ServiceClassRows()[Table->CheckedRow()].ComboIndex);
 }
 
+std::function<void()> TFKlasExp::ChoiceRestorer() {
+    return Table->RowRestorer();
+}
+
 }  // namespace balka

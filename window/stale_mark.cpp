@@ -1,16 +1,23 @@
 #include "window/stale_mark.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QTextBrowser>
+
+#include "window/form_style.h"
 
 namespace balka {
 
-TStaleMark::TStaleMark(QTextBrowser& pane) : Label(new QLabel(Text(), pane.viewport())) {
+TStaleMark::TStaleMark(QLabel& paneHeader) : Label(new QLabel(Text(), &paneHeader)) {
     Label->setObjectName("LabelStale");
+    // The form's font, smaller than the header's caption: the mark leaves the caption its room.
+    Label->setFont(formstyle::FormFont());
     Label->setStyleSheet(
         "QLabel { background: #FFF4C0; color: #A00000; border: 1px solid #A00000; padding: 1px 6px; }");
-    Label->adjustSize();
-    Label->move(4, 4);
+    // The header's caption is its own text, at the left; the layout keeps the mark at the right end.
+    auto* layout = new QHBoxLayout(&paneHeader);
+    layout->setContentsMargins(0, 0, 4, 0);
+    layout->addStretch();
+    layout->addWidget(Label, 0, Qt::AlignVCenter);
     Label->hide();
 }
 

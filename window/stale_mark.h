@@ -1,18 +1,18 @@
 #pragma once
-// The mark on the result pane that says its page no longer matches the inputs: shown when an input
-// changes after "Проверка" or "Подбор" has shown its page, gone with the next command's page.
+// The mark that says the result pane's page no longer matches the inputs: shown when an input changes
+// after "Проверка" or "Подбор" has shown its page, gone with the next command's page. It stands at the
+// right end of the pane's header, where it hides neither the page nor the header's caption.
 
 #include <QString>
 
 class QLabel;
-class QTextBrowser;
 
 namespace balka {
 
 class TStaleMark {
 public:
-    // The mark lies over the top of the pane's page; the pane owns it.
-    explicit TStaleMark(QTextBrowser& pane);
+    // The header owns the mark.
+    explicit TStaleMark(QLabel& paneHeader);
 
     // A command has shown its page.
     void PageShown();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace balka {
 
@@ -29,6 +30,16 @@ void MessageBoxes::ShowMessage(QWidget* parent, const QString& text) {
 
 void MessageBoxes::ShowError(QWidget* parent, const QString& text) {
     ShowBox(parent, QMessageBox::Critical, text);
+}
+
+bool MessageBoxes::ShowSaved(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Information, ApplicationTitle(), text, QMessageBox::NoButton, parent);
+    QAbstractButton* open = box.addButton(QStringLiteral("Открыть"), QMessageBox::AcceptRole);
+    QAbstractButton* close = box.addButton(QStringLiteral("Закрыть"), QMessageBox::RejectRole);
+    box.setDefaultButton(qobject_cast<QPushButton*>(close));
+    box.setEscapeButton(close);
+    box.exec();
+    return box.clickedButton() == open;
 }
 
 void OpenOrSay(QWidget* parent, const QUrl& url, DesktopOpener& opener, UserMessages& messages) {

@@ -25,6 +25,9 @@ public:
     virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
     // An error that ended a command, such as a file that could not be written.
     virtual void ShowError(QWidget* parent, const QString& text) = 0;
+    // Where a command has saved something, with "Открыть" beside "Закрыть"; true when the user asks to
+    // open it.
+    virtual bool ShowSaved(QWidget* parent, const QString& text) = 0;
 };
 
 // The real ones: QDesktopServices and QMessageBox.
@@ -37,6 +40,7 @@ class MessageBoxes : public UserMessages {
 public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     void ShowError(QWidget* parent, const QString& text) override;
+    bool ShowSaved(QWidget* parent, const QString& text) override;
 };
 
 // Opens url; when the desktop cannot, says so with the file's path or the link.

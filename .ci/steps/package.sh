@@ -9,8 +9,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
 
-# man-db for man -w and man -l; setpriv (util-linux) runs the programs as another user.
-packages=(man-db util-linux desktop-file-utils)
+# man-db for man -w and man -l; setpriv (util-linux) runs the programs as another user; shared-mime-info
+# builds the MIME database that the package's type of design files goes into.
+packages=(man-db util-linux desktop-file-utils shared-mime-info)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -85,6 +86,11 @@ echo "$page"
 warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
 desktop-file-validate /usr/share/applications/balka.desktop || fail "the desktop entry is not valid"
+grep -qx 'MimeType=application/x-balka-design;' /usr/share/applications/balka.desktop ||
+  fail "the desktop entry does not open design files"
+[ -s /usr/share/mime/packages/balka.xml ] || fail "the type of the design files is not installed"
+# shared-mime-info's trigger has built the desktop's database with it.
+grep -qx 'application/x-balka-design' /usr/share/mime/types || fail "the MIME database does not know design files"
 for size in 48x48 128x128; do
   [ -s "/usr/share/icons/hicolor/$size/apps/balka.png" ] || fail "no $size icon"
 done

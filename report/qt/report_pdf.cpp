@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextObjectInterface>
+#include <QTextOption>
 #include <QTextTable>
 #include <algorithm>
 #include <cmath>
@@ -518,6 +519,11 @@ std::string ReportPdf(const PrintableReport& report, const std::filesystem::path
     font.setStyleHint(QFont::Serif);
     font.setPointSizeF(12);
     document.setDefaultFont(font);
+    // Lines break between words only, as in a browser: a word wider than its table column ("1." of the
+    // literature, "Загружение" over the summary) widens the column rather than breaking in two.
+    QTextOption wrapping = document.defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(wrapping);
     document.setDefaultStyleSheet(QStringLiteral(
         "table[border=\"1\"] {border-collapse: collapse; border: 0.75px solid black;} "
         "table[border=\"1\"] td {border: 0.75px solid black;} td[nowrap] {white-space: nowrap;}"));
@@ -548,6 +554,12 @@ std::string ReportPdf(const PrintableReport& report, const std::filesystem::path
     const qreal scale = body.width() / kLayoutWidth;
     const qreal pageHeight = body.height() / scale;
     document.setTextWidth(kLayoutWidth);
+    // A word longer than the page is wide (a name typed without a blank) would run off the paper: such a
+    // report breaks words where it must, as before.
+    if (document.size().width() > kLayoutWidth + 0.5) {
+        wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        document.setDefaultTextOption(wrapping);
+    }
     std::vector<TableRows> tables;
     const std::vector<CutPlace> places = CutPlaces(document, kept, tables);
     const std::vector<PageStretch> pages = Pages(places, tables, document.size().height(), pageHeight);

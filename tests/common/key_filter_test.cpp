@@ -125,6 +125,32 @@ TEST(NumericKeyFilter, TypingProducesANumberInTheRegionalFormat) {
     }
 }
 
+// Pasted text: every character through the filter as if typed, in one change of the edit.
+TEST(FilteredInsertion, PastedTextGoesThroughTheFilter) {
+    struct PasteCase {
+        const char* Name;
+        EditState Edit;
+        std::u32string Text;
+        char Separator;
+        std::optional<EditChange> Expected;
+    };
+    const PasteCase cases[] = {
+        {"a full stop becomes the separator", Caret("", 0), U"1.2", ',', EditChange{"1,2", 3}},
+        {"a comma becomes a full stop", Caret("", 0), U"1,2", '.', EditChange{"1.2", 3}},
+        {"letters, blanks and signs are dropped", Caret("", 0), U" -1 2a3 кг\t", ',', EditChange{"123", 3}},
+        {"the selection is replaced", Selected("15,5", 1, 2), U"7.2", ',', EditChange{"17,25", 4}},
+        {"lands at the caret", Caret("15", 1), U"0", ',', EditChange{"105", 2}},
+        {"a second separator is dropped", Caret("1,5", 3), U"2.5", ',', EditChange{"1,525", 5}},
+        {"a number never starts with the separator", Caret("", 0), U".5", ',', EditChange{"0,5", 3}},
+        {"line ends and backspaces edit nothing", Caret("1", 1), U"2\r\n\b3", ',', EditChange{"123", 3}},
+        {"nothing gets through: the edit stays", Selected("15", 0, 2), U"abc", ',', std::nullopt},
+        {"positions count characters", Caret("жж", 1), U"5", ',', EditChange{"ж5ж", 2}},
+    };
+    for (const PasteCase& c : cases) {
+        EXPECT_EQ(FilteredInsertion(c.Edit, c.Text, c.Separator), c.Expected) << c.Name;
+    }
+}
+
 }  // namespace
 
 }  // namespace balka

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -55,14 +56,16 @@ TEST(ConstantLoadYf, RowsWriteTheirFactorInTheRegionalFormat) {
     const struct {
         std::string Label;
         std::string Text;
-    } expected[] = {{"Yf = 1.05", "1,05"}, {"Yf = 1.1", "1,1"}, {"Yf = 1.2", "1,2"},
-                    {"Yf = 1.3", "1,3"},   {"Yf = 1.1", "1,1"}, {"Yf = 1.15", "1,15"}};
+    } expected[] = {{"Yf = 1,05", "1,05"}, {"Yf = 1,1", "1,1"}, {"Yf = 1,2", "1,2"},
+                    {"Yf = 1,3", "1,3"},   {"Yf = 1,1", "1,1"}, {"Yf = 1,15", "1,15"}};
     ASSERT_EQ(ConstantLoadYfRows().size(), std::size(expected));
     for (std::size_t row = 0; row < std::size(expected); ++row) {
-        EXPECT_EQ(ConstantLoadYfRows()[row].Value, expected[row].Label);
+        EXPECT_EQ(ConstantLoadYfValueLabel(row, ','), expected[row].Label);
         EXPECT_EQ(ConstantLoadYfEditText(row, ','), expected[row].Text);
     }
     EXPECT_EQ(ConstantLoadYfEditText(0, '.'), "1.05");
+    EXPECT_EQ(ConstantLoadYfValueLabel(0, '.'), "Yf = 1.05");
+    EXPECT_TRUE(ConstantLoadYfFootnote(',').ends_with("следует принимать Yf = 1,1."));
     EXPECT_THROW(ConstantLoadYfEditText(6, ','), std::out_of_range);
 }
 
@@ -109,10 +112,17 @@ TEST(LiveLoad, RowsCarryTheirValuesAndVibrationGroups) {
         const LiveLoadRow& row = LiveLoadRows()[i];
         SCOPED_TRACE(i);
         EXPECT_EQ(row.Caption, expected[i].Caption);
-        const std::array<std::string, 3> labels = LiveLoadValueLabels(row);
+        const std::array<std::string, 3> labels = LiveLoadValueLabels(row, '.');
         EXPECT_EQ(labels[0], expected[i].Q);
         EXPECT_EQ(labels[1], expected[i].Yf);
         EXPECT_EQ(labels[2], expected[i].Kd);
+        // With a comma, every full stop of the numbers becomes the comma.
+        const std::array<std::string, 3> regional = LiveLoadValueLabels(row, ',');
+        for (std::size_t label = 0; label < 3; ++label) {
+            std::string withComma = labels[label];
+            std::replace(withComma.begin(), withComma.end(), '.', ',');
+            EXPECT_EQ(regional[label], withComma);
+        }
         EXPECT_EQ(VibrationGroupOf({TemporaryLoadPage::Live, i, 0}), expected[i].Group);
     }
 }
@@ -166,7 +176,10 @@ TEST(SnowRegions, EightRegionsWithoutVibrationCheck) {
         EXPECT_EQ(row.Kd, 0.7);
         EXPECT_EQ(VibrationGroupOf({TemporaryLoadPage::Snow, 0, i}), VibrationGroup::None);
     }
-    EXPECT_EQ(SnowRegionValueLabels(SnowRegionRows()[2])[0], "q = 128.6");
+    EXPECT_EQ(SnowRegionValueLabels(SnowRegionRows()[2], '.')[0], "q = 128.6");
+    EXPECT_EQ(SnowRegionValueLabels(SnowRegionRows()[0], ','),
+              (std::array<std::string, 3>{"q = 57,1", "Yf = 1,4", "Kd = 0,7"}));
+    EXPECT_TRUE(TemporaryLoadHeading(',').ends_with("равный 1,4."));
 }
 
 TEST(Vibration, GroupsGiveTheParametersOfTheCheck) {

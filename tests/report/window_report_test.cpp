@@ -17,8 +17,9 @@ using reporttest::TableRows;
 const VerdictColours kColours{"#00FF00", "#FF0000", "#FFFF00"};
 const std::string kCaption = "Б240, набор 1; 2 пролета 6 + 4 м";
 
-std::string Coloured(const std::string& colour) {
-    return "<td align=\"center\" bgcolor=\"" + colour + "\">&nbsp;</td>";
+// A verdict cell: its colour and its mark.
+std::string Coloured(const std::string& colour, const std::string& mark) {
+    return "<td align=\"center\" bgcolor=\"" + colour + "\">" + mark + "</td>";
 }
 
 // A calculated two-span section with one check in each state: a failed tension flange, stability not needed
@@ -49,17 +50,17 @@ TEST_F(TwoSpanSummary, FourStatesInTheirColours) {
         "знач.</td><td align=\"center\" width=\"45\">Исп., %</td><td align=\"center\" "
         "width=\"35\">Закл.</td>");
     EXPECT_TRUE(rows[1].starts_with("<td align=\"left\" colspan=\"2\">Растянутый пояс</td>"));
-    EXPECT_TRUE(rows[1].ends_with(Coloured("#FF0000")));
+    EXPECT_TRUE(rows[1].ends_with(Coloured("#FF0000", "–")));
     EXPECT_EQ(rows[2],
               "<td align=\"left\" rowspan=\"2\">Сжатый пояс</td><td align=\"center\" width=\"50\">Пр. "
               "A</td><td align=\"center\" colspan=\"3\">проверка не нужна</td><td align=\"center\">-</td>" +
-                  Coloured("#00FF00"));
+                  Coloured("#00FF00", "н/т"));
     EXPECT_EQ(rows[3],
               "<td align=\"center\">Пр. B</td><td align=\"center\" colspan=\"3\">проверка не нужна</td><td "
               "align=\"center\">-</td>" +
-                  Coloured("#00FF00"));
+                  Coloured("#00FF00", "н/т"));
     EXPECT_TRUE(rows[4].starts_with("<td align=\"left\" colspan=\"2\">Стенка на срез</td>"));
-    EXPECT_TRUE(rows[4].ends_with(Coloured("#00FF00")));
+    EXPECT_TRUE(rows[4].ends_with(Coloured("#00FF00", "+")));
     EXPECT_TRUE(rows[6].starts_with("<td align=\"left\" colspan=\"2\">Клеевой шов</td>"));
     EXPECT_TRUE(
         rows[7].starts_with("<td align=\"left\" rowspan=\"2\">Прогибы</td><td align=\"center\">Пр. A</td>"));
@@ -67,35 +68,68 @@ TEST_F(TwoSpanSummary, FourStatesInTheirColours) {
     EXPECT_EQ(rows[11],
               "<td align=\"left\" colspan=\"2\">Устойчивость стенки</td><td align=\"center\">-</td><td "
               "align=\"center\">16,67</td><td align=\"center\">50</td><td align=\"center\">-</td>" +
-                  Coloured("#FFFF00"));
+                  Coloured("#FFFF00", "н/д"));
     EXPECT_TRUE(rows[12].starts_with(
         "<td align=\"left\" rowspan=\"2\">Главные растягивающие напряжения в стенке</td><td "
         "align=\"center\">Сеч. 1</td><td align=\"center\">МПа</td>"));
-    EXPECT_TRUE(
-        rows[12].ends_with("<td align=\"center\">-</td><td align=\"center\">-</td>" + Coloured("#FFFF00")));
+    EXPECT_TRUE(rows[12].ends_with("<td align=\"center\">-</td><td align=\"center\">-</td>" +
+                                   Coloured("#FFFF00", "н/д")));
     EXPECT_TRUE(rows[13].starts_with("<td align=\"center\">Сеч. 2</td>"));
-    EXPECT_TRUE(rows[13].ends_with(Coloured("#FFFF00")));
+    EXPECT_TRUE(rows[13].ends_with(Coloured("#FFFF00", "н/д")));
 }
 
 TEST_F(TwoSpanSummary, ColoursComeFromTheForm) {
     Written.Section.TensionPassed = false;
     const std::string html = WindowReportDocument(Written.Section, Written.Input,
                                                   VerdictColours{"green", "red", "yellow"}, ',', kCaption);
-    EXPECT_NE(html.find(Coloured("red")), std::string::npos);
+    EXPECT_NE(html.find(Coloured("red", "–")), std::string::npos);
     EXPECT_EQ(html.find("#FF0000"), std::string::npos);
     const std::vector<std::string> legend = TableRows(html, "class=\"table2\"");
-    ASSERT_EQ(legend.size(), 3u);
+    ASSERT_EQ(legend.size(), 4u);
     EXPECT_EQ(legend[0],
-              "<td align=\"center\" class=\"td1\" width=\"30\" bgcolor=\"green\">&nbsp;</td><td "
+              "<td align=\"center\" class=\"td1\" width=\"30\" bgcolor=\"green\">+</td><td "
               "class=\"td1\">&nbsp;проверка проходит</td>");
-    EXPECT_EQ(
-        legend[1],
-        "<td align=\"center\" class=\"td1\" bgcolor=\"red\">&nbsp;</td><td class=\"td1\">&nbsp;проверка не "
-        "проходит</td>");
+    EXPECT_EQ(legend[1],
+              "<td align=\"center\" class=\"td1\" bgcolor=\"green\">н/т</td><td class=\"td1\">&nbsp;проверка "
+              "не нужна</td>");
     EXPECT_EQ(legend[2],
-              "<td align=\"center\" class=\"td1\" bgcolor=\"yellow\">&nbsp;</td><td "
+              "<td align=\"center\" class=\"td1\" bgcolor=\"red\">–</td><td class=\"td1\">&nbsp;проверка не "
+              "проходит</td>");
+    EXPECT_EQ(legend[3],
+              "<td align=\"center\" class=\"td1\" bgcolor=\"yellow\">н/д</td><td "
               "class=\"td1\">&nbsp;проверка не "
               "выполнялась из-за недостатка данных</td>");
+}
+
+// Each verdict has a mark besides its colour, and the note under the legend names what the program lacks
+// for each check it did not perform: the principal stresses always, the web's stability when it is slender.
+TEST_F(TwoSpanSummary, MarksTellTheVerdictsWithoutColourAndTheNoteNamesTheMissingData) {
+    const std::string principal =
+        " Главные растягивающие напряжения в стенке: нет расчетного сопротивления OSB-3 растяжению под углом "
+        "к "
+        "волокнам.";
+    const std::string web =
+        " Устойчивость стенки: нет шага ребер жесткости стенки и коэффициентов k<sub>и</sub>, k<sub>с</sub> "
+        "для "
+        "OSB-3.";
+    const std::string notePrefix = "<p align=\"center\">н/д — программе не хватает данных для проверки.";
+    for (const bool slenderWeb : {true, false}) {
+        SCOPED_TRACE(slenderWeb);
+        Written.Section.WebStabilityNeeded = slenderWeb;
+        const std::string html =
+            WindowReportDocument(Written.Section, Written.Input, kColours, ',', kCaption);
+        const std::string body = reporttest::Body(html);
+        const std::string note = notePrefix + (slenderWeb ? web : std::string()) + principal + "</p>";
+        EXPECT_TRUE(body.ends_with("</table>" + note)) << body.substr(body.size() - 600);
+        // Every verdict cell of the table holds a mark, whatever its colour.
+        for (const std::string& row : TableRows(html)) {
+            if (row.find("bgcolor") != std::string::npos) {
+                EXPECT_TRUE(row.ends_with("\">+</td>") || row.ends_with("\">–</td>") ||
+                            row.ends_with("\">н/т</td>") || row.ends_with("\">н/д</td>"))
+                    << row;
+            }
+        }
+    }
 }
 
 TEST_F(TwoSpanSummary, DocumentFrame) {
@@ -117,7 +151,9 @@ TEST_F(TwoSpanSummary, DocumentFrame) {
         body.find("</table><br><table class=\"table2\" style=\"font-size:10px Tahoma\" align=\"center\" "
                   "border=\"0\" cellspacing=\"0\" cellpadding=\"3\">"),
         std::string::npos);
-    EXPECT_TRUE(body.ends_with("</table>"));
+    // The legend ends the body, with the note on what the checks not performed lack under it.
+    EXPECT_NE(body.find("</table><p align=\"center\">н/д — "), std::string::npos);
+    EXPECT_TRUE(body.ends_with("</p>"));
 }
 
 // Acting values and limits keep one significant digit below 1, where the full report would print 0.

@@ -128,24 +128,26 @@ protected:
     TempFolder Folder;
 };
 
-// The benchmark's design, with its project.
+// The report of the benchmark's design, with its project; with the arrangements of the live load when asked.
+PrintableReport CheckedReport(const fs::path& folder, bool arrangeLiveLoad = false) {
+    SectionCatalog catalog;
+    catalog.Sets.push_back({1, {TMarka{"Набор 1", "ЛБ-300", "LVL", "OSB-3", "1", 300, 45, 45, 10}}});
+    FormState form = samples::ThreeSpanPointRestraintForm(catalog);
+    form.CBLiveLoadPatterns = arrangeLiveLoad;
+    DesignInput input;
+    TQtPictureServices services;
+    Outcome<CheckCommandResult> outcome = RunCheckCommand(form, '.', catalog, folder / "report", input,
+                                                          services, {{2026, 12, 13, 14, 5}, "балка1.ini"});
+    if (auto* result = std::get_if<CheckCommandResult>(&outcome)) {
+        return result->Printable;
+    }
+    ADD_FAILURE() << "the check was refused";
+    return {};
+}
+
 class FullReportPdf : public ReportPdfTest {
 protected:
-    FullReportPdf() {
-        SectionCatalog catalog;
-        catalog.Sets.push_back({1, {TMarka{"Набор 1", "ЛБ-300", "LVL", "OSB-3", "1", 300, 45, 45, 10}}});
-        const FormState form = samples::ThreeSpanPointRestraintForm(catalog);
-        DesignInput input;
-        TQtPictureServices services;
-        Outcome<CheckCommandResult> outcome =
-            RunCheckCommand(form, '.', catalog, Folder.Path() / "report", input, services,
-                            {{2026, 12, 13, 14, 5}, "балка1.ini"});
-        if (auto* result = std::get_if<CheckCommandResult>(&outcome)) {
-            Report = result->Printable;
-        } else {
-            ADD_FAILURE() << "the check was refused";
-        }
-    }
+    FullReportPdf() : Report(CheckedReport(Folder.Path())) {}
 
     PrintableReport Report;
 };
@@ -231,6 +233,42 @@ TEST_F(FullReportPdf, NoHeadingOrCaptionEndsAPage) {
         EXPECT_FALSE(last.ends_with(":")) << "page " << page + 1 << " ends with " << last;
     }
     EXPECT_EQ(diagrams, 3);
+}
+
+// A word stays whole in a column drawn narrower than it: each number of the literature with its full stop,
+// the summary's "Загружение" over the arrangements of the live load.
+TEST_F(ReportPdfTest, NarrowColumnsKeepTheirWordsWhole) {
+    const fs::path pdf = Folder.Path() / "arranged.pdf";
+    SaveReportPdf(CheckedReport(Folder.Path(), true), pdf);
+    const std::string text = PageText(pdf);
+    for (const char* work :
+         {"1. СП 64.13330.2011", "2. СП 20.13330.2011", "3. \"Рекомендации", "4. ТУ 5366"}) {
+        EXPECT_TRUE(std::regex_search(text, std::regex(std::string("(^|\n) *") + work))) << work;
+    }
+    EXPECT_NE(text.find("Загружение"), std::string::npos);
+    for (const std::string& line : Lines(text)) {
+        EXPECT_NE(line, ".");
+        EXPECT_NE(line, "ние");
+    }
+}
+
+// A word longer than the page is wide still breaks, rather than run off the paper with what stands beside it.
+TEST_F(ReportPdfTest, AWordWiderThanThePageBreaksWithinIt) {
+    std::string longWord;
+    for (int i = 0; i < 150; ++i) {
+        longWord += "Ж";
+    }
+    const fs::path pdf = Folder.Path() / "long.pdf";
+    SaveReportPdf(Written("<table border=\"0\" width=\"695\"><tr><td>" + longWord +
+                          "</td><td width=\"120\">Справа</td></tr></table>"),
+                  pdf);
+    const std::string text = PageText(pdf);
+    int letters = 0;
+    for (std::size_t at = text.find("Ж"); at != std::string::npos; at = text.find("Ж", at + 1)) {
+        ++letters;
+    }
+    EXPECT_EQ(letters, 150);
+    EXPECT_NE(text.find("Справа"), std::string::npos);
 }
 
 TEST_F(ReportPdfTest, TheHeaderOfALongTableStandsOnEachOfItsPages) {

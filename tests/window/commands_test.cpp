@@ -6,8 +6,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -133,7 +136,7 @@ TEST_F(CommandTest, ChangedInputsMarkThePageUntilTheNextCommand) {
     for (std::size_t i = 0; i < changes.size(); ++i) {
         changes[i]();
         EXPECT_TRUE(Main().ResultIsStale()) << i;
-        EXPECT_TRUE(Find<QLabel>(*C().WBWindowReport, "LabelStale").isVisible() || !Main().isVisible()) << i;
+        EXPECT_TRUE(Find<QLabel>(Main(), "LabelStale").isVisible() || !Main().isVisible()) << i;
         C().SpeedButton5->click();  // a new page takes the mark away
         EXPECT_FALSE(Main().ResultIsStale()) << i;
     }
@@ -142,6 +145,35 @@ TEST_F(CommandTest, ChangedInputsMarkThePageUntilTheNextCommand) {
     Fake().Answer = Refusal{InputField::Step, "Значение шага балок должно быть больше нуля."};
     C().SpeedButton6->click();
     EXPECT_TRUE(Main().ResultIsStale());
+}
+
+// The mark stands in the pane's header, right of its caption: the page (its title block first) stays whole.
+// On the large screen, and at 150 % on 1280 x 1024 where the pane is narrower.
+TEST_F(CommandTest, TheStaleMarkHidesNeitherThePageNorTheCaption) {
+    const std::filesystem::path page = Folder.Path() / "report" / "window_report.html";
+    WriteFile(page, "<p>Объект: жилой дом</p>");
+    Fake().Answer = page;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        SCOPED_TRACE(screen->name().toStdString());
+        Main().move(screen->availableGeometry().topLeft() + QPoint(20, 20));
+        Main().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+        C().SpeedButton6->click();
+        C().LESpanA->setText(C().LESpanA->text() + "1");
+        const QLabel& mark = Find<QLabel>(Main(), "LabelStale");
+        ASSERT_TRUE(mark.isVisible());
+        const auto inWindow = [this](const QWidget& widget) {
+            return QRect(widget.mapTo(&Main(), QPoint(0, 0)), widget.size());
+        };
+        const QRect placed = inWindow(mark);
+        EXPECT_FALSE(placed.intersects(inWindow(*C().WBWindowReport)));
+        const QLabel& header = *C().Panel14;
+        EXPECT_TRUE(inWindow(header).contains(placed));
+        const int captionEnd = inWindow(header).left() + header.contentsRect().left() +
+                               header.fontMetrics().horizontalAdvance(header.text());
+        EXPECT_GT(placed.left(), captionEnd);
+        Main().hide();
+    }
 }
 
 TEST_F(CommandTest, ErrorInACommandIsShownAndTheWindowGoesOn) {

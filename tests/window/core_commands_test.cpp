@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include "output/qt/picture_resources.h"
@@ -107,14 +110,41 @@ TEST_F(EmptyCatalogueCommandTest, CheckWithoutASectionIsRefused) {
     EXPECT_TRUE(std::filesystem::is_empty(Folder.Path() / "report"));
 }
 
+// Clicks the link of the page shown whose address is href, as the user does: the pane delivers it
+// resolved against the page's address.
+void ClickLink(QTextBrowser& pane, const QString& href) {
+    for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().anchorHref() != href) {
+                continue;
+            }
+            QTextCursor cursor(pane.document());
+            cursor.setPosition(fragment.position() + 1);
+            pane.setTextCursor(cursor);
+            pane.ensureCursorVisible();
+            const QPoint inLink = pane.cursorRect(cursor).center();
+            QTest::mouseClick(pane.viewport(), Qt::LeftButton, Qt::NoModifier, inLink);
+            return;
+        }
+    }
+    FAIL() << "no link " << href.toStdString();
+}
+
 // A click on a row of the selection table chooses that row's set and mark and checks it.
 TEST_F(CoreCommandTest, AClickOnASelectionRowChecksThatSection) {
+    Main().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
     C().SpeedButton5->click();
     ASSERT_TRUE(Messages->Errors.empty()) << Messages->Errors[0].toStdString();
     const QString table = QString::fromUtf8(Bytes(Report("all_sections_report.html")));
     ASSERT_TRUE(table.contains("<a href=\"#section-4\">")) << table.toStdString();
 
-    emit C().WBWindowReport->anchorClicked(QUrl("#section-4"));  // ДБ-400, the last row of set 2
+    QSignalSpy clicked(C().WBWindowReport, &QTextBrowser::anchorClicked);
+    ClickLink(*C().WBWindowReport, "#section-4");  // ДБ-400, the last row of set 2
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked[0][0].toUrl().scheme(), QString("file"));  // as the pane resolves it
+    EXPECT_TRUE(Opener->Opened.empty());
     ASSERT_TRUE(Messages->Errors.empty()) << Messages->Errors[0].toStdString();
     EXPECT_EQ(C().CBBeamSet->currentText(), QString("Набор 2"));
     EXPECT_EQ(C().CBBeamMarka->currentText(), QString("ДБ-400"));
@@ -123,10 +153,13 @@ TEST_F(CoreCommandTest, AClickOnASelectionRowChecksThatSection) {
               QUrl::fromLocalFile(QString::fromStdString(Report("window_report.html"))));
     EXPECT_TRUE(QString::fromUtf8(Bytes(Report("window_report.html"))).contains("ДБ-400, набор 2"));
 
-    // A link the window does not know goes to the desktop.
+    // A link the window does not know goes to the desktop, a row of another page too.
     emit C().WBWindowReport->anchorClicked(QUrl("https://www.example.org/"));
-    ASSERT_EQ(Opener->Opened.size(), 1u);
+    emit C().WBWindowReport->anchorClicked(QUrl("file:///elsewhere/all_sections_report.html#section-1"));
+    ASSERT_EQ(Opener->Opened.size(), 2u);
     EXPECT_EQ(Opener->Opened[0], QUrl("https://www.example.org/"));
+    EXPECT_EQ(Opener->Opened[1], QUrl("file:///elsewhere/all_sections_report.html#section-1"));
+    EXPECT_EQ(C().CBBeamMarka->currentText(), QString("ДБ-400"));
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ struct TestWindow {
     std::unique_ptr<TForms> Forms;
     RecordingMessages* Messages = nullptr;
     RecordingQuestions* Questions = nullptr;
+    RecordingOpener* Opener = nullptr;
 
     TFMain& Main() const { return *Forms->FMain; }
     const TMainControls& C() const { return Main().Controls(); }
@@ -116,9 +117,10 @@ protected:
                          char decimalSeparator = ',') const {
         auto messages = std::make_unique<RecordingMessages>();
         auto questions = std::make_unique<RecordingQuestions>();
-        TestWindow window{nullptr, messages.get(), questions.get()};
-        TMainServices services{ProgramFolderLayout(Folder.Path()), std::move(commands),
-                               std::make_unique<RecordingOpener>(), std::move(messages)};
+        auto opener = std::make_unique<RecordingOpener>();
+        TestWindow window{nullptr, messages.get(), questions.get(), opener.get()};
+        TMainServices services{ProgramFolderLayout(Folder.Path()), std::move(commands), std::move(opener),
+                               std::move(messages)};
         services.Questions = std::move(questions);
         services.Settings =
             std::make_unique<QSettings>(FromPath(Files.Path() / "settings.ini"), QSettings::IniFormat);
@@ -537,7 +539,8 @@ TEST_F(DesignWindowTest, RecentDesignsNewestFirstUpToFiveKeptBetweenRuns) {
             entries << (action->isSeparator() ? QStringLiteral("---") : action->text());
         }
     }
-    QStringList expectedEntries = {"Открыть…",
+    QStringList expectedEntries = {"Новый",
+                                   "Открыть…",
                                    "Сохранить",
                                    "Сохранить как…",
                                    "---",
@@ -549,6 +552,8 @@ TEST_F(DesignWindowTest, RecentDesignsNewestFirstUpToFiveKeptBetweenRuns) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         expectedEntries << QStringLiteral("&%1 %2").arg(i + 1).arg(FromPath(expected[i]));
     }
+    expectedEntries << "---"
+                    << "Выход";
     EXPECT_EQ(entries, expectedEntries);
 
     later.Trigger("ActionRecent3");
@@ -637,6 +642,60 @@ TEST_F(ActiveDesignWindowTest, KeysOfTheFileMenu) {
 
     QTest::keyClick(focus, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(Window.Questions->OpenFolders.size(), 1u);
+
+    QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);  // nothing unsaved: no question
+    EXPECT_TRUE(Window.Questions->ChangesAsked.empty());
+    EXPECT_TRUE(Main().Designs().File().empty());
+    EXPECT_EQ(C().LESpanA->text(), QString("5"));
+}
+
+// "Новый" starts over with the values the program starts with and no file, asking first about unsaved
+// changes.
+TEST_F(DesignWindowTest, NewStartsOverWithTheStartUpValues) {
+    const FormState startup = Main().ReadForm();
+    EXPECT_EQ(startup, StartupFormState(Main().Catalog()));
+    Window.SaveAs(File("начатый.ini"));
+    C().LESpanA->setText("8");
+    C().RB3Span->click();
+    Choose(*C().CBBeamSet, 1);
+    Choose(*C().CBKlasExp, 3);
+    Window.Forms->FTemporaryLoad->SetChoice({TemporaryLoadPage::Snow, 4, 5});
+    EnterProject(Window, {"Склад", "Б-2", "Петров"});
+    const FormState changed = Main().ReadForm();
+
+    Window.Questions->ChangesAnswer = UnsavedChangesAnswer::Cancel;
+    Window.Trigger("ActionNew");
+    EXPECT_EQ(Main().ReadForm(), changed);
+    EXPECT_EQ(Main().Designs().File(), File("начатый.ini"));
+
+    Window.Questions->ChangesAnswer = UnsavedChangesAnswer::Discard;
+    Window.Trigger("ActionNew");
+    EXPECT_EQ(Window.Questions->ChangesAsked, (std::vector<QString>{"начатый.ini", "начатый.ini"}));
+    EXPECT_EQ(Main().ReadForm(), startup);
+    EXPECT_FALSE(C().LESpanB->isEnabled());  // the controls enable each other as at start
+    EXPECT_TRUE(Main().Designs().File().empty());
+    EXPECT_FALSE(Main().Designs().IsModified());
+    EXPECT_EQ(Main().windowTitle(), kProgramTitle);
+    EXPECT_EQ(FormFromDesignText(ReadBytes(File("начатый.ini")), "начатый.ini", Main().Catalog(), ',').LESpanA,
+              "5");
+}
+
+// "Выход" closes the window as its close box does: unsaved changes are asked about first.
+TEST_F(DesignWindowTest, ExitClosesTheWindowAskingFirst) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    Main().show();
+    C().LESpanA->setText("8");
+    Window.Questions->ChangesAnswer = UnsavedChangesAnswer::Cancel;
+    Window.Trigger("ActionExit");
+    EXPECT_TRUE(Main().isVisible());
+    Window.Questions->ChangesAnswer = UnsavedChangesAnswer::Discard;
+    Window.Trigger("ActionExit");
+    EXPECT_FALSE(Main().isVisible());
+    EXPECT_EQ(Window.Questions->ChangesAsked.size(), 2u);
+    auto* exit = Main().findChild<QAction*>("ActionExit");
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QApplication::setQuitOnLastWindowClosed(true);
 }
 
 // The real commands, and balka-cli as a user runs it.
@@ -902,6 +961,30 @@ TEST_F(ReportFileTest, SaveReportPdfWritesTheReportAsAPdf) {
     EXPECT_TRUE(pdf.starts_with("%PDF-"));
     EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
     EXPECT_GT(pdf.size(), 20000u);
+}
+
+// A report saved says where it went and opens it when the user asks.
+TEST_F(ReportFileTest, TheSavedReportIsNamedAndOpensOnRequest) {
+    SavedAndChecked("балка1.ini");
+    const std::filesystem::path pdf = File("отчет.pdf");
+    const std::filesystem::path copy = File("копия");
+    Window.Questions->PdfAnswer = pdf;
+    Window.Questions->CopyAnswer = copy;
+    Window.Trigger("ActionSaveReportPdf");
+    Window.Trigger("ActionSaveReportAs");
+    ASSERT_TRUE(Window.Messages->Errors.empty()) << Window.Messages->Errors[0].toStdString();
+    EXPECT_EQ(Window.Messages->Saved, (std::vector<QString>{"Отчет сохранен в файл «" + FromPath(pdf) + "».",
+                                                            "Отчет сохранен в папку «" + FromPath(copy) +
+                                                                "» (report.html с рисунками)."}));
+    EXPECT_FALSE(Window.Messages->ShownUnderOverrideCursor);
+    EXPECT_TRUE(Window.Opener->Opened.empty());  // "Закрыть"
+
+    Window.Messages->OpenSaved = true;
+    Window.Trigger("ActionSaveReportPdf");
+    Window.Trigger("ActionSaveReportAs");
+    EXPECT_EQ(Window.Opener->Opened,
+              (std::vector<QUrl>{QUrl::fromLocalFile(FromPath(pdf)),
+                                 QUrl::fromLocalFile(FromPath(copy / "report.html"))}));
 }
 
 TEST_F(ReportFileTest, APdfThatCannotBeWrittenIsNamed) {

@@ -187,6 +187,57 @@ TEST_F(DialogTest, EscapeKeepsWhatTheMainWindowShowsOtherClosingsWriteBack) {
     }
 }
 
+// Escape leaves the dialog as it was opened: the rows checked before it are checked again, so it opens
+// next time as the main window's values stand, not on the abandoned choice.
+TEST_F(DialogTest, EscapeRestoresTheDialogAsItWasOpened) {
+    TFTemporaryLoad& live = *Forms->FTemporaryLoad;
+    struct Case {
+        const char* Dialog;
+        QToolButton* Button;
+        std::function<void(QDialog&)> Choose;  // a choice other than the one it opens with
+        std::function<std::vector<std::size_t>()> State;
+    };
+    const auto rowOf = [](auto& dialog) {
+        return [&dialog] { return std::vector<std::size_t>{dialog.CheckedRow()}; };
+    };
+    const Case cases[] = {
+        {"FKlasExp", C().SpeedButton3,
+         [](QDialog& d) { QTest::mouseClick(&Find<QLabel>(d, "Label4"), Qt::LeftButton); },
+         rowOf(*Forms->FKlasExp)},
+        {"FPredProgib", C().SpeedButton4,
+         [](QDialog& d) { QTest::mouseClick(&Find<QLabel>(d, "Label5"), Qt::LeftButton); },
+         rowOf(*Forms->FPredProgib)},
+        {"FSelectConstantLoadYf", C().SpeedButton2,
+         [&](QDialog&) { Forms->FSelectConstantLoadYf->Radio(3).click(); },
+         rowOf(*Forms->FSelectConstantLoadYf)},
+        {"FTemporaryLoad", C().SpeedButton1,
+         [&](QDialog&) {
+             live.LiveRadio(5).click();
+             live.Pages().setCurrentIndex(1);
+             live.SnowRadio(4).click();
+         },
+         [&] {
+             const TemporaryLoadChoice choice = live.Choice();
+             return std::vector<std::size_t>{static_cast<std::size_t>(choice.Page), choice.LiveRow,
+                                             choice.SnowRegion};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Dialog);
+        const std::vector<std::size_t> opened = c.State();
+        std::vector<std::size_t> chosen;
+        OpenModal(*c.Button, CloseBy::Escape, [&](QDialog& dialog) {
+            c.Choose(dialog);
+            chosen = c.State();
+        });
+        EXPECT_NE(chosen, opened);
+        EXPECT_EQ(c.State(), opened);
+        // Closed by OK, the choice stays.
+        OpenModal(*c.Button, CloseBy::Ok, [&](QDialog& dialog) { c.Choose(dialog); });
+        EXPECT_EQ(c.State(), chosen);
+    }
+}
+
 TEST_F(DialogTest, MainWindowListsCheckTheMatchingDialogRows) {
     for (int index = 0; index < 4; ++index) {
         C().CBKlasExp->setCurrentIndex(index);
@@ -230,6 +281,15 @@ TEST_F(DialogTest, PermanentLoadDialogReplacesTheTypedFactor) {
     // Value labels check nothing here; descriptions do.
     QTest::mouseClick(&Find<QLabel>(dialog, "LAB3"), Qt::LeftButton);
     EXPECT_EQ(dialog.CheckedRow(), 2u);
+    // The labels show the factors as the edit receives them, with the regional comma.
+    QStringList labels;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        labels << label->text();
+    }
+    for (const char* factor : expected) {
+        EXPECT_TRUE(labels.contains(QStringLiteral("Yf = ") + factor)) << factor;
+    }
+    EXPECT_TRUE(Find<QLabel>(dialog, "Label8").text().endsWith("следует принимать Yf = 1,1."));
 }
 
 TEST_F(DialogTest, LiveLoadDialogWritesTheActivePageRow) {
@@ -276,7 +336,12 @@ TEST_F(DialogTest, LiveLoadRowsShowTheirValues) {
         labels << label->text();
     }
     EXPECT_TRUE(labels.contains("q = 400*"));
-    EXPECT_TRUE(labels.contains("q = 128.6"));
+    // Numbers with the regional separator, as everywhere on screen.
+    EXPECT_TRUE(labels.contains("q = 128,6"));
+    EXPECT_TRUE(labels.contains("Yf = 1,4"));
+    EXPECT_TRUE(labels.contains("Kd = 0,35"));
+    EXPECT_FALSE(labels.contains("q = 128.6"));
+    EXPECT_TRUE(Find<QLabel>(dialog, "Label3").text().endsWith("равный 1,4."));
     EXPECT_TRUE(labels.contains("● Залы:"));
     EXPECT_EQ(dialog.SnowRadio(7).text(), QString("Снеговой район - VIII"));
 }

@@ -1,6 +1,11 @@
 // Typing into the numeric edits: real key events on a real edit, with a comma as the regional separator.
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -90,6 +95,110 @@ TEST_F(NumericEditTest, EveryNumericEditIsFiltered) {
         QTest::keyClicks(&edit->Edit(), "x.5");
         EXPECT_EQ(edit->text(), QString("0,5")) << edit->objectName().toStdString();
     }
+}
+
+// Select all, copy, cut, paste and undo work as in any edit.
+TEST_F(NumericEditTest, TheEditsShortcutsWork) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    Edit().setText("12,5");
+    Edit().setCursorPosition(4);
+    QTest::keyClick(&Edit(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Edit().selectedText(), QString("12,5"));
+    QTest::keyClick(&Edit(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.text(), QString("12,5"));
+    QTest::keyClick(&Edit(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Edit().text(), QString());
+    QTest::keyClick(&Edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Edit().text(), QString("12,5"));
+    QTest::keyClick(&Edit(), Qt::Key_End);
+    QTest::keyClick(&Edit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Edit().text(), QString("12,5125"));  // the second separator stays out
+    QTest::keyClick(&Edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Edit().text(), QString("12,5"));
+    // A separator put in by the filter is undone like typed text.
+    Edit().selectAll();
+    QTest::keyClicks(&Edit(), ".");
+    EXPECT_EQ(Edit().text(), QString("0,"));
+    QTest::keyClick(&Edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Edit().text(), QString("12,5"));
+}
+
+// Pasted text goes through the same filter as typed text, whichever way it is pasted.
+TEST_F(NumericEditTest, PastedTextIsFilteredLikeTypedText) {
+    enum class PasteBy { CtrlV, ShiftInsert, ContextMenu };
+    const auto paste = [this](PasteBy how) {
+        switch (how) {
+            case PasteBy::CtrlV:
+                QTest::keyClick(&Edit(), Qt::Key_V, Qt::ControlModifier);
+                break;
+            case PasteBy::ShiftInsert:
+                QTest::keyClick(&Edit(), Qt::Key_Insert, Qt::ShiftModifier);
+                break;
+            case PasteBy::ContextMenu: {
+                QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                        Edit().mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(&Edit(), &event);
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                ASSERT_NE(menu, nullptr);
+                const QString pasteKeys =
+                    QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+                QAction* pasteAction = nullptr;
+                for (QAction* action : menu->actions()) {
+                    if (!pasteKeys.isEmpty() && action->text().endsWith(pasteKeys)) {
+                        pasteAction = action;
+                    }
+                }
+                ASSERT_NE(pasteAction, nullptr);
+                pasteAction->trigger();
+                menu->close();
+                break;
+            }
+        }
+    };
+    struct Case {
+        const char* Start;
+        int SelectFrom;
+        int SelectLength;  // 0: the caret at SelectFrom
+        const char* Clipboard;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {"", 0, 0, "1.2", "1,2"},          // a full stop becomes the regional separator
+        {"", 0, 0, "2a", "2"},             // a letter is dropped
+        {"7", 0, 1, " 3.75 м\n", "3,75"},  // the selection is replaced; blanks, units, line ends dropped
+        {"1,5", 3, 0, "2.5", "1,525"},     // one separator per number
+        {"15", 1, 0, ".", "1,5"},          //
+        {"4", 0, 1, "abc", "4"},           // nothing gets through: the edit stays
+    };
+    for (PasteBy how : {PasteBy::CtrlV, PasteBy::ShiftInsert, PasteBy::ContextMenu}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.Start) + " + " + c.Clipboard + " by " +
+                         std::to_string(static_cast<int>(how)));
+            Edit().setText(QString::fromUtf8(c.Start));
+            if (c.SelectLength > 0) {
+                Edit().setSelection(c.SelectFrom, c.SelectLength);
+            } else {
+                Edit().setCursorPosition(c.SelectFrom);
+            }
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.Clipboard));
+            paste(how);
+            EXPECT_EQ(Edit().text(), QString::fromUtf8(c.Text));
+        }
+    }
+}
+
+// Text dropped into an edit from elsewhere is filtered too.
+TEST_F(NumericEditTest, DroppedTextIsFiltered) {
+    Edit().setText("");
+    QMimeData data;
+    data.setText("2.5 м");
+    // The edit takes the drag first, as the desktop delivers one.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Edit(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Edit(), &drop);
+    EXPECT_EQ(Edit().text(), QString("2,5"));
 }
 
 }  // namespace

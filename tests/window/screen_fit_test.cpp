@@ -1,18 +1,35 @@
 // Windows on screens too small for them (1280 x 1024 at 150 % and 1366 x 768 at 125 %, see
 // testscreens.json): the form scrolls inside a window that stays within the screen, and every control can
-// be scrolled into view. On the large screen nothing changes and nothing scrolls.
+// be scrolled into view; the main window keeps its commands and its result pane in view and scrolls its
+// input column only, and the summary's columns fit its narrower pane. On the large screen nothing changes
+// and nothing scrolls.
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
+#include "output/qt/qt_picture_services.h"
 #include "tests/window/window_fixture.h"
 #include "window/clickable_label.h"
+#include "window/core_commands.h"
 #include "window/screen_fit.h"
 
 namespace balka {
@@ -49,7 +66,11 @@ QScreen& ScreenNamed(const char* name) {
     throw std::runtime_error(std::string("no test screen ") + name);
 }
 
+// The scroll area of a dialog's form, or of the main window's input column.
 QScrollArea& Scroller(const QWidget& window) {
+    if (auto* inputs = window.findChild<QScrollArea*>("InputScroller")) {
+        return *inputs;
+    }
     return Find<QScrollArea>(window, "FormScroller");
 }
 
@@ -111,6 +132,18 @@ void ExpectEveryControlReachable(const QWidget& window) {
     EXPECT_GT(controls, 0);
 }
 
+// The main window's commands, links and result pane: outside its scroll area, whole within its client.
+void ExpectCommandsAndResultInView(const QWidget& window) {
+    for (const char* name : {"SpeedButtonFile", "SpeedButton5", "SpeedButton6", "SpeedButton7",
+                             "SpeedButton8", "SpeedButton9", "Label4", "Label5", "WBWindowReport"}) {
+        const QWidget& control = Find<QWidget>(window, name);
+        EXPECT_TRUE(control.isVisible()) << name;
+        EXPECT_EQ(SeenThrough(control), nullptr) << name;
+        EXPECT_TRUE(window.rect().contains(QRect(control.mapTo(&window, QPoint(0, 0)), control.size())))
+            << name;
+    }
+}
+
 using ScreenFitTest = WindowTest;
 
 TEST_F(ScreenFitTest, OnTheLargeScreenTheWindowsAreAsDrawnAndNothingScrolls) {
@@ -125,6 +158,15 @@ TEST_F(ScreenFitTest, OnTheLargeScreenTheWindowsAreAsDrawnAndNothingScrolls) {
     EXPECT_EQ(Main().size(), QSize(963, 815));
     EXPECT_FALSE(Scrolls(Main()));
     ExpectWithinScreen(Main(), large);
+    // The columns and the command row where they were drawn.
+    const auto placed = [this](const char* name) {
+        const QWidget& part = Find<QWidget>(Main(), name);
+        return QRect(part.mapTo(&Main(), QPoint(0, 0)), part.size());
+    };
+    EXPECT_EQ(placed("Panel1"), QRect(8, 8, 467, 746));
+    EXPECT_EQ(placed("Panel2"), QRect(488, 8, 467, 746));
+    EXPECT_EQ(placed("Panel3"), QRect(8, 758, 947, 54));
+    EXPECT_TRUE(Find<QWidget>(Main(), "PanelContacts").isVisible());
     for (std::size_t i = 0; i < std::size(dialogs); ++i) {
         SCOPED_TRACE(dialogs[i]->objectName().toStdString());
         dialogs[i]->show();
@@ -134,16 +176,22 @@ TEST_F(ScreenFitTest, OnTheLargeScreenTheWindowsAreAsDrawnAndNothingScrolls) {
     }
 }
 
-TEST_F(ScreenFitTest, OnTheSmallScreenTheMainWindowScrollsToEveryControl) {
+// At 150 % on 1280 x 1024 the commands and the result pane stay in view; the input column scrolls down.
+TEST_F(ScreenFitTest, OnTheSmallScreenTheCommandsStayAndTheInputsScroll) {
     QScreen& small = ScreenNamed("small-150");
     ShowOn(Main(), small);
     ExpectWithinScreen(Main(), small);
     EXPECT_LT(Main().height(), 815);
     EXPECT_LT(Main().width(), 963);
     EXPECT_EQ(Main().minimumSize(), Main().maximumSize());
-    EXPECT_EQ(Find<QWidget>(Main(), "Form").size(), QSize(963, 815));  // the form itself is as drawn
-    EXPECT_TRUE(Scrolls(Main()));
+    EXPECT_EQ(Find<QWidget>(Main(), "Panel1").size(),
+              QSize(467, 746));  // the input column itself is as drawn
+    EXPECT_EQ(Scroller(Main()).horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(Scroller(Main()).verticalScrollBar()->maximum(), 0);
+    ExpectCommandsAndResultInView(Main());
     ExpectEveryControlReachable(Main());
+    // The address gave way to the commands.
+    EXPECT_FALSE(Find<QWidget>(Main(), "PanelContacts").isVisible());
 }
 
 TEST_F(ScreenFitTest, OnALaptopScreenTheMainWindowScrollsDownOnly) {
@@ -154,7 +202,9 @@ TEST_F(ScreenFitTest, OnALaptopScreenTheMainWindowScrollsDownOnly) {
     EXPECT_EQ(Main().width(), 963 + Scroller(Main()).verticalScrollBar()->width());
     EXPECT_EQ(Scroller(Main()).horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(Scroller(Main()).verticalScrollBar()->maximum(), 0);
+    ExpectCommandsAndResultInView(Main());
     ExpectEveryControlReachable(Main());
+    EXPECT_EQ(Find<QWidget>(Main(), "Panel2").width(), 467);  // the result column keeps its width
 }
 
 TEST_F(ScreenFitTest, OnALaptopScreenTheLiveLoadDialogScrollsTheOthersStayAsDrawn) {
@@ -180,6 +230,85 @@ TEST_F(ScreenFitTest, OnALaptopScreenTheLiveLoadDialogScrollsTheOthersStayAsDraw
         }
         ExpectEveryControlReachable(*c.Dialog);
         c.Dialog->hide();
+    }
+}
+
+// The real commands; their picture services need the application first.
+std::unique_ptr<WindowCommands> RealCommands() {
+    EnsureApplication();
+    return std::make_unique<CoreCommands>(std::make_unique<TQtPictureServices>());
+}
+
+class SmallScreenCheckTest : public WindowTest {
+protected:
+    SmallScreenCheckTest() : WindowTest(RealCommands()) {}
+};
+
+// The table of the page in the pane that holds text.
+const QTextTable* TableHolding(const QTextDocument& page, const QString& text) {
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        QTextCursor cursor(block);
+        const QTextTable* table = cursor.currentTable();
+        if (table != nullptr && block.text() == text) {
+            return table;
+        }
+    }
+    return nullptr;
+}
+
+// After "Проверка" at 150 % on 1280 x 1024 every column of the summary lies within the window, its text
+// wrapping between words only: with one span, and with the column of the live load's arrangements.
+TEST_F(SmallScreenCheckTest, TheSummaryColumnsFitThePane) {
+    ShowOn(Main(), ScreenNamed("small-150"));
+    struct Case {
+        const char* Name;
+        std::function<void()> Set;
+    };
+    const Case cases[] = {
+        {"one span", [] {}},
+        {"two spans with the live load arranged",
+         [this] {
+             C().RB2Span->click();
+             C().CBLiveLoadPatterns->click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Set();
+        C().SpeedButton6->click();
+        ASSERT_TRUE(Messages->Messages.empty()) << Messages->Messages[0].toStdString();
+        ASSERT_TRUE(Messages->Errors.empty()) << Messages->Errors[0].toStdString();
+        QTextBrowser& pane = *C().WBWindowReport;
+        const QTextDocument& page = *pane.document();
+        const QTextTable* table = TableHolding(page, QStringLiteral("Закл."));
+        ASSERT_NE(table, nullptr);
+        // The right edge of the table as drawn: its cells' text, their padding and the rule.
+        qreal cellsRight = 0;
+        for (int row = 0; row < table->rows(); ++row) {
+            const QTextBlock last = table->cellAt(row, table->columns() - 1).lastCursorPosition().block();
+            cellsRight = std::max(cellsRight, page.documentLayout()->blockBoundingRect(last).right());
+        }
+        const qreal tableRight = cellsRight + table->format().cellPadding() + table->format().border();
+        const int inWindow = pane.viewport()->mapTo(&Main(), QPoint(0, 0)).x() +
+                             static_cast<int>(std::ceil(tableRight)) - pane.horizontalScrollBar()->value();
+        EXPECT_LE(tableRight, pane.viewport()->width());
+        EXPECT_LE(inWindow, Main().width());
+        // Each line of a cell after its first starts after a blank: no word is broken.
+        for (int row = 0; row < table->rows(); ++row) {
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                for (QTextBlock block = cell.firstCursorPosition().block();
+                     block.isValid() && block.position() <= cell.lastCursorPosition().position();
+                     block = block.next()) {
+                    const QTextLayout& lines = *block.layout();
+                    for (int line = 1; line < lines.lineCount(); ++line) {
+                        const int start = lines.lineAt(line).textStart();
+                        EXPECT_TRUE(block.text().at(start - 1).isSpace())
+                            << block.text().toStdString() << " broken at " << start;
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Draws the six windows, and the main window after each computing command, into PNG files for a look at the
 // layout: window_screenshots FOLDER. Run it under xvfb-run, also with QT_SCALE_FACTOR=1.5 on a 1280 x 1024
-// screen (xvfb-run -s "-screen 0 1280x1024x24"), where the forms scroll: *_form_end shows their far end.
+// screen (xvfb-run -s "-screen 0 1280x1024x24"), where the forms scroll: *_form_end shows their far end
+// (the main window's input column).
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include "tests/support/temp_folder.h"
 #include "window/core_commands.h"
 #include "window/forms.h"
+#include "window/labeled_edit.h"
 #include "window/project_dialog.h"
 #include "window/qt_text.h"
 #include "window/testing/stand_ins.h"
@@ -34,9 +36,13 @@ void Save(QWidget& window, const QDir& folder, const QString& name) {
     window.hide();
 }
 
-// Where the screen is too small for the window: the window again with its form scrolled to the far end.
+// Where the screen is too small for the window: the window again with its form (the main window: its input
+// column) scrolled to the far end.
 void SaveScrolledToEnd(QWidget& window, const QDir& folder, const QString& name) {
-    auto* form = window.findChild<QScrollArea*>("FormScroller");
+    auto* form = window.findChild<QScrollArea*>("InputScroller");
+    if (form == nullptr) {
+        form = window.findChild<QScrollArea*>("FormScroller");
+    }
     window.show();  // the window is fitted to its screen when shown
     QApplication::processEvents();
     QScrollBar* bars[] = {form->horizontalScrollBar(), form->verticalScrollBar()};
@@ -106,6 +112,11 @@ int main(int argc, char* argv[]) {
     // The check of that design: the summary under the title block of its project and file.
     forms.FMain->CheckSection();
     Save(*forms.FMain, folder, "FMain_check_project");
+    // An input changed since: the mark that the summary no longer matches.
+    const QString span = forms.FMain->Controls().LESpanA->text();
+    forms.FMain->Controls().LESpanA->setText(QStringLiteral("6"));
+    Save(*forms.FMain, folder, "FMain_stale");
+    forms.FMain->Controls().LESpanA->setText(span);
     TFProject project(forms.FMain.get(), forms.FMain->ReadForm().Project);
     Save(project, folder, "FProject");
 

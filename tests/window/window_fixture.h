@@ -88,8 +88,15 @@ public:
         Errors.push_back(text);
         Note();
     }
+    bool ShowSaved(QWidget*, const QString& text) override {
+        Saved.push_back(text);
+        Note();
+        return OpenSaved;
+    }
     std::vector<QString> Messages;
     std::vector<QString> Errors;
+    std::vector<QString> Saved;
+    bool OpenSaved = false;                 // the answer to ShowSaved: open what was saved
     bool ShownUnderOverrideCursor = false;  // a message shown while the wait cursor was still on
 
 private:
