@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <clocale>
+#include <exception>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -42,7 +43,7 @@ char RegionalDecimalSeparator() {
 // fatal messages still reach stderr.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::cerr << "balka-cli: " << message.toStdString() << '\n';
+        std::cerr << "balka-cli: ошибка библиотеки Qt (" << message.toStdString() << ").\n";
     }
 }
 
@@ -103,9 +104,8 @@ int main(int argc, char** argv) {
     CliArguments parsed;
     try {
         parsed = ParseArguments(arguments);
-    } catch (const UsageError& e) {
-        std::cerr << "balka-cli: " << e.what() << "\n\n" << UsageText();
-        return kExitRefused;
+    } catch (...) {
+        return ReportFailure(std::current_exception(), std::cerr);
     }
     const ProgramFolders folders = FoldersFor(parsed, argc > 0 ? argv[0] : nullptr);
     QtPictureServicesOnDemand pictureServices(argc, argv);

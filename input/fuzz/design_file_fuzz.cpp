@@ -101,8 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<FormState> form;
     try {
         form = FormFromDesignText(text, "fuzz.ini", Catalog());
-    } catch (const DesignFileError&) {
-        return 0;  // a file the reader refuses with a message
+    } catch (const Error& error) {
+        // A file the reader refuses with a message naming it.
+        Require(error.Kind() == ErrorKind::Input && error.Path() == "fuzz.ini");
+        return 0;
     }
     Require(form->SpanCount >= 1 && form->SpanCount <= 3);
     Require(FindChosenSection(Catalog(), form->CBBeamSet, form->CBBeamMarka) != nullptr);
