@@ -603,7 +603,9 @@ TEST_F(CliTest, EveryMessageOfOutsideInputIsRussianNamesItsFileAndSaysWhatToDo) 
         {"catalogue problem", std::string(kLightSpan),
          [&] {
              std::string text(kSmallCatalogue);
-             WriteBytes(catalogue, text.replace(text.find("Количество=1\n"), 13, "Количество=1000000000\n"));
+             const std::string_view told = "[Набор 2]\nКоличество=1\n";
+             WriteBytes(catalogue,
+                        text.replace(text.find(told), told.size(), "[Набор 2]\nКоличество=1000000000\n"));
          },
          select, 0, "файл сортамента " + quoted(catalogue),
          "Исправьте значение «Количество» в разделе [Набор 2]"},
