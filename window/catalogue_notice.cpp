@@ -61,9 +61,10 @@ QString CatalogueNoticeHtml(const std::filesystem::path& file, std::error_code r
     }
     QString html;
     if (catalog.Sets.empty()) {
-        html += Paragraph(QStringLiteral("В файле сортамента ") + ShownPath(file) +
-                          QStringLiteral(" нет ни одного сечения. Проверка и подбор невозможны: добавьте в него "
-                                         "наборы сечений и запустите программу снова."));
+        html +=
+            Paragraph(QStringLiteral("В файле сортамента ") + ShownPath(file) +
+                      QStringLiteral(" нет ни одного сечения. Проверка и подбор невозможны: добавьте в него "
+                                     "наборы сечений и запустите программу снова."));
     }
     const std::vector<std::string> remarks = Remarks(catalog);
     if (!remarks.empty()) {

@@ -38,7 +38,8 @@ TEST_F(CatalogueNoticeTest, FileThatCannotBeReadIsNamedWithTheReason) {
     const QString advice =
         " Проверка и подбор невозможны: положите на это место файл сортамента и запустите программу снова.";
     const Case cases[] = {
-        {std::errc::no_such_file_or_directory, "Не найден файл сортамента: /программа/resource/sortament.ini."},
+        {std::errc::no_such_file_or_directory,
+         "Не найден файл сортамента: /программа/resource/sortament.ini."},
         {std::errc::permission_denied,
          "Не удалось прочитать файл сортамента (нет прав на чтение): /программа/resource/sortament.ini."},
         {std::errc::file_too_large,
