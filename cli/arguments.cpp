@@ -95,7 +95,7 @@ CliCommand CommandNamed(std::string_view name) {
     if (name == "--version") {
         return CliCommand::Version;
     }
-    throw UsageError("неизвестная команда «" + QuotedText(name) + "»");
+    throw UsageError("Неизвестная команда «" + QuotedText(name) + "»");
 }
 
 }  // namespace
@@ -106,14 +106,14 @@ Error UsageError(const std::string& problem) {
 
 CliArguments ParseArguments(const std::vector<std::string_view>& arguments) {
     if (arguments.empty()) {
-        throw UsageError("не указана команда");
+        throw UsageError("Не указана команда");
     }
     CliArguments result;
     const std::string command(arguments.front());
     result.Command = CommandNamed(command);
     if (result.Command == CliCommand::Help || result.Command == CliCommand::Version) {
         if (arguments.size() > 1) {
-            throw UsageError("после «" + command + "» ничего указывать не нужно");
+            throw UsageError("После «" + command + "» ничего указывать не нужно");
         }
         return result;
     }
@@ -123,30 +123,30 @@ CliArguments ParseArguments(const std::vector<std::string_view>& arguments) {
         if (const OptionRule* option = OptionNamed(argument)) {
             const std::string name(option->Name);
             if ((option->Commands & Bit(result.Command)) == 0) {
-                throw UsageError("у команды «" + command + "» нет параметра «" + name + "»");
+                throw UsageError("У команды «" + command + "» нет параметра «" + name + "»");
             }
             if (option->Flag != nullptr) {
                 result.*option->Flag = true;
                 continue;
             }
             if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
-                throw UsageError("после «" + name + "» укажите " + std::string(option->PathKind));
+                throw UsageError("После «" + name + "» укажите " + std::string(option->PathKind));
             }
             if (result.*option->Path) {
-                throw UsageError("параметр «" + name + "» указан дважды");
+                throw UsageError("Параметр «" + name + "» указан дважды");
             }
             result.*option->Path = std::filesystem::path(arguments[++i]);
         } else if (argument.starts_with("-") && argument.size() > 1) {
-            throw UsageError("неизвестный параметр «" + QuotedText(argument) + "»");
+            throw UsageError("Неизвестный параметр «" + QuotedText(argument) + "»");
         } else if (result.Command == CliCommand::Catalog || haveDesignFile) {
-            throw UsageError("лишний аргумент «" + QuotedText(argument) + "»");
+            throw UsageError("Лишний аргумент «" + QuotedText(argument) + "»");
         } else {
             result.DesignFile = std::filesystem::path(argument);
             haveDesignFile = true;
         }
     }
     if (result.Command != CliCommand::Catalog && !haveDesignFile) {
-        throw UsageError("не указан файл расчета");
+        throw UsageError("Не указан файл расчета");
     }
     return result;
 }

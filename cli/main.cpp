@@ -43,7 +43,7 @@ char RegionalDecimalSeparator() {
 // fatal messages still reach stderr.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::cerr << "balka-cli: ошибка библиотеки Qt (" << message.toStdString() << ").\n";
+        std::cerr << "balka-cli: Ошибка библиотеки Qt (" << message.toStdString() << ").\n";
     }
 }
 

@@ -28,7 +28,7 @@ namespace {
 SectionCatalog LoadCatalog(const ProgramFolders& folders, std::ostream& err) {
     SectionCatalog catalog = LoadSectionCatalog(folders.Catalog);
     for (const std::string& problem : catalog.Problems) {
-        err << "balka-cli: файл сортамента «" << PathToUtf8(folders.Catalog) << "»: " << problem << '\n';
+        err << "balka-cli: Файл сортамента «" << PathToUtf8(folders.Catalog) << "»: " << problem << '\n';
     }
     return catalog;
 }
@@ -50,7 +50,7 @@ ReportTarget ReportTargetOf(const CliArguments& arguments, const ProgramFolders&
 // Once the reports are written: where they went, when that is not where the user would look.
 void NoteMovedReportFolder(const CliArguments& arguments, const ProgramFolders& folders, std::ostream& err) {
     if (folders.ReportFolderMoved && !arguments.OutFolder) {
-        err << "balka-cli: в папку отчетов программы писать нельзя, поэтому отчеты записаны в папку «"
+        err << "balka-cli: В папку отчетов программы писать нельзя, поэтому отчеты записаны в папку «"
             << PathToUtf8(folders.ReportFolder) << "».\n";
     }
 }

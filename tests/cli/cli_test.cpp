@@ -408,22 +408,22 @@ TEST_F(CliTest, HelpVersionAndBadUsage) {
     const Case cases[] = {
         {"--help", 0, "usage:", ""},
         {"--version", 0, "balka-cli 1.0\n", ""},
-        {"", 2, "", "не указана команда"},
-        {"frobnicate", 2, "", "неизвестная команда «frobnicate»"},
-        {"--help please", 2, "", "после «--help» ничего указывать не нужно"},
-        {"check", 2, "", "не указан файл расчета"},
-        {"check a.ini b.ini", 2, "", "лишний аргумент «b.ini»"},
-        {"check a.ini --app-folder", 2, "", "после «--app-folder» укажите папку"},
-        {"check a.ini --verbose", 2, "", "неизвестный параметр «--verbose»"},
-        {"catalog --json", 2, "", "у команды «catalog» нет параметра «--json»"},
-        {"catalog --out x", 2, "", "у команды «catalog» нет параметра «--out»"},
-        {"check a.ini --out", 2, "", "после «--out» укажите папку"},
-        {"select a.ini --out x --out y", 2, "", "параметр «--out» указан дважды"},
-        {"check a.ini --app-folder x --app-folder y", 2, "", "параметр «--app-folder» указан дважды"},
-        {"check a.ini --pdf", 2, "", "после «--pdf» укажите файл"},
-        {"check a.ini --pdf x.pdf --pdf y.pdf", 2, "", "параметр «--pdf» указан дважды"},
-        {"select a.ini --pdf x.pdf", 2, "", "у команды «select» нет параметра «--pdf»"},
-        {"catalog --pdf x.pdf", 2, "", "у команды «catalog» нет параметра «--pdf»"},
+        {"", 2, "", "Не указана команда"},
+        {"frobnicate", 2, "", "Неизвестная команда «frobnicate»"},
+        {"--help please", 2, "", "После «--help» ничего указывать не нужно"},
+        {"check", 2, "", "Не указан файл расчета"},
+        {"check a.ini b.ini", 2, "", "Лишний аргумент «b.ini»"},
+        {"check a.ini --app-folder", 2, "", "После «--app-folder» укажите папку"},
+        {"check a.ini --verbose", 2, "", "Неизвестный параметр «--verbose»"},
+        {"catalog --json", 2, "", "У команды «catalog» нет параметра «--json»"},
+        {"catalog --out x", 2, "", "У команды «catalog» нет параметра «--out»"},
+        {"check a.ini --out", 2, "", "После «--out» укажите папку"},
+        {"select a.ini --out x --out y", 2, "", "Параметр «--out» указан дважды"},
+        {"check a.ini --app-folder x --app-folder y", 2, "", "Параметр «--app-folder» указан дважды"},
+        {"check a.ini --pdf", 2, "", "После «--pdf» укажите файл"},
+        {"check a.ini --pdf x.pdf --pdf y.pdf", 2, "", "Параметр «--pdf» указан дважды"},
+        {"select a.ini --pdf x.pdf", 2, "", "У команды «select» нет параметра «--pdf»"},
+        {"catalog --pdf x.pdf", 2, "", "У команды «catalog» нет параметра «--pdf»"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Arguments);
@@ -607,12 +607,12 @@ TEST_F(CliTest, EveryMessageOfOutsideInputIsRussianNamesItsFileAndSaysWhatToDo) 
              WriteBytes(catalogue,
                         text.replace(text.find(told), told.size(), "[Набор 2]\nКоличество=1000000000\n"));
          },
-         select, 0, "файл сортамента " + quoted(catalogue),
+         select, 0, "Файл сортамента " + quoted(catalogue),
          "Исправьте значение «Количество» в разделе [Набор 2]"},
         // The command line.
-        {"no command", "", {}, "", 2, "не указана команда", help},
+        {"no command", "", {}, "", 2, "Не указана команда", help},
         {"unknown option", "", {}, check + " --verbose", 2, "«--verbose»", help},
-        {"no design file", "", {}, "check" + app, 2, "не указан файл расчета", help},
+        {"no design file", "", {}, "check" + app, 2, "Не указан файл расчета", help},
         {"option without its folder", "", {}, check + " --out", 2, "«--out»", help},
     };
     for (const Case& c : cases) {
@@ -1086,7 +1086,7 @@ TEST_F(CliTest, AMovedReportFolderIsNamed) {
     EXPECT_EQ(RunCli(arguments, folders, '.', services, out, err), 0) << err.str();
     EXPECT_TRUE(std::filesystem::exists(folders.ReportFolder / "report.html"));
     EXPECT_EQ(err.str(),
-              "balka-cli: в папку отчетов программы писать нельзя, поэтому отчеты записаны в папку «" +
+              "balka-cli: В папку отчетов программы писать нельзя, поэтому отчеты записаны в папку «" +
                   folders.ReportFolder.string() + "».\n");
 
     arguments.OutFolder = Folder() / "out";

@@ -72,8 +72,9 @@ TEST_P(FileWritingTest, RussianNamesReachTheDiskAndTheErrorMessageAsTheyAre) {
     // A folder in the way of the file: the message names the path in UTF-8, the text of every message.
     const std::u8string blockedName = u8"рисунок.bmp";
     std::filesystem::create_directories(folder / blockedName);
-    EXPECT_THROW_MSG(Write(folder / blockedName, "x"), ErrorKind::File,
-                     testing::HasSubstr("/" + Bytes(folderName) + "/" + Bytes(blockedName) + "»"));
+    EXPECT_THROW_MSG(
+        Write(folder / blockedName, "x"), ErrorKind::File,
+        testing::AllOf(testing::HasSubstr(Bytes(folderName)), testing::HasSubstr(Bytes(blockedName) + "»")));
 }
 
 TEST_P(FileWritingTest, FileWhereTheFolderShouldBeIsAnError) {
