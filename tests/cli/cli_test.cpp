@@ -437,9 +437,9 @@ TEST_F(CliTest, HelpVersionAndBadUsage) {
     }
 }
 
-// The words of a message in Latin letters that may not stand in it: all but the text in «» quotes (what
-// the user gave, paths, keys and options), section names in [] and the system's own words in brackets,
-// and but the keys of the design file and the names of encodings.
+// The words in Latin letters that may not stand in a message: any but the design file's keys and the
+// name of the encoding, outside the text in «» quotes (what the user gave, paths, keys, options), the
+// section names in [] and the system's own words in brackets.
 std::vector<std::string> EnglishWords(std::string_view message) {
     std::set<std::string> allowed = {"UTF-8"};
     for (const DesignFileKey& key : DesignFileKeys()) {
