@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/message_text.h"
+
 namespace balka {
 
 namespace {
@@ -33,7 +35,10 @@ constexpr std::string_view kUsage =
     "  [loads]   permanent, live (kgf/m2), permanent_yf, live_yf, live_kd,\n"
     "            live_category = 1..26 (rows of the live-load table) | S1..S8 (snow regions)\n"
     "  [options] service_class = 1..4, deflection = L/150|L/200|L/250|L/300|L/400,\n"
-    "            continuous_restraint = yes|no, point_restraint = yes|no, restraint_spacing (m)\n"
+    "            continuous_restraint = yes|no, point_restraint = yes|no, restraint_spacing (m),\n"
+    "            live_load_patterns = yes|no (also every unfavourable arrangement of the live load),\n"
+    "            permanent_on_slope = yes|no (an inclined beam's permanent load per m2 of slope),\n"
+    "            bottom_restraint_spacing (m; checks the bottom flange over the intermediate supports)\n"
     "  [section] set, mark (default: the first set of the catalogue and its first mark)\n"
     "  [project] object, element, designer (free texts for the title block of the documents)\n"
     "Numbers take a full stop or a comma as the decimal separator, whatever the locale. The summary and the\n"
@@ -60,9 +65,9 @@ struct OptionRule {
 };
 
 const OptionRule kOptions[] = {
-    {"--app-folder", kCheck | kSelect | kCatalog, nullptr, &CliArguments::AppFolder, "a folder"},
-    {"--out", kCheck | kSelect, nullptr, &CliArguments::OutFolder, "a folder"},
-    {"--pdf", kCheck, nullptr, &CliArguments::PdfFile, "a file"},
+    {"--app-folder", kCheck | kSelect | kCatalog, nullptr, &CliArguments::AppFolder, "папку"},
+    {"--out", kCheck | kSelect, nullptr, &CliArguments::OutFolder, "папку"},
+    {"--pdf", kCheck, nullptr, &CliArguments::PdfFile, "файл"},
     {"--json", kCheck | kSelect, &CliArguments::Json, nullptr, ""},
 };
 
@@ -91,21 +96,25 @@ CliCommand CommandNamed(std::string_view name) {
     if (name == "--version") {
         return CliCommand::Version;
     }
-    throw UsageError("unknown command \"" + std::string(name) + "\"");
+    throw UsageError("Неизвестная команда «" + QuotedText(name) + "»");
 }
 
 }  // namespace
 
+Error UsageError(const std::string& problem) {
+    return Error(ErrorKind::Usage, problem + ". Команды и параметры описывает «balka-cli --help».");
+}
+
 CliArguments ParseArguments(const std::vector<std::string_view>& arguments) {
     if (arguments.empty()) {
-        throw UsageError("no command given");
+        throw UsageError("Не указана команда");
     }
     CliArguments result;
     const std::string command(arguments.front());
     result.Command = CommandNamed(command);
     if (result.Command == CliCommand::Help || result.Command == CliCommand::Version) {
         if (arguments.size() > 1) {
-            throw UsageError(command + " takes no arguments");
+            throw UsageError("После «" + command + "» ничего указывать не нужно");
         }
         return result;
     }
@@ -115,30 +124,30 @@ CliArguments ParseArguments(const std::vector<std::string_view>& arguments) {
         if (const OptionRule* option = OptionNamed(argument)) {
             const std::string name(option->Name);
             if ((option->Commands & Bit(result.Command)) == 0) {
-                throw UsageError(command + " does not take " + name);
+                throw UsageError("У команды «" + command + "» нет параметра «" + name + "»");
             }
             if (option->Flag != nullptr) {
                 result.*option->Flag = true;
                 continue;
             }
             if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
-                throw UsageError(name + " needs " + std::string(option->PathKind));
+                throw UsageError("После «" + name + "» укажите " + std::string(option->PathKind));
             }
             if (result.*option->Path) {
-                throw UsageError(name + " given twice");
+                throw UsageError("Параметр «" + name + "» указан дважды");
             }
             result.*option->Path = std::filesystem::path(arguments[++i]);
         } else if (argument.starts_with("-") && argument.size() > 1) {
-            throw UsageError("unknown option \"" + std::string(argument) + "\"");
+            throw UsageError("Неизвестный параметр «" + QuotedText(argument) + "»");
         } else if (result.Command == CliCommand::Catalog || haveDesignFile) {
-            throw UsageError("unexpected argument \"" + std::string(argument) + "\"");
+            throw UsageError("Лишний аргумент «" + QuotedText(argument) + "»");
         } else {
             result.DesignFile = std::filesystem::path(argument);
             haveDesignFile = true;
         }
     }
     if (result.Command != CliCommand::Catalog && !haveDesignFile) {
-        throw UsageError("the design file is missing");
+        throw UsageError("Не указан файл расчета");
     }
     return result;
 }

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/error.h"
 
 namespace balka {
 
@@ -24,13 +26,10 @@ struct CliArguments {
     bool Json = false;
 };
 
-// The command line does not fit the forms above; the message says why.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// The command line does not fit the forms above: kind Usage, the message says why and where the help is.
+Error UsageError(const std::string& problem);
 
-// arguments without the program name. Throws UsageError.
+// arguments without the program name. Throws a UsageError.
 CliArguments ParseArguments(const std::vector<std::string_view>& arguments);
 
 // The text of --help.

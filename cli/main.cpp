@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <clocale>
+#include <exception>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -36,7 +37,7 @@ void TakeUserLocaleExceptNumbers() {
 // fatal messages still reach stderr.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::cerr << "balka-cli: " << message.toStdString() << '\n';
+        std::cerr << "balka-cli: Ошибка библиотеки Qt (" << message.toStdString() << ").\n";
     }
 }
 
@@ -99,9 +100,8 @@ int main(int argc, char** argv) {
     CliArguments parsed;
     try {
         parsed = ParseArguments(arguments);
-    } catch (const UsageError& e) {
-        std::cerr << "balka-cli: " << e.what() << "\n\n" << UsageText();
-        return kExitRefused;
+    } catch (...) {
+        return ReportFailure(std::current_exception(), std::cerr);
     }
     const ProgramFolders folders = FoldersFor(parsed, argc > 0 ? argv[0] : nullptr);
     QtPictureServicesOnDemand pictureServices(argc, argv);

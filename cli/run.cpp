@@ -8,10 +8,10 @@
 
 #include "cli/json_output.h"
 #include "cli/summary_output.h"
+#include "common/error.h"
 #include "common/path_text.h"
 #include "input/design_file.h"
 #include "input/section_catalog.h"
-#include "output/file_error.h"
 #include "output/report_transaction.h"
 #include "report/catalog_table.h"
 #include "report/report_commands.h"
@@ -24,11 +24,11 @@ namespace balka {
 
 namespace {
 
-// The catalogue; what the reader did not take as the file says goes to err.
+// The catalogue; what the reader did not take as the file says goes to err, naming the file.
 SectionCatalog LoadCatalog(const ProgramFolders& folders, std::ostream& err) {
     SectionCatalog catalog = LoadSectionCatalog(folders.Catalog);
     for (const std::string& problem : catalog.Problems) {
-        err << "balka-cli: сортамент: " << problem << '\n';
+        err << "balka-cli: Файл сортамента «" << PathToUtf8(folders.Catalog) << "»: " << problem << '\n';
     }
     return catalog;
 }
@@ -50,8 +50,8 @@ ReportTarget ReportTargetOf(const CliArguments& arguments, const ProgramFolders&
 // Once the reports are written: where they went, when that is not where the user would look.
 void NoteMovedReportFolder(const CliArguments& arguments, const ProgramFolders& folders, std::ostream& err) {
     if (folders.ReportFolderMoved && !arguments.OutFolder) {
-        err << "balka-cli: the program folder's report folder cannot be written; the reports are in "
-            << PathToUtf8(folders.ReportFolder) << '\n';
+        err << "balka-cli: В папку отчетов программы писать нельзя, поэтому отчеты записаны в папку «"
+            << PathToUtf8(folders.ReportFolder) << "».\n";
     }
 }
 
@@ -94,6 +94,10 @@ int Check(const CliArguments& arguments, const ProgramFolders& folders, char dec
         out << CheckJson(input, context, result.Section, result.Arrangements).dump(2) << '\n';
     } else {
         PrintCheckSummary(out, result.Section, input, decimalSeparator, result.Arrangements);
+        out << "Отчет: " << PathToUtf8(result.Report) << '\n';
+        if (arguments.PdfFile) {
+            out << "Отчет в PDF: " << PathToUtf8(*arguments.PdfFile) << '\n';
+        }
     }
     out.flush();  // the results are out before the earlier report is removed
     NoteMovedReportFolder(arguments, folders, err);
@@ -127,6 +131,7 @@ int Select(const CliArguments& arguments, const ProgramFolders& folders, char de
         json.Finish(result.LightestPassing);
     } else {
         PrintSelectionSummary(out, result.Rows, result.LightestPassing, decimalSeparator);
+        out << "Таблица подбора: " << PathToUtf8(result.Document) << '\n';
     }
     NoteMovedReportFolder(arguments, folders, err);
     return kExitDone;
@@ -158,21 +163,23 @@ int RunCli(const CliArguments& arguments, const ProgramFolders& folders, char de
             case CliCommand::Catalog:
                 return Catalog(folders, out, err);
         }
-    } catch (const DesignFileError& e) {
-        err << "balka-cli: " << e.what() << '\n';
-        return kExitRefused;
-    } catch (const FileReadError& e) {
-        err << "balka-cli: " << e.what() << '\n';
-        return kExitFileError;
-    } catch (const TFileError& e) {
-        err << "balka-cli: " << e.what() << '\n';
-        return kExitFileError;
-    } catch (const std::filesystem::filesystem_error& e) {
-        err << "balka-cli: " << e.what() << '\n';
-        return kExitFileError;
-    } catch (const std::exception& e) {
-        err << "balka-cli: internal fault: " << e.what() << '\n';
-        return kExitInternal;
+    } catch (...) {
+        return ReportFailure(std::current_exception(), err);
+    }
+    return kExitInternal;
+}
+
+int ReportFailure(std::exception_ptr error, std::ostream& err) {
+    const ErrorReport report = DescribeError(std::move(error));
+    err << "balka-cli: " << report.Message << '\n';
+    switch (report.Kind) {
+        case ErrorKind::Usage:
+        case ErrorKind::Input:
+            return kExitRefused;
+        case ErrorKind::File:
+            return kExitFileError;
+        case ErrorKind::Internal:
+            break;
     }
     return kExitInternal;
 }

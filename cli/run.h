@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -26,7 +27,8 @@ struct PrintableReport;
 // the other commands run without a graphics platform.
 using PictureServicesSource = std::function<TPictureServices&()>;
 
-// Writes the PDF of a check report into a file (SaveReportPdf of report/qt/report_pdf.h); throws TFileError.
+// Writes the PDF of a check report into a file (SaveReportPdf of report/qt/report_pdf.h); throws
+// FileWriteError.
 using ReportPdfWriter = std::function<void(const PrintableReport&, const std::filesystem::path&)>;
 
 // What the executable gives the commands from the platform, which the commands themselves do not link.
@@ -37,8 +39,14 @@ struct CliServices {
 };
 
 // Runs one command with the catalogue and the folders of folders; --out replaces their report folder.
-// Results go to out, messages to err. Every failure is reported on err and turned into its exit status.
+// Results go to out, messages to err. Every failure is reported on err and turned into its exit status
+// (ReportFailure).
 int RunCli(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,
            const CliServices& services, std::ostream& out, std::ostream& err);
+
+// balka-cli's one place for what ended a command in an error (DescribeError of common/error.h): writes
+// "balka-cli: <message>" to err and returns the exit status of its kind: 2 for bad usage and a design file
+// that cannot be used, 3 for a file that cannot be read or written, 4 for a fault of the program.
+int ReportFailure(std::exception_ptr error, std::ostream& err);
 
 }  // namespace balka

@@ -4,20 +4,30 @@
 #include <fstream>
 #include <system_error>
 
+#include "common/error.h"
+
 namespace balka {
+
+namespace {
+
+Error Unreadable(const std::filesystem::path& path, std::errc reason) {
+    return FileReadError(path, std::make_error_code(reason), "файл",
+                         reason == std::errc::file_too_large
+                             ? "Проверьте, тот ли это файл."
+                             : "Проверьте путь к файлу и права на его чтение.");
+}
+
+}  // namespace
 
 std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     std::error_code status;
     if (std::filesystem::is_directory(path, status)) {
-        throw std::filesystem::filesystem_error("cannot read the file", path,
-                                                std::make_error_code(std::errc::is_a_directory));
+        throw Unreadable(path, std::errc::is_a_directory);
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        const std::error_code code = std::filesystem::exists(path, status)
-                                         ? std::make_error_code(std::errc::permission_denied)
-                                         : std::make_error_code(std::errc::no_such_file_or_directory);
-        throw std::filesystem::filesystem_error("cannot open the file", path, code);
+        throw Unreadable(path, std::filesystem::exists(path, status) ? std::errc::permission_denied
+                                                                     : std::errc::no_such_file_or_directory);
     }
     // The size the file system tells is only where reading starts (devices, files that grow): the
     // reading goes on until the end of the file, growing the text as needed, within maxBytes.
@@ -36,15 +46,12 @@ std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxB
         file.read(bytes.data() + size, static_cast<std::streamsize>(bytes.size() - size));
         size += static_cast<std::size_t>(file.gcount());
         if (size > maxBytes) {
-            throw std::filesystem::filesystem_error(
-                "the file is larger than " + std::to_string(maxBytes) + " bytes", path,
-                std::make_error_code(std::errc::file_too_large));
+            throw Unreadable(path, std::errc::file_too_large);
         }
     }
     bytes.resize(size);
     if (file.bad()) {
-        throw std::filesystem::filesystem_error("cannot read the file", path,
-                                                std::make_error_code(std::errc::io_error));
+        throw Unreadable(path, std::errc::io_error);
     }
     return bytes;
 }

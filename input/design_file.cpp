@@ -47,7 +47,7 @@ bool ParseFlag(std::string_view value) {
     if (lower == "no" || lower == "false" || lower == "0") {
         return false;
     }
-    throw BadValue{"expected yes/no, true/false or 1/0"};
+    throw BadValue{"нужно «yes» или «no» («true» или «false», «1» или «0»)"};
 }
 
 // A whole number from first to last, written in plain decimal digits.
@@ -57,8 +57,7 @@ int ParseChoice(std::string_view value, int first, int last) {
         std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
     const int number = digitsOnly ? std::stoi(std::string(value)) : 0;
     if (!digitsOnly || number < first || number > last) {
-        throw BadValue{"expected a whole number from " + std::to_string(first) + " to " +
-                       std::to_string(last)};
+        throw BadValue{"нужно целое число от " + std::to_string(first) + " до " + std::to_string(last)};
     }
     return number;
 }
@@ -66,8 +65,9 @@ int ParseChoice(std::string_view value, int first, int last) {
 TemporaryLoadChoice ParseLiveCategory(std::string_view value, TemporaryLoadChoice choice) {
     const int liveRows = static_cast<int>(LiveLoadRows().size());
     const int snowRegions = static_cast<int>(SnowRegionRows().size());
-    const std::string expected =
-        "expected 1 to " + std::to_string(liveRows) + " or S1 to S" + std::to_string(snowRegions);
+    const std::string expected = "нужно число от 1 до " + std::to_string(liveRows) +
+                                 " (строка таблицы временных нагрузок) или от «S1» до «S" +
+                                 std::to_string(snowRegions) + "» (снеговой район)";
     try {
         if (!value.empty() && (value.front() == 'S' || value.front() == 's')) {
             choice.Page = TemporaryLoadPage::Snow;
@@ -85,7 +85,7 @@ TemporaryLoadChoice ParseLiveCategory(std::string_view value, TemporaryLoadChoic
 int ParseDeflection(std::string_view value) {
     const auto found = std::find(kLimitDeflectionItems.begin(), kLimitDeflectionItems.end(), value);
     if (found == kLimitDeflectionItems.end()) {
-        throw BadValue{"expected L/150, L/200, L/250, L/300 or L/400"};
+        throw BadValue{"нужно «L/150», «L/200», «L/250», «L/300» или «L/400»"};
     }
     return static_cast<int>(found - kLimitDeflectionItems.begin());
 }
@@ -165,7 +165,7 @@ std::string Unquoted(std::string_view quoted) {
     std::size_t i = 1;
     for (;; ++i) {
         if (i == quoted.size()) {
-            throw BadValue{"the closing quote is missing"};
+            throw BadValue{"нет закрывающей кавычки; допишите ее"};
         }
         if (quoted[i] == '"') {
             if (i + 1 < quoted.size() && quoted[i + 1] == '"') {
@@ -178,7 +178,8 @@ std::string Unquoted(std::string_view quoted) {
     }
     const std::string_view rest = Trim(quoted.substr(i + 1));
     if (!rest.empty() && !IsCommentMark(rest.front())) {
-        throw BadValue{"only a comment may follow the closing quote"};
+        throw BadValue{
+            "после закрывающей кавычки может стоять только комментарий; заключите в кавычки все значение"};
     }
     return value;
 }
@@ -186,11 +187,11 @@ std::string Unquoted(std::string_view quoted) {
 // What no edit or list of the window holds, and a terminal would obey when the text is shown.
 void RefuseControlCharacters(std::string_view value) {
     if (!IsValidUtf8(value)) {
-        throw BadValue{"the text is not UTF-8"};
+        throw BadValue{"текст не в кодировке UTF-8; сохраните файл в кодировке UTF-8"};
     }
     if (std::any_of(value.begin(), value.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
-        throw BadValue{"a control character (a tab, a line break and the like) stands in it"};
+        throw BadValue{"в нем есть управляющий символ (табуляция, перевод строки или другой); уберите его"};
     }
 }
 
@@ -204,6 +205,37 @@ const KeyRule* FindKey(std::string_view section, std::string_view key) {
         return rule.Section == section && rule.Key == key;
     });
     return found == kKeys.end() ? nullptr : &*found;
+}
+
+// The section a key belongs to; empty for a key of none.
+std::string_view SectionOfKey(std::string_view key) {
+    const auto found =
+        std::find_if(kKeys.begin(), kKeys.end(), [&](const KeyRule& rule) { return rule.Key == key; });
+    return found == kKeys.end() ? std::string_view() : found->Section;
+}
+
+// "[scheme], [loads], …" for the messages.
+std::string SectionList() {
+    std::string list;
+    std::string_view last;
+    for (const KeyRule& rule : kKeys) {
+        if (rule.Section != last) {
+            list.append(list.empty() ? "[" : ", [").append(rule.Section).append("]");
+            last = rule.Section;
+        }
+    }
+    return list;
+}
+
+// "spans, inclined, …": the keys of a section, for the messages.
+std::string KeyList(std::string_view section) {
+    std::string list;
+    for (const KeyRule& rule : kKeys) {
+        if (rule.Section == section) {
+            list.append(list.empty() ? "" : ", ").append(rule.Key);
+        }
+    }
+    return list;
 }
 
 class Parser {
@@ -233,20 +265,21 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw DesignFileError(fileName_ + ":" + std::to_string(lineNumber_) + ": " + what);
+    [[noreturn]] void Fail(const std::string& problem, const std::string& key = {}) const {
+        throw DesignFileError(fileName_, lineNumber_, problem, key);
     }
 
     void Section(std::string_view text) {
         if (text.back() != ']') {
-            Fail("a section name must stand in square brackets: " + QuotedText(text));
+            Fail("заголовок раздела «" + QuotedText(text) +
+                 "» не закрыт: имя раздела стоит в квадратных скобках, например [scheme].");
         }
         const std::string name(Trim(text.substr(1, text.size() - 2)));
         if (!IsKnownSection(name)) {
-            Fail("unknown section [" + QuotedText(name) + "]");
+            Fail("неизвестный раздел [" + QuotedText(name) + "]. Допустимые разделы: " + SectionList() + ".");
         }
         if (!sections_.insert(name).second) {
-            Fail("section [" + name + "] appears twice");
+            Fail("раздел [" + name + "] встречается второй раз. Соберите его ключи в одном разделе.");
         }
         section_ = name;
     }
@@ -255,21 +288,34 @@ private:
     void Key(std::string_view text, std::string_view raw) {
         const std::size_t equals = text.find('=');
         if (equals == std::string_view::npos) {
-            Fail("expected key = value: " + QuotedText(text));
+            Fail("строка «" + QuotedText(text) +
+                 "» — не заголовок раздела, не «ключ = значение» и не комментарий. Исправьте ее или, если "
+                 "это комментарий, начните ее знаком «;».");
         }
         const std::string key(Trim(text.substr(0, equals)));
         const std::string_view afterEquals = Trim(raw.substr(text.data() - raw.data() + equals + 1));
         const bool quoted = afterEquals.starts_with('"');
         const std::string_view shownValue = quoted ? afterEquals : Trim(text.substr(equals + 1));
+        const std::string_view home = SectionOfKey(key);
         if (!section_) {
-            Fail("key \"" + QuotedText(key) + "\" stands before any section");
+            Fail("ключ «" + QuotedText(key) + "» стоит до первого заголовка раздела. Поставьте перед ним " +
+                     (home.empty() ? std::string("заголовок его раздела")
+                                   : "заголовок его раздела [" + std::string(home) + "]") +
+                     ".",
+                 key);
         }
         const KeyRule* rule = FindKey(*section_, key);
         if (rule == nullptr) {
-            Fail("unknown key \"" + QuotedText(key) + "\" in section [" + *section_ + "]");
+            Fail("в разделе [" + *section_ + "] нет ключа «" + QuotedText(key) + "». " +
+                     (home.empty() ? "Ключи этого раздела: " + KeyList(*section_) + "."
+                                   : "Этот ключ относится к разделу [" + std::string(home) +
+                                         "]: перенесите его туда."),
+                 key);
         }
         if (!keys_.insert(*section_ + "/" + key).second) {
-            Fail("key \"" + key + "\" appears twice in section [" + *section_ + "]");
+            Fail("ключ «" + key + "» раздела [" + *section_ +
+                     "] встречается второй раз. Оставьте одно значение.",
+                 key);
         }
         try {
             const std::string value = quoted ? Unquoted(afterEquals) : std::string(shownValue);
@@ -277,29 +323,35 @@ private:
             rule->Set(form_, rule->Kind == ValueKind::Number ? WithDecimalSeparator(value, decimalSeparator_)
                                                              : value);
         } catch (const BadValue& bad) {
-            Fail("bad value \"" + QuotedText(shownValue) + "\" of key \"" + key + "\": " + bad.Reason);
+            Fail("значение «" + QuotedText(shownValue) + "» ключа «" + key + "» не подходит: " + bad.Reason +
+                     ".",
+                 key);
         }
         if (key == "set") {
-            setGiven_ = true;
+            setLine_ = lineNumber_;
         } else if (key == "mark") {
-            markGiven_ = true;
+            markLine_ = lineNumber_;
         }
     }
 
     // Like the window's lists: the first set, and the first mark of the chosen set, unless named.
     void ResolveSection(const SectionCatalog& catalog) {
-        lineNumber_ = 0;
-        if (setGiven_ && FindSectionSet(catalog, form_.CBBeamSet) == nullptr) {
-            throw DesignFileError(fileName_ + ": the catalogue has no set \"" + QuotedText(form_.CBBeamSet) +
-                                  "\"");
+        if (setLine_ != 0 && FindSectionSet(catalog, form_.CBBeamSet) == nullptr) {
+            throw DesignFileError(fileName_, setLine_,
+                                  "в сортаменте нет набора «" + QuotedText(form_.CBBeamSet) +
+                                      "». Укажите набор сортамента или уберите ключ set, чтобы взять первый.",
+                                  "set");
         }
         const std::vector<std::string> marks = MarkNames(catalog, form_.CBBeamSet);
-        if (!markGiven_) {
+        if (markLine_ == 0) {
             form_.CBBeamMarka = marks.empty() ? std::string() : marks.front();
         } else if (std::find(marks.begin(), marks.end(), form_.CBBeamMarka) == marks.end()) {
-            throw DesignFileError(fileName_ + ": the set \"" + QuotedText(form_.CBBeamSet) +
-                                  "\" of the catalogue has no mark \"" + QuotedText(form_.CBBeamMarka) +
-                                  "\"");
+            throw DesignFileError(
+                fileName_, markLine_,
+                "в наборе «" + QuotedText(form_.CBBeamSet) + "» сортамента нет марки «" +
+                    QuotedText(form_.CBBeamMarka) +
+                    "». Укажите марку этого набора или уберите ключ mark, чтобы взять первую.",
+                "mark");
         }
     }
 
@@ -310,11 +362,21 @@ private:
     std::optional<std::string> section_;
     std::set<std::string> sections_;
     std::set<std::string> keys_;
-    bool setGiven_ = false;
-    bool markGiven_ = false;
+    int setLine_ = 0;  // the lines of the set and mark keys; 0 when not given
+    int markLine_ = 0;
 };
 
 }  // namespace
+
+Error DesignFileError(const std::string& fileName, int line, const std::string& problem,
+                      const std::string& key) {
+    std::string message = "Файл расчета «" + fileName + "»";
+    if (line > 0) {
+        message += ", строка " + std::to_string(line);
+    }
+    return Error(ErrorKind::Input, message + ": " + problem,
+                 {std::filesystem::path(std::u8string(fileName.begin(), fileName.end())), line, key});
+}
 
 FormState FormFromDesignText(std::string_view text, const std::string& fileName,
                              const SectionCatalog& catalog, char decimalSeparator) {
@@ -344,13 +406,15 @@ FormState LoadDesignFile(const std::filesystem::path& path, const SectionCatalog
     std::string text;
     try {
         text = ReadFileBytes(path, kMaxDesignFileSize);
-    } catch (const std::filesystem::filesystem_error& error) {
-        if (error.code() == std::errc::file_too_large) {
-            throw DesignFileError(PathToUtf8(path) +
-                                  ": the file is larger than 1 MiB; a design takes a few hundred bytes");
+    } catch (const Error& error) {
+        if (error.Code() == std::errc::file_too_large) {
+            throw DesignFileError(
+                PathToUtf8(path), 0,
+                "файл больше 1 МиБ, а расчет занимает несколько сотен байт. Проверьте, тот ли "
+                "это файл.");
         }
-        throw FileReadError(
-            path, error.code() == std::errc::is_a_directory ? "it is a folder" : error.code().message());
+        throw FileReadError(path, error.Code(), "файл расчета",
+                            "Проверьте путь к файлу и права на его чтение.");
     }
     return FormFromDesignText(text, PathToUtf8(path), catalog, decimalSeparator);
 }

@@ -2,30 +2,22 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/error.h"
 #include "common/path_text.h"
 #include "input/form_state.h"
 #include "input/section_catalog.h"
 
 namespace balka {
 
-// A design file that cannot be used as it stands: the message names the file, the line and the section,
-// key or value at fault.
-class DesignFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// A file that cannot be read; the message names the path.
-class FileReadError : public std::runtime_error {
-public:
-    FileReadError(const std::filesystem::path& path, const std::string& cause)
-        : std::runtime_error("cannot read file \"" + PathToUtf8(path) + "\": " + cause) {}
-};
+// A design file that cannot be used as it stands, kind Input: "Файл расчета «<fileName>», строка <line>:
+// <problem>" (without the line when line is 0), the problem saying what to do; the key at fault is the
+// error's Field.
+Error DesignFileError(const std::string& fileName, int line, const std::string& problem,
+                      const std::string& key = {});
 
 // The largest design file read; a design takes a few hundred bytes.
 inline constexpr std::uintmax_t kMaxDesignFileSize = 1u << 20;
@@ -34,7 +26,8 @@ inline constexpr std::uintmax_t kMaxDesignFileSize = 1u << 20;
 //   [scheme]   spans (1-3), inclined (flag), span_a, span_b, span_c, angle, step
 //   [loads]    permanent, permanent_yf, live, live_yf, live_kd, live_category (1-26 or S1-S8)
 //   [options]  service_class (1-4), deflection (L/150, L/200, L/250, L/300, L/400),
-//              continuous_restraint (flag), point_restraint (flag), restraint_spacing
+//              continuous_restraint (flag), point_restraint (flag), restraint_spacing,
+//              live_load_patterns (flag), permanent_on_slope (flag), bottom_restraint_spacing
 //   [section]  set, mark
 //   [project]  object, element, designer (free texts)
 // Every key is optional and starts from the window's start-up state; the numbers are edit texts, checked
@@ -42,9 +35,9 @@ inline constexpr std::uintmax_t kMaxDesignFileSize = 1u << 20;
 // is a comment, and so is the rest of a line from a ; or # that follows a blank. Blanks around a value
 // are dropped; a value that starts with a double quote keeps them: it runs to the next lone double quote
 // (two of them inside stand for one), and only blanks and a comment may follow it. The set defaults to
-// the first of the catalogue and the mark to the first of the set. Throws DesignFileError for a line that
-// is not a section, key or comment, an unknown or repeated section or key, a bad choice, a value that is
-// not UTF-8 or holds a control character, or a set or mark the catalogue does not hold.
+// the first of the catalogue and the mark to the first of the set. Throws a DesignFileError for a line
+// that is not a section, key or comment, an unknown or repeated section or key, a bad choice, a value that
+// is not UTF-8 or holds a control character, or a set or mark the catalogue does not hold.
 //
 // A design file travels between locales: a number written with "." or "," reaches the form with
 // decimalSeparator, the separator of the edits and of the validation.
@@ -58,8 +51,8 @@ struct DesignFileKey {
 };
 std::vector<DesignFileKey> DesignFileKeys();
 
-// Reads the file and parses it as above. Throws FileReadError when the file cannot be read and
-// DesignFileError when it is larger than kMaxDesignFileSize. Text from the file quoted in a message has
+// Reads the file and parses it as above. Throws a FileReadError (kind File) when the file cannot be read
+// and a DesignFileError when it is larger than kMaxDesignFileSize. Text from the file quoted in a message has
 // its control bytes escaped and is cut when long.
 FormState LoadDesignFile(const std::filesystem::path& path, const SectionCatalog& catalog,
                          char decimalSeparator);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/error.h"
 #include "common/utf8.h"
 #include "input/coefficients.h"
 #include "input/number_parse.h"
@@ -99,8 +100,10 @@ private:
             reason = "в нем есть табуляция, перевод строки или другой управляющий символ";
         }
         if (reason != nullptr) {
-            throw DesignTextError("Значение «" + std::string(key) + "» раздела [" + section_ +
-                                  "] нельзя записать в файл расчета: " + reason + ".");
+            throw Error(ErrorKind::Input,
+                        "Значение «" + std::string(key) + "» раздела [" + section_ +
+                            "] нельзя записать в файл расчета: " + reason + ". Исправьте это значение.",
+                        ErrorPlace{{}, 0, std::string(key)});
         }
     }
 

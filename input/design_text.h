@@ -2,19 +2,11 @@
 // The design file a state of the window is saved as: the text that FormFromDesignText reads back into the
 // same state.
 
-#include <stdexcept>
 #include <string>
 
 #include "input/form_state.h"
 
 namespace balka {
-
-// A text of the form that no design file can carry: one that is not UTF-8, or holds a line break or
-// another control character. The message is for the window's user and names the key.
-class DesignTextError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Every key of [scheme], [loads], [options] and [section], in this order, with the values as the reader
 // takes them back: the edit texts as they stand, flags yes/no, live_category 1-26 or S1-S8 for the row of
@@ -27,7 +19,9 @@ public:
 // The file holds the row of the active page only: the other page's row reads back as its first.
 // The numbers have "." for their decimal separator, whatever the edits show, so that the file reads the same
 // in every locale.
-// Throws DesignTextError for a text above, std::out_of_range for a number of spans or an index of a list
+// Throws Error of kind Input, the key as its Field, for a text of the form that no design file can carry:
+// one that is not UTF-8, or holds a line break or another control character; the message is for the
+// window's user and names the key. Throws std::out_of_range for a number of spans or an index of a list
 // that no control can hold.
 std::string DesignText(const FormState& form);
 

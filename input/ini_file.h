@@ -28,7 +28,7 @@ public:
     // Text already decoded to UTF-8.
     static IniFile Parse(std::string text);
 
-    // Reads the file as text (DecodeTextFile). Throws std::filesystem::filesystem_error naming the path
+    // Reads the file as text (DecodeTextFile). Throws Error of kind File naming the path (ReadFileBytes)
     // when the file cannot be read or is larger than kMaxFileSize.
     static IniFile Load(const std::filesystem::path& path);
 

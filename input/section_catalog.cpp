@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/error.h"
 #include "input/ini_file.h"
 
 namespace balka {
@@ -220,7 +221,8 @@ SectionCatalog ReadSectionCatalog(const IniFile& ini) {
             }
             catalog.Problems.push_back(setName + ": указано сечений " + std::to_string(count) +
                                        ", а в файле их " + std::to_string(sections.size()) +
-                                       "; прочитаны только они.");
+                                       "; прочитаны только они. Исправьте значение «Количество» в разделе [" +
+                                       setName + "].");
         }
         if (!set.Sections.empty()) {
             catalog.Sets.push_back(std::move(set));
@@ -262,7 +264,15 @@ std::string SectionFaultMessage(const TMarka& section) {
 }
 
 SectionCatalog LoadSectionCatalog(const std::filesystem::path& iniPath) {
-    return ReadSectionCatalog(IniFile::Load(iniPath));
+    std::optional<IniFile> ini;
+    try {
+        ini.emplace(IniFile::Load(iniPath));
+    } catch (const Error& error) {
+        throw FileReadError(iniPath, error.Code(), "файл сортамента",
+                            "Без сортамента проверка и подбор невозможны: восстановите этот файл или укажите "
+                            "папку программы, в которой он есть.");
+    }
+    return ReadSectionCatalog(*ini);
 }
 
 const SectionSet* FindSectionSet(const SectionCatalog& catalog, std::string_view setName) {

@@ -68,8 +68,8 @@ std::string SectionGeometryFault(const TMarka& section);
 // "Набор 1, марка ЛБ-200: <fault>." for a section with a fault.
 std::string SectionFaultMessage(const TMarka& section);
 
-// The catalogue file read and decoded. Throws std::filesystem::filesystem_error naming the path when
-// the file is missing or cannot be read.
+// The catalogue file read and decoded. Throws a FileReadError (common/error.h) naming the path, with the
+// system's reason as its Code, when the file is missing or cannot be read.
 SectionCatalog LoadSectionCatalog(const std::filesystem::path& iniPath);
 
 // The first set whose name equals setName exactly; nullptr when there is none.

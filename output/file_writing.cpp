@@ -60,17 +60,17 @@ TAtomicFileWriter::TAtomicFileWriter(std::filesystem::path path, TTemporaryNames
         if (error) {
             std::error_code ignored;
             if (std::filesystem::is_symlink(folder, ignored) && !std::filesystem::exists(folder, ignored)) {
-                throw TFileError(Path_, "его папка — символическая ссылка на несуществующую папку");
+                throw FileWriteError(Path_, "его папка — символическая ссылка на несуществующую папку");
             }
-            throw TFileError(Path_, "не удалось создать папку (" + error.message() + ")");
+            throw FileWriteError(Path_, "не удалось создать папку (" + error.message() + ")");
         }
     }
     if (std::filesystem::is_directory(Path_, error)) {
-        throw TFileError(Path_, "на месте файла находится папка с тем же именем");
+        throw FileWriteError(Path_, "на месте файла находится папка с тем же именем");
     }
     Out_.open(Temporary_, std::ios::binary | std::ios::trunc);
     if (!Out_) {
-        throw TFileError(Path_, "не удалось создать файл");
+        throw FileWriteError(Path_, "не удалось создать файл");
     }
 }
 
@@ -89,7 +89,7 @@ void TAtomicFileWriter::Write(std::string_view bytes) {
 void TAtomicFileWriter::Commit(bool removeOldFirst) {
     Out_.close();
     if (!Out_) {
-        throw TFileError(Path_, "данные не записались (возможно, диск заполнен)");
+        throw FileWriteError(Path_, "данные не записались (возможно, диск заполнен)");
     }
     std::error_code error;
     if (removeOldFirst) {
@@ -99,7 +99,7 @@ void TAtomicFileWriter::Commit(bool removeOldFirst) {
         MoveIntoPlace(Temporary_, Path_, error);
     }
     if (error) {
-        throw TFileError(Path_, "не удалось заменить прежний файл (" + error.message() + ")");
+        throw FileWriteError(Path_, "не удалось заменить прежний файл (" + error.message() + ")");
     }
     Committed_ = true;
 }

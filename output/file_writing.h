@@ -15,7 +15,7 @@ namespace balka {
 // A file written in pieces under a temporary name beside its place, which it takes on Commit: for a
 // document too large to be held whole first. A writer destroyed without Commit removes its temporary and
 // leaves the old file as it was. The constructor creates a missing parent folder; it and Commit throw
-// TFileError naming the path.
+// FileWriteError naming the path.
 class TAtomicFileWriter {
 public:
     TAtomicFileWriter(std::filesystem::path path, TTemporaryNames& names);
@@ -36,7 +36,7 @@ private:
 };
 
 // Writes `bytes` to `path`, replacing an existing file in one step and creating a missing parent folder.
-// Throws TFileError naming the path. For documents.
+// Throws FileWriteError naming the path. For documents.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, TTemporaryNames& names);
 // The same for bytes in pieces, written one after another without joining them first.
 void WritePiecesAtomically(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces,

@@ -262,7 +262,7 @@ public:
     TItems& operator=(const TItems&) = delete;
 
     // Builds Items from Text by the markup rules (formula_parser.cpp). `depth` counts the fractions,
-    // brackets and roots this list sits in; throws TFormulaError for a bad "sp" width or nesting deeper
+    // brackets and roots this list sits in; throws FormulaError for a bad "sp" width or nesting deeper
     // than MaxNesting.
     void Parse(const TTypesetContext& context, int depth = 0);
     // Appends the item after a spacer chosen by the gap rule (no spacer before the first item).

@@ -92,9 +92,8 @@ private:
 
     void CheckNesting() const {
         if (Depth >= MaxNesting) {
-            throw TFormulaError(
-                std::string(Context.Formula),
-                "fractions, brackets and roots nested more than " + std::to_string(MaxNesting) + " deep");
+            throw FormulaError(std::string(Context.Formula), "дроби, скобки и корни вложены глубже " +
+                                                                 std::to_string(MaxNesting) + " уровней");
         }
     }
 
@@ -109,9 +108,9 @@ private:
         const auto [end, error] = std::from_chars(first, last, value);
         const bool whole = error == std::errc{} && end == last && first != last;
         if (!whole || value < -MaxSpaceWidth || value > MaxSpaceWidth) {
-            throw TFormulaError(std::string(Context.Formula),
-                                "the width of $sp$ \"" + text + "\" is not a whole number of pixels from " +
-                                    std::to_string(-MaxSpaceWidth) + " to " + std::to_string(MaxSpaceWidth));
+            throw FormulaError(std::string(Context.Formula),
+                               "ширина пробела $sp$ «" + text + "» не целое число пикселей от " +
+                                   std::to_string(-MaxSpaceWidth) + " до " + std::to_string(MaxSpaceWidth));
         }
         return value;
     }

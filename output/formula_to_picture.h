@@ -25,7 +25,7 @@ namespace frm {
 
 class TFormulaToPicture {
 public:
-    // Parses and lays the formula (UTF-8 markup text) out. Throws TFormulaError.
+    // Parses and lays the formula (UTF-8 markup text) out. Throws FormulaError.
     TFormulaToPicture(const std::string& formula, const TTextMeasurer& measurer);
 
     int PictureWidth() const { return PictureWidth_; }
@@ -35,7 +35,7 @@ public:
     // Draws the rows from the top-left corner of the canvas.
     void Draw(TCanvas& canvas) const;
     // Draws on a canvas of the picture's size and writes the BMP file (replacing it, creating a missing
-    // folder). Throws TFileError naming the path.
+    // folder). Throws FileWriteError naming the path.
     void Save(const std::filesystem::path& path, TPictureServices& services) const;
 
 private:

@@ -22,7 +22,7 @@ public:
     // A white canvas of the given size (at least 1 x 1) whose text matches FormulaTextMeasurer.
     virtual std::unique_ptr<frm::TCanvas> CreateFormulaCanvas(int width, int height) = 0;
     // Writes the named picture resource ("1P", ..., "3N", "WOOD_SECTION", "LVL_SECTION") to `path` as a
-    // JPEG file. Throws TResourceError for an unknown name and TFileError when the file cannot be written.
+    // JPEG file. Throws ResourceError for an unknown name and FileWriteError when the file cannot be written.
     virtual void SaveResourceAsJpeg(const std::string& resourceName, const std::filesystem::path& path) = 0;
 
     TTemporaryNames& TemporaryNames() { return TemporaryNames_; }

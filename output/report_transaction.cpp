@@ -98,11 +98,11 @@ TReportTransaction::TReportTransaction(fs::path reportFolder, TTemporaryNames& n
     const fs::file_status status = fs::symlink_status(Report_, error);
     if (fs::is_symlink(status)) {
         if (!fs::is_directory(Report_, error)) {
-            throw TFileError(Report_, "это символическая ссылка на несуществующую папку");
+            throw FileWriteError(Report_, "это символическая ссылка на несуществующую папку");
         }
         StagingInside_ = true;  // moving the link would replace the user's link by a folder
     } else if (fs::exists(status) && !fs::is_directory(status)) {
-        throw TFileError(Report_, "на месте папки находится файл с тем же именем");
+        throw FileWriteError(Report_, "на месте папки находится файл с тем же именем");
     }
     RemoveLeftovers(Report_);
     if (!StagingInside_) {
@@ -115,7 +115,7 @@ TReportTransaction::TReportTransaction(fs::path reportFolder, TTemporaryNames& n
         fs::create_directories(Report_, error);
         Staging_ = Report_ / (kInsideStagingPrefix + Names_.Suffix());
         if (!fs::create_directory(Staging_, error)) {
-            throw TFileError(Staging_, "не удалось создать папку (" + error.message() + ")");
+            throw FileWriteError(Staging_, "не удалось создать папку (" + error.message() + ")");
         }
     }
 }
@@ -142,8 +142,8 @@ void TReportTransaction::CommitBySwap(const KeepFromOld& keep) {
     if (!fs::exists(Report_, error)) {
         fs::rename(Staging_, Report_, error);
         if (error) {
-            throw TFileError(Report_,
-                             "не удалось поставить новый отчет на место прежнего (" + error.message() + ")");
+            throw FileWriteError(
+                Report_, "не удалось поставить новый отчет на место прежнего (" + error.message() + ")");
         }
         return;
     }
@@ -173,7 +173,7 @@ void TReportTransaction::CommitBySwap(const KeepFromOld& keep) {
     if (error) {
         const std::string cause = error.message();
         fs::rename(discarded, Report_, error);  // the old report back in its place
-        throw TFileError(Report_, "не удалось поставить новый отчет на место прежнего (" + cause + ")");
+        throw FileWriteError(Report_, "не удалось поставить новый отчет на место прежнего (" + cause + ")");
     }
     Discarded_ = discarded;
 }
@@ -184,7 +184,8 @@ void TReportTransaction::CommitInPlace(const KeepFromOld& keep) {
     for (const fs::path& name : written) {
         fs::rename(Staging_ / name, Report_ / name, error);
         if (error) {
-            throw TFileError(Report_ / name, "не удалось заменить прежний файл (" + error.message() + ")");
+            throw FileWriteError(Report_ / name,
+                                 "не удалось заменить прежний файл (" + error.message() + ")");
         }
     }
     for (const fs::path& name : FileNames(Report_)) {

@@ -38,7 +38,7 @@ public:
 
     // Takes the folder's lock, removes what earlier, interrupted transactions left, and makes the staging
     // folder. The staging folder and the old folder moved aside take suffixes from `names`, which must
-    // outlive the transaction. Throws TFileError naming the report folder when something else stands in
+    // outlive the transaction. Throws FileWriteError naming the report folder when something else stands in
     // its place (a file, a symbolic link to nothing) or no staging folder can be made.
     TReportTransaction(std::filesystem::path reportFolder, TTemporaryNames& names,
                        ReportFolderUse use = ReportFolderUse::Own);
@@ -51,7 +51,7 @@ public:
 
     // Makes the written files the report folder's content; files of the old folder that keep() names and
     // the new report does not write are carried over, every other old file goes. Returns the old folder,
-    // moved aside, for RemoveDiscardedReport; empty when there is nothing to remove. Throws TFileError
+    // moved aside, for RemoveDiscardedReport; empty when there is nothing to remove. Throws FileWriteError
     // when the files cannot be put in place; the report folder then holds the old report.
     std::filesystem::path Commit(const KeepFromOld& keep);
 

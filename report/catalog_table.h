@@ -16,7 +16,7 @@ std::string CatalogTableHtml(const SectionCatalog& catalog);
 std::string CatalogDocument(const SectionCatalog& catalog);
 
 // Saves the document: one line followed by CR LF, replacing any earlier file in one step.
-// Throws TFileError naming the path when the file cannot be written.
+// Throws FileWriteError naming the path when the file cannot be written.
 void SaveCatalogTable(const SectionCatalog& catalog, const std::filesystem::path& path);
 
 }  // namespace balka

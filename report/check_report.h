@@ -33,7 +33,7 @@ struct CheckReport {
 // ... into reportFolder and returns the report document, which shows them by their bare names.
 // formulaCounter is the number of the next picture: set to 1 before the first formula, one above the
 // last picture's number afterwards. section must be calculated for input (CalculateSection). The title
-// block (TitleBlockHtml), when given, opens the body. Throws TFileError naming a picture that cannot be
+// block (TitleBlockHtml), when given, opens the body. Throws FileWriteError naming a picture that cannot be
 // written. With the arrangements of the live load (the first being section and input, on every span), each
 // check shows the arrangement that governs it.
 CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& section,

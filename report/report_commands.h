@@ -59,7 +59,7 @@ Outcome<CheckCommandResult> RunCheckCommand(const FormState& form, char decimalS
 // report.html and window_report.html as one report folder (TReportTransaction): the folder holds either
 // the whole earlier report or the whole new one, and the earlier report's pictures are gone with it;
 // other files of the folder (the selection table) stay. The colours of the compact summary are the
-// form's. Both documents open with the title block of the form's project and the stamp. Throws TFileError
+// form's. Both documents open with the title block of the form's project and the stamp. Throws FileWriteError
 // naming a file that cannot be written; the earlier report then stays. A folder the user named
 // (ReportFolderUse::Shared) only gains the report's files and loses the earlier report's pictures. With the
 // arrangements of the live load (PrepareArrangements), each check shows its governing arrangement.
@@ -80,8 +80,8 @@ using SelectionVisitor = std::function<void(const TCalculateSection&, const Sele
 
 // Runs "Подбор" into reportFolder: writes all_sections_report.html there, holding the folder's lock; the
 // document opens with the title block of the form's project and the stamp. Every calculated section also
-// goes to visit, when given, as it is made (VisitSelection). Throws TFileError naming the document when it
-// cannot be written.
+// goes to visit, when given, as it is made (VisitSelection). Throws FileWriteError naming the document when
+// it cannot be written.
 Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char decimalSeparator,
                                                     const SectionCatalog& catalog,
                                                     const std::filesystem::path& reportFolder,

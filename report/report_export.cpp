@@ -18,6 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What to do when the report to be saved is gone or changed.
+constexpr std::string_view kCheckAgain = "Выполните проверку снова.";
+
 // The largest file of a report read back: a picture takes well under a megabyte.
 constexpr std::uintmax_t kMaxReportFileSize = std::uintmax_t{64} << 20;
 
@@ -64,13 +67,12 @@ THeldReport::THeldReport(const PrintableReport& report, fs::path target)
     std::string written;
     try {
         written = ReadFileBytes(Folder_ / kReportDocumentName, kMaxReportFileSize);
-    } catch (const fs::filesystem_error&) {
-        throw TFileError(Target_,
-                         "отчета больше нет в папке «" + PathToUtf8(Folder_) + "»; выполните проверку снова");
+    } catch (const Error&) {
+        throw FileWriteError(Target_, "отчета больше нет в папке «" + PathToUtf8(Folder_) + "»", kCheckAgain);
     }
     if (written != SavedDocumentBytes(report.Report.Document)) {
-        throw TFileError(Target_, "отчет в папке «" + PathToUtf8(Folder_) +
-                                      "» заменен другой проверкой; выполните проверку снова");
+        throw FileWriteError(Target_, "отчет в папке «" + PathToUtf8(Folder_) + "» заменен другой проверкой",
+                             kCheckAgain);
     }
 }
 
@@ -78,17 +80,19 @@ std::string THeldReport::Read(const std::string& name) const {
     const fs::path file = Folder_ / fs::path(std::u8string(name.begin(), name.end()));
     try {
         return ReadFileBytes(file, kMaxReportFileSize);
-    } catch (const fs::filesystem_error& error) {
-        throw TFileError(Target_,
-                         "не удалось прочитать «" + PathToUtf8(file) + "» (" + error.code().message() + ")");
+    } catch (const Error& error) {
+        throw FileWriteError(
+            Target_, "не удалось прочитать «" + PathToUtf8(file) + "» (" + FileReason(error.Code()) + ")",
+            kCheckAgain);
     }
 }
 
 void CopyCheckReport(const PrintableReport& report, const fs::path& target) {
     if (IsInside(target, report.Folder)) {
-        throw TFileError(target,
-                         "это папка отчетов программы или папка в ней, а каждая проверка заменяет ее "
-                         "содержимое; выберите другую папку");
+        throw FileWriteError(target,
+                             "это папка отчетов программы или папка в ней, а каждая проверка заменяет ее "
+                             "содержимое",
+                             "Выберите другую папку.");
     }
     const THeldReport held(report, target);
     TTemporaryNames names;

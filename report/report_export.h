@@ -26,13 +26,13 @@ std::vector<std::string> ReportPictureNames(const std::string& html);
 class THeldReport {
 public:
     // Takes the lock of report.Folder and makes sure that the folder still holds the report: its report.html
-    // is the report's text. Throws TFileError naming target, what the caller is about to write, when it is
-    // not (another check has replaced the report, or it is gone).
+    // is the report's text. Throws FileWriteError naming target, what the caller is about to write, when it
+    // is not (another check has replaced the report, or it is gone).
     THeldReport(const PrintableReport& report, std::filesystem::path target);
     THeldReport(const THeldReport&) = delete;
     THeldReport& operator=(const THeldReport&) = delete;
 
-    // The bytes of a file of the report folder, by its name there. Throws TFileError naming the target
+    // The bytes of a file of the report folder, by its name there. Throws FileWriteError naming the target
     // when it cannot be read.
     std::string Read(const std::string& name) const;
 
@@ -44,7 +44,7 @@ private:
 
 // Copies report.html and every picture it shows from the report's folder into target (created when
 // missing), each file replaced in one step; other files of target stay as they are. Refuses a target that
-// is the report folder or lies inside it (the next check replaces that folder whole). Throws TFileError
+// is the report folder or lies inside it (the next check replaces that folder whole). Throws FileWriteError
 // naming the target or the file that cannot be written.
 void CopyCheckReport(const PrintableReport& report, const std::filesystem::path& target);
 

@@ -22,7 +22,8 @@ QString Paragraph(const QString& html) {
 }
 
 QString ReadFailure(const std::filesystem::path& file, std::error_code readError) {
-    const QString impossible = QStringLiteral(". Проверка и подбор невозможны.");
+    const QString impossible = QStringLiteral(
+        ". Проверка и подбор невозможны: положите на это место файл сортамента и запустите программу снова.");
     if (readError == std::errc::no_such_file_or_directory) {
         return Paragraph(QStringLiteral("Не найден файл сортамента: ") + ShownPath(file) + impossible);
     }
@@ -60,8 +61,10 @@ QString CatalogueNoticeHtml(const std::filesystem::path& file, std::error_code r
     }
     QString html;
     if (catalog.Sets.empty()) {
-        html += Paragraph(QStringLiteral("В файле сортамента ") + ShownPath(file) +
-                          QStringLiteral(" нет ни одного сечения. Проверка и подбор невозможны."));
+        html +=
+            Paragraph(QStringLiteral("В файле сортамента ") + ShownPath(file) +
+                      QStringLiteral(" нет ни одного сечения. Проверка и подбор невозможны: добавьте в него "
+                                     "наборы сечений и запустите программу снова."));
     }
     const std::vector<std::string> remarks = Remarks(catalog);
     if (!remarks.empty()) {

@@ -9,6 +9,7 @@
 #include "input/design_file.h"
 #include "input/design_text.h"
 #include "window/design_questions.h"
+#include "window/error_text.h"
 #include "window/qt_text.h"
 #include "window/recent_designs.h"
 #include "window/window_services.h"
@@ -94,19 +95,13 @@ bool TDesignFiles::Open(const std::filesystem::path& file) {
     if (noPath) {
         absolute = file;
     }
-    // The reader's message names the file and the line.
-    const auto refuse = [this](const std::exception& error) {
-        Messages.ShowError(&Window.Widget,
-                           QStringLiteral("Расчет не открыт.\n") + QString::fromUtf8(error.what()));
-        return false;
-    };
     FormState form;
     try {
         form = LoadDesignFile(absolute, Window.Catalog(), Window.DecimalSeparator);
-    } catch (const DesignFileError& error) {
-        return refuse(error);
-    } catch (const FileReadError& error) {
-        return refuse(error);
+    } catch (const Error&) {
+        // The reader's message names the file and the line.
+        ShowFailure(Messages, &Window.Widget, std::current_exception(), QStringLiteral("Расчет не открыт."));
+        return false;
     }
     Window.Apply(form);
     Remember(absolute, Window.Read());
@@ -144,17 +139,20 @@ bool TDesignFiles::Write(const std::filesystem::path& file) {
     std::string text;
     try {
         text = DesignText(form);
-    } catch (const DesignTextError& error) {
-        Messages.ShowMessage(&Window.Widget,
-                             QStringLiteral("Расчет не сохранен.\n") + QString::fromUtf8(error.what()));
+    } catch (const Error&) {
+        ShowFailure(Messages, &Window.Widget, std::current_exception(),
+                    QStringLiteral("Расчет не сохранен."));
         return false;
     }
     // Written beside the file and put in its place at the end: a failed save leaves the old design whole.
     QSaveFile out(FromPath(file));
     const auto size = static_cast<qint64>(text.size());
     if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), size) != size || !out.commit()) {
-        Messages.ShowError(&Window.Widget, QStringLiteral("Не удалось записать файл расчета «%1»: %2.")
-                                               .arg(NativePath(file), out.errorString()));
+        Messages.ShowError(
+            &Window.Widget,
+            QStringLiteral("Не удалось записать файл расчета «%1» (%2). Выберите другую папку или "
+                           "другое имя файла.")
+                .arg(NativePath(file), out.errorString()));
         return false;
     }
     Remember(file, form);

@@ -55,10 +55,8 @@ int main(int argc, char* argv[]) {
         }
         AfterFirstPaint(*forms.FMain, [&forms] { forms.MakeDialogs(); });
         return QApplication::exec();
-    } catch (const std::exception& error) {
-        messages.ShowError(nullptr, ErrorText(error));
     } catch (...) {
-        messages.ShowError(nullptr, UnknownErrorText());
+        ShowFailure(messages, nullptr, std::current_exception());
     }
     return 1;
 }

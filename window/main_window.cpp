@@ -18,6 +18,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/error.h"
 #include "output/qt/picture_resources.h"
 #include "report/catalog_table.h"
 #include "report/qt/report_pdf.h"
@@ -234,10 +235,8 @@ const TMainDialogs& TFMain::MadeDialogs() {
 void TFMain::Guarded(const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const std::exception& error) {
-        Services.Messages->ShowError(this, ErrorText(error));
     } catch (...) {
-        Services.Messages->ShowError(this, UnknownErrorText());
+        ShowFailure(*Services.Messages, this, std::current_exception());
     }
 }
 
@@ -332,9 +331,9 @@ void TFMain::LoadSectionCatalog() {
     std::error_code readError;
     try {
         Catalog_ = balka::LoadSectionCatalog(file);
-    } catch (const std::filesystem::filesystem_error& error) {
+    } catch (const Error& error) {
         Catalog_ = {};  // the window still opens; the result pane says why nothing can be checked
-        readError = error.code();
+        readError = error.Code();
     }
     if (const QString notice = CatalogueNoticeHtml(file, readError, Catalog_); !notice.isEmpty()) {
         C.WBWindowReport->setHtml(notice);

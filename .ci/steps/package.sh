@@ -105,7 +105,7 @@ status=0
 note=$(as_user "$program_folder/balka-cli" check design.ini 2>&1 >/dev/null) || status=$?
 [ "$status" -le 1 ] || fail "balka-cli of $program_folder exited with $status: $note"
 echo "$note"
-[[ "$note" == *"the reports are in $user_data/report"* ]] || fail "balka-cli did not say where the reports went"
+[[ "$note" == *"отчеты записаны в папку «$user_data/report»"* ]] || fail "balka-cli did not say where the reports went"
 [ -s "$user_data/report/report.html" ] || fail "the reports did not go to $user_data/report"
 [ -z "$(ls -A "$program_folder/report")" ] || fail "something was written into $program_folder/report"
 

@@ -86,8 +86,10 @@ std::variant<DesignInput, std::string> Validate(const FormState& form, char deci
 std::optional<FormState> Read(std::string_view text, char decimalSeparator) {
     try {
         return FormFromDesignText(text, "fuzz.ini", Catalog(), decimalSeparator);
-    } catch (const DesignFileError&) {
-        return std::nullopt;  // a file the reader refuses with a message
+    } catch (const Error& error) {
+        // A file the reader refuses with a message naming it.
+        Require(error.Kind() == ErrorKind::Input && error.Path() == "fuzz.ini");
+        return std::nullopt;
     }
 }
 

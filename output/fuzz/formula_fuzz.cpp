@@ -99,8 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(bmp.size() == 14u + 40u + 1024u +
                                   (static_cast<std::size_t>(picture.PictureWidth()) + 3) / 4 * 4 *
                                       static_cast<std::size_t>(picture.PictureHeight()));
-    } catch (const frm::TFormulaError&) {
-        // A bad "sp" width or nesting too deep: the formula is refused as a whole.
+    } catch (const Error& error) {
+        // A bad "sp" width or nesting too deep: the formula is refused as a whole, by a FormulaError.
+        Require(error.Kind() == ErrorKind::Internal && error.Field() == formula);
     }
     return 0;
 }

@@ -79,7 +79,7 @@ QImage LoadBitmapResource(const std::string& name) {
         image.load(QStringLiteral(":/pictures/") + QString::fromStdString(name) + QStringLiteral(".png"));
     }
     if (image.isNull()) {
-        throw TResourceError(name);
+        throw ResourceError(name);
     }
     return image;
 }
@@ -94,7 +94,7 @@ std::string EncodeResourceAsJpeg(const std::string& resourceName, const std::fil
     const std::string bytes = done ? std::string(reinterpret_cast<const char*>(buffer), size) : std::string();
     std::free(buffer);
     if (!done) {
-        throw TFileError(path, std::string("ошибка кодирования JPEG (") + message + ")");
+        throw FileWriteError(path, std::string("ошибка кодирования JPEG (") + message + ")");
     }
     return bytes;
 }

@@ -16,17 +16,17 @@ namespace balka {
 // The names above.
 std::span<const char* const> BitmapResourceNames();
 
-// The picture of that name. Throws TResourceError for a name the program does not hold.
+// The picture of that name. Throws ResourceError for a name the program does not hold.
 QImage LoadBitmapResource(const std::string& name);
 
 // The named picture as a baseline JPEG with libjpeg's default settings (quality 75). Throws
-// TResourceError for an unknown name and TFileError naming `path`, the file it is meant for, when the
+// ResourceError for an unknown name and FileWriteError naming `path`, the file it is meant for, when the
 // encoder fails.
 std::string EncodeResourceAsJpeg(const std::string& resourceName, const std::filesystem::path& path);
 
 // Writes the named picture to `path` as a baseline JPEG with libjpeg's default settings (quality 75),
 // replacing the file and creating a missing folder (under a temporary name from `names` first). Throws
-// TResourceError for an unknown name and TFileError naming the path when the file cannot be written.
+// ResourceError for an unknown name and FileWriteError naming the path when the file cannot be written.
 void SaveResourceAsJpeg(const std::string& resourceName, const std::filesystem::path& path,
                         TTemporaryNames& names);
 

@@ -129,7 +129,7 @@ public:
             known = known || resourceName == name;
         }
         if (!known) {
-            throw TResourceError(resourceName);
+            throw ResourceError(resourceName);
         }
         WriteFileAtomically(path, "fake jpeg " + resourceName, TemporaryNames());
         JpegExports.emplace_back(resourceName, path);

@@ -139,7 +139,8 @@ void PlacePictures(QTextDocument& document, const FormulaObjects& formulas, cons
         QImage image;
         if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
                                 static_cast<int>(bytes.size()))) {
-            throw TFileError(target, "не удалось прочитать рисунок отчета «" + name.toStdString() + "»");
+            throw FileWriteError(target, "не удалось прочитать рисунок отчета «" + name.toStdString() + "»",
+                                 "Выполните проверку снова.");
         }
         document.addResource(QTextDocument::ImageResource, QUrl(name), image);
     }
@@ -566,7 +567,7 @@ std::string ReportPdf(const PrintableReport& report, const std::filesystem::path
 
     QPainter painter;
     if (!painter.begin(&writer)) {
-        throw TFileError(target, "не удалось начать документ PDF");
+        throw FileWriteError(target, "не удалось начать документ PDF");
     }
     const QString header = FromUtf8(report.RunningHeader);
     const int count = static_cast<int>(pages.size());

@@ -17,7 +17,7 @@ namespace balka {
 
 // Writes the PDF of the report into file, replacing it in one step, so that a failure leaves no half file.
 // Reads the pictures from the report folder while holding its lock, and only while the folder still holds
-// this report (THeldReport). Needs a QGuiApplication. Throws TFileError naming file when the report is no
+// this report (THeldReport). Needs a QGuiApplication. Throws FileWriteError naming file when the report is no
 // longer there or the file cannot be written.
 void SaveReportPdf(const PrintableReport& report, const std::filesystem::path& file);
 

@@ -2,19 +2,26 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "cli/arguments.h"
 #include "cli/run.h"
+#include "common/error.h"
 #include "design/summary_rows.h"
+#include "input/design_file.h"
 #include "output/testing/fake_canvas.h"
 #include "tests/input/catalog_fixtures.h"
 #include "tests/support/temp_folder.h"
@@ -113,7 +120,7 @@ TEST_F(CliTest, CheckThatPassesPrintsTheSummaryAndExitsWithZero) {
     EXPECT_EQ(result.Status, 0) << result.Err;
     EXPECT_EQ(result.Err, "");
     const std::vector<std::string> lines = Lines(result.Out);
-    ASSERT_EQ(lines.size(), 10u) << result.Out;
+    ASSERT_EQ(lines.size(), 11u) << result.Out;
     EXPECT_EQ(lines[0].rfind("Прочность растянутого пояса | - | МПа | ", 0), 0u) << lines[0];
     EXPECT_TRUE(lines[0].ends_with(" %")) << lines[0];
     EXPECT_EQ(lines[1], "Прочность сжатого пояса | Пролет A | МПа | - | - | проверка не нужна | -");
@@ -121,6 +128,8 @@ TEST_F(CliTest, CheckThatPassesPrintsTheSummaryAndExitsWithZero) {
         << lines[8];
     EXPECT_NE(lines[8].find("| - | не проверено | -"), std::string::npos) << lines[8];
     EXPECT_EQ(lines[9].rfind("Определяющая проверка: ", 0), 0u) << lines[9];
+    // Last, where the report went.
+    EXPECT_EQ(lines[10], "Отчет: " + (AppFolder() / "report" / "report.html").string());
 }
 
 TEST_F(CliTest, CheckWithAFailingCheckExitsWithOne) {
@@ -129,7 +138,7 @@ TEST_F(CliTest, CheckWithAFailingCheckExitsWithOne) {
     const Result result = Run("check", Design(text));
     EXPECT_EQ(result.Status, 1) << result.Err;
     const std::vector<std::string> lines = Lines(result.Out);
-    ASSERT_EQ(lines.size(), 10u);
+    ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[6].rfind("Проверка по зыбкости | Пролет A | мм | ", 0), 0u) << lines[6];
     EXPECT_NE(lines[6].find("| не проходит | "), std::string::npos) << lines[6];
     // The vibration check governs: its line and the last one name the same utilisation above 100 %.
@@ -155,10 +164,10 @@ TEST_F(CliTest, RefusalsAndTheirExitStatuses) {
          "Введите значение расстояния между точками раскрепления сжатого пояса.\n", true},
         {"unknown flange material", "[section]\nset = Набор 2\n", 2,
          "Материал полок «Сталь» не поддерживается: допустимы «Древесина» и «LVL».\n", true},
-        {"unknown key", "[scheme]\nspam = 1\n", 2, "unknown key \"spam\" in section [scheme]", false},
-        {"unknown section", "[spam]\n", 2, "unknown section [spam]", false},
-        {"unknown set", "[section]\nset = Набор 9\n", 2, "the catalogue has no set \"Набор 9\"", false},
-        {"unknown mark", "[section]\nmark = Б999\n", 2, "has no mark \"Б999\"", false},
+        {"unknown key", "[scheme]\nspam = 1\n", 2, "в разделе [scheme] нет ключа «spam»", false},
+        {"unknown section", "[spam]\n", 2, "неизвестный раздел [spam]", false},
+        {"unknown set", "[section]\nset = Набор 9\n", 2, "в сортаменте нет набора «Набор 9»", false},
+        {"unknown mark", "[section]\nmark = Б999\n", 2, "сортамента нет марки «Б999»", false},
     };
     for (const Case& c : cases) {
         const Result result = Run("check", Design(c.Design));
@@ -351,7 +360,8 @@ TEST_F(CliTest, SelectListsEveryRowAndWritesNullForValuesThatAreNotNumbers) {
             "Масса: 2.943 кг/м | Исп.: 177 %",
             "Набор 2 | С300 | Прочн.: не проходит | Устойч.: проходит | Прогиб: не проходит | Зыбк.: не "
             "проходит | Масса: - | Исп.: -",
-            "Самое легкое проходящее сечение: Набор 1 | Л400 (6.522 кг/м)"}));
+            "Самое легкое проходящее сечение: Набор 1 | Л400 (6.522 кг/м)",
+            "Таблица подбора: " + (AppFolder() / "report" / "all_sections_report.html").string()}));
 
     result = Run("select", design, "--json");
     ASSERT_EQ(result.Status, 0) << result.Err;
@@ -401,40 +411,261 @@ TEST_F(CliTest, CatalogWritesTheTableAndPrintsItsPath) {
     EXPECT_NE(result.Err.find(table.string()), std::string::npos) << result.Err;
 }
 
+// Usage errors: a Russian message saying what is wrong and where the help is; no file is read.
 TEST_F(CliTest, HelpVersionAndBadUsage) {
     struct Case {
         std::string Arguments;
         int Status;
         std::string Out;  // part of stdout
-        std::string Err;  // part of stderr
+        std::string Problem;  // stderr: "balka-cli: <Problem>. Команды и параметры описывает ..."
     };
     const Case cases[] = {
         {"--help", 0, "usage:", ""},
         {"--version", 0, "balka-cli 1.0\n", ""},
-        {"", 2, "", "no command given"},
-        {"frobnicate", 2, "", "unknown command \"frobnicate\""},
-        {"check", 2, "", "the design file is missing"},
-        {"check a.ini b.ini", 2, "", "unexpected argument \"b.ini\""},
-        {"check a.ini --app-folder", 2, "", "--app-folder needs a folder"},
-        {"check a.ini --verbose", 2, "", "unknown option \"--verbose\""},
-        {"catalog --json", 2, "", "catalog does not take --json"},
-        {"catalog --out x", 2, "", "catalog does not take --out"},
-        {"check a.ini --out", 2, "", "--out needs a folder"},
-        {"select a.ini --out x --out y", 2, "", "--out given twice"},
-        {"check a.ini --app-folder x --app-folder y", 2, "", "--app-folder given twice"},
-        {"check a.ini --pdf", 2, "", "--pdf needs a file"},
-        {"check a.ini --pdf x.pdf --pdf y.pdf", 2, "", "--pdf given twice"},
-        {"select a.ini --pdf x.pdf", 2, "", "select does not take --pdf"},
-        {"catalog --pdf x.pdf", 2, "", "catalog does not take --pdf"},
+        {"", 2, "", "Не указана команда"},
+        {"frobnicate", 2, "", "Неизвестная команда «frobnicate»"},
+        {"--help please", 2, "", "После «--help» ничего указывать не нужно"},
+        {"check", 2, "", "Не указан файл расчета"},
+        {"check a.ini b.ini", 2, "", "Лишний аргумент «b.ini»"},
+        {"check a.ini --app-folder", 2, "", "После «--app-folder» укажите папку"},
+        {"check a.ini --verbose", 2, "", "Неизвестный параметр «--verbose»"},
+        {"catalog --json", 2, "", "У команды «catalog» нет параметра «--json»"},
+        {"catalog --out x", 2, "", "У команды «catalog» нет параметра «--out»"},
+        {"check a.ini --out", 2, "", "После «--out» укажите папку"},
+        {"select a.ini --out x --out y", 2, "", "Параметр «--out» указан дважды"},
+        {"check a.ini --app-folder x --app-folder y", 2, "", "Параметр «--app-folder» указан дважды"},
+        {"check a.ini --pdf", 2, "", "После «--pdf» укажите файл"},
+        {"check a.ini --pdf x.pdf --pdf y.pdf", 2, "", "Параметр «--pdf» указан дважды"},
+        {"select a.ini --pdf x.pdf", 2, "", "У команды «select» нет параметра «--pdf»"},
+        {"catalog --pdf x.pdf", 2, "", "У команды «catalog» нет параметра «--pdf»"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.Arguments);
         const Result result = Run(c.Arguments);
-        EXPECT_EQ(result.Status, c.Status) << c.Arguments;
-        EXPECT_NE(result.Out.find(c.Out), std::string::npos) << c.Arguments << ": " << result.Out;
-        EXPECT_NE(result.Err.find(c.Err), std::string::npos) << c.Arguments << ": " << result.Err;
-        if (c.Status == 2) {
-            EXPECT_NE(result.Err.find("usage:"), std::string::npos) << c.Arguments;
+        EXPECT_EQ(result.Status, c.Status);
+        EXPECT_NE(result.Out.find(c.Out), std::string::npos) << result.Out;
+        EXPECT_EQ(result.Err,
+                  c.Problem.empty()
+                      ? std::string()
+                      : "balka-cli: " + c.Problem + ". Команды и параметры описывает «balka-cli --help».\n");
+    }
+}
+
+// The words in Latin letters that may not stand in a message: any but the design file's keys and the
+// name of the encoding, outside the text in «» quotes (what the user gave, paths, keys, options), the
+// section names in [] and the system's own words in brackets.
+std::vector<std::string> EnglishWords(std::string_view message) {
+    std::set<std::string> allowed = {"UTF-8"};
+    for (const DesignFileKey& key : DesignFileKeys()) {
+        allowed.insert(std::string(key.Key));
+    }
+    // Each quoted, bracketed or parenthesised part runs to its first closing mark.
+    const std::pair<std::string_view, std::string_view> skipped[] = {{"«", "»"}, {"[", "]"}, {"(", ")"}};
+    std::string plain;
+    for (std::size_t i = 0; i < message.size();) {
+        const std::string_view rest = message.substr(i);
+        if (rest.starts_with("balka-cli: ") && (i == 0 || message[i - 1] == '\n')) {
+            i += std::string_view("balka-cli: ").size();
+            continue;
         }
+        const auto* part = std::find_if(std::begin(skipped), std::end(skipped),
+                                        [&](const auto& marks) { return rest.starts_with(marks.first); });
+        if (part != std::end(skipped)) {
+            const std::size_t end = message.find(part->second, i + part->first.size());
+            i = end == std::string_view::npos ? message.size() : end + part->second.size();
+            plain += ' ';
+            continue;
+        }
+        plain += message[i++];
+    }
+    std::vector<std::string> words;
+    std::string word;
+    const auto isWordCharacter = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-' || c == '.' ||
+               c == '/';
+    };
+    for (const char c : plain + ' ') {
+        if (isWordCharacter(c)) {
+            word += c;
+            continue;
+        }
+        while (!word.empty() && (word.back() == '.' || word.back() == '-')) {
+            word.pop_back();
+        }
+        const bool latin = std::any_of(word.begin(), word.end(), [](char w) {
+            return std::isalpha(static_cast<unsigned char>(w)) != 0;
+        });
+        if (latin && !allowed.contains(word)) {
+            words.push_back(word);
+        }
+        word.clear();
+    }
+    return words;
+}
+
+TEST(CliMessages, EnglishWordsAreFoundOutsideQuotesOnly) {
+    EXPECT_TRUE(
+        EnglishWords("balka-cli: файл «/tmp/a b.ini» (No such file): ключи spans, set в UTF-8.\n").empty());
+    EXPECT_EQ(EnglishWords("balka-cli: cannot read file «x.ini»: [scheme] unknown key\n"),
+              (std::vector<std::string>{"cannot", "read", "file", "unknown", "key"}));
+    // A bracket inside quotes hides nothing after them.
+    EXPECT_EQ(EnglishWords("значение «Дом\\x1B[2J» bad value"), (std::vector<std::string>{"bad", "value"}));
+}
+
+// Every way outside input ends in a message (the design file's syntax, files that cannot be read or
+// written, the catalogue, the command line): each is Russian, names the file (and line) or the word at
+// fault, and says what to do.
+TEST_F(CliTest, EveryMessageOfOutsideInputIsRussianNamesItsFileAndSaysWhatToDo) {
+    const std::filesystem::path design = Folder() / "design.ini";
+    const std::filesystem::path catalogue = AppFolder() / "resource" / "sortament.ini";
+    const std::filesystem::path report = AppFolder() / "report";
+    const std::filesystem::path table = AppFolder() / "resource" / "sortament.html";
+    const std::filesystem::path pdf = Folder() / "файл" / "отчет.pdf";
+    const std::string app = " --app-folder '" + AppFolder().string() + "'";
+    const std::string check = "check '" + design.string() + "'" + app;
+    const std::string select = "select '" + design.string() + "'" + app;
+    const std::string at = "Файл расчета «" + design.string() + "», строка ";
+    const auto quoted = [](const std::filesystem::path& path) { return "«" + path.string() + "»"; };
+    struct Case {
+        const char* Name;
+        std::string Design;             // the text of design.ini
+        std::function<void()> Prepare;  // what else stands in the way
+        std::string Arguments;
+        int Status;
+        std::string Names;   // the file (and line) or the word at fault, as the message names it
+        std::string Advice;  // what the message tells the user to do
+    };
+    const std::string help = "Команды и параметры описывает «balka-cli --help».";
+    const Case cases[] = {
+        // The design file's syntax.
+        {"not a design file", "!<arch>\ndebian-binary\n", {}, check, 2, at + "1:", "Исправьте ее"},
+        {"unknown section", "[shceme]\n", {}, check, 2, at + "1:", "Допустимые разделы: [scheme]"},
+        {"misspelt key", "[scheme]\nspna_b = 4\n", {}, check, 2, at + "2:", "Ключи этого раздела: spans"},
+        {"key of another section", "[loads]\nspan_a = 4\n", {}, check, 2, at + "2:", "перенесите его туда"},
+        {"key before any section", "span_a = 4\n", {}, check, 2, at + "1:", "Поставьте перед ним заголовок"},
+        {"repeated key", "[scheme]\nstep = 1\nstep = 2\n", {}, check, 2, at + "3:", "Оставьте одно значение"},
+        {"repeated section", "[scheme]\n[scheme]\n", {}, check, 2, at + "2:", "Соберите его ключи"},
+        {"unclosed section", "[scheme\n", {}, check, 2, at + "1:", "имя раздела стоит в квадратных скобках"},
+        {"flag", "[scheme]\ninclined = да\n", {}, check, 2, at + "2:", "нужно «yes» или «no»"},
+        {"number of spans", "[scheme]\nspans = 4\n", {}, check, 2, at + "2:", "нужно целое число от 1 до 3"},
+        {"live category", "[loads]\nlive_category = S0\n", {}, check, 2, at + "2:", "нужно число от 1 до 26"},
+        {"deflection", "[options]\ndeflection = 1/250\n", {}, check, 2, at + "2:", "нужно «L/150»"},
+        {"open quote", "[project]\nobject = \"Дом\n", {}, check, 2, at + "2:", "допишите ее"},
+        {"text after a quote",
+         "[project]\nobject = \"Дом\" 5\n",
+         {},
+         check,
+         2,
+         at + "2:",
+         "заключите в кавычки все значение"},
+        {"control character", "[project]\nobject = Дом\x1B[2J\n", {}, check, 2, at + "2:", "уберите его"},
+        {"not UTF-8",
+         "[project]\nobject = \xC4\xEE\xEC\n",
+         {},
+         check,
+         2,
+         at + "2:",
+         "сохраните файл в кодировке UTF-8"},
+        {"set the catalogue lacks",
+         "[section]\nset = Набор 7\n",
+         {},
+         select,
+         2,
+         at + "2:",
+         "Укажите набор сортамента"},
+        {"mark the set lacks",
+         "[section]\nmark = Б999\n",
+         {},
+         check,
+         2,
+         at + "2:",
+         "Укажите марку этого набора"},
+        {"too large",
+         "[scheme]\n" + std::string(2 << 20, ';'),
+         {},
+         check,
+         2,
+         "Файл расчета " + quoted(design),
+         "Проверьте, тот ли это файл"},
+        // Files that cannot be read or written.
+        {"design file missing", "", [&] { std::filesystem::remove(design); }, check, 3,
+         "файл расчета " + quoted(design), "Проверьте путь к файлу"},
+        {"design file a folder", "",
+         [&] {
+             std::filesystem::remove(design);
+             std::filesystem::create_directory(design);
+         },
+         select, 3, "файл расчета " + quoted(design), "Проверьте путь к файлу"},
+        {"catalogue missing", "", [&] { std::filesystem::remove(catalogue); }, check, 3,
+         "файл сортамента " + quoted(catalogue), "восстановите этот файл"},
+        {"catalogue a folder", "",
+         [&] {
+             std::filesystem::remove(catalogue);
+             std::filesystem::create_directory(catalogue);
+         },
+         "catalog" + app, 3, "файл сортамента " + quoted(catalogue), "восстановите этот файл"},
+        {"report folder in the way", std::string(kLightSpan), [&] { WriteBytes(report, "a file"); }, check, 3,
+         quoted(report), std::string(kWriteAdvice)},
+        {"selection table in the way", std::string(kLightSpan),
+         [&] { std::filesystem::create_directories(report / "all_sections_report.html"); }, select, 3,
+         quoted(report / "all_sections_report.html"), std::string(kWriteAdvice)},
+        {"PDF in the way", std::string(kLightSpan), [&] { WriteBytes(Folder() / "файл", "a file"); },
+         check + " --pdf '" + pdf.string() + "'", 3, quoted(pdf), std::string(kWriteAdvice)},
+        {"catalogue table in the way", "", [&] { std::filesystem::create_directories(table / "x"); },
+         "catalog" + app, 3, quoted(table), std::string(kWriteAdvice)},
+        // The catalogue: a set that tells more sections than the file holds is read as it stands.
+        {"catalogue problem", std::string(kLightSpan),
+         [&] {
+             std::string text(kSmallCatalogue);
+             const std::string_view told = "[Набор 2]\nКоличество=1\n";
+             WriteBytes(catalogue,
+                        text.replace(text.find(told), told.size(), "[Набор 2]\nКоличество=1000000000\n"));
+         },
+         select, 0, "Файл сортамента " + quoted(catalogue),
+         "Исправьте значение «Количество» в разделе [Набор 2]"},
+        // The command line.
+        {"no command", "", {}, "", 2, "Не указана команда", help},
+        {"unknown option", "", {}, check + " --verbose", 2, "«--verbose»", help},
+        {"no design file", "", {}, "check" + app, 2, "Не указан файл расчета", help},
+        {"option without its folder", "", {}, check + " --out", 2, "«--out»", help},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(design);
+        std::filesystem::remove_all(report);
+        std::filesystem::remove_all(table);
+        std::filesystem::remove_all(catalogue);
+        std::filesystem::remove_all(Folder() / "файл");
+        WriteBytes(design, c.Design);
+        WriteBytes(catalogue, kSmallCatalogue);
+        if (c.Prepare) {
+            c.Prepare();
+        }
+        const Result result = Run(c.Arguments);
+        EXPECT_EQ(result.Status, c.Status);
+        EXPECT_TRUE(result.Err.starts_with("balka-cli: ")) << result.Err;
+        EXPECT_NE(result.Err.find(c.Names), std::string::npos) << result.Err;
+        EXPECT_NE(result.Err.find(c.Advice), std::string::npos) << result.Err;
+        EXPECT_EQ(EnglishWords(result.Err), std::vector<std::string>{}) << result.Err;
+    }
+}
+
+// Every key the reader knows is in --help and in the manual page.
+TEST(CliManualPage, HelpAndManualPageListEveryDesignKey) {
+    const std::string page = ReadBytes(BALKA_MAN_PAGE);
+    ASSERT_FALSE(page.empty()) << BALKA_MAN_PAGE;
+    const std::string help(UsageText());
+    const std::vector<DesignFileKey> keys = DesignFileKeys();
+    ASSERT_GE(keys.size(), 26u);
+    for (const DesignFileKey& key : keys) {
+        const std::string section = "[" + std::string(key.Section) + "]";
+        const std::string name(key.Key);
+        // Whole words: restraint_spacing is also the end of bottom_restraint_spacing.
+        const std::regex word("(^|[^a-z_])" + name + "($|[^a-z_])");
+        EXPECT_TRUE(std::regex_search(help, word)) << name;
+        EXPECT_NE(help.find(section), std::string::npos) << section;
+        EXPECT_TRUE(std::regex_search(page, word)) << name;
+        EXPECT_NE(page.find(".B " + section), std::string::npos) << section;
     }
 }
 
@@ -472,7 +703,7 @@ TEST_F(CliTest, CheckAndSelectWriteTheirDocuments) {
     EXPECT_EQ(table.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_NE(table.find("<style type=\"text/css\">"), std::string::npos);
     EXPECT_NE(table.find("<td align=\"center\" colspan=\"7\">Набор 2</td>"), std::string::npos);
-    EXPECT_EQ(Lines(result.Out).size(), 4u) << "three sections and the lightest that passes";
+    EXPECT_EQ(Lines(result.Out).size(), 5u) << "three sections, the lightest that passes and the table";
 }
 
 TEST_F(CliTest, RefusedCheckWritesNothingAndUnwritableReportFolderExitsWithThree) {
@@ -502,6 +733,9 @@ TEST_F(CliTest, CheckWritesThePdfToo) {
     EXPECT_TRUE(result.Status == 0 || result.Status == 1) << result.Err;
     EXPECT_EQ(result.Err, "");
     EXPECT_FALSE(result.Out.empty()) << "the summary all the same";
+    EXPECT_TRUE(result.Out.ends_with("\nОтчет: " + (AppFolder() / "report" / "report.html").string() +
+                                     "\nОтчет в PDF: " + pdf.string() + "\n"))
+        << result.Out;
     const std::string report = ReadBytes(AppFolder() / "report" / "report.html");
     EXPECT_NE(report.find("<b>балка2.ini</b>"), std::string::npos);
     EXPECT_NE(report.find("<b>Дом</b>"), std::string::npos);
@@ -926,8 +1160,8 @@ TEST_F(CliTest, AMovedReportFolderIsNamed) {
     EXPECT_EQ(RunCli(arguments, folders, '.', services, out, err), 0) << err.str();
     EXPECT_TRUE(std::filesystem::exists(folders.ReportFolder / "report.html"));
     EXPECT_EQ(err.str(),
-              "balka-cli: the program folder's report folder cannot be written; the reports are in " +
-                  folders.ReportFolder.string() + "\n");
+              "balka-cli: В папку отчетов программы писать нельзя, поэтому отчеты записаны в папку «" +
+                  folders.ReportFolder.string() + "».\n");
 
     arguments.OutFolder = Folder() / "out";
     err.str("");

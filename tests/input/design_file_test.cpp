@@ -3,9 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "common/path_text.h"
 #include "input/design_file.h"
 #include "input/validation.h"
 #include "tests/input/catalog_fixtures.h"
+#include "tests/support/expect_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace balka {
@@ -233,105 +235,118 @@ TEST(DesignFile, QuotedValuesKeepTheirBlanksQuotesAndCommentMarks) {
 TEST(DesignFile, MistakesAreNamed) {
     struct Case {
         const char* Text;
-        const char* Message;
+        int Line;
+        const char* Message;  // after "Файл расчета «design.ini», строка <Line>: "
     };
     const Case cases[] = {
-        {"[schema]\n", "design.ini:1: unknown section [schema]"},
-        {"[scheme]\nspan_d = 4\n", "design.ini:2: unknown key \"span_d\" in section [scheme]"},
-        {"[loads]\nspan_a = 4\n", "design.ini:2: unknown key \"span_a\" in section [loads]"},
-        {"span_a = 4\n", "design.ini:1: key \"span_a\" stands before any section"},
-        {"[scheme]\nspan_a = 4\nspan_a = 5\n",
-         "design.ini:3: key \"span_a\" appears twice in section [scheme]"},
-        {"[scheme]\n[loads]\n[scheme]\n", "design.ini:3: section [scheme] appears twice"},
-        {"[scheme]\nspan_a 4\n", "design.ini:2: expected key = value: span_a 4"},
-        {"[scheme\n", "design.ini:1: a section name must stand in square brackets: [scheme"},
-        {"[scheme]\nspans = 4\n",
-         "design.ini:2: bad value \"4\" of key \"spans\": expected a whole number from 1 to 3"},
-        {"[scheme]\ninclined = maybe\n",
-         "design.ini:2: bad value \"maybe\" of key \"inclined\": expected yes/no, true/false or 1/0"},
-        {"[loads]\nlive_category = 27\n",
-         "design.ini:2: bad value \"27\" of key \"live_category\": expected 1 to 26 or S1 to S8"},
-        {"[loads]\nlive_category = S9\n",
-         "design.ini:2: bad value \"S9\" of key \"live_category\": expected 1 to 26 or S1 to S8"},
-        {"[loads]\nlive_category = 0\n",
-         "design.ini:2: bad value \"0\" of key \"live_category\": expected 1 to 26 or S1 to S8"},
-        {"[options]\nservice_class = 5\n",
-         "design.ini:2: bad value \"5\" of key \"service_class\": expected a whole number from 1 to 4"},
-        {"[options]\ndeflection = L/100\n",
-         "design.ini:2: bad value \"L/100\" of key \"deflection\": expected L/150, L/200, L/250, L/300 or "
-         "L/400"},
-        {"[section]\nset = Набор 3\n", "design.ini: the catalogue has no set \"Набор 3\""},
-        {"[section]\nset = Набор 2\nmark = Б240\n",
-         "design.ini: the set \"Набор 2\" of the catalogue has no mark \"Б240\""},
-        {"[project]\nobject = \"Дом ; 5\n",
-         "design.ini:2: bad value \"\"Дом ; 5\" of key \"object\": the closing quote is missing"},
-        {"[project]\nobject = \"Дом\" 5\n",
-         "design.ini:2: bad value \"\"Дом\" 5\" of key \"object\": only a comment may follow the closing "
-         "quote"},
-        {"[scheme]\nspan_a = 5\x01\n",
-         "design.ini:2: bad value \"5\\x01\" of key \"span_a\": a control character (a tab, a line break and "
-         "the like) stands in it"},
-        {"[project]\nelement = \"Б\t1\"\n",
-         "design.ini:2: bad value \"\"Б\\x091\"\" of key \"element\": a control character (a tab, a line "
-         "break "
-         "and the like) stands in it"},
-        {"[project]\ndesigner = \xC8\xE2\xE0\xED\xEE\xE2\n",
-         "design.ini:2: bad value \"\\xC8\\xE2\\xE0\\xED\\xEE\\xE2\" of key \"designer\": the text is not "
-         "UTF-8"},
-        {"[project]\nauthor = Иванов\n", "design.ini:2: unknown key \"author\" in section [project]"},
+        {"[schema]\n", 1,
+         "неизвестный раздел [schema]. Допустимые разделы: [scheme], [loads], [options], [section], "
+         "[project]."},
+        {"[scheme]\nspan_d = 4\n", 2,
+         "в разделе [scheme] нет ключа «span_d». Ключи этого раздела: spans, inclined, span_a, span_b, "
+         "span_c, "
+         "angle, step."},
+        {"[loads]\nspan_a = 4\n", 2,
+         "в разделе [loads] нет ключа «span_a». Этот ключ относится к разделу [scheme]: перенесите его "
+         "туда."},
+        {"span_a = 4\n", 1,
+         "ключ «span_a» стоит до первого заголовка раздела. Поставьте перед ним заголовок его раздела "
+         "[scheme]."},
+        {"spna_b = 4\n", 1,
+         "ключ «spna_b» стоит до первого заголовка раздела. Поставьте перед ним заголовок его раздела."},
+        {"[scheme]\nspan_a = 4\nspan_a = 5\n", 3,
+         "ключ «span_a» раздела [scheme] встречается второй раз. Оставьте одно значение."},
+        {"[scheme]\n[loads]\n[scheme]\n", 3,
+         "раздел [scheme] встречается второй раз. Соберите его ключи в одном разделе."},
+        {"[scheme]\nspan_a 4\n", 2,
+         "строка «span_a 4» — не заголовок раздела, не «ключ = значение» и не комментарий. Исправьте ее или, "
+         "если это комментарий, начните ее знаком «;»."},
+        {"[scheme\n", 1,
+         "заголовок раздела «[scheme» не закрыт: имя раздела стоит в квадратных скобках, например [scheme]."},
+        {"[scheme]\nspans = 4\n", 2, "значение «4» ключа «spans» не подходит: нужно целое число от 1 до 3."},
+        {"[scheme]\ninclined = maybe\n", 2,
+         "значение «maybe» ключа «inclined» не подходит: нужно «yes» или «no» («true» или «false», «1» или "
+         "«0»)."},
+        {"[loads]\nlive_category = 27\n", 2,
+         "значение «27» ключа «live_category» не подходит: нужно число от 1 до 26 (строка таблицы временных "
+         "нагрузок) или от «S1» до «S8» (снеговой район)."},
+        {"[loads]\nlive_category = S9\n", 2,
+         "значение «S9» ключа «live_category» не подходит: нужно число от 1 до 26 (строка таблицы временных "
+         "нагрузок) или от «S1» до «S8» (снеговой район)."},
+        {"[loads]\nlive_category = 0\n", 2,
+         "значение «0» ключа «live_category» не подходит: нужно число от 1 до 26 (строка таблицы временных "
+         "нагрузок) или от «S1» до «S8» (снеговой район)."},
+        {"[options]\nservice_class = 5\n", 2,
+         "значение «5» ключа «service_class» не подходит: нужно целое число от 1 до 4."},
+        {"[options]\ndeflection = L/100\n", 2,
+         "значение «L/100» ключа «deflection» не подходит: нужно «L/150», «L/200», «L/250», «L/300» или "
+         "«L/400»."},
+        {"[section]\nset = Набор 3\n", 2,
+         "в сортаменте нет набора «Набор 3». Укажите набор сортамента или уберите ключ set, чтобы взять "
+         "первый."},
+        {"[section]\nset = Набор 2\n; the mark below\nmark = Б240\n", 4,
+         "в наборе «Набор 2» сортамента нет марки «Б240». Укажите марку этого набора или уберите ключ mark, "
+         "чтобы взять первую."},
+        {"[project]\nobject = \"Дом ; 5\n", 2,
+         "значение «\"Дом ; 5» ключа «object» не подходит: нет закрывающей кавычки; допишите ее."},
+        {"[project]\nobject = \"Дом\" 5\n", 2,
+         "значение «\"Дом\" 5» ключа «object» не подходит: после закрывающей кавычки может стоять только "
+         "комментарий; заключите в кавычки все значение."},
+        {"[scheme]\nspan_a = 5\x01\n", 2,
+         "значение «5\\x01» ключа «span_a» не подходит: в нем есть управляющий символ (табуляция, перевод "
+         "строки или другой); уберите его."},
+        {"[project]\nelement = \"Б\t1\"\n", 2,
+         "значение «\"Б\\x091\"» ключа «element» не подходит: в нем есть управляющий символ (табуляция, "
+         "перевод строки или другой); уберите его."},
+        {"[project]\ndesigner = \xC8\xE2\xE0\xED\xEE\xE2\n", 2,
+         "значение «\\xC8\\xE2\\xE0\\xED\\xEE\\xE2» ключа «designer» не подходит: текст не в кодировке "
+         "UTF-8; "
+         "сохраните файл в кодировке UTF-8."},
+        {"[project]\nauthor = Иванов\n", 2,
+         "в разделе [project] нет ключа «author». Ключи этого раздела: object, element, designer."},
     };
     for (const Case& c : cases) {
-        try {
-            Parse(c.Text);
-            ADD_FAILURE() << "accepted: " << c.Text;
-        } catch (const DesignFileError& e) {
-            EXPECT_EQ(std::string(e.what()), c.Message);
-        }
+        SCOPED_TRACE(c.Text);
+        EXPECT_THROW_MSG(Parse(c.Text), ErrorKind::Input,
+                         "Файл расчета «design.ini», строка " + std::to_string(c.Line) + ": " + c.Message);
     }
+    // The error carries the file, the line and the key at fault.
+    const std::optional<Error> error = ThrownError([] { Parse("[scheme]\nspans = 1\n\nspans = 2\n"); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Path(), "design.ini");
+    EXPECT_EQ(error->Line(), 4);
+    EXPECT_EQ(error->Field(), "spans");
 }
 
 TEST(DesignFile, UnreadableFileNamesItsPath) {
     TempFolder folder;
     const std::filesystem::path missing = folder.Path() / "missing.ini";
-    try {
-        LoadDesignFile(missing, SmallCatalog(), ',');
-        ADD_FAILURE() << "a missing file was read";
-    } catch (const FileReadError& e) {
-        EXPECT_NE(std::string(e.what()).find(missing.string()), std::string::npos) << e.what();
-    }
-    EXPECT_THROW(LoadDesignFile(folder.Path(), SmallCatalog(), ','), FileReadError);
+    EXPECT_THROW_AT(LoadDesignFile(missing, SmallCatalog(), ','), ErrorKind::File, missing,
+                    "Не удалось прочитать файл расчета «" + PathToUtf8(missing) +
+                        "» (такого файла нет). Проверьте путь к файлу и права на его чтение.");
+    EXPECT_THROW_AT(LoadDesignFile(folder.Path(), SmallCatalog(), ','), ErrorKind::File, folder.Path(),
+                    "Не удалось прочитать файл расчета «" + PathToUtf8(folder.Path()) +
+                        "» (это папка). Проверьте путь к файлу и права на его чтение.");
 }
 
 TEST(DesignFile, HostileFilesAreRefusedWithMessagesThatStayReadable) {
     TempFolder folder;
     WriteBytes(folder.Path() / "huge.ini", "[scheme]\n" + std::string(kMaxDesignFileSize, ';'));
-    try {
-        LoadDesignFile(folder.Path() / "huge.ini", SmallCatalog(), ',');
-        ADD_FAILURE() << "a file above the limit was read";
-    } catch (const DesignFileError& e) {
-        EXPECT_NE(std::string(e.what()).find("huge.ini: the file is larger than 1 MiB"), std::string::npos)
-            << e.what();
-    }
-    try {
-        Parse("[scheme]\n\x1B]0;title\x07 = 1\n");
-        ADD_FAILURE() << "an unknown key was taken";
-    } catch (const DesignFileError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "design.ini:2: unknown key \"\\x1B]0;title\\x07\" in section [scheme]");
-    }
-    try {
-        Parse("[scheme]\nspan_x = 1" + std::string(1000000, '0') + "\n");
-        ADD_FAILURE() << "an unknown key was taken";
-    } catch (const DesignFileError& e) {
-        EXPECT_EQ(std::string(e.what()), "design.ini:2: unknown key \"span_x\" in section [scheme]");
-    }
-    try {
-        Parse("[section]\nset = " + std::string(500, 'Z') + "\n");
-        ADD_FAILURE() << "a set the catalogue lacks was taken";
-    } catch (const DesignFileError& e) {
-        EXPECT_LT(std::string(e.what()).size(), 200u) << e.what();
-        EXPECT_NE(std::string(e.what()).find("…"), std::string::npos) << e.what();
-    }
+    EXPECT_THROW_MSG(
+        LoadDesignFile(folder.Path() / "huge.ini", SmallCatalog(), ','), ErrorKind::Input,
+        "Файл расчета «" + PathToUtf8(folder.Path() / "huge.ini") +
+            "»: файл больше 1 МиБ, а расчет занимает несколько сотен байт. Проверьте, тот ли это "
+            "файл.");
+    EXPECT_THROW_MSG(
+        Parse("[scheme]\n\x1B]0;title\x07 = 1\n"), ErrorKind::Input,
+        "Файл расчета «design.ini», строка 2: в разделе [scheme] нет ключа «\\x1B]0;title\\x07». "
+        "Ключи этого раздела: spans, inclined, span_a, span_b, span_c, angle, step.");
+    EXPECT_THROW_MSG(
+        Parse("[scheme]\nspan_x = 1" + std::string(1000000, '0') + "\n"), ErrorKind::Input,
+        "Файл расчета «design.ini», строка 2: в разделе [scheme] нет ключа «span_x». Ключи этого "
+        "раздела: spans, inclined, span_a, span_b, span_c, angle, step.");
+    EXPECT_THROW_MSG(Parse("[section]\nset = " + std::string(500, 'Z') + "\n"), ErrorKind::Input,
+                     testing::AllOf(testing::SizeIs(testing::Lt(400u)), testing::HasSubstr("…")));
 }
 
 }  // namespace

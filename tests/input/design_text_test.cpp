@@ -10,6 +10,7 @@
 #include "input/design_file.h"
 #include "input/design_text.h"
 #include "tests/input/catalog_fixtures.h"
+#include "tests/support/expect_error.h"
 
 namespace balka {
 
@@ -236,7 +237,8 @@ TEST(DesignText, TextsNoFileCanCarryAreRefusedNamingTheKey) {
         const char* Message;
     };
     const char* const kControl =
-        "нельзя записать в файл расчета: в нем есть табуляция, перевод строки или другой управляющий символ.";
+        "нельзя записать в файл расчета: в нем есть табуляция, перевод строки или другой управляющий символ. "
+        "Исправьте это значение.";
     const Case cases[] = {
         {"line break", [](FormState& f) { f.Project.Object = "Дом\nкорпус 2"; },
          "Значение «object» раздела [project] "},
@@ -249,23 +251,17 @@ TEST(DesignText, TextsNoFileCanCarryAreRefusedNamingTheKey) {
     for (const Case& c : cases) {
         FormState form = StartupFormState(SmallCatalog());
         c.Change(form);
-        try {
-            DesignText(form);
-            ADD_FAILURE() << "written: " << c.Name;
-        } catch (const DesignTextError& e) {
-            EXPECT_EQ(std::string(e.what()), std::string(c.Message) + kControl) << c.Name;
-        }
+        SCOPED_TRACE(c.Name);
+        EXPECT_THROW_MSG(DesignText(form), ErrorKind::Input, std::string(c.Message) + kControl);
     }
     FormState notUtf8 = StartupFormState(SmallCatalog());
     notUtf8.Project.Element = "\xCD\xE0\xE1\xEE\xF0";  // "Набор" in Windows-1251
-    try {
-        DesignText(notUtf8);
-        ADD_FAILURE() << "a text that is not UTF-8 was written";
-    } catch (const DesignTextError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Значение «element» раздела [project] нельзя записать в файл расчета: это не текст в "
-                  "кодировке UTF-8.");
-    }
+    EXPECT_THROW_MSG(DesignText(notUtf8), ErrorKind::Input,
+                     "Значение «element» раздела [project] нельзя записать в файл расчета: это не текст в "
+                     "кодировке UTF-8. Исправьте это значение.");
+    const std::optional<Error> error = ThrownError([&] { DesignText(notUtf8); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Field(), "element");
 }
 
 TEST(DesignText, ChoicesNoControlHoldsAreInternalErrors) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/path_text.h"
+#include "tests/support/expect_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace balka {
@@ -122,29 +124,27 @@ TEST(IniFile, LoadsFromAFolderWithARussianName) {
 TEST(IniFile, AMissingFileIsAnErrorNamingItsPath) {
     const TempFolder folder;
     const auto missing = folder.Path() / "resource" / "sortament.ini";
-    try {
-        IniFile::Load(missing);
-        FAIL() << "no error for a missing file";
-    } catch (const std::filesystem::filesystem_error& error) {
-        EXPECT_EQ(error.path1(), missing);
-        EXPECT_NE(std::string(error.what()).find(missing.string()), std::string::npos) << error.what();
-    }
+    EXPECT_THROW_AT(IniFile::Load(missing), ErrorKind::File, missing,
+                    "Не удалось прочитать файл «" + PathToUtf8(missing) +
+                        "» (такого файла нет). Проверьте путь к файлу и права на его чтение.");
 }
 
 TEST(IniFile, LoadRefusesWhatCannotBeATextFileOfItsSize) {
     const TempFolder folder;
     WriteBytes(folder.Path() / "big.ini", std::string(IniFile::kMaxFileSize + 1, 'x'));
-    try {
-        IniFile::Load(folder.Path() / "big.ini");
-        FAIL() << "a file above the limit was read";
-    } catch (const std::filesystem::filesystem_error& error) {
-        EXPECT_EQ(error.code(), std::errc::file_too_large);
-        EXPECT_EQ(error.path1(), folder.Path() / "big.ini");
-    }
-    EXPECT_THROW(IniFile::Load(folder.Path()), std::filesystem::filesystem_error);  // a folder
+    EXPECT_THROW_AT(IniFile::Load(folder.Path() / "big.ini"), ErrorKind::File, folder.Path() / "big.ini",
+                    "Не удалось прочитать файл «" + PathToUtf8(folder.Path() / "big.ini") +
+                        "» (файл слишком большой). Проверьте, тот ли это файл.");
+    // The system's reason goes with the error, for callers that say it in their own words.
+    const std::optional<Error> error = ThrownError([&] { IniFile::Load(folder.Path() / "big.ini"); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Code(), std::errc::file_too_large);
+    EXPECT_THROW_AT(IniFile::Load(folder.Path()), ErrorKind::File, folder.Path(),
+                    testing::HasSubstr("» (это папка). "));
 #ifndef _WIN32
     // A device that never ends stops at the limit.
-    EXPECT_THROW(IniFile::Load("/dev/zero"), std::filesystem::filesystem_error);
+    EXPECT_THROW_AT(IniFile::Load("/dev/zero"), ErrorKind::File, "/dev/zero",
+                    testing::HasSubstr("(файл слишком большой)"));
 #endif
 }
 

@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/path_text.h"
 #include "common/utf8.h"
 #include "input/ini_file.h"
+#include "tests/support/expect_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace balka {
@@ -139,7 +141,15 @@ TEST(SectionCatalog, LoadsFromTheProgramFolder) {
     EXPECT_EQ(CatalogIniPath(folder.Path()), folder.Path() / "resource" / "sortament.ini");
     EXPECT_EQ(CatalogTablePath(folder.Path()), folder.Path() / "resource" / "sortament.html");
     EXPECT_EQ(LoadSectionCatalog(CatalogIniPath(folder.Path())).Sets.size(), 2u);
-    EXPECT_THROW(LoadSectionCatalog(folder.Path() / "missing.ini"), std::filesystem::filesystem_error);
+    EXPECT_THROW_AT(
+        LoadSectionCatalog(folder.Path() / "missing.ini"), ErrorKind::File, folder.Path() / "missing.ini",
+        "Не удалось прочитать файл сортамента «" + PathToUtf8(folder.Path() / "missing.ini") +
+            "» (такого файла нет). Без сортамента проверка и подбор невозможны: восстановите этот "
+            "файл или укажите папку программы, в которой он есть.");
+    const std::optional<Error> error =
+        ThrownError([&] { LoadSectionCatalog(folder.Path() / "missing.ini"); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Code(), std::errc::no_such_file_or_directory) << "the window words the reason itself";
 }
 
 TEST(SectionCatalog, TheSampleCatalogueIsComplete) {
@@ -212,7 +222,8 @@ TEST(SectionCatalog, CountsNeverDriveTheReadingBeyondTheFile) {
     const SectionCatalog billion = ReadSectionCatalog(IniFile::Parse(cases[1].Text));
     EXPECT_EQ(MarkNames(billion, "Набор 1"), (std::vector<std::string>{"А1", "А2", "А7"}));
     EXPECT_EQ(billion.Problems[0],
-              "Набор 1: указано сечений 1000000000, а в файле их 3; прочитаны только они.");
+              "Набор 1: указано сечений 1000000000, а в файле их 3; прочитаны только они. Исправьте значение "
+              "«Количество» в разделе [Набор 1].");
     const SectionCatalog gaps = ReadSectionCatalog(IniFile::Parse(cases[3].Text));
     EXPECT_EQ(MarkNames(gaps, "Набор 3"), (std::vector<std::string>{"-", "В2", "-", "-"}));
     EXPECT_EQ(gaps.Sets[0].Sections[3].Fault, "в файле нет раздела [Набор 3 Балка 4]");

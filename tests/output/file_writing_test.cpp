@@ -5,8 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/path_text.h"
 #include "output/file_error.h"
 #include "output/file_writing.h"
+#include "tests/support/expect_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace balka {
@@ -43,13 +45,8 @@ TEST_P(FileWritingTest, FailedWriteKeepsTheOldFileWhole) {
     // is touched.
     const auto path = Folder.Path() / (std::string(245, 'f') + ".bmp");
     WriteBytes(path, "old picture");
-    try {
-        Write(path, "new picture");
-        FAIL() << "no error";
-    } catch (const TFileError& error) {
-        EXPECT_EQ(error.Path(), path);
-        EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos);
-    }
+    EXPECT_THROW_AT(Write(path, "new picture"), ErrorKind::File, path,
+                    testing::HasSubstr("«" + PathToUtf8(path) + "»"));
     EXPECT_EQ(ReadBytes(path), "old picture");
     EXPECT_EQ(FileCount(Folder.Path()), 1);
 }
@@ -75,19 +72,16 @@ TEST_P(FileWritingTest, RussianNamesReachTheDiskAndTheErrorMessageAsTheyAre) {
     // A folder in the way of the file: the message names the path in UTF-8, the text of every message.
     const std::u8string blockedName = u8"рисунок.bmp";
     std::filesystem::create_directories(folder / blockedName);
-    try {
-        Write(folder / blockedName, "x");
-        FAIL() << "no error";
-    } catch (const TFileError& error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find(Bytes(folderName)), std::string::npos) << message;
-        EXPECT_NE(message.find(Bytes(blockedName)), std::string::npos) << message;
-    }
+    EXPECT_THROW_MSG(
+        Write(folder / blockedName, "x"), ErrorKind::File,
+        testing::AllOf(testing::HasSubstr(Bytes(folderName)), testing::HasSubstr(Bytes(blockedName) + "»")));
 }
 
 TEST_P(FileWritingTest, FileWhereTheFolderShouldBeIsAnError) {
     WriteBytes(Folder.Path() / "report", "");
-    EXPECT_THROW(Write(Folder.Path() / "report" / "f1.bmp", "x"), TFileError);
+    EXPECT_THROW_MSG(
+        Write(Folder.Path() / "report" / "f1.bmp", "x"), ErrorKind::File,
+        testing::StartsWith("Не удалось записать «" + PathToUtf8(Folder.Path() / "report" / "f1.bmp")));
 }
 
 TEST_P(FileWritingTest, AFolderLinkedToNothingIsNamedAsSuch) {
@@ -95,14 +89,8 @@ TEST_P(FileWritingTest, AFolderLinkedToNothingIsNamedAsSuch) {
     GTEST_SKIP() << "symbolic links need rights Windows does not give by default";
 #endif
     std::filesystem::create_directory_symlink(Folder.Path() / "nowhere", Folder.Path() / "report");
-    try {
-        Write(Folder.Path() / "report" / "all_sections_report.html", "x");
-        FAIL() << "no error";
-    } catch (const TFileError& error) {
-        EXPECT_NE(std::string(error.what()).find("символическая ссылка на несуществующую папку"),
-                  std::string::npos)
-            << error.what();
-    }
+    EXPECT_THROW_MSG(Write(Folder.Path() / "report" / "all_sections_report.html", "x"), ErrorKind::File,
+                     testing::HasSubstr("символическая ссылка на несуществующую папку"));
 }
 
 // A document written in pieces takes its place only when finished: until then, and for good when the

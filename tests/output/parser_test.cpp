@@ -5,6 +5,7 @@
 #include "output/formula_items.h"
 #include "output/testing/fake_canvas.h"
 #include "tests/output/describe.h"
+#include "tests/support/expect_error.h"
 
 namespace balka {
 
@@ -102,13 +103,10 @@ class BadSpaceTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BadSpaceTest, AbandonsTheFormulaNamingIt) {
     const std::string formula = GetParam();
-    try {
-        ParsedFormula parsed(formula);
-        FAIL() << "no error for " << formula;
-    } catch (const TFormulaError& error) {
-        EXPECT_EQ(error.Formula(), formula);
-        EXPECT_NE(std::string(error.what()).find(formula), std::string::npos) << error.what();
-    }
+    EXPECT_THROW_MSG(ParsedFormula{formula}, ErrorKind::Internal, testing::HasSubstr("«" + formula + "»"));
+    const std::optional<Error> error = ThrownError([&] { ParsedFormula{formula}; });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Field(), formula);
 }
 
 INSTANTIATE_TEST_SUITE_P(NotAPixelCount, BadSpaceTest,
@@ -121,7 +119,9 @@ TEST(Parser, RefusesNestingTooDeepToDraw) {
     for (int i = 0; i < MaxNesting + 1; ++i) {
         formula += "$frac${";
     }
-    EXPECT_THROW(ParsedFormula{formula}, TFormulaError);
+    EXPECT_THROW_MSG(ParsedFormula{formula}, ErrorKind::Internal,
+                     testing::HasSubstr("дроби, скобки и корни вложены глубже " + std::to_string(MaxNesting) +
+                                        " уровней"));
     std::string fine;
     for (int i = 0; i < MaxNesting; ++i) {
         fine += "$squarebrace${";

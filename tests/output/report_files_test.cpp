@@ -1,26 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "common/path_text.h"
 #include "output/file_error.h"
 #include "output/file_writing.h"
 #include "output/formula_error.h"
 #include "output/report_files.h"
 #include "output/testing/fake_canvas.h"
+#include "tests/support/expect_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace balka {
 
 namespace frm {
 namespace {
-
-template <class Error, class Action>
-std::string ErrorMessage(Action action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
 
 TEST(FormulaToHtml, WritesNumberedPicturesAndReturnsTheirHtml) {
     TempFolder folder;
@@ -70,9 +62,9 @@ TEST(FormulaToHtml, PictureThatCannotBeWrittenRaisesAnErrorNamingIt) {
     fakes::FakePictureServices services;
     WriteBytes(folder.Path() / "report", "a file where the folder should be");
     int counter = 1;
-    const std::string message = ErrorMessage<TFileError>(
-        [&] { FormulaToHtml("a=b", "left", counter, folder.Path() / "report", services); });
-    EXPECT_NE(message.find((folder.Path() / "report" / "f1.bmp").string()), std::string::npos) << message;
+    EXPECT_THROW_MSG(FormulaToHtml("a=b", "left", counter, folder.Path() / "report", services),
+                     ErrorKind::File,
+                     testing::HasSubstr("«" + PathToUtf8(folder.Path() / "report" / "f1.bmp") + "»"));
     EXPECT_EQ(counter, 1);
 }
 
@@ -80,9 +72,8 @@ TEST(FormulaToHtml, BadFormulaWritesNoPictureAndKeepsTheCounter) {
     TempFolder folder;
     fakes::FakePictureServices services;
     int counter = 3;
-    const std::string message = ErrorMessage<TFormulaError>(
-        [&] { FormulaToHtml("b$sp${x}", "left", counter, folder.Path(), services); });
-    EXPECT_NE(message.find("b$sp${x}"), std::string::npos) << message;
+    EXPECT_THROW_MSG(FormulaToHtml("b$sp${x}", "left", counter, folder.Path(), services), ErrorKind::Internal,
+                     testing::HasSubstr("«b$sp${x}»"));
     EXPECT_EQ(counter, 3);
     EXPECT_EQ(FileCount(folder.Path()), 0);
 }
@@ -121,8 +112,8 @@ TEST(SaveDocument, FailedWriteKeepsTheOldFileWhole) {
     // A name so long that no temporary name can be made beside it: the write fails before the rename.
     const auto path = folder.Path() / (std::string(245, 'r') + ".html");
     WriteBytes(path, "old report");
-    const std::string message = ErrorMessage<TFileError>([&] { SaveDocument(path, "new report", names); });
-    EXPECT_NE(message.find(path.string()), std::string::npos) << message;
+    EXPECT_THROW_MSG(SaveDocument(path, "new report", names), ErrorKind::File,
+                     testing::HasSubstr("«" + PathToUtf8(path) + "»"));
     EXPECT_EQ(ReadBytes(path), "old report");
     EXPECT_EQ(FileCount(folder.Path()), 1);
 }
@@ -131,9 +122,8 @@ TEST(SaveDocument, FolderInTheWayIsAnErrorNamingThePath) {
     TempFolder folder;
     TTemporaryNames names;
     std::filesystem::create_directories(folder.Path() / "report.html");
-    const std::string message =
-        ErrorMessage<TFileError>([&] { SaveDocument(folder.Path() / "report.html", "x", names); });
-    EXPECT_NE(message.find((folder.Path() / "report.html").string()), std::string::npos) << message;
+    EXPECT_THROW_MSG(SaveDocument(folder.Path() / "report.html", "x", names), ErrorKind::File,
+                     testing::HasSubstr("«" + PathToUtf8(folder.Path() / "report.html") + "»"));
 }
 
 TEST(FakeServices, JpegExportOfAnUnknownNameIsAnError) {
@@ -141,7 +131,8 @@ TEST(FakeServices, JpegExportOfAnUnknownNameIsAnError) {
     fakes::FakePictureServices services;
     services.SaveResourceAsJpeg("2N", folder.Path() / "scheme.jpg");
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "scheme.jpg"));
-    EXPECT_THROW(services.SaveResourceAsJpeg("4P", folder.Path() / "scheme.jpg"), TResourceError);
+    EXPECT_THROW_MSG(services.SaveResourceAsJpeg("4P", folder.Path() / "scheme.jpg"), ErrorKind::Internal,
+                     "В программе нет рисунка «4P». Переустановите программу.");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "output/file_error.h"
 #include "output/folder_lock.h"
+#include "tests/support/expect_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace balka {
@@ -115,17 +116,12 @@ TEST_F(ReportTransactionTest, WhatStandsInThePlaceOfTheFolderIsNamed) {
 #endif
     std::filesystem::remove_all(Report);
     std::filesystem::create_directory_symlink(App.Path() / "nowhere", Report);
-    try {
-        TReportTransaction transaction(Report, Names);
-        FAIL() << "a link to nothing was taken for the report folder";
-    } catch (const TFileError& error) {
-        EXPECT_EQ(error.Path(), Report);
-        EXPECT_NE(std::string(error.what()).find("символическая ссылка на несуществующую папку"),
-                  std::string::npos);
-    }
+    EXPECT_THROW_AT(TReportTransaction(Report, Names), ErrorKind::File, Report,
+                    testing::HasSubstr("символическая ссылка на несуществующую папку"));
     std::filesystem::remove(Report);
     WriteBytes(Report, "a file");
-    EXPECT_THROW(TReportTransaction(Report, Names), TFileError);
+    EXPECT_THROW_AT(TReportTransaction(Report, Names), ErrorKind::File, Report,
+                    testing::HasSubstr("на месте папки находится файл с тем же именем"));
     EXPECT_EQ(ReadBytes(Report), "a file");
 }
 

@@ -8,6 +8,7 @@
 #include "output/qt/picture_resources.h"
 #include "output/qt/qt_picture_services.h"
 #include "tests/output_qt/gui_application.h"
+#include "tests/support/expect_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace balka {
@@ -53,15 +54,13 @@ TEST_F(PictureResourcesTest, SchemesCarryBlueAndRedLoads) {
 }
 
 TEST_F(PictureResourcesTest, UnknownNameIsAnErrorNamingIt) {
-    try {
-        LoadBitmapResource("4P");
-        FAIL() << "no error";
-    } catch (const TResourceError& error) {
-        EXPECT_EQ(error.Name(), "4P");
-        EXPECT_NE(std::string(error.what()).find("«4P»"), std::string::npos);
+    for (const std::string name : {"4P", "../pictures/1P", "1p"}) {
+        EXPECT_THROW_MSG(LoadBitmapResource(name), ErrorKind::Internal,
+                         "В программе нет рисунка «" + name + "». Переустановите программу.");
     }
-    EXPECT_THROW(LoadBitmapResource("../pictures/1P"), TResourceError);
-    EXPECT_THROW(LoadBitmapResource("1p"), TResourceError);
+    const std::optional<Error> error = ThrownError([] { LoadBitmapResource("4P"); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Field(), "4P");
 }
 
 TEST_F(PictureResourcesTest, SchemeAsJpeg) {
@@ -100,16 +99,13 @@ TEST_F(PictureResourcesTest, TheServicesWriteEachSchemesOwnJpegEveryTime) {
 
 TEST_F(PictureResourcesTest, JpegErrorsNameTheResourceOrThePath) {
     const std::filesystem::path folder = Folder.path().toStdString();
-    EXPECT_THROW(SaveResourceAsJpeg("SCHEME", folder / "scheme.jpg", Names), TResourceError);
+    EXPECT_THROW_MSG(SaveResourceAsJpeg("SCHEME", folder / "scheme.jpg", Names), ErrorKind::Internal,
+                     testing::HasSubstr("«SCHEME»"));
     QFile blocker(QString::fromStdString((folder / "report").string()));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    try {
-        SaveResourceAsJpeg("1P", folder / "report" / "scheme.jpg", Names);
-        FAIL() << "no error";
-    } catch (const TFileError& error) {
-        EXPECT_EQ(error.Path(), folder / "report" / "scheme.jpg");
-    }
+    EXPECT_THROW_AT(SaveResourceAsJpeg("1P", folder / "report" / "scheme.jpg", Names), ErrorKind::File,
+                    folder / "report" / "scheme.jpg", testing::StartsWith("Не удалось записать «"));
 }
 
 }  // namespace

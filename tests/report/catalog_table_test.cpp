@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "common/path_text.h"
 #include "input/ini_file.h"
 #include "output/file_error.h"
+#include "tests/support/expect_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace balka {
@@ -87,13 +89,8 @@ TEST(CatalogTable, AFileThatCannotBeWrittenIsAnErrorNamingItsPath) {
     // The folder the table should go into is a file.
     WriteBytes(folder.Path() / "resource", "not a folder");
     const auto path = folder.Path() / "resource" / "sortament.html";
-    try {
-        SaveCatalogTable(SmallCatalogue(), path);
-        FAIL() << "no error for an unwritable file";
-    } catch (const TFileError& error) {
-        EXPECT_EQ(error.Path(), path);
-        EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
-    }
+    EXPECT_THROW_AT(SaveCatalogTable(SmallCatalogue(), path), ErrorKind::File, path,
+                    testing::StartsWith("Не удалось записать «" + PathToUtf8(path) + "»: "));
 }
 
 TEST(CatalogTable, ARefusedSectionSaysWhyUnderItsMark) {

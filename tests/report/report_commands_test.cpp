@@ -11,6 +11,7 @@
 #include "output/report_transaction.h"
 #include "report/report_commands.h"
 #include "report_fixtures.h"
+#include "tests/support/expect_error.h"
 
 namespace balka {
 
@@ -81,13 +82,10 @@ TEST_F(ReportCommands, CheckRefusedWritesNothing) {
 
 TEST_F(ReportCommands, CheckIntoAnUnwritableFolderNamesIt) {
     WriteBytes(Report(), "a file where the folder should be");
-    try {
-        RunCheckCommand(reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, Services,
-                        reporttest::kStamp);
-        FAIL() << "no error";
-    } catch (const TFileError& error) {
-        EXPECT_EQ(error.Path(), Report());
-    }
+    EXPECT_THROW_AT(RunCheckCommand(reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, Services,
+                                    reporttest::kStamp),
+                    ErrorKind::File, Report(),
+                    testing::StartsWith("Не удалось записать «" + PathToUtf8(Report())));
     EXPECT_EQ(ReadBytes(Report()), "a file where the folder should be");
 }
 
@@ -127,7 +125,7 @@ public:
     explicit FailingPictureServices(int failAt) : FailAt(failAt) {}
     std::unique_ptr<frm::TCanvas> CreateFormulaCanvas(int width, int height) override {
         if (++Made == FailAt) {
-            throw TFileError("f" + std::to_string(Made) + ".bmp", "No space left on device");
+            throw FileWriteError("f" + std::to_string(Made) + ".bmp", "на диске нет места");
         }
         return FakePictureServices::CreateFormulaCanvas(width, height);
     }
@@ -157,9 +155,10 @@ TEST_F(ReportCommands, AFailedWriteLeavesTheEarlierReportWhole) {
         reporttest::BeamForm(3, true), ',', Catalog, Report(), Input, Services, reporttest::kStamp)));
     const std::string earlier = ReadBytes(Report() / "report.html");
     FailingPictureServices failing(20);
-    EXPECT_THROW(RunCheckCommand(reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, failing,
-                                 reporttest::kStamp),
-                 TFileError);
+    EXPECT_THROW_MSG(RunCheckCommand(reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, failing,
+                                     reporttest::kStamp),
+                     ErrorKind::File,
+                     testing::StartsWith("Не удалось записать «f20.bmp»: на диске нет места."));
     EXPECT_EQ(ReadBytes(Report() / "report.html"), earlier);
     ExpectWholeReport(Report());
     EXPECT_EQ(FileCount(AppFolder.Path()), 2) << "the report folder and its lock file, no staging folder";

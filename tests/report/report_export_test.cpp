@@ -16,6 +16,7 @@
 #include "report/report_commands.h"
 #include "report/report_export.h"
 #include "report_fixtures.h"
+#include "tests/support/expect_error.h"
 
 namespace balka {
 
@@ -41,17 +42,6 @@ struct ReportExport : ::testing::Test {
         return result->Printable;
     }
 };
-
-// The message of the TFileError that call throws, or nothing.
-template <typename Call>
-std::string FileErrorOf(Call call) {
-    try {
-        call();
-    } catch (const TFileError& error) {
-        return error.what();
-    }
-    return {};
-}
 
 TEST(ReportPictureNames, EveryPictureOnceInOrder) {
     const std::string html =
@@ -93,10 +83,10 @@ TEST_F(ReportExport, CopyRefusesTheReportFolderAndWhatIsInIt) {
     const std::string before = ReadBytes(Report() / "report.html");
     for (const fs::path& target : {Report(), Report() / "", Report() / "." / "sub" / "..", Report() / "копия",
                                    AppFolder.Path() / "x" / ".." / "report"}) {
-        const std::string message = FileErrorOf([&] { CopyCheckReport(report, target); });
-        EXPECT_TRUE(
-            message.starts_with("Не удалось записать «" + PathToUtf8(target) + "»: это папка отчетов"))
-            << target << ": " << message;
+        EXPECT_THROW_AT(CopyCheckReport(report, target), ErrorKind::File, target,
+                        "Не удалось записать «" + PathToUtf8(target) +
+                            "»: это папка отчетов программы или папка в ней, а каждая проверка заменяет ее "
+                            "содержимое. Выберите другую папку.");
     }
     EXPECT_FALSE(fs::exists(Report() / "копия"));
     EXPECT_EQ(ReadBytes(Report() / "report.html"), before);
@@ -109,15 +99,16 @@ TEST_F(ReportExport, AReplacedOrMissingReportIsNotCopied) {
     const PrintableReport first = Check(reporttest::BeamForm(1, false));
     Check(reporttest::BeamForm(2, false));  // another check replaces it
     const fs::path target = Elsewhere.Path() / "копия";
-    const std::string replaced = FileErrorOf([&] { CopyCheckReport(first, target); });
-    EXPECT_EQ(replaced, "Не удалось записать «" + PathToUtf8(target) + "»: отчет в папке «" +
-                            PathToUtf8(Report()) + "» заменен другой проверкой; выполните проверку снова.");
+    EXPECT_THROW_MSG(CopyCheckReport(first, target), ErrorKind::File,
+                     "Не удалось записать «" + PathToUtf8(target) + "»: отчет в папке «" +
+                         PathToUtf8(Report()) + "» заменен другой проверкой. Выполните проверку снова.");
     EXPECT_FALSE(fs::exists(target));
 
     const PrintableReport second = Check(reporttest::BeamForm(2, false));
     fs::remove_all(Report());
-    const std::string missing = FileErrorOf([&] { CopyCheckReport(second, target); });
-    EXPECT_NE(missing.find("отчета больше нет в папке"), std::string::npos) << missing;
+    EXPECT_THROW_MSG(CopyCheckReport(second, target), ErrorKind::File,
+                     "Не удалось записать «" + PathToUtf8(target) + "»: отчета больше нет в папке «" +
+                         PathToUtf8(Report()) + "». Выполните проверку снова.");
     EXPECT_FALSE(fs::exists(target));
 }
 
@@ -125,10 +116,9 @@ TEST_F(ReportExport, APictureThatCannotBeReadIsNamed) {
     const PrintableReport report = Check();
     fs::remove(Report() / "f3.bmp");
     const fs::path target = Elsewhere.Path() / "копия";
-    const std::string message = FileErrorOf([&] { CopyCheckReport(report, target); });
-    EXPECT_NE(message.find("не удалось прочитать «" + PathToUtf8(Report() / "f3.bmp") + "»"),
-              std::string::npos)
-        << message;
+    EXPECT_THROW_MSG(CopyCheckReport(report, target), ErrorKind::File,
+                     "Не удалось записать «" + PathToUtf8(target) + "»: не удалось прочитать «" +
+                         PathToUtf8(Report() / "f3.bmp") + "» (такого файла нет). Выполните проверку снова.");
     EXPECT_FALSE(fs::exists(target / "report.html")) << "no report without its pictures";
 }
 

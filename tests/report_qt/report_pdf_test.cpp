@@ -21,6 +21,7 @@
 #include "report/report_html.h"
 #include "report/title_block.h"
 #include "tests/output_qt/gui_application.h"
+#include "tests/support/expect_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace balka {
@@ -332,18 +333,15 @@ TEST_F(ReportPdfTest, AFileThatCannotBeWrittenIsNamedAndLeftAbsent) {
     const PrintableReport report = Written("Одна строка.", {}, "Дом");
     WriteBytes(Folder.Path() / "файл", "not a folder");
     const fs::path pdf = Folder.Path() / "файл" / "отчет.pdf";
-    try {
-        SaveReportPdf(report, pdf);
-        ADD_FAILURE() << "no error";
-    } catch (const TFileError& error) {
-        EXPECT_TRUE(std::string(error.what()).starts_with("Не удалось записать «" + PathToUtf8(pdf) + "»: "))
-            << error.what();
-    }
+    EXPECT_THROW_AT(SaveReportPdf(report, pdf), ErrorKind::File, pdf,
+                    testing::StartsWith("Не удалось записать «" + PathToUtf8(pdf) + "»: "));
     EXPECT_FALSE(fs::exists(pdf));
 
     // A folder in the file's place.
     fs::create_directories(Folder.Path() / "папка.pdf");
-    EXPECT_THROW(SaveReportPdf(report, Folder.Path() / "папка.pdf"), TFileError);
+    EXPECT_THROW_AT(
+        SaveReportPdf(report, Folder.Path() / "папка.pdf"), ErrorKind::File, Folder.Path() / "папка.pdf",
+        testing::StartsWith("Не удалось записать «" + PathToUtf8(Folder.Path() / "папка.pdf") + "»: "));
     EXPECT_TRUE(fs::is_directory(Folder.Path() / "папка.pdf"));
 }
 
@@ -359,14 +357,9 @@ TEST_F(ReportPdfTest, AReportThatAnotherCheckReplacedIsNotWritten) {
     const PrintableReport report = Written("Первый отчет.");
     WriteBytes(report.Folder / "report.html", HtmlDocument("Проверка", "Второй отчет.") + "\r\n");
     const fs::path pdf = Folder.Path() / "отчет.pdf";
-    try {
-        SaveReportPdf(report, pdf);
-        ADD_FAILURE() << "no error";
-    } catch (const TFileError& error) {
-        EXPECT_EQ(std::string(error.what()), "Не удалось записать «" + PathToUtf8(pdf) +
-                                                 "»: отчет в папке «" + PathToUtf8(report.Folder) +
-                                                 "» заменен другой проверкой; выполните проверку снова.");
-    }
+    EXPECT_THROW_MSG(SaveReportPdf(report, pdf), ErrorKind::File,
+                     "Не удалось записать «" + PathToUtf8(pdf) + "»: отчет в папке «" +
+                         PathToUtf8(report.Folder) + "» заменен другой проверкой. Выполните проверку снова.");
     EXPECT_FALSE(fs::exists(pdf));
 }
 

@@ -35,24 +35,21 @@ TEST_F(CatalogueNoticeTest, FileThatCannotBeReadIsNamedWithTheReason) {
         std::errc Error;
         const char* Text;
     };
+    const QString advice =
+        " Проверка и подбор невозможны: положите на это место файл сортамента и запустите программу снова.";
     const Case cases[] = {
         {std::errc::no_such_file_or_directory,
-         "Не найден файл сортамента: /программа/resource/sortament.ini. Проверка и подбор невозможны."},
+         "Не найден файл сортамента: /программа/resource/sortament.ini."},
         {std::errc::permission_denied,
-         "Не удалось прочитать файл сортамента (нет прав на чтение): /программа/resource/sortament.ini. "
-         "Проверка и подбор невозможны."},
+         "Не удалось прочитать файл сортамента (нет прав на чтение): /программа/resource/sortament.ini."},
         {std::errc::file_too_large,
-         "Не удалось прочитать файл сортамента (файл слишком большой): /программа/resource/sortament.ini. "
-         "Проверка и подбор невозможны."},
+         "Не удалось прочитать файл сортамента (файл слишком большой): /программа/resource/sortament.ini."},
         {std::errc::is_a_directory,
-         "Не удалось прочитать файл сортамента (это папка): /программа/resource/sortament.ini. "
-         "Проверка и подбор невозможны."},
-        {std::errc::io_error,
-         "Не удалось прочитать файл сортамента: /программа/resource/sortament.ini. Проверка и подбор "
-         "невозможны."},
+         "Не удалось прочитать файл сортамента (это папка): /программа/resource/sortament.ini."},
+        {std::errc::io_error, "Не удалось прочитать файл сортамента: /программа/resource/sortament.ini."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PlainText(CatalogueNoticeHtml(kFile, std::make_error_code(c.Error), {})), QString(c.Text));
+        EXPECT_EQ(PlainText(CatalogueNoticeHtml(kFile, std::make_error_code(c.Error), {})), c.Text + advice);
     }
 }
 
@@ -63,7 +60,7 @@ TEST_F(CatalogueNoticeTest, SoundCatalogueGivesNoNoticeAnEmptyOneSaysSo) {
     EXPECT_EQ(
         PlainText(CatalogueNoticeHtml(kFile, {}, {})),
         QString("В файле сортамента /программа/resource/sortament.ini нет ни одного сечения. Проверка и "
-                "подбор невозможны."));
+                "подбор невозможны: добавьте в него наборы сечений и запустите программу снова."));
 }
 
 TEST_F(CatalogueNoticeTest, ProblemsThenRefusedSectionsAreListedAsText) {

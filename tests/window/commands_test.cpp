@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "input/design_file.h"
 #include "tests/window/window_fixture.h"
 #include "window/clickable_label.h"
 #include "window/error_text.h"
@@ -180,7 +181,9 @@ TEST_F(CommandTest, ErrorInACommandIsShownAndTheWindowGoesOn) {
     Fake().Throw = true;
     C().SpeedButton6->click();
     ASSERT_EQ(Messages->Errors.size(), 1u);
-    EXPECT_EQ(Messages->Errors[0], QString("Не удалось записать «report.html»: диск заполнен."));
+    EXPECT_EQ(Messages->Errors[0],
+              QString("Не удалось записать «report.html»: диск заполнен. Проверьте, что в это "
+                      "место можно писать и на диске есть свободное место."));
     EXPECT_TRUE(C().WBWindowReport->source().isEmpty());
 
     Fake().Throw = false;
@@ -336,17 +339,53 @@ TEST_F(CommandTest, LinksOpenTheWebSitesAndTheMail) {
     EXPECT_EQ(Opener->Opened[2], QUrl("mailto:orders@example.com"));
 }
 
-// Whatever ends a command, the window says it in Russian and names the file where there is one.
-TEST(ErrorText, RussianWordsForEveryError) {
-    EXPECT_EQ(ErrorText(std::bad_alloc()), QString("Недостаточно памяти для выполнения команды."));
-    EXPECT_EQ(ErrorText(TFileError("/tmp/report/f1.bmp", "диск заполнен")),
-              QString("Не удалось записать «/tmp/report/f1.bmp»: диск заполнен."));
-    EXPECT_EQ(
-        ErrorText(std::filesystem::filesystem_error("cannot open the file", "/tmp/sortament.ini",
-                                                    std::make_error_code(std::errc::permission_denied))),
-        QString("Ошибка при работе с файлом «/tmp/sortament.ini»: Permission denied."));
-    EXPECT_TRUE(ErrorText(std::logic_error("the beam calculation rejected the scheme"))
-                    .startsWith("Внутренняя ошибка программы: "));
+// Whatever ends a command, the window says it in Russian and names the file where there is one: a design
+// file or a text of the form that cannot be used in a warning, as a refused value, the rest in an error box.
+TEST(ShowFailure, OneBoxForEachKindOfError) {
+    struct Case {
+        const char* Name;
+        std::exception_ptr Error;
+        bool Warning;
+        QString Text;
+    };
+    const Case cases[] = {
+        {"design file",
+         std::make_exception_ptr(DesignFileError("/tmp/a.ini", 3, "раздел [scheme] встречается второй раз.")),
+         true,
+         "Расчет не открыт.\nФайл расчета «/tmp/a.ini», строка 3: раздел [scheme] встречается второй раз."},
+        {"file",
+         std::make_exception_ptr(FileWriteError("/tmp/report/f1.bmp", "диск заполнен", "Освободите место.")),
+         false,
+         "Расчет не открыт.\nНе удалось записать «/tmp/report/f1.bmp»: диск заполнен. Освободите место."},
+        {"memory", std::make_exception_ptr(std::bad_alloc()), false,
+         "Расчет не открыт.\nНедостаточно памяти для выполнения команды. Закройте другие программы и "
+         "повторите "
+         "команду."},
+        {"file of the standard library",
+         std::make_exception_ptr(
+             std::filesystem::filesystem_error("cannot open the file", "/tmp/sortament.ini",
+                                               std::make_error_code(std::errc::permission_denied))),
+         false,
+         "Расчет не открыт.\nОшибка при работе с файлом «/tmp/sortament.ini» (нет прав доступа). Проверьте "
+         "этот "
+         "файл и права доступа к нему."},
+        {"fault", std::make_exception_ptr(std::logic_error("the beam calculation rejected the scheme")),
+         false,
+         "Расчет не открыт.\nВнутренняя ошибка программы (the beam calculation rejected the scheme). "
+         "Сообщите о "
+         "ней разработчикам программы, приложив файл расчета."},
+        {"no exception class", std::make_exception_ptr(42), false,
+         "Расчет не открыт.\nВнутренняя ошибка программы. Сообщите о ней разработчикам программы, приложив "
+         "файл "
+         "расчета."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RecordingMessages messages;
+        ShowFailure(messages, nullptr, c.Error, "Расчет не открыт.");
+        EXPECT_EQ(c.Warning ? messages.Messages : messages.Errors, std::vector{c.Text});
+        EXPECT_TRUE(c.Warning ? messages.Errors.empty() : messages.Messages.empty());
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "common/path_text.h"
 #include "input/design_file.h"
 #include "input/design_text.h"
 #include "output/qt/qt_picture_services.h"
@@ -253,6 +254,7 @@ TEST_F(DesignWindowTest, DesignReadBackGivesTheSameWindow) {
         ASSERT_TRUE(shown.Messages->Errors.empty()) << shown.Messages->Errors[0].toStdString();
         const TestWindow read = NewWindow();
         read.Open(File("design.ini"));
+        ASSERT_TRUE(read.Messages->Messages.empty()) << read.Messages->Messages[0].toStdString();
         ASSERT_TRUE(read.Messages->Errors.empty()) << read.Messages->Errors[0].toStdString();
         ExpectSameWindow(shown, read);
         EXPECT_EQ(read.Main().windowTitle(), "design.ini — " + kProgramTitle);
@@ -276,6 +278,7 @@ TEST_F(DesignWindowTest, FileWrittenByHandComesBackInTheWriterOrder) {
                "object = \"Дом \"\"Лесной\"\" ; корпус 2\"\n"
                "designer = Петров\n");
     Window.Open(File("hand.ini"));
+    ASSERT_TRUE(Window.Messages->Messages.empty()) << Window.Messages->Messages[0].toStdString();
     ASSERT_TRUE(Window.Messages->Errors.empty()) << Window.Messages->Errors[0].toStdString();
     EXPECT_TRUE(C().RB2Span->isChecked());
     EXPECT_TRUE(C().LESpanB->Edit().isEnabled());
@@ -337,41 +340,50 @@ TEST_F(DesignWindowTest, DesignFileThatCannotBeUsedChangesNothing) {
     struct Case {
         const char* Name;
         std::string Text;
-        const char* Message;  // after the file's path
+        const char* Message;  // after "Файл расчета «<path>»"
     };
     const Case cases[] = {
-        {"unknown key", "[scheme]\nspans = 3\nspan_d = 4\n",
-         ":3: unknown key \"span_d\" in section [scheme]"},
+        {"unknown key", "[scheme]\nspans = 3\nspna_b = 4\n",
+         ", строка 3: в разделе [scheme] нет ключа «spna_b». Ключи этого раздела: spans, inclined, span_a, "
+         "span_b, span_c, angle, step."},
         {"bad value", "[scheme]\nspan_a = 9\ninclined = maybe\n",
-         ":3: bad value \"maybe\" of key \"inclined\": expected yes/no, true/false or 1/0"},
+         ", строка 3: значение «maybe» ключа «inclined» не подходит: нужно «yes» или «no» («true» или "
+         "«false», «1» или «0»)."},
         {"set the catalogue lacks", "[scheme]\nspan_a = 9\n[section]\nset = Набор 7\n",
-         ": the catalogue has no set \"Набор 7\""},
+         ", строка 4: в сортаменте нет набора «Набор 7». Укажите набор сортамента или уберите ключ set, "
+         "чтобы "
+         "взять первый."},
         {"control bytes", "[project]\nobject = Дом\x1B[2J\n",
-         ":2: bad value \"Дом\\x1B[2J\" of key \"object\": a control character (a tab, a line break and the "
-         "like) stands in it"},
+         ", строка 2: значение «Дом\\x1B[2J» ключа «object» не подходит: в нем есть управляющий символ "
+         "(табуляция, перевод строки или другой); уберите его."},
+        {"not a design file", "!<arch>\ndebian-binary   1342177280  0     0     100644  4         `\n",
+         ", строка 1: строка «!<arch>» — не заголовок раздела, не «ключ = значение» и не комментарий. "
+         "Исправьте ее или, если это комментарий, начните ее знаком «;»."},
         {"2 MB", "[scheme]\nspan_a = 9\n" + std::string(2 << 20, ';'),
-         ": the file is larger than 1 MiB; a design takes a few hundred bytes"},
+         ": файл больше 1 МиБ, а расчет занимает несколько сотен байт. Проверьте, тот ли это файл."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        Window.Messages->Errors.clear();
+        Window.Messages->Messages.clear();
         const std::filesystem::path file = File("hostile.ini");
         WriteBytes(file, c.Text);
         Window.Open(file);
-        ASSERT_EQ(Window.Messages->Errors.size(), 1u);
-        EXPECT_EQ(Window.Messages->Errors[0],
-                  "Расчет не открыт.\n" + FromPath(file) + QString::fromUtf8(c.Message));
+        // A design file that cannot be used is refused input: a warning, as a refused value is.
+        EXPECT_TRUE(Window.Messages->Errors.empty());
+        ASSERT_EQ(Window.Messages->Messages.size(), 1u);
+        EXPECT_EQ(Window.Messages->Messages[0], "Расчет не открыт.\nФайл расчета «" + Qs(PathToUtf8(file)) +
+                                                    "»" + QString::fromUtf8(c.Message));
         EXPECT_EQ(Main().ReadForm(), before);
         EXPECT_EQ(C().LESpanA->text(), QString("7"));
         EXPECT_EQ(Main().windowTitle(), title);
         EXPECT_EQ(Main().Designs().File(), File("kept.ini"));
         EXPECT_EQ(Main().RecentDesigns().Files(), std::vector{File("kept.ini")});
     }
-    Window.Messages->Errors.clear();
     Window.Open(File("missing.ini"));
     ASSERT_EQ(Window.Messages->Errors.size(), 1u);
-    EXPECT_TRUE(Window.Messages->Errors[0].contains(FromPath(File("missing.ini"))))
-        << Window.Messages->Errors[0].toStdString();
+    EXPECT_EQ(Window.Messages->Errors[0],
+              "Расчет не открыт.\nНе удалось прочитать файл расчета «" + Qs(PathToUtf8(File("missing.ini"))) +
+                  "» (такого файла нет). Проверьте путь к файлу и права на его чтение.");
     EXPECT_EQ(Main().ReadForm(), before);
     EXPECT_EQ(Main().windowTitle(), title);
 }
@@ -423,7 +435,9 @@ TEST_F(DesignWindowTest, SaveThatFailsLeavesTheDesignUnsaved) {
     Window.SaveAs(File("no-such-folder/design.ini"));
     ASSERT_EQ(Window.Messages->Errors.size(), 1u);
     EXPECT_TRUE(Window.Messages->Errors[0].startsWith("Не удалось записать файл расчета «" +
-                                                      FromPath(File("no-such-folder/design.ini")) + "»: "))
+                                                      FromPath(File("no-such-folder/design.ini")) + "» ("))
+        << Window.Messages->Errors[0].toStdString();
+    EXPECT_TRUE(Window.Messages->Errors[0].endsWith("). Выберите другую папку или другое имя файла."))
         << Window.Messages->Errors[0].toStdString();
     EXPECT_TRUE(Main().Designs().File().empty());
     EXPECT_EQ(Main().windowTitle(), "Новый расчет* — " + kProgramTitle);
@@ -436,7 +450,7 @@ TEST_F(DesignWindowTest, SaveThatFailsLeavesTheDesignUnsaved) {
     EXPECT_EQ(
         Window.Messages->Messages[0],
         "Расчет не сохранен.\nЗначение «object» раздела [project] нельзя записать в файл расчета: в нем есть "
-        "табуляция, перевод строки или другой управляющий символ.");
+        "табуляция, перевод строки или другой управляющий символ. Исправьте это значение.");
     EXPECT_FALSE(std::filesystem::exists(File("design.ini")));
     EXPECT_TRUE(Main().Designs().File().empty());
 
@@ -676,8 +690,9 @@ TEST_F(DesignWindowTest, NewStartsOverWithTheStartUpValues) {
     EXPECT_TRUE(Main().Designs().File().empty());
     EXPECT_FALSE(Main().Designs().IsModified());
     EXPECT_EQ(Main().windowTitle(), kProgramTitle);
-    EXPECT_EQ(FormFromDesignText(ReadBytes(File("начатый.ini")), "начатый.ini", Main().Catalog(), ',').LESpanA,
-              "5");
+    EXPECT_EQ(
+        FormFromDesignText(ReadBytes(File("начатый.ini")), "начатый.ini", Main().Catalog(), ',').LESpanA,
+        "5");
 }
 
 // "Выход" closes the window as its close box does: unsaved changes are asked about first.

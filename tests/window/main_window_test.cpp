@@ -281,8 +281,11 @@ TEST_F(MissingCatalogueTest, WindowStartsWithEmptyListsAndNoMessageBox) {
 
 TEST_F(MissingCatalogueTest, ResultPaneNamesTheMissingFile) {
     const QString file = QDir::toNativeSeparators(FromPath(Folder.Path() / "resource" / "sortament.ini"));
-    EXPECT_EQ(C().WBWindowReport->toPlainText(),
-              "Не найден файл сортамента: " + file + ". Проверка и подбор невозможны.");
+    EXPECT_EQ(
+        C().WBWindowReport->toPlainText(),
+        "Не найден файл сортамента: " + file +
+            ". Проверка и подбор невозможны: положите на это место файл сортамента и запустите программу "
+            "снова.");
 }
 
 // Set 1 announces more sections than the file could hold; one of those it holds has no height and a mark

@@ -151,7 +151,7 @@ private:
         const QCursor* cursor = QApplication::overrideCursor();
         CursorDuringCall = cursor != nullptr ? std::optional(cursor->shape()) : std::nullopt;
         if (Throw) {
-            throw TFileError("report.html", "диск заполнен");
+            throw FileWriteError("report.html", "диск заполнен");
         }
     }
 };
