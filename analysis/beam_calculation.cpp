@@ -17,6 +17,15 @@ constexpr double kMetresPerMm = 0.001;
 // A root counts only where the quantity really changes sign between these probes either side of it.
 constexpr int kProbeOffsetMm = 3;
 
+// Which values an evaluation computes: a probe of the sign-change search needs one quantity only.
+enum EvaluatedValues : unsigned {
+    ShearValues = 1,
+    MomentValues = 2,
+    SlopeValues = 4,
+    DeflectionValues = 8,
+    AllValues = ShearValues | MomentValues | SlopeValues | DeflectionValues,
+};
+
 double Metres(int mm) {
     return mm * kMetresPerMm;
 }
@@ -42,16 +51,16 @@ void ForEachLoadBefore(std::span<const SimpleLoadValues> loads, int segmentEnd, 
             continue;
         }
         if (load.Kind == PointLoadKind) {
-            point(load.Value, Metres(load.Start));
+            point(load.Value, load.StartMetres);
             continue;
         }
         if (load.Kind != DistributedLoadKind) {
             continue;
         }
         const double q = load.Value;
-        const double s = Metres(load.Start);
+        const double s = load.StartMetres;
         if (load.End < segmentEnd) {
-            full(q, s, Metres(load.End));
+            full(q, s, load.EndMetres);
         } else {
             partial(q, s);
         }
@@ -141,13 +150,16 @@ SegmentPolynomial SlopePolynomial(const TCalculation& calculation, std::span<con
     return p;
 }
 
-std::vector<SimpleLoadValues> ValuesOf(const std::vector<std::unique_ptr<TSimpleLoad>>& loads) {
-    std::vector<SimpleLoadValues> values;
+// The loads as plain values, into a list whose room is reused.
+void ReadValues(const std::vector<std::unique_ptr<TSimpleLoad>>& loads,
+                std::vector<SimpleLoadValues>& values) {
+    values.clear();
     values.reserve(loads.size());
     for (const auto& load : loads) {
-        values.push_back({load->GetKind(), load->GetStart(), load->GetEnd(), load->GetValue()});
+        const int start = load->GetStart();
+        const int end = load->GetEnd();
+        values.push_back({load->GetKind(), start, end, load->GetValue(), Metres(start), Metres(end)});
     }
-    return values;
 }
 
 bool ChangesSign(double before, double after) {
@@ -171,17 +183,15 @@ int SignOf(double value) {
 // already lies within the probe offset. A value within the tolerance of zero counts as a sign of its
 // own there, so that a shear that stays 0 between two loads marks both ends of that stretch; the
 // moment is the same all along it.
-template <class Polynomial, class Before, class After>
-std::vector<double> FindSignChanges(const TCalculateBeam& beam, const TCalculation& calculation,
-                                    std::span<const SimpleLoadValues> loads,
-                                    const std::vector<int>& keyPoints, const std::vector<int>& supports,
-                                    std::size_t rootsUsed, Polynomial polynomial, Before valueBefore,
-                                    After valueAfter) {
-    const auto mayChangeAtKeyPoint = [&](std::size_t index) {
-        return index > 0 && index + 1 < keyPoints.size() &&
-               !std::binary_search(supports.begin(), supports.end(), keyPoints[index]);
-    };
-    std::vector<double> found;
+//
+// The points go into found, ascending; its room is reused.
+template <class Polynomial, class Evaluate, class Before, class After>
+void FindSignChanges(const TCalculation& calculation, std::span<const SimpleLoadValues> loads,
+                     const std::vector<int>& keyPoints, const std::vector<char>& probedKeyPoints,
+                     std::size_t rootsUsed, Polynomial polynomial, Evaluate evaluate, Before valueBefore,
+                     After valueAfter, std::vector<double>& found) {
+    const auto mayChangeAtKeyPoint = [&](std::size_t index) { return probedKeyPoints[index] != 0; };
+    found.clear();
     std::vector<int> atKeyPoints;
     double leftOfKeyPoint = 0;  // the previous segment's polynomial at its end
     for (std::size_t i = 1; i < keyPoints.size(); ++i) {
@@ -208,8 +218,8 @@ std::vector<double> FindSignChanges(const TCalculateBeam& beam, const TCalculati
             const int x = static_cast<int>(position);
             TBeamPoint before{.X = x - kProbeOffsetMm};
             TBeamPoint after{.X = x + kProbeOffsetMm};
-            beam.EvaluatePoint(calculation, before);
-            beam.EvaluatePoint(calculation, after);
+            evaluate(before);
+            evaluate(after);
             if (ChangesSign(valueBefore(before), valueAfter(after))) {
                 found.push_back(x);
             }
@@ -217,7 +227,7 @@ std::vector<double> FindSignChanges(const TCalculateBeam& beam, const TCalculati
     }
     if (atKeyPoints.empty()) {
         std::sort(found.begin(), found.end());
-        return found;
+        return;
     }
 
     std::sort(atKeyPoints.begin(), atKeyPoints.end());
@@ -230,14 +240,13 @@ std::vector<double> FindSignChanges(const TCalculateBeam& beam, const TCalculati
         }
         TBeamPoint before{.X = std::max(x - kProbeOffsetMm, keyPoints.front())};
         TBeamPoint after{.X = std::min(x + kProbeOffsetMm, keyPoints.back())};
-        beam.EvaluatePoint(calculation, before);
-        beam.EvaluatePoint(calculation, after);
+        evaluate(before);
+        evaluate(after);
         if (SignOf(valueBefore(before)) != SignOf(valueAfter(after))) {
             found.push_back(x);
         }
     }
     std::sort(found.begin(), found.end());
-    return found;
 }
 
 void Accumulate(TMaxValues& extremes, double value, int x) {
@@ -263,6 +272,7 @@ public:
 
     bool AtEnd() const { return next_ >= values_.size(); }
     int Head() const { return static_cast<int>(values_[next_]); }
+    long long HeadOrMax() const { return AtEnd() ? std::numeric_limits<long long>::max() : Head(); }
     // Steps past the entries before x and those equal to it; true when there were such.
     bool Take(int x) {
         while (!AtEnd() && Head() < x) {
@@ -352,6 +362,12 @@ void TCalculateBeam::CollectKeyPoints() {
     KeyPoints.push_back(Beam.GetLength());
     std::sort(KeyPoints.begin(), KeyPoints.end());
     KeyPoints.erase(std::unique(KeyPoints.begin(), KeyPoints.end()), KeyPoints.end());
+
+    const std::vector<int>& supports = Beam.GetSupports();
+    ProbedKeyPoints.assign(KeyPoints.size(), 0);
+    for (std::size_t i = 1; i + 1 < KeyPoints.size(); ++i) {
+        ProbedKeyPoints[i] = std::binary_search(supports.begin(), supports.end(), KeyPoints[i]) ? 0 : 1;
+    }
 }
 
 bool TCalculateBeam::ValidateScheme() const {
@@ -402,7 +418,7 @@ void TCalculateBeam::CreateSimpleLoads() {
     // A load type without an elementary form contributes nothing.
     for (std::size_t i = 0; i < Calculations.size(); ++i) {
         std::erase(Calculations[i].SimpleLoads, nullptr);
-        LoadValues[i] = ValuesOf(Calculations[i].SimpleLoads);
+        ReadValues(Calculations[i].SimpleLoads, LoadValues[i]);
     }
 }
 
@@ -419,9 +435,20 @@ void TCalculateBeam::EvaluatePoint(const TCalculation& calculation, TBeamPoint& 
     std::span<const SimpleLoadValues> loads = LoadsOf(calculation);
     std::vector<SimpleLoadValues> read;
     if (loads.size() != calculation.SimpleLoads.size()) {
-        read = ValuesOf(calculation.SimpleLoads);
+        ReadValues(calculation.SimpleLoads, read);
         loads = read;
     }
+    Evaluate<AllValues>(calculation, loads, point);
+}
+
+// Each value is summed on its own, so one computed alone equals the same value computed with the others.
+template <unsigned Values>
+void TCalculateBeam::Evaluate(const TCalculation& calculation, std::span<const SimpleLoadValues> loads,
+                              TBeamPoint& point) const {
+    constexpr bool kShear = (Values & ShearValues) != 0;
+    constexpr bool kMoment = (Values & MomentValues) != 0;
+    constexpr bool kSlope = (Values & SlopeValues) != 0;
+    constexpr bool kDeflection = (Values & DeflectionValues) != 0;
     const int X = point.X;
     const double x = Metres(X);
     double momentRight = 0;
@@ -435,14 +462,24 @@ void TCalculateBeam::EvaluatePoint(const TCalculation& calculation, TBeamPoint& 
         const double R = reaction.Value;
         if (reaction.Position < X) {
             const double arm = x - Metres(reaction.Position);
-            momentRight += R * arm;
-            momentLeft += R * arm;
-            shearLeft += R;
-            slope -= R * arm * arm / 2;
-            deflection -= R * arm * arm * arm / 6;
+            if constexpr (kMoment) {
+                momentRight += R * arm;
+                momentLeft += R * arm;
+            }
+            if constexpr (kShear) {
+                shearLeft += R;
+            }
+            if constexpr (kSlope) {
+                slope -= R * arm * arm / 2;
+            }
+            if constexpr (kDeflection) {
+                deflection -= R * arm * arm * arm / 6;
+            }
         }
-        if (reaction.Position <= X) {
-            shearRight += R;
+        if constexpr (kShear) {
+            if (reaction.Position <= X) {
+                shearRight += R;
+            }
         }
     }
 
@@ -452,15 +489,25 @@ void TCalculateBeam::EvaluatePoint(const TCalculation& calculation, TBeamPoint& 
             const int position = load.Start;
             const double P = load.Value;
             if (position < X) {
-                const double arm = x - Metres(position);
-                momentRight -= P * arm;
-                momentLeft -= P * arm;
-                shearLeft -= P;
-                slope += P * arm * arm / 2;
-                deflection += P * arm * arm * arm / 6;
+                const double arm = x - load.StartMetres;
+                if constexpr (kMoment) {
+                    momentRight -= P * arm;
+                    momentLeft -= P * arm;
+                }
+                if constexpr (kShear) {
+                    shearLeft -= P;
+                }
+                if constexpr (kSlope) {
+                    slope += P * arm * arm / 2;
+                }
+                if constexpr (kDeflection) {
+                    deflection += P * arm * arm * arm / 6;
+                }
             }
-            if (position <= X) {
-                shearRight -= P;
+            if constexpr (kShear) {
+                if (position <= X) {
+                    shearRight -= P;
+                }
             }
             continue;
         }
@@ -470,28 +517,45 @@ void TCalculateBeam::EvaluatePoint(const TCalculation& calculation, TBeamPoint& 
         const int start = load.Start;
         const int end = load.End;
         const double q = load.Value;
-        const double s = Metres(start);
-        const double e = Metres(end);
+        const double s = load.StartMetres;
+        const double e = load.EndMetres;
         if (start < X && end < X) {
             const double force = q * (e - s);
-            momentRight -= force * (x - (s + e) / 2);
-            momentLeft -= force * (x - (s + e) / 2);
-            shearRight -= force;
-            shearLeft -= force;
+            if constexpr (kMoment) {
+                momentRight -= force * (x - (s + e) / 2);
+                momentLeft -= force * (x - (s + e) / 2);
+            }
+            if constexpr (kShear) {
+                shearRight -= force;
+                shearLeft -= force;
+            }
             const double fromStart = x - s;
             const double fromEnd = x - e;
-            slope += q * (fromStart * fromStart * fromStart - fromEnd * fromEnd * fromEnd) / 6;
-            deflection +=
-                q * (fromStart * fromStart * fromStart * fromStart - fromEnd * fromEnd * fromEnd * fromEnd) /
-                24;
+            if constexpr (kSlope) {
+                slope += q * (fromStart * fromStart * fromStart - fromEnd * fromEnd * fromEnd) / 6;
+            }
+            if constexpr (kDeflection) {
+                deflection +=
+                    q *
+                    (fromStart * fromStart * fromStart * fromStart - fromEnd * fromEnd * fromEnd * fromEnd) /
+                    24;
+            }
         } else if (start < X && X <= end) {
             const double fromStart = x - s;
-            momentRight -= q * fromStart * fromStart / 2;
-            momentLeft -= q * fromStart * fromStart / 2;
-            shearRight -= q * fromStart;
-            shearLeft -= q * fromStart;
-            slope += q * fromStart * fromStart * fromStart / 6;
-            deflection += q * fromStart * fromStart * fromStart * fromStart / 24;
+            if constexpr (kMoment) {
+                momentRight -= q * fromStart * fromStart / 2;
+                momentLeft -= q * fromStart * fromStart / 2;
+            }
+            if constexpr (kShear) {
+                shearRight -= q * fromStart;
+                shearLeft -= q * fromStart;
+            }
+            if constexpr (kSlope) {
+                slope += q * fromStart * fromStart * fromStart / 6;
+            }
+            if constexpr (kDeflection) {
+                deflection += q * fromStart * fromStart * fromStart * fromStart / 24;
+            }
         }
     }
 
@@ -531,63 +595,64 @@ void TCalculateBeam::EvaluatePoint(const TCalculation& calculation, TBeamPoint& 
 }
 
 void TCalculateBeam::FindZeroShear(TCalculation& calculation) const {
-    calculation.ZeroShearPoints = FindSignChanges(
-        *this, calculation, LoadsOf(calculation), KeyPoints, Beam.GetSupports(), 2, ShearPolynomial,
-        [](const TBeamPoint& p) { return p.ShearRight; }, [](const TBeamPoint& p) { return p.ShearLeft; });
+    const std::span<const SimpleLoadValues> loads = LoadsOf(calculation);
+    FindSignChanges(
+        calculation, loads, KeyPoints, ProbedKeyPoints, 2, ShearPolynomial,
+        [&](TBeamPoint& point) { Evaluate<ShearValues>(calculation, loads, point); },
+        [](const TBeamPoint& p) { return p.ShearRight; }, [](const TBeamPoint& p) { return p.ShearLeft; },
+        calculation.ZeroShearPoints);
 }
 
 void TCalculateBeam::FindZeroMoment(TCalculation& calculation) const {
-    calculation.ZeroMomentPoints = FindSignChanges(
-        *this, calculation, LoadsOf(calculation), KeyPoints, Beam.GetSupports(), 3, NegatedMomentPolynomial,
-        [](const TBeamPoint& p) { return p.MomentRight; }, [](const TBeamPoint& p) { return p.MomentLeft; });
+    const std::span<const SimpleLoadValues> loads = LoadsOf(calculation);
+    FindSignChanges(
+        calculation, loads, KeyPoints, ProbedKeyPoints, 3, NegatedMomentPolynomial,
+        [&](TBeamPoint& point) { Evaluate<MomentValues>(calculation, loads, point); },
+        [](const TBeamPoint& p) { return p.MomentRight; }, [](const TBeamPoint& p) { return p.MomentLeft; },
+        calculation.ZeroMomentPoints);
 }
 
 void TCalculateBeam::FindZeroSlope(TCalculation& calculation) const {
-    calculation.ZeroSlopePoints = FindSignChanges(
-        *this, calculation, LoadsOf(calculation), KeyPoints, Beam.GetSupports(), 4, SlopePolynomial,
-        [](const TBeamPoint& p) { return p.Slope; }, [](const TBeamPoint& p) { return p.Slope; });
+    const std::span<const SimpleLoadValues> loads = LoadsOf(calculation);
+    FindSignChanges(
+        calculation, loads, KeyPoints, ProbedKeyPoints, 4, SlopePolynomial,
+        [&](TBeamPoint& point) { Evaluate<SlopeValues>(calculation, loads, point); },
+        [](const TBeamPoint& p) { return p.Slope; }, [](const TBeamPoint& p) { return p.Slope; },
+        calculation.ZeroSlopePoints);
 }
 
 void TCalculateBeam::BuildPoints(TCalculation& calculation) const {
     const int length = Beam.GetLength();
-    std::vector<int> grid;
-    // 64-bit so that the last step past a beam near the int limit cannot overflow.
-    for (long long x = GridStep; x < length; x += GridStep) {
-        grid.push_back(static_cast<int>(x));
-    }
-    // The points are the union of these ascending lists, walked together; each point takes its flags
-    // from the lists that hold its X.
-    SortedCursor<int> onGrid(grid);
+    // The points are the union of the grid and these ascending lists, walked together; each point takes
+    // its flags from the lists that hold its X.
     SortedCursor<int> keyPoints(KeyPoints);
     SortedCursor<double> zeroShear(calculation.ZeroShearPoints);
     SortedCursor<double> zeroMoment(calculation.ZeroMomentPoints);
     SortedCursor<double> zeroSlope(calculation.ZeroSlopePoints);
     SortedCursor<int> supports(Beam.GetSupports());
     SortedCursor<int> pointLoads(PointLoadPositions);
+    // 64-bit so that the last step past a beam near the int limit cannot overflow.
+    long long nextGrid = GridStep;
 
     calculation.Points.clear();
-    calculation.Points.reserve(grid.size() + KeyPoints.size() + calculation.ZeroShearPoints.size() +
-                               calculation.ZeroMomentPoints.size() + calculation.ZeroSlopePoints.size());
+    calculation.Points.reserve(static_cast<std::size_t>(length / GridStep) + KeyPoints.size() +
+                               calculation.ZeroShearPoints.size() + calculation.ZeroMomentPoints.size() +
+                               calculation.ZeroSlopePoints.size());
     while (true) {
-        int x = std::numeric_limits<int>::max();
-        bool any = false;
-        for (const SortedCursor<int>* list : {&onGrid, &keyPoints}) {
-            if (!list->AtEnd()) {
-                x = std::min(x, list->Head());
-                any = true;
-            }
+        long long next = nextGrid < length ? nextGrid : std::numeric_limits<long long>::max();
+        for (const long long head :
+             {keyPoints.HeadOrMax(), zeroShear.HeadOrMax(), zeroMoment.HeadOrMax(), zeroSlope.HeadOrMax()}) {
+            next = std::min(next, head);
         }
-        for (const SortedCursor<double>* list : {&zeroShear, &zeroMoment, &zeroSlope}) {
-            if (!list->AtEnd()) {
-                x = std::min(x, list->Head());
-                any = true;
-            }
-        }
-        if (!any) {
+        if (next == std::numeric_limits<long long>::max()) {
             break;
         }
+        const int x = static_cast<int>(next);
         TBeamPoint point{.X = x};
-        point.OnGrid = onGrid.Take(x);
+        point.OnGrid = nextGrid < length && nextGrid == x;
+        if (point.OnGrid) {
+            nextGrid += GridStep;
+        }
         const bool keyPoint = keyPoints.Take(x);
         const bool atSupport = supports.Take(x);
         if (keyPoint && x != KeyPoints.front() && x != KeyPoints.back()) {

@@ -78,13 +78,15 @@ struct TStretchExtremes {
     TMaxValues Deflection;
 };
 
-// An elementary load as plain values (a LoadKind code, mm, kgf/m or kgf): the calculation reads its
-// loads many times and keeps them so, besides the TSimpleLoad objects.
+// An elementary load as plain values: the calculation reads its loads many times and keeps them so,
+// besides the TSimpleLoad objects.
 struct SimpleLoadValues {
-    int Kind = 0;
-    int Start = 0;
-    int End = 0;
-    double Value = 0;
+    int Kind = 0;            // LoadKind
+    int Start = 0;           // mm
+    int End = 0;             // mm
+    double Value = 0;        // kgf/m or kgf
+    double StartMetres = 0;  // Start * 0.001
+    double EndMetres = 0;    // End * 0.001
 };
 
 // Index of a combination in TCalculateBeam::GetCalculation.
@@ -151,11 +153,18 @@ private:
     // The loads of one of the three calculations as kept at the last Calculate; empty for another
     // calculation or one whose loads have changed since.
     std::span<const SimpleLoadValues> LoadsOf(const TCalculation& calculation) const;
+    // EvaluatePoint for the given loads, computing only the values named by a mask of EvaluatedValues.
+    template <unsigned Values>
+    void Evaluate(const TCalculation& calculation, std::span<const SimpleLoadValues> loads,
+                  TBeamPoint& point) const;
 
     const TBeam& Beam;
     const TLoading& Loading;
     std::vector<int> KeyPoints;
     std::vector<int> PointLoadPositions;
+    // For each key point: an interior one other than a support, where a quantity may change sign at the
+    // point itself (FindSignChanges).
+    std::vector<char> ProbedKeyPoints;
     int GridStep = 100;
     std::array<TCalculation, 3> Calculations;
     std::array<std::vector<SimpleLoadValues>, 3> LoadValues;  // SimpleLoads of each calculation
