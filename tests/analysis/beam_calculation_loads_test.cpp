@@ -2,11 +2,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysed_beam.h"
@@ -324,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, P * 0.8 * 4 / 6}, {6000, P * 0.8 * 2 / 6}},
                  {2000},
                  std::nullopt,
-                 {{2000, kMomentLeft, P * 1.6 * 3.2 / 4.8, 1e-9}}}),
+                 {{2000, kMomentLeft, P * 1.6 * 3.2 / 4.8}}}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST(TCalculateBeamLoadsTest, PointLoadPositionIsAFlaggedKeyPoint) {
@@ -402,6 +405,30 @@ TEST(TCalculateBeamLoadsTest, ExtremesOverAnOverhangReachItsSupportAndTip) {
     EXPECT_NEAR(span.Shear.Max, q * 36 / 8 - q * 2, kTolerance);
     EXPECT_EQ(span.Shear.MaxX, 2000);
     EXPECT_NEAR(span.Moment.Max, q * 36 * 4 / (8 * 16), kTolerance);
+}
+
+// Live-load arrangements of a span with an overhang: the permanent load on both parts, the live load on
+// the parts of each arrangement. The tip deflects most with the back span unloaded, since the load on the
+// back span lifts the tip.
+TEST(TCalculateBeamLoadsTest, TipDeflectsMostWithTheBackSpanUnloaded) {
+    const UniformLoad permanent = {q, 0, 6000};
+    const UniformLoad liveOnSpan = {2 * q, 0, 4000};
+    const UniformLoad liveOnOverhang = {2 * q, 4000, 6000};
+    const auto tipDeflection = [&](const std::vector<UniformLoad>& loads) {
+        AnalysedBeam b(6000, Pinned, Free, {4000}, loads);
+        EXPECT_TRUE(b.calculation.Calculate());
+        return b.calculation.EvaluateAt(b.Normative(), 6000).Deflection;
+    };
+    const double both = tipDeflection({permanent, liveOnSpan, liveOnOverhang});
+    const double overhangOnly = tipDeflection({permanent, liveOnOverhang});
+    const double spanOnly = tipDeflection({permanent, liveOnSpan});
+    // l = 4, a = 2 m: q a (4 a^2 l - l^3 + 3 a^3) / 24 under q everywhere, q a^3 (4 l + 3 a) / 24 from the
+    // overhang's load, -q l^3 a / 24 from the span's.
+    EXPECT_NEAR(overhangOnly, q * 2 * 24 / 24 + 2 * q * 8 * 22 / 24, kTolerance);
+    EXPECT_NEAR(both, 3 * q * 2 * 24 / 24, kTolerance);
+    EXPECT_NEAR(spanOnly, q * 2 * 24 / 24 - 2 * q * 64 * 2 / 24, kTolerance);
+    EXPECT_GT(overhangOnly, both);
+    EXPECT_GT(both, spanOnly);
 }
 
 // The solver's answers read back through the point evaluation satisfy every condition of the schemes
