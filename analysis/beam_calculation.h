@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "analysis/beam.h"
@@ -16,18 +17,21 @@ namespace balka {
 // deflection downward positive).
 struct TBeamPoint {
     int X = 0;                // mm
-    double ShearRight = 0;    // just right of X, a reaction standing at X included
-    double ShearLeft = 0;     // just left of X, a reaction standing at X excluded
+    double ShearRight = 0;    // just right of X, a reaction or a point load standing at X included
+    double ShearLeft = 0;     // just left of X, a reaction or a point load standing at X excluded
     double MomentRight = 0;   // just right of X
     double MomentLeft = 0;    // just left of X
     double Slope = 0;         // EI*phi
     double Deflection = 0;    // EI*w
     bool AtSupport = false;   // an intermediate support
     bool AtLoadEdge = false;  // an interior key point that is not a support
+    // X is listed in ZeroShearPoints: the shear changes sign inside a segment there, or across X itself
+    // (a point load's jump); the moment has an extreme there.
     bool AtZeroShear = false;
     bool AtZeroMoment = false;
     bool AtZeroSlope = false;
     bool OnGrid = false;
+    bool AtPointLoad = false;  // a point load stands at X (a beam end included); the shear jumps there
 };
 
 // Extremes of one quantity. All six start at 0, so Max never falls below 0 nor Min rises above it.
@@ -47,8 +51,10 @@ struct TCalculation {
     double InitialMoment = 0;
     double EndMoment = 0;
     std::vector<TSupportReaction> Reactions;
-    // Positions (whole mm held as doubles) strictly inside a segment where the quantity changes
-    // sign, ascending. The zero-slope points are those of extreme deflection.
+    // Positions (whole mm held as doubles) where the quantity changes sign, ascending: strictly inside
+    // a segment, or at an interior key point other than a support (a point load's jump, a zero on a
+    // load edge). The zero-shear points are those of extreme moment, the zero-slope points those of
+    // extreme deflection.
     std::vector<double> ZeroShearPoints;
     std::vector<double> ZeroMomentPoints;
     std::vector<double> ZeroSlopePoints;
@@ -57,8 +63,30 @@ struct TCalculation {
     TMaxValues ShearExtremes;
     TMaxValues SlopeExtremes;
     TMaxValues DeflectionExtremes;
-    std::vector<TMaxValues> SpanDeflectionExtremes;  // one per span, left to right
+    // One per stretch between the beam ends and the intermediate supports, left to right: the spans,
+    // and an overhang beyond an end support (a free end) as a stretch of its own.
+    std::vector<TMaxValues> SpanDeflectionExtremes;
     std::vector<std::unique_ptr<TSimpleLoad>> SimpleLoads;
+};
+
+// Extremes of the four quantities over one stretch of the beam (a span, an overhang). Inside the
+// stretch both one-sided values of every point count, at its ends only the side within the stretch.
+struct TStretchExtremes {
+    TMaxValues Moment;
+    TMaxValues Shear;
+    TMaxValues Slope;
+    TMaxValues Deflection;
+};
+
+// An elementary load as plain values: the calculation reads its loads many times and keeps them so,
+// besides the TSimpleLoad objects.
+struct SimpleLoadValues {
+    int Kind = 0;            // LoadKind
+    int Start = 0;           // mm
+    int End = 0;             // mm
+    double Value = 0;        // kgf/m or kgf
+    double StartMetres = 0;  // Start * 0.001
+    double EndMetres = 0;    // End * 0.001
 };
 
 // Index of a combination in TCalculateBeam::GetCalculation.
@@ -82,7 +110,8 @@ public:
     void SetGridStep(int step);
     int GetGridStep() const { return GridStep; }
 
-    // False when the scheme is rejected (see ValidateScheme); the calculations then stay as they were.
+    // False when the scheme or the loads are rejected (see ValidateScheme, ValidateLoads); the
+    // calculations then stay as they were.
     bool Calculate();
     bool IsCalculated() const { return Calculated; }
 
@@ -94,13 +123,24 @@ public:
 
     // Fills the six values of the point from its X and its AtSupport flag.
     void EvaluatePoint(const TCalculation& calculation, TBeamPoint& point) const;
+    // The point at x with its AtSupport and AtPointLoad flags set from the beam and the loads of the last
+    // Calculate, evaluated. At a free end this gives the deflection of the tip.
+    TBeamPoint EvaluateAt(const TCalculation& calculation, int x) const;
+    // Extremes over the stretch [from, to] (mm, 0 <= from < to <= length) from the points of a
+    // calculated combination and the two ends evaluated; exact, since the points hold every load edge,
+    // point load, support and sign-change point. Throws std::invalid_argument for another stretch.
+    TStretchExtremes ExtremesOver(const TCalculation& calculation, int from, int to) const;
 
     // True when the solver can handle the beam: a positive length, intermediate supports strictly
     // inside the beam and distinct, and a kinematically stable arrangement of ends and supports.
     bool ValidateScheme() const;
+    // True when every load lies within the beam, its start not after its end.
+    bool ValidateLoads() const;
 
-    // Load edges, supports and both beam ends of the last Calculate, ascending and distinct.
+    // Load edges, point loads, supports and both beam ends of the last Calculate, ascending and distinct.
     const std::vector<int>& GetKeyPoints() const { return KeyPoints; }
+    // Positions of the point loads of the last Calculate, ascending and distinct.
+    const std::vector<int>& GetPointLoadPositions() const { return PointLoadPositions; }
 
 private:
     void CollectKeyPoints();
@@ -110,12 +150,24 @@ private:
     void FindZeroSlope(TCalculation& calculation) const;
     void BuildPoints(TCalculation& calculation) const;
     void FindExtremes(TCalculation& calculation) const;
+    // The loads of one of the three calculations as kept at the last Calculate; empty for another
+    // calculation or one whose loads have changed since.
+    std::span<const SimpleLoadValues> LoadsOf(const TCalculation& calculation) const;
+    // EvaluatePoint for the given loads, computing only the values named by a mask of EvaluatedValues.
+    template <unsigned Values>
+    void Evaluate(const TCalculation& calculation, std::span<const SimpleLoadValues> loads,
+                  TBeamPoint& point) const;
 
     const TBeam& Beam;
     const TLoading& Loading;
     std::vector<int> KeyPoints;
+    std::vector<int> PointLoadPositions;
+    // For each key point: an interior one other than a support, where a quantity may change sign at the
+    // point itself (FindSignChanges).
+    std::vector<char> ProbedKeyPoints;
     int GridStep = 100;
     std::array<TCalculation, 3> Calculations;
+    std::array<std::vector<SimpleLoadValues>, 3> LoadValues;  // SimpleLoads of each calculation
     bool Calculated = false;
 };
 

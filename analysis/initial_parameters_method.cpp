@@ -143,7 +143,15 @@ void TInitialParameteresMethod::FillRightHandSide(std::span<const std::unique_pt
         const double d = Metres(point);
         double deflection = 0;
         for (const auto& load : loads) {
-            if (load->GetKind() != 0 || load->GetStart() >= point) {
+            if (load->GetStart() >= point) {
+                continue;
+            }
+            if (load->GetKind() == PointLoadKind) {
+                const double arm = d - Metres(load->GetStart());
+                deflection += load->GetValue() * arm * arm * arm / 6;
+                continue;
+            }
+            if (load->GetKind() != DistributedLoadKind) {
                 continue;
             }
             const double q = load->GetValue();
@@ -162,7 +170,15 @@ void TInitialParameteresMethod::FillRightHandSide(std::span<const std::unique_pt
     double moment = 0;
     double shear = 0;
     for (const auto& load : loads) {
-        if (load->GetKind() != 0) {
+        if (load->GetKind() == PointLoadKind) {
+            const double P = load->GetValue();
+            const double arm = L - Metres(load->GetStart());
+            slope += P * arm * arm / 2;
+            moment += P * arm;
+            shear += P;
+            continue;
+        }
+        if (load->GetKind() != DistributedLoadKind) {
             continue;
         }
         const double q = load->GetValue();
@@ -247,8 +263,10 @@ void TInitialParameteresMethod::CollectResults(std::span<const std::unique_ptr<T
 
     double totalLoad = 0;
     for (const auto& load : loads) {
-        if (load->GetKind() == 0) {
+        if (load->GetKind() == DistributedLoadKind) {
             totalLoad += load->GetValue() * (Metres(load->GetEnd()) - Metres(load->GetStart()));
+        } else if (load->GetKind() == PointLoadKind) {
+            totalLoad += load->GetValue();
         }
     }
 
@@ -266,7 +284,11 @@ void TInitialParameteresMethod::CollectResults(std::span<const std::unique_ptr<T
             moment += reaction.Value * (L - Metres(reaction.Position));
         }
         for (const auto& load : loads) {
-            if (load->GetKind() != 0) {
+            if (load->GetKind() == PointLoadKind) {
+                moment -= load->GetValue() * (L - Metres(load->GetStart()));
+                continue;
+            }
+            if (load->GetKind() != DistributedLoadKind) {
                 continue;
             }
             const double s = Metres(load->GetStart());

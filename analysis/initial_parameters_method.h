@@ -30,7 +30,9 @@ struct TIPMResults {
 //
 // Unknowns: 0 and 1 depend on the left end (Pinned: phi0, R0; Clamped: M0, R0; Free: phi0, w0);
 // 2 + j is the reaction of intermediate support j. The coefficient matrix depends only on the beam
-// and is built once; Solve can then be called for any number of load combinations.
+// and is built once; Solve can then be called for any number of load combinations. The loads are
+// uniformly distributed ones and point loads (LoadKind); a point load standing on a support goes
+// into that support's reaction.
 class TInitialParameteresMethod {
 public:
     // The beam must outlive the solver.

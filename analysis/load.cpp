@@ -9,23 +9,27 @@ std::unique_ptr<TSimpleLoad> TLoad::CreateSimpleLoad(int) const {
     return nullptr;
 }
 
-std::unique_ptr<TSimpleLoad> TLinearLoad::CreateSimpleLoad(int mode) const {
-    double intensity = 0;
+double TLoad::CombinationValue(int mode, const char* caller) const {
     switch (mode) {
         case NormativeMode:
-            intensity = Value;
-            break;
+            return Value;
         case DesignMode:
-            intensity = Value * LoadFactor;
-            break;
+            return Value * LoadFactor;
         case LongTermMode:
-            intensity = Value * LongTermShare;
-            break;
+            return Value * LongTermShare;
         default:
-            throw std::invalid_argument("TLinearLoad::CreateSimpleLoad: mode " + std::to_string(mode) +
+            throw std::invalid_argument(std::string(caller) + ": mode " + std::to_string(mode) +
                                         " is not 0 (normative), 1 (design) or 2 (long-term)");
     }
-    return std::make_unique<TSimpleLinearLoad>(intensity, Start, End);
+}
+
+std::unique_ptr<TSimpleLoad> TLinearLoad::CreateSimpleLoad(int mode) const {
+    return std::make_unique<TSimpleLinearLoad>(CombinationValue(mode, "TLinearLoad::CreateSimpleLoad"), Start,
+                                               End);
+}
+
+std::unique_ptr<TSimpleLoad> TPointLoad::CreateSimpleLoad(int mode) const {
+    return std::make_unique<TSimplePointLoad>(CombinationValue(mode, "TPointLoad::CreateSimpleLoad"), Start);
 }
 
 }  // namespace balka

@@ -4,8 +4,14 @@
 
 namespace balka {
 
-// Elementary load: the intensity of one load combination over a stretch of the beam. This is what
-// the solver and the beam calculation work with.
+// Kind codes of the loads and of their elementary forms; TLoading keeps the smaller codes first.
+enum LoadKind : int {
+    DistributedLoadKind = 0,  // uniformly distributed over [GetStart(), GetEnd()], GetValue() in kgf/m
+    PointLoadKind = 1,        // a force GetValue() in kgf at GetStart(), which equals GetEnd()
+};
+
+// Elementary load: the intensity of one load combination over a stretch of the beam, or the force
+// of one combination at a point. This is what the solver and the beam calculation work with.
 class TSimpleLoad {
 public:
     virtual ~TSimpleLoad() = default;
@@ -13,7 +19,7 @@ public:
     virtual double GetValue() const { return Value; }
     virtual int GetStart() const { return Start; }
     virtual int GetEnd() const { return 0; }
-    // 0: uniformly distributed over [GetStart(), GetEnd()] with intensity GetValue().
+    // A LoadKind code.
     virtual int GetKind() const { return Kind; }
 
 protected:
@@ -23,18 +29,27 @@ protected:
 
     int Kind;
     int Start;     // mm
-    double Value;  // kgf/m, downward positive
+    double Value;  // kgf/m, or kgf for a point load; downward positive
 };
 
 // Uniformly distributed elementary load over [Start, End].
 class TSimpleLinearLoad : public TSimpleLoad {
 public:
-    TSimpleLinearLoad(double value, int start, int end) : TSimpleLoad(0, start, value), End(end) {}
+    TSimpleLinearLoad(double value, int start, int end)
+        : TSimpleLoad(DistributedLoadKind, start, value), End(end) {}
 
     int GetEnd() const override { return End; }
 
 private:
     int End;  // mm
+};
+
+// Elementary force at one position: its stretch begins and ends there.
+class TSimplePointLoad : public TSimpleLoad {
+public:
+    TSimplePointLoad(double value, int position) : TSimpleLoad(PointLoadKind, position, value) {}
+
+    int GetEnd() const override { return Start; }
 };
 
 // Load combination whose intensity CreateSimpleLoad derives.
@@ -66,8 +81,12 @@ protected:
     TLoad(const TLoad&) = default;
     TLoad& operator=(const TLoad&) = default;
 
+    // The value of the combination of a SimpleLoadMode; throws std::invalid_argument naming the caller
+    // for a mode other than 0, 1 or 2.
+    double CombinationValue(int mode, const char* caller) const;
+
     int Kind;
-    double Value;          // normative intensity, kgf/m
+    double Value;          // normative intensity, kgf/m, or force, kgf
     double LoadFactor;     // load factor
     double LongTermShare;  // long-term share (1.0 for a permanent load)
     int Start;             // mm
@@ -77,7 +96,7 @@ protected:
 class TLinearLoad : public TLoad {
 public:
     TLinearLoad(double value, double loadFactor, double longTermShare, int start, int end)
-        : TLoad(0, value, loadFactor, longTermShare, start), End(end) {}
+        : TLoad(DistributedLoadKind, value, loadFactor, longTermShare, start), End(end) {}
 
     int GetEnd() const override { return End; }
 
@@ -86,6 +105,19 @@ public:
 
 private:
     int End;  // mm
+};
+
+// Force of Value kgf at the position Start; GetEnd() is the same position, so the load's stretch has
+// no length.
+class TPointLoad : public TLoad {
+public:
+    TPointLoad(double value, double loadFactor, double longTermShare, int position)
+        : TLoad(PointLoadKind, value, loadFactor, longTermShare, position) {}
+
+    int GetEnd() const override { return Start; }
+
+    // Throws std::invalid_argument for a mode other than 0, 1 or 2.
+    std::unique_ptr<TSimpleLoad> CreateSimpleLoad(int mode) const override;
 };
 
 }  // namespace balka

@@ -20,12 +20,19 @@ class AnalysedBeam {
 public:
     AnalysedBeam(int length, EndCondition left, EndCondition right, const std::vector<int>& supports,
                  const std::vector<UniformLoad>& loads, int gridStep = 10000)
+        : AnalysedBeam(length, left, right, supports, loads, {}, gridStep) {}
+    AnalysedBeam(int length, EndCondition left, EndCondition right, const std::vector<int>& supports,
+                 const std::vector<UniformLoad>& loads, const std::vector<PointForce>& points,
+                 int gridStep = 10000)
         : beam(length, left, right), calculation(beam, loading) {
         for (int support : supports) {
             beam.AddSupport(support);
         }
         for (const UniformLoad& load : loads) {
             loading.AddLoad(std::make_unique<TLinearLoad>(load.q, 1.0, 1.0, load.start, load.end));
+        }
+        for (const PointForce& point : points) {
+            loading.AddLoad(std::make_unique<TPointLoad>(point.P, 1.0, 1.0, point.x));
         }
         calculation.SetGridStep(gridStep);
     }

@@ -14,6 +14,7 @@ namespace balka {
 namespace {
 
 using testing_support::MakeSimpleLoads;
+using testing_support::PointForce;
 using testing_support::UniformLoad;
 
 // Reactions, moments and slopes are sums of a handful of terms of magnitude up to ~1e4; rounding
@@ -262,6 +263,77 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    0}),
     [](const testing::TestParamInfo<SolverCase>& info) { return std::string(info.param.name); });
+
+// Beams under one point load P, textbook values: the deflection, slope, moment and shear rows of
+// every end condition take the load.
+struct PointLoadCase {
+    const char* name;
+    int length;
+    EndCondition left;
+    EndCondition right;
+    std::vector<PointForce> points;
+    std::vector<TSupportReaction> reactions;
+    double initialMoment;
+    double endMoment;
+};
+
+void PrintTo(const PointLoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SolverPointLoadTest : public testing::TestWithParam<PointLoadCase> {};
+
+TEST_P(SolverPointLoadTest, ReactionsAndEndMoments) {
+    const PointLoadCase& c = GetParam();
+    TBeam beam(c.length, c.left, c.right);
+    TInitialParameteresMethod solver(beam);
+    const TIPMResults results = solver.Solve(MakeSimpleLoads({}, c.points));
+    ASSERT_EQ(results.Reactions.size(), c.reactions.size());
+    for (std::size_t i = 0; i < c.reactions.size(); ++i) {
+        SCOPED_TRACE("reaction " + std::to_string(i));
+        EXPECT_EQ(results.Reactions[i].Position, c.reactions[i].Position);
+        EXPECT_NEAR(results.Reactions[i].Value, c.reactions[i].Value, kTolerance);
+    }
+    EXPECT_NEAR(results.InitialMoment, c.initialMoment, kTolerance);
+    EXPECT_NEAR(results.EndMoment, c.endMoment, kTolerance);
+}
+
+constexpr double P = 1000;  // kgf
+
+INSTANTIATE_TEST_SUITE_P(
+    Textbook, SolverPointLoadTest,
+    testing::Values(
+        // Fixed at both ends, P at the centre of 4 m: R = P/2, M = -PL/8 at both ends.
+        PointLoadCase{"FixedFixedCentral",
+                      4000,
+                      Clamped,
+                      Clamped,
+                      {{P, 2000}},
+                      {{0, P / 2}, {4000, P / 2}},
+                      -P / 2,
+                      -P / 2},
+        // Propped cantilever, P at the centre: 11P/16 at the clamp, 5P/16 at the pin, M = -3PL/16.
+        PointLoadCase{"ProppedCentral",
+                      4000,
+                      Clamped,
+                      Pinned,
+                      {{P, 2000}},
+                      {{0, 11 * P / 16}, {4000, 5 * P / 16}},
+                      -3 * P * 4 / 16,
+                      0},
+        // Cantilever, P at the free tip: the clamp carries P and -PL.
+        PointLoadCase{"CantileverTip", 2000, Clamped, Free, {{P, 2000}}, {{0, P}}, -P * 2, 0},
+        PointLoadCase{"FreeClampedTip", 2000, Free, Clamped, {{P, 0}}, {{2000, P}}, 0, -P * 2},
+        // Fixed at both ends, P at a = 1 m of l = 4 m: M = -Pab^2/l^2 and -Pa^2b/l^2, R1 = Pb^2(3a + b)/l^3.
+        PointLoadCase{"FixedFixedEccentric",
+                      4000,
+                      Clamped,
+                      Clamped,
+                      {{P, 1000}},
+                      {{0, P * 9 * 6 / 64}, {4000, P * 1 * 10 / 64}},
+                      -P * 1 * 9 / 16,
+                      -P * 1 * 3 / 16}),
+    [](const testing::TestParamInfo<PointLoadCase>& info) { return std::string(info.param.name); });
 
 TEST(SolverReuseTest, SolveCanBeRepeatedWithOtherLoads) {
     TBeam beam(9000, Pinned, Pinned);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "analysis/beam.h"
 #include "analysis/load.h"
@@ -58,6 +59,36 @@ TEST(TLinearLoadTest, UnknownModeIsRefused) {
     const TLinearLoad load(100, 1.3, 0.35, 0, 6000);
     EXPECT_THROW(load.CreateSimpleLoad(3), std::invalid_argument);
     EXPECT_THROW(load.CreateSimpleLoad(-1), std::invalid_argument);
+}
+
+TEST(TPointLoadTest, ElementaryForceOfEachCombination) {
+    const TPointLoad load(1000, 1.2, 0.4, 2500);
+    EXPECT_EQ(load.GetKind(), PointLoadKind);
+    EXPECT_EQ(load.GetStart(), 2500);
+    EXPECT_EQ(load.GetEnd(), 2500);
+    const std::pair<int, double> expected[] = {
+        {NormativeMode, 1000}, {DesignMode, 1200}, {LongTermMode, 400}};
+    for (const auto& [mode, value] : expected) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        const std::unique_ptr<TSimpleLoad> simple = load.CreateSimpleLoad(mode);
+        ASSERT_NE(simple, nullptr);
+        EXPECT_DOUBLE_EQ(simple->GetValue(), value);
+        EXPECT_EQ(simple->GetKind(), PointLoadKind);
+        EXPECT_EQ(simple->GetStart(), 2500);
+        EXPECT_EQ(simple->GetEnd(), 2500);
+    }
+    EXPECT_THROW(load.CreateSimpleLoad(3), std::invalid_argument);
+}
+
+TEST(TLoadingTest, PointLoadsFollowTheDistributedOnes) {
+    TLoading loading;
+    EXPECT_EQ(loading.AddLoad(std::make_unique<TPointLoad>(1, 1, 1, 1000)), 0);
+    EXPECT_EQ(loading.AddLoad(std::make_unique<TLinearLoad>(2, 1, 1, 100, 200)), 0);
+    EXPECT_EQ(loading.AddLoad(std::make_unique<TPointLoad>(3, 1, 1, 500)), 2);
+    ASSERT_EQ(loading.GetLoadCount(), 3);
+    EXPECT_EQ(loading.GetLoad(0).GetKind(), DistributedLoadKind);
+    EXPECT_EQ(loading.GetLoad(1).GetValue(), 1);
+    EXPECT_EQ(loading.GetLoad(2).GetValue(), 3);
 }
 
 TEST(TLoadingTest, LongerStretchComesFirst) {
