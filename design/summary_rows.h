@@ -55,8 +55,9 @@ struct SummaryRow {
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& section, const DesignInput& input);
 
 // What a row brings to the choice of the governing one: a failed check outweighs every check that did not
-// fail; among failed checks, one without a utilisation (its limit is not positive) outweighs those with
-// one; otherwise the larger utilisation, rows within 1e-9 (relative) of each other being a tie.
+// fail; among failed checks, one without a utilisation (its limit is not positive: no section could keep
+// to it) outweighs those with one; otherwise the larger utilisation, rows within 1e-9 (relative) of each
+// other being a tie.
 struct RowWeight {
     bool Failed = false;
     std::optional<double> Utilisation;
@@ -68,8 +69,8 @@ bool Outweighs(const RowWeight& a, const RowWeight& b);
 // other when it outweighs held (or held is nothing), else held.
 std::optional<RowWeight> Heavier(const std::optional<RowWeight>& held, const std::optional<RowWeight>& other);
 
-// The weight of the governing row of those rows; nothing when no row takes part. Makes no list: "Подбор"
-// asks it of every section.
+// The weight of the governing row of the section's SummaryRows; nothing when no row takes part. Makes no
+// list: "Подбор" asks it of every section.
 std::optional<RowWeight> GoverningWeight(const TCalculateSection& section, const DesignInput& input);
 
 // The row that outweighs every other, the first of rows that tie; nothing when no row takes part. A row

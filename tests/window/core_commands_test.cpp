@@ -107,6 +107,15 @@ TEST_F(EmptyCatalogueCommandTest, CheckWithoutASectionIsRefused) {
     EXPECT_TRUE(std::filesystem::is_empty(Folder.Path() / "report"));
 }
 
+// "Подбор" refuses it too: a table of no rows would read as "no section passes".
+TEST_F(EmptyCatalogueCommandTest, SelectionWithoutASectionIsRefused) {
+    C().SpeedButton5->click();
+    ASSERT_EQ(Messages->Messages.size(), 1u);
+    EXPECT_EQ(Messages->Messages[0], QString("Подбор невозможен: в сортаменте нет ни одного сечения."));
+    EXPECT_TRUE(std::filesystem::is_empty(Folder.Path() / "report"));
+    EXPECT_TRUE(C().WBWindowReport->source().isEmpty());
+}
+
 // A click on a row of the selection table chooses that row's set and mark and checks it.
 TEST_F(CoreCommandTest, AClickOnASelectionRowChecksThatSection) {
     C().SpeedButton5->click();
