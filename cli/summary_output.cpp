@@ -72,8 +72,10 @@ void PrintCheckSummary(std::ostream& out, const TCalculateSection& section, cons
         const SummaryRow& row = rows[*governing];
         out << "Определяющая проверка: " << FullCheckName(row.Check)
             << (Part(row) == "-" ? std::string() : ", " + Part(row)) << " ("
-            << UtilisationPercent(*row.Utilisation) << (row.Arrangement ? ", " + place(row) : std::string())
-            << ")\n";
+            << (row.Utilisation ? UtilisationPercent(*row.Utilisation)
+                                : std::string(VerdictText(row.State)) + ", использование " +
+                                      std::string(kUtilisationNotGiven))
+            << (row.Arrangement ? ", " + place(row) : std::string()) << ")\n";
     }
 }
 

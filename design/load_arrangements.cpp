@@ -84,9 +84,9 @@ std::vector<SummaryRow> GoverningSummaryRows(const std::vector<LoadArrangement>&
             continue;
         }
         for (std::size_t i = 0; i < rows.size() && i < governing.size(); ++i) {
-            const std::optional<double>& candidate = rows[i].Utilisation;
-            const std::optional<double>& held = governing[i].Utilisation;
-            if (candidate && (!held || (*candidate > *held && !IsUtilisationTie(*candidate, *held)))) {
+            const std::optional<RowWeight> candidate = WeightOf(rows[i]);
+            const std::optional<RowWeight> held = WeightOf(governing[i]);
+            if (candidate && (!held || Outweighs(*candidate, *held))) {
                 governing[i] = rows[i];
                 governing[i].Arrangement = k;
             }

@@ -37,9 +37,10 @@ Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form,
 void CheckArrangements(std::vector<LoadArrangement>& arrangements, const TCalculateSection& blank,
                        const FormState& form);
 
-// The summary over the arrangements: each row is that of the arrangement with the largest utilisation
-// for it (the first within 1e-9, relative), and names it in Arrangement; a row no arrangement has a
-// utilisation for is the first arrangement's. Every arrangement has the same rows.
+// The summary over the arrangements: each row is that of the arrangement where it weighs most (a
+// failure first, then the largest utilisation, the first within 1e-9, relative: see RowWeight), and
+// names it in Arrangement; a row that takes part in no arrangement is the first arrangement's. Every
+// arrangement has the same rows.
 std::vector<SummaryRow> GoverningSummaryRows(const std::vector<LoadArrangement>& arrangements);
 
 // Folds other's verdicts into worst: every …Passed flag of the section, of its spans and of its

@@ -128,7 +128,9 @@ constexpr NumericField kBottomFixingLength{
     "",  // an empty text means "not given" and is not read
     "Значение расстояния между точками раскрепления нижнего пояса не является числом.",
     {{{Need::Above, 0,
-       "Значение расстояния между точками раскрепления нижнего пояса должно быть больше нуля."}}}};
+       "Значение расстояния между точками раскрепления нижнего пояса должно быть больше нуля."},
+      {Need::NotAbove, kMaxFixingLength,
+       "Значение расстояния между точками раскрепления нижнего пояса должно быть не больше 1000 м."}}}};
 
 // Refusals of a span length in millimetres, which the read of the span cannot see: the length along the
 // axis of an inclined beam is known only after the angle.

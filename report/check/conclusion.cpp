@@ -51,8 +51,9 @@ void WriteGoverningAndFailed(ReportDocument& d, const CheckReportData& data) {
     const std::vector<SummaryRow>& rows = data.Rows;
     if (const std::optional<std::size_t> governing = GoverningRow(rows)) {
         const std::string place = PlaceOf(data, rows[*governing]);
+        const std::optional<double>& utilisation = rows[*governing].Utilisation;
         d.Append("Определяющая проверка: " + RowName(rows[*governing]) + ", использование " +
-                 UtilisationPercent(*rows[*governing].Utilisation) +
+                 (utilisation ? UtilisationPercent(*utilisation) : std::string(kUtilisationNotGiven)) +
                  (place.empty() ? std::string() : ", загружение: " + place) + ".<br>");
     }
     std::string failed;

@@ -146,6 +146,36 @@ TEST_F(CliTest, CheckWithAFailingCheckExitsWithOne) {
     EXPECT_EQ(lines[9], "Определяющая проверка: Проверка по зыбкости, Пролет A (" + percent + ")");
 }
 
+// An uplifting permanent load (accepted: uplift is real) makes the vibration limit negative. The check
+// fails without a utilisation ("-", never a negative percentage), and the governing line names it, not a
+// passing check, in agreement with the exit status.
+TEST_F(CliTest, AFailedCheckAgainstALimitThatIsNotPositiveGoverns) {
+    const std::filesystem::path design =
+        Design("[scheme]\nspan_a = 3\n[loads]\npermanent = -200\nlive = 150\n");
+    Result result = Run("check", design);
+    EXPECT_EQ(result.Status, 1) << result.Err;
+    const std::vector<std::string> lines = Lines(result.Out);
+    ASSERT_EQ(lines.size(), 11u) << result.Out;
+    EXPECT_EQ(lines[6].rfind("Проверка по зыбкости | Пролет A | мм | ", 0), 0u) << lines[6];
+    EXPECT_TRUE(lines[6].ends_with(" | не проходит | -")) << lines[6];
+    EXPECT_EQ(
+        lines[9],
+        "Определяющая проверка: Проверка по зыбкости, Пролет A (не проходит, использование не определено)");
+    for (const std::string& line : lines) {
+        EXPECT_FALSE(std::regex_search(line, std::regex("-[0-9]+ %"))) << line;
+    }
+
+    result = Run("check", design, "--json");
+    EXPECT_EQ(result.Status, 1) << result.Err;
+    const json j = json::parse(result.Out);
+    const json& vibration = j["summary"][6];
+    EXPECT_EQ(vibration["check"], "Зыбкость");
+    EXPECT_EQ(vibration["verdict"], "fail");
+    EXPECT_LT(vibration["limit"].get<double>(), 0.0);
+    EXPECT_TRUE(vibration["utilisation"].is_null());
+    EXPECT_EQ(j["governing"], 6);
+}
+
 TEST_F(CliTest, RefusalsAndTheirExitStatuses) {
     struct Case {
         const char* Name;
@@ -195,6 +225,67 @@ TEST_F(CliTest, FilesThatCannotBeReadExitWithThree) {
         EXPECT_NE(result.Err.find((AppFolder() / "resource" / "sortament.ini").string()), std::string::npos)
             << result.Err;
     }
+}
+
+// A catalogue that yields no section is refused by select as by check, saying why: never a table of no
+// rows and "no section passes". A UTF-8 catalogue with a mark in Windows-1251 is refused naming the line.
+TEST_F(CliTest, ACatalogueThatYieldsNoSectionIsRefusedSayingWhy) {
+    std::string mixed(kSmallCatalogue);
+    mixed.replace(mixed.find("Марка=Б240"), std::string("Марка=Б240").size(), "Марка=\xC1\x32\x34\x30");
+    const struct {
+        const char* Name;
+        std::string Catalogue;
+        std::string Problem;
+    } cases[] = {
+        {"an empty file", "", "Нет раздела [Общее] с количеством наборов: наборы не прочитаны."},
+        {"a mark in Windows-1251", mixed,
+         "Строка 15: текст не в кодировке UTF-8, в которой записан остальной файл; файл не прочитан — "
+         "сохраните его целиком в UTF-8."},
+        {"KOI8-R",
+         "[\xEF\xC2\xDD\xC5\xC5]\n\xEB\xCF\xCC\xC9\xDE\xC5\xD3\xD4\xD7\xCF \xCE\xC1\xC2\xCF\xD2\xCF\xD7=1\n",
+         "Нет раздела [Общее] с количеством наборов: наборы не прочитаны."},
+        {"a count that is no integer", "[Общее]\nКоличество наборов=2.0\n",
+         "Общее: количество наборов = «2.0» не является целым числом; наборы не прочитаны."},
+    };
+    const std::filesystem::path design = Design(kLightSpan);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteBytes(AppFolder() / "resource" / "sortament.ini", c.Catalogue);
+        const std::string problem = "balka-cli: Файл сортамента «" +
+                                    PathToUtf8(AppFolder() / "resource" / "sortament.ini") +
+                                    "»: " + c.Problem + "\n";
+        Result result = Run("check", design);
+        EXPECT_EQ(result.Status, 2);
+        EXPECT_EQ(result.Out, "");
+        EXPECT_EQ(result.Err,
+                  problem + "Сечение не выбрано: сортамент пуст или не содержит выбранную марку.\n");
+        for (const char* json : {"", "--json"}) {
+            result = Run("select", design, json);
+            EXPECT_EQ(result.Status, 2) << json;
+            EXPECT_EQ(result.Out, "") << json;
+            EXPECT_EQ(result.Err, problem + "Подбор невозможен: в сортаменте нет ни одного сечения.\n")
+                << json;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(AppFolder() / "report" / "all_sections_report.html"));
+}
+
+// A dimension the catalogue does not give as an integer is quoted as the file writes it, not as a 0 the
+// file never says; a hexadecimal one is not read as a number.
+TEST_F(CliTest, ASectionRefusedForItsDimensionQuotesTheFile) {
+    std::string catalogue(kSmallCatalogue);
+    catalogue.replace(catalogue.find("h=240"), 5, "h=0xF0");
+    catalogue.replace(catalogue.find("h=400"), 5, "h=400.5");
+    WriteBytes(AppFolder() / "resource" / "sortament.ini", catalogue);
+    Result result = Run("check", Design("[section]\nmark = Б240\n"));
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_EQ(result.Err, "Набор 1, марка Б240: высота h = «0xF0» не является целым числом.\n");
+    result = Run("select", Design(""));
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    const std::vector<std::string> lines = Lines(result.Out);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Набор 1 | Л400 | не проверено: высота h = «400.5» не является целым числом");
+    EXPECT_EQ(lines[1], "Набор 1 | Б240 | не проверено: высота h = «0xF0» не является целым числом");
 }
 
 TEST_F(CliTest, CheckJsonCarriesEveryRecordUnderItsOwnNames) {

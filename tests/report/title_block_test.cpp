@@ -87,6 +87,23 @@ TEST(TitleBlock, TheUsersTextsAreEscaped) {
     EXPECT_EQ(block.find("<b>Б-1</b>"), std::string::npos);
 }
 
+// An object that opens a right-to-left override and never closes it would print the element, and every
+// page's header after it, backwards ("1-Б аклаБ — 5 моД"). Each text keeps only what it closes.
+TEST(TitleBlock, BidirectionalControlsStayInTheirField) {
+    const std::string rlo = "\u202E";
+    const std::string pdf = "\u202C";
+    const ProjectInfo project{"Дом " + rlo + "5", "Балка " + pdf + "Б-1", rlo + "Иванов"};
+    EXPECT_EQ(RunningHeaderText(project), "Дом 5 — Балка Б-1");
+    EXPECT_EQ(RunningHeaderText({rlo + "Дом" + pdf, "Б-1", ""}), rlo + "Дом" + pdf + " — Б-1");
+    const std::vector<std::string> cells =
+        CellTexts(TitleBlockHtml(project, {reporttest::kStamp.Time, "балка" + rlo + "ini.exe"}));
+    const std::vector<std::string> expected = {
+        "Объект:",       "Дом 5",         "Элемент:",         "Балка Б-1",  "Проектировщик:",
+        "Иванов",        "Дата расчета:", "13.12.2026 14:05", "Программа:", "Ортамакс-Балка 1.0",
+        "Файл расчета:", "балкаini.exe"};
+    EXPECT_EQ(cells, expected);
+}
+
 TEST(TitleBlock, ProgramTitleIsTheWindowsTitle) {
     EXPECT_STREQ(kProgramTitle, "Ортамакс-Балка 1.0");
 }

@@ -49,7 +49,8 @@ TEST_F(TwoSpanSummary, FourStatesInTheirColours) {
         "изм.</td><td align=\"center\" width=\"50\">Дейст. знач.</td><td align=\"center\" width=\"50\">Пред. "
         "знач.</td><td align=\"center\" width=\"45\">Исп., %</td><td align=\"center\" "
         "width=\"35\">Закл.</td>");
-    EXPECT_TRUE(rows[1].starts_with("<td align=\"left\" colspan=\"2\">Растянутый пояс</td>"));
+    // The failed tension flange governs (in bold): a failed check does whenever there is one.
+    EXPECT_TRUE(rows[1].starts_with("<td align=\"left\" colspan=\"2\"><b>Растянутый пояс</b></td>"));
     EXPECT_TRUE(rows[1].ends_with(Coloured("#FF0000", "–")));
     EXPECT_EQ(rows[2],
               "<td align=\"left\" rowspan=\"2\">Сжатый пояс</td><td align=\"center\" width=\"50\">Пр. "
@@ -161,7 +162,9 @@ TEST_F(TwoSpanSummary, SmallValuesKeepADigit) {
     TCalculateSection& s = Written.Section;
     s.TensionStress = 0.00005;
     s.Rp = 0.46;
+    s.TensionPassed = true;
     s.Spans[0].Deflection = 0.0;
+    s.Spans[0].DeflectionPassed = true;
     const std::vector<std::string> rows =
         TableRows(WindowReportDocument(s, Written.Input, kColours, ',', kCaption));
     EXPECT_NE(rows[1].find("<td align=\"center\">0,00005</td><td align=\"center\">0,5</td>"),

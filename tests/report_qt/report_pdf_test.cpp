@@ -320,6 +320,33 @@ TEST_F(ReportPdfTest, HeadingsAndIntroducingLinesStayWithWhatFollows) {
     }
 }
 
+// An object that opens a right-to-left override and never closes it: the running header of every page
+// still reads in its own order ("Дом 5 — Балка Б-1", not "1-Б аклаБ — 5 моД"), and so does the title
+// block of the first page.
+TEST_F(ReportPdfTest, AnOverrideTheProjectLeavesOpenTurnsNoHeaderAround) {
+    SectionCatalog catalog;
+    catalog.Sets.push_back({1, {TMarka{"Набор 1", "ЛБ-300", "LVL", "OSB-3", "1", 300, 45, 45, 10}}});
+    FormState form = StartupFormState(catalog);
+    form.Project = {"\u202EДом 5", "Балка Б-1", ""};
+    DesignInput input;
+    TQtPictureServices services;
+    const Outcome<CheckCommandResult> outcome = RunCheckCommand(form, '.', catalog, Folder.Path() / "report",
+                                                                input, services, {{2026, 12, 13, 14, 5}, ""});
+    const auto* result = std::get_if<CheckCommandResult>(&outcome);
+    ASSERT_NE(result, nullptr);
+    const fs::path pdf = Folder.Path() / "report.pdf";
+    SaveReportPdf(result->Printable, pdf);
+    const std::vector<std::string> pages = AllPages(pdf);
+    ASSERT_GE(pages.size(), 2u);
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        const std::vector<std::string> lines = Lines(pages[page]);
+        ASSERT_FALSE(lines.empty()) << page;
+        EXPECT_EQ(lines[0], "Дом 5 — Балка Б-1") << page + 1;
+    }
+    EXPECT_NE(pages[0].find("Балка Б-1"), std::string::npos);
+    EXPECT_EQ(PageText(pdf).find("аклаБ"), std::string::npos);
+}
+
 TEST_F(ReportPdfTest, WithoutProjectThePagesHaveNoHeader) {
     const fs::path pdf = Folder.Path() / "plain.pdf";
     SaveReportPdf(Written("<h1 align=\"center\">Расчет балки</h1>Одна строка."), pdf);

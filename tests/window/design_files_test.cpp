@@ -430,6 +430,17 @@ TEST_F(DesignWindowTest, TitleNamesTheFileAndMarksUnsavedChanges) {
     EXPECT_EQ(Window.Questions->SaveSuggestions.size(), 1u);  // "Сохранить" asked no more
 }
 
+// A file name that opens a right-to-left override ("балка\u202Eexe.ini") and never closes it would turn
+// the program's name after it around; the title shows the name without it, and the file keeps its name.
+TEST_F(DesignWindowTest, AnOverrideInTheFileNameTurnsNothingOfTheTitleAround) {
+    const std::filesystem::path file = File("балка\u202Eexe.ini");
+    Window.SaveAs(file);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(Main().windowTitle(), "балкаexe.ini — " + kProgramTitle);
+    C().LESpanA->setText("6");
+    EXPECT_EQ(Main().windowTitle(), "балкаexe.ini* — " + kProgramTitle);
+}
+
 TEST_F(DesignWindowTest, SaveThatFailsLeavesTheDesignUnsaved) {
     C().LESpanA->setText("6");
     Window.SaveAs(File("no-such-folder/design.ini"));
