@@ -610,7 +610,7 @@ void TFMain::SaveReportPdfClick() {
         return;
     }
     const BusyCursor busy;
-    SaveReportPdf(*LastReport_, file);
+    SaveReportPdf(*LastReport_, file, {Services.Folders.Catalog, Designs_->File()});
 }
 
 void TFMain::ProjectClick() {

@@ -105,6 +105,19 @@ TEST_F(ReportExport, CopyRefusesTheReportFolderAndWhatIsInIt) {
     EXPECT_TRUE(fs::exists(AppFolder.Path() / "report-копия" / "report.html"));
 }
 
+// /proc: a folder of the system where nothing could be written anyway, should the refusal ever fail.
+TEST_F(ReportExport, CopyRefusesAFolderOfTheSystem) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the folders of the system differ on Windows";
+#else
+    const PrintableReport report = Check();
+    const std::string message = FileErrorOf([&] { CopyCheckReport(report, "/proc"); });
+    EXPECT_EQ(message,
+              "Не удалось записать «/proc»: это системная папка, отчеты в нее не записываются; выберите "
+              "другую папку.");
+#endif
+}
+
 TEST_F(ReportExport, AReplacedOrMissingReportIsNotCopied) {
     const PrintableReport first = Check(reporttest::BeamForm(1, false));
     Check(reporttest::BeamForm(2, false));  // another check replaces it
