@@ -1,7 +1,5 @@
 #include "output/made_folders.h"
 
-#include <algorithm>
-
 namespace balka {
 
 namespace fs = std::filesystem;
@@ -12,10 +10,13 @@ MadeFolders::~MadeFolders() {
 
 bool MadeFolders::Make(const fs::path& folder, std::error_code& error) {
     error.clear();
+    std::error_code ignored;
+    if (fs::is_directory(fs::status(folder, ignored))) {
+        return true;  // the usual case, told by one look
+    }
     // The missing part of the path, from the deepest folder up to the first one that exists.
     std::vector<fs::path> missing;
     for (fs::path at = folder; !at.empty(); at = at.parent_path()) {
-        std::error_code ignored;
         if (fs::exists(fs::symlink_status(at, ignored)) || at == at.parent_path()) {
             break;
         }
@@ -28,7 +29,6 @@ bool MadeFolders::Make(const fs::path& folder, std::error_code& error) {
             return false;
         }
     }
-    std::error_code ignored;
     if (!fs::is_directory(folder, ignored)) {
         error = fs::exists(fs::symlink_status(folder, ignored))
                     ? std::make_error_code(std::errc::not_a_directory)

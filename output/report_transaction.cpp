@@ -96,8 +96,14 @@ std::vector<fs::path> FileNames(const fs::path& folder) {
     return names;
 }
 
+// Whether the sorted names hold name.
 bool Contains(const std::vector<fs::path>& names, const fs::path& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+    return std::binary_search(names.begin(), names.end(), name);
+}
+
+void SortUnique(std::vector<fs::path>& names) {
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
 }
 
 // A list longer than this is not one the program wrote.
@@ -129,12 +135,13 @@ std::optional<std::vector<fs::path>> ReadReportList(const fs::path& folder) {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        const fs::path name(std::u8string(line.begin(), line.end()));
-        if (PlainName(name) && !Contains(names, name)) {
-            names.push_back(name);
+        fs::path name(std::u8string(line.begin(), line.end()));
+        if (PlainName(name)) {
+            names.push_back(std::move(name));
         }
         begin = end + 1;
     }
+    SortUnique(names);
     return names;
 }
 
@@ -228,7 +235,7 @@ TReportTransaction::~TReportTransaction() {
 
 fs::path TReportTransaction::Commit(const KeepFromOld& keep) {
     Names written = FileNames(Staging_);
-    std::sort(written.begin(), written.end());
+    SortUnique(written);
     CheckPlacesOf(written);
     const Names earlier = EarlierReportFiles(keep);
     if (StagingInside_) {
@@ -242,11 +249,14 @@ fs::path TReportTransaction::Commit(const KeepFromOld& keep) {
 }
 
 void TReportTransaction::CheckPlacesOf(const Names& written) const {
-    for (const fs::path& name : written) {
+    // One listing of the folder tells the type of every entry.
+    std::error_code error;
+    for (fs::directory_iterator it(Report_, error), end; !error && it != end; it.increment(error)) {
         std::error_code ignored;
-        const fs::file_status status = fs::symlink_status(Report_ / name, ignored);
-        if (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status)) {
-            throw TFileError(Report_ / name,
+        const fs::file_status status = it->symlink_status(ignored);
+        if (!fs::is_regular_file(status) && !fs::is_symlink(status) &&
+            Contains(written, it->path().filename())) {
+            throw TFileError(it->path(),
                              "на месте файла отчета находится папка, устройство, канал или сокет, которые "
                              "программа не заменяет; уберите его или выберите другую папку");
         }
@@ -265,6 +275,7 @@ TReportTransaction::Names TReportTransaction::EarlierReportFiles(const KeepFromO
             }
         }
     }
+    SortUnique(earlier);
     return earlier;
 }
 
@@ -337,11 +348,8 @@ void TReportTransaction::CommitInPlace(const Names& written, const Names& earlie
     // The list names both reports' files while the new ones take their places, so that the next report
     // knows every file of the two whatever stops this one half-way.
     Names both = earlier;
-    for (const fs::path& name : written) {
-        if (!Contains(both, name)) {
-            both.push_back(name);
-        }
-    }
+    both.insert(both.end(), written.begin(), written.end());
+    SortUnique(both);
     WriteList(Report_, both, Names_);
     std::error_code error;
     for (const fs::path& name : written) {

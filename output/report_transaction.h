@@ -36,8 +36,8 @@ namespace balka {
 // The list of the files a report wrote, one name a line, kept in the report's folder.
 inline constexpr const char* kReportListName = ".balka-report-files";
 
-// The names on the list of the report in folder (plain names of files in it, nothing else); nothing when
-// the folder holds no list.
+// The names on the list of the report in folder (plain names of files in it, nothing else), sorted;
+// nothing when the folder holds no list.
 std::optional<std::vector<std::filesystem::path>> ReadReportList(const std::filesystem::path& folder);
 
 // Why there is no report folder: the program's cannot be written and the user's data folder is unknown.

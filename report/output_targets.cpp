@@ -61,7 +61,7 @@ std::vector<fs::path> ReportEntries(const fs::path& folder, ReportFiles files) {
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const fs::path name = it->path().filename();
-        if (IsCheckReportFileName(name) || std::find(listed.begin(), listed.end(), name) != listed.end()) {
+        if (IsCheckReportFileName(name) || std::binary_search(listed.begin(), listed.end(), name)) {
             entries.push_back(it->path());
         }
     }
@@ -157,7 +157,7 @@ std::optional<TargetProblem> PdfFileProblem(const fs::path& file, const fs::path
     if (Resolved(folder) == Resolved(reportFolder) || SameFile(folder, reportFolder)) {
         const fs::path name = file.filename();
         const std::vector<fs::path> listed = ReadReportList(reportFolder).value_or(std::vector<fs::path>{});
-        if (IsCheckReportFileName(name) || std::find(listed.begin(), listed.end(), name) != listed.end()) {
+        if (IsCheckReportFileName(name) || std::binary_search(listed.begin(), listed.end(), name)) {
             return ownFile;
         }
     }

@@ -897,8 +897,9 @@ TEST_F(CliTest, APdfIsWrittenIntoDevicesAndPipesWithoutReplacingThem) {
     const std::filesystem::path copy = Folder() / "copy.pdf";
     const std::string check = "LC_ALL=C '" + std::string(BALKA_CLI_PATH) + "' check '" + design.string() +
                               "' --app-folder '" + AppFolder().string() + "' --json";
-    std::string script = "cat '" + pipe.string() + "' > '" + copy.string() + "' & " + check + " --pdf '" +
-                         pipe.string() + "' > /dev/null; status=$?; wait; exit $status";
+    // The reader gives up after a while should the PDF never come.
+    std::string script = "timeout 60 cat '" + pipe.string() + "' > '" + copy.string() + "' & " + check +
+                         " --pdf '" + pipe.string() + "' > /dev/null; status=$?; wait; exit $status";
     EXPECT_EQ(WEXITSTATUS(std::system(script.c_str())), 0);
     EXPECT_TRUE(ReadBytes(copy).starts_with("%PDF-")) << "the PDF went through the pipe";
     EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
@@ -1117,6 +1118,46 @@ TEST_F(CliTest, AReportFolderThatCannotBeWrittenSaysWhyAndWhatToDo) {
                                  "; укажите папку для отчетов: --out ПАПКА.\n");
     }
     EXPECT_TRUE(pictures.JpegExports.empty()) << "nothing drawn before the folder was known";
+}
+
+// The same as a user who can write neither the program folder nor a folder of their own: the message names
+// the cause, and --out is the way out.
+TEST_F(CliTest, AUserWithoutAWritableFolderIsToldWhyAndWhatToDo) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "running as another user needs the administrator";
+    }
+    const std::filesystem::path program = Folder() / "program" / "balka-cli";
+    std::filesystem::create_directories(program.parent_path());
+    std::filesystem::copy_file(BALKA_CLI_PATH, program);
+    WriteBytes(program.parent_path() / "resource" / "sortament.ini", kSmallCatalogue);
+    const std::filesystem::path design = Design(kLightSpan);
+    const std::filesystem::path reports = program.parent_path() / "report";
+    const Result asAdministrator = RunProgram(program, "-u HOME", "check '" + design.string() + "'");
+    ASSERT_EQ(asAdministrator.Status, 0)
+        << "the administrator writes the program folder: " << asAdministrator.Err;
+    std::filesystem::remove_all(reports);
+
+    // Runs the check as nobody with the environment changed so; gives the status and stderr.
+    const auto asNobody = [&](const std::string& environment) {
+        const std::filesystem::path err = Folder() / "nobody.err";
+        const std::string command = "runuser -u nobody -- env -u XDG_DATA_HOME " + environment +
+                                    " LC_ALL=C '" + program.string() + "' check '" + design.string() +
+                                    "' >/dev/null 2>'" + err.string() + "'";
+        const int status = WEXITSTATUS(std::system(command.c_str()));
+        return std::make_pair(status, ReadBytes(err));
+    };
+    EXPECT_EQ(
+        asNobody("-u HOME"),
+        std::make_pair(3, "balka-cli: Не удалось записать «" + reports.string() +
+                              "»: не удалось создать папку (Permission denied); папка данных пользователя, "
+                              "куда тогда идут отчеты, неизвестна: не задана переменная HOME; укажите папку "
+                              "для отчетов: --out ПАПКА.\n"));
+    EXPECT_EQ(
+        asNobody("HOME=/"),
+        std::make_pair(3, std::string("balka-cli: Не удалось записать «/.local/share/balka/report»: не "
+                                      "удалось создать папку (Permission denied); в папку отчетов программы "
+                                      "тоже нельзя записать; укажите папку для отчетов: --out ПАПКА.\n")));
+    EXPECT_FALSE(std::filesystem::exists(reports));
 }
 
 // Memory running out is the program's failure, told in Russian: the PDF is not left half-written.
