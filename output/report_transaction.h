@@ -40,9 +40,9 @@ inline constexpr const char* kReportListName = ".balka-report-files";
 // nothing when the folder holds no list.
 std::optional<std::vector<std::filesystem::path>> ReadReportList(const std::filesystem::path& folder);
 
-// Why there is no report folder: the program's cannot be written and the user's data folder is unknown.
+// Why a command was given no report folder: the user's data folder, where it would be, is unknown.
 inline constexpr const char* kNoReportFolderCause =
-    "папка для отчетов неизвестна: папка данных пользователя не определена";
+    "папка для отчетов неизвестна: не задана переменная HOME, и папки данных пользователя нет; задайте HOME";
 
 // What the report folder is to the program.
 enum class ReportFolderUse {

@@ -68,9 +68,11 @@ std::vector<fs::path> ReportEntries(const fs::path& folder, ReportFiles files) {
     return entries;
 }
 
+// The input named, when the target names it otherwise: a link, another spelling, a second hard link.
 TargetProblem InputProblem(const fs::path& target, const fs::path& input, const std::string& whatToDo) {
-    return {target, "это файл, который команда читает («" + PathToUtf8(input) +
-                        "»), а вывод никогда не заменяет прочитанное; " + whatToDo};
+    const std::string otherName = target == input ? "" : " («" + PathToUtf8(input) + "»)";
+    return {target, "это файл, который команда читает" + otherName +
+                        ", а вывод никогда не заменяет прочитанное; " + whatToDo};
 }
 
 // Whether text is "<prefix><digits>.bmp" with at least one digit.

@@ -17,10 +17,10 @@
 namespace balka {
 
 // Writes the PDF of the report into file, replacing it in one step, so that a failure leaves no half file;
-// a device or a pipe that file names is written into (FileNaming::User). Reads the pictures from the report
-// folder while holding its lock, and only while the folder still holds this report (THeldReport). Needs a
-// QGuiApplication. Throws TFileError naming file when the report is no longer there, when file is one of
-// the inputs or a file of the report itself (PdfFileProblem), or when it cannot be written.
+// a device, pipe or link that file names is written into (FileNaming::User). Reads the pictures from the
+// report folder while holding its lock, and only while the folder still holds this report (THeldReport).
+// Needs a QGuiApplication. Throws TFileError naming file when the report is no longer there, when file is one
+// of the inputs or a file of the report itself (PdfFileProblem), or when it cannot be written.
 void SaveReportPdf(const PrintableReport& report, const std::filesystem::path& file,
                    const InputFiles& inputs = {});
 

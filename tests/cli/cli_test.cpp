@@ -974,7 +974,7 @@ TEST_F(CliTest, APdfNeverReplacesAFileOfItsReport) {
     ASSERT_EQ(Run("check", design).Status, 0);
     const std::map<std::string, std::string> earlier = FolderBytes(out);
     const std::map<std::string, std::string> own = FolderBytes(AppFolder() / "report");
-    for (const std::string options :
+    for (const std::string& options :
          {"--out '" + out.string() + "' --pdf '" + (out / "report.html").string() + "'",
           "--out '" + out.string() + "' --pdf '" + (out / "scheme.jpg").string() + "'",
           "--pdf '" + (AppFolder() / "report" / "f1.bmp").string() + "'"}) {
