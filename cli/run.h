@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include <string>
 
 #include "cli/arguments.h"
 #include "report/program_folders.h"
@@ -27,14 +28,14 @@ struct PrintableReport;
 // the other commands run without a graphics platform.
 using PictureServicesSource = std::function<TPictureServices&()>;
 
-// Writes the PDF of a check report into a file (SaveReportPdf of report/qt/report_pdf.h); throws
-// FileWriteError.
-using ReportPdfWriter = std::function<void(const PrintableReport&, const std::filesystem::path&)>;
+// The bytes of the PDF of a check report, for the file named (ReportPdf of report/qt/report_pdf.h); throws
+// FileWriteError naming the file.
+using ReportPdfMaker = std::function<std::string(const PrintableReport&, const std::filesystem::path&)>;
 
 // What the executable gives the commands from the platform, which the commands themselves do not link.
 struct CliServices {
     PictureServicesSource Pictures;  // "check"
-    ReportPdfWriter WritePdf;        // "check --pdf"
+    ReportPdfMaker MakePdf;          // "check --pdf"
     CalculationClock Clock;          // the date and time of the documents' title block
 };
 

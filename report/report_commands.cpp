@@ -5,8 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "output/file_error.h"
 #include "output/file_writing.h"
 #include "output/folder_lock.h"
+#include "output/made_folders.h"
 #include "output/picture_services.h"
 #include "output/report_files.h"
 #include "output/report_transaction.h"
@@ -113,6 +115,14 @@ Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char 
     }
     result.LightestPassing = LightestPassing(result.Rows);
     result.Document = reportFolder / kSelectionDocumentName;
+    if (reportFolder.empty()) {
+        throw FileWriteError(reportFolder, kNoReportFolderCause);
+    }
+    // The folder is made to be locked; a selection that fails leaves none it made.
+    MadeFolders made;
+    if (std::error_code error; !made.Make(reportFolder, error)) {
+        throw FileWriteError(reportFolder, "не удалось создать папку (" + FileReason(error) + ")");
+    }
     const TFolderLock lock(reportFolder);
     TTemporaryNames names;
     // Written as it is made: the table of a large catalogue runs to tens of megabytes.
@@ -122,6 +132,7 @@ Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char 
                                  [&file](std::string_view piece) { file.Write(piece); });
     file.Write(kDocumentEnding);
     file.Commit();
+    made.Keep();
     return result;
 }
 

@@ -57,12 +57,12 @@ Outcome<CheckCommandResult> RunCheckCommand(const FormState& form, char decimalS
 
 // The documents of a check that PrepareCheck has calculated: writes scheme.jpg, the formula pictures,
 // report.html and window_report.html as one report folder (TReportTransaction): the folder holds either
-// the whole earlier report or the whole new one, and the earlier report's pictures are gone with it;
-// other files of the folder (the selection table) stay. The colours of the compact summary are the
-// form's. Both documents open with the title block of the form's project and the stamp. Throws FileWriteError
-// naming a file that cannot be written; the earlier report then stays. A folder the user named
-// (ReportFolderUse::Shared) only gains the report's files and loses the earlier report's pictures. With the
-// arrangements of the live load (PrepareArrangements), each check shows its governing arrangement.
+// the whole earlier report or the whole new one, and the files of the earlier report are gone with it;
+// other files of the folder (the selection table, what the user put there) stay. The colours of the
+// compact summary are the form's. Both documents open with the title block of the form's project and the
+// stamp. Throws FileWriteError naming a file that cannot be written; the earlier report then stays. A folder
+// the user named (ReportFolderUse::Shared) is filled in place and never moved. With the arrangements of the
+// live load (PrepareArrangements), each check shows its governing arrangement.
 CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSeparator,
                                        TCalculateSection section, const DesignInput& input,
                                        const std::filesystem::path& reportFolder, TPictureServices& services,

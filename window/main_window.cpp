@@ -634,7 +634,7 @@ void TFMain::SaveReportPdfClick() {
     }
     {
         const BusyCursor busy;
-        SaveReportPdf(*LastReport_, file);
+        SaveReportPdf(*LastReport_, file, {Services.Folders.Catalog, Designs_->File()});
     }
     const QString saved =
         QStringLiteral("Отчет сохранен в файл «%1».").arg(QDir::toNativeSeparators(FromPath(file)));

@@ -122,7 +122,8 @@ std::string Sha256(const std::string& bytes) {
 FileSums SumsOfFolder(const std::filesystem::path& folder) {
     FileSums sums;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().filename() != ".lock") {
+        // The list of the report's files is the folder's bookkeeping, not a document.
+        if (entry.is_regular_file() && entry.path().filename() != kReportListName) {
             sums[entry.path().filename().string()] = Sha256(ReadBytes(entry.path()));
         }
     }

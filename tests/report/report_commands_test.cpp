@@ -57,8 +57,8 @@ TEST_F(ReportCommands, CheckWritesBothDocumentsAndThePictures) {
 
     const int pictures = result->FormulaCounter - 1;
     EXPECT_GT(pictures, 50);
-    EXPECT_EQ(FileCount(Report()), pictures + 9)
-        << "the formulas, scheme.jpg, the two documents and the diagrams of both, three each";
+    EXPECT_EQ(FileCount(Report()), pictures + 10)
+        << "the formulas, scheme.jpg, the two documents, the diagrams of both, three each, and the list";
     EXPECT_EQ(Services.JpegExports.at(0).first, "3N");
 }
 
@@ -111,6 +111,16 @@ TEST_F(ReportCommands, SelectionWritesItsTable) {
     EXPECT_EQ(FileCount(Report()), 1);
 }
 
+// A selection that cannot write its table leaves no folder it made on the way: here the name at the end of
+// the path is too long for the file system, after two folders made for it.
+TEST_F(ReportCommands, SelectionThatFailsLeavesNoFolderItMade) {
+    const std::filesystem::path folder = AppFolder.Path() / "a" / "b" / std::string(300, 'r');
+    EXPECT_THROW(
+        RunSelectionCommand(reporttest::BeamForm(1, false), ',', Catalog, folder, Input, reporttest::kStamp),
+        Error);
+    EXPECT_EQ(FileCount(AppFolder.Path()), 0);
+}
+
 TEST_F(ReportCommands, SelectionRefusedWritesNothing) {
     FormState form = reporttest::BeamForm(1, false);
     form.LEStep = "";
@@ -144,7 +154,8 @@ void ExpectWholeReport(const std::filesystem::path& folder) {
     for (const std::string& image : images) {
         EXPECT_TRUE(std::filesystem::exists(folder / image)) << image;
     }
-    EXPECT_EQ(FileCount(folder), static_cast<int>(images.size()) + 2) << "the pictures and the two documents";
+    EXPECT_EQ(FileCount(folder), static_cast<int>(images.size()) + 3)
+        << "the pictures, the two documents and the list of them";
     // The summary belongs to the same run: it has as many rows as the report's conclusion.
     EXPECT_EQ(reporttest::TableRows(ReadBytes(folder / "window_report.html"), "class=\"table1\"").size(),
               reporttest::TableRows(report, "Обобщенные данные").size());
@@ -161,7 +172,7 @@ TEST_F(ReportCommands, AFailedWriteLeavesTheEarlierReportWhole) {
                      testing::StartsWith("Не удалось записать «f20.bmp»: на диске нет места."));
     EXPECT_EQ(ReadBytes(Report() / "report.html"), earlier);
     ExpectWholeReport(Report());
-    EXPECT_EQ(FileCount(AppFolder.Path()), 2) << "the report folder and its lock file, no staging folder";
+    EXPECT_EQ(FileCount(AppFolder.Path()), 1) << "the report folder alone: no staging folder, no lock file";
 }
 
 TEST_F(ReportCommands, ConcurrentChecksOfOneFolderTakeTurns) {
@@ -182,7 +193,7 @@ TEST_F(ReportCommands, ConcurrentChecksOfOneFolderTakeTurns) {
         run.join();
     }
     ExpectWholeReport(Report());
-    EXPECT_EQ(FileCount(AppFolder.Path()), 2) << "the report folder and its lock file";
+    EXPECT_EQ(FileCount(AppFolder.Path()), 1) << "the report folder alone";
 }
 
 TEST_F(ReportCommands, TheSelectionTableOutlivesTheNextCheck) {

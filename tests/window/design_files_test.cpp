@@ -1026,6 +1026,24 @@ TEST_F(ReportFileTest, APdfThatCannotBeWrittenIsNamed) {
     EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
+// The PDF goes neither over the design file the check read nor over a file of the report it shows.
+TEST_F(ReportFileTest, SaveReportPdfReplacesNeitherTheDesignNorTheReport) {
+    SavedAndChecked("балка1.ini");
+    const std::string design = ReadBytes(File("балка1.ini"));
+    const std::string report = ReadBytes(Reports() / "report.html");
+    for (const std::filesystem::path& pdf : {File("балка1.ini"), Reports() / "report.html"}) {
+        Window.Messages->Errors.clear();
+        Window.Questions->PdfAnswer = pdf;
+        Window.Trigger("ActionSaveReportPdf");
+        ASSERT_EQ(Window.Messages->Errors.size(), 1u) << pdf;
+        EXPECT_TRUE(
+            Window.Messages->Errors[0].startsWith("Не удалось записать «" + FromPath(pdf) + "»: это файл"))
+            << Window.Messages->Errors[0].toStdString();
+    }
+    EXPECT_EQ(ReadBytes(File("балка1.ini")), design);
+    EXPECT_EQ(ReadBytes(Reports() / "report.html"), report);
+}
+
 }  // namespace
 
 }  // namespace balka
