@@ -301,12 +301,21 @@ void TReportTransaction::CommitBySwap(const Names& written, const Names& earlier
     // An empty folder (the first report's, made for it) is replaced in one step where the system can.
     if (!fs::exists(Report_, error) || fs::is_empty(Report_, error)) {
         fs::rename(Staging_, Report_, error);
+        std::error_code notEmpty;
+        if (error && fs::is_empty(Report_, notEmpty) && !notEmpty) {
+            // Windows renames no folder over another, not even an empty one: the empty one goes first.
+            std::error_code removed;
+            if (fs::remove(Report_, removed) && !removed) {
+                fs::rename(Staging_, Report_, error);
+            }
+        }
         if (!error) {
             return;
         }
+        const std::error_code renameError = error;
         if (!fs::exists(Report_, error)) {
-            throw FileWriteError(
-                Report_, "не удалось поставить новый отчет на место прежнего (" + FileReason(error) + ")");
+            throw FileWriteError(Report_, "не удалось поставить новый отчет на место прежнего (" +
+                                              FileReason(renameError) + ")");
         }
         error.clear();
     }

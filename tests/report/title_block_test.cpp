@@ -95,8 +95,8 @@ TEST(TitleBlock, BidirectionalControlsStayInTheirField) {
     const ProjectInfo project{"Дом " + rlo + "5", "Балка " + pdf + "Б-1", rlo + "Иванов"};
     EXPECT_EQ(RunningHeaderText(project), "Дом 5 — Балка Б-1");
     EXPECT_EQ(RunningHeaderText({rlo + "Дом" + pdf, "Б-1", ""}), rlo + "Дом" + pdf + " — Б-1");
-    const std::vector<std::string> cells =
-        CellTexts(TitleBlockHtml(project, {reporttest::kStamp.Time, "балка" + rlo + "ini.exe"}));
+    const std::vector<std::string> cells = CellTexts(
+        TitleBlockHtml(project, {reporttest::kStamp.Time, std::filesystem::path(u8"балка\u202Eini.exe")}));
     const std::vector<std::string> expected = {
         "Объект:",       "Дом 5",         "Элемент:",         "Балка Б-1",  "Проектировщик:",
         "Иванов",        "Дата расчета:", "13.12.2026 14:05", "Программа:", "Ортамакс-Балка 1.0",
