@@ -69,31 +69,26 @@ int Refused(const Refusal& refusal, std::ostream& err) {
 int Check(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,
           const CliServices& services, std::ostream& out, std::ostream& err) {
     const SectionCatalog catalog = LoadCatalog(folders, err);
-    const FormState form = LoadDesignFile(arguments.DesignFile, catalog, decimalSeparator);
+    const ReportTarget target = ReportTargetOf(arguments, folders);
+    const CheckRequest request{LoadDesignFile(arguments.DesignFile, catalog, decimalSeparator),
+                               decimalSeparator,
+                               target.Folder,
+                               target.Use,
+                               StampOf(arguments, services),
+                               arguments.PdfFile};
     DesignInput input;
-    Outcome<TCalculateSection> outcome = PrepareCheck(form, decimalSeparator, catalog, input);
+    const Outcome<CheckCommandResult> outcome =
+        RunCheckCommand(request, catalog, input, {services.Pictures, services.WritePdf});
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         return Refused(*refusal, err);
     }
-    Outcome<std::vector<LoadArrangement>> arranged = PrepareArrangements(form, catalog, input);
-    if (const auto* refusal = std::get_if<Refusal>(&arranged)) {
-        return Refused(*refusal, err);
-    }
-    // The picture services are needed only now, once the input has been accepted.
-    const ReportTarget target = ReportTargetOf(arguments, folders);
-    const CheckCommandResult result =
-        WriteCheckDocuments(form, decimalSeparator, std::get<TCalculateSection>(std::move(outcome)), input,
-                            target.Folder, services.Pictures(), StampOf(arguments, services), target.Use,
-                            std::get<std::vector<LoadArrangement>>(std::move(arranged)));
-    if (arguments.PdfFile) {
-        services.WritePdf(result.Printable, *arguments.PdfFile);
-    }
+    const CheckCommandResult& result = std::get<CheckCommandResult>(outcome);
     if (arguments.Json) {
-        const DesignInputContext context{SchemeResourceName(form.SpanCount, form.CBNaklon),
+        const DesignInputContext context{SchemeResourceName(request.Form.SpanCount, request.Form.CBNaklon),
                                          result.FormulaCounter};
-        out << CheckJson(input, context, result.Section, result.Arrangements).dump(2) << '\n';
+        out << CheckJson(result.Check, context).dump(2) << '\n';
     } else {
-        PrintCheckSummary(out, result.Section, input, decimalSeparator, result.Arrangements);
+        PrintCheckSummary(out, result.Check, decimalSeparator);
         out << "Отчет: " << PathToUtf8(result.Report) << '\n';
         if (arguments.PdfFile) {
             out << "Отчет в PDF: " << PathToUtf8(*arguments.PdfFile) << '\n';
@@ -102,7 +97,7 @@ int Check(const CliArguments& arguments, const ProgramFolders& folders, char dec
     out.flush();  // the results are out before the earlier report is removed
     NoteMovedReportFolder(arguments, folders, err);
     RemoveDiscardedReport(result.Discarded);
-    return result.Passed ? kExitDone : kExitCheckFailed;
+    return result.Check.Passed ? kExitDone : kExitCheckFailed;
 }
 
 int Select(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,

@@ -41,6 +41,8 @@ void CheckArrangements(std::vector<LoadArrangement>& arrangements, const TCalcul
 // for it (the first within 1e-9, relative), and names it in Arrangement; a row no arrangement has a
 // utilisation for is the first arrangement's. Every arrangement has the same rows.
 std::vector<SummaryRow> GoverningSummaryRows(const std::vector<LoadArrangement>& arrangements);
+// The same from the summary of each arrangement on its own (SummaryRows), in the order of the arrangements.
+std::vector<SummaryRow> GoverningSummaryRows(const std::vector<std::vector<SummaryRow>>& rowsPerArrangement);
 
 // Folds other's verdicts into worst: every …Passed flag of the section, of its spans and of its
 // bottom-flange records stays true only when it is true in both.

@@ -29,12 +29,13 @@ struct ReportCommands : ::testing::Test {
 TEST_F(ReportCommands, CheckWritesBothDocumentsAndThePictures) {
     const FormState form = reporttest::BeamForm(3, true);
     const Outcome<CheckCommandResult> outcome =
-        RunCheckCommand(form, ',', Catalog, Report(), Input, Services, reporttest::kStamp);
+        RunCheckCommand({form, ',', Report(), ReportFolderUse::Own, reporttest::kStamp}, Catalog, Input,
+                        CheckServicesOf(Services));
     const auto* result = std::get_if<CheckCommandResult>(&outcome);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->Report, Report() / "report.html");
     EXPECT_EQ(result->WindowReport, Report() / "window_report.html");
-    EXPECT_EQ(result->Section.MarkName, "Б240");
+    EXPECT_EQ(result->Check.Section.MarkName, "Б240");
 
     const std::string report = ReadBytes(result->Report);
     const std::string summary = ReadBytes(result->WindowReport);
@@ -69,11 +70,13 @@ TEST_F(ReportCommands, CheckRefusedWritesNothing) {
     unknownMark.CBBeamMarka = "Б999";
 
     const Outcome<CheckCommandResult> refusedInput =
-        RunCheckCommand(badSpan, ',', Catalog, Report(), Input, Services, reporttest::kStamp);
+        RunCheckCommand({badSpan, ',', Report(), ReportFolderUse::Own, reporttest::kStamp}, Catalog, Input,
+                        CheckServicesOf(Services));
     ASSERT_TRUE(std::holds_alternative<Refusal>(refusedInput));
     EXPECT_EQ(std::get<Refusal>(refusedInput).Field, InputField::SpanA);
     const Outcome<CheckCommandResult> refusedMark =
-        RunCheckCommand(unknownMark, ',', Catalog, Report(), Input, Services, reporttest::kStamp);
+        RunCheckCommand({unknownMark, ',', Report(), ReportFolderUse::Own, reporttest::kStamp}, Catalog,
+                        Input, CheckServicesOf(Services));
     ASSERT_TRUE(std::holds_alternative<Refusal>(refusedMark));
     EXPECT_EQ(std::get<Refusal>(refusedMark).Field, std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(Report()));
@@ -82,10 +85,11 @@ TEST_F(ReportCommands, CheckRefusedWritesNothing) {
 
 TEST_F(ReportCommands, CheckIntoAnUnwritableFolderNamesIt) {
     WriteBytes(Report(), "a file where the folder should be");
-    EXPECT_THROW_AT(RunCheckCommand(reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, Services,
-                                    reporttest::kStamp),
-                    ErrorKind::File, Report(),
-                    testing::StartsWith("Не удалось записать «" + PathToUtf8(Report())));
+    EXPECT_THROW_AT(
+        RunCheckCommand(
+            {reporttest::BeamForm(1, false), ',', Report(), ReportFolderUse::Own, reporttest::kStamp},
+            Catalog, Input, CheckServicesOf(Services)),
+        ErrorKind::File, Report(), testing::StartsWith("Не удалось записать «" + PathToUtf8(Report())));
     EXPECT_EQ(ReadBytes(Report()), "a file where the folder should be");
 }
 
@@ -152,13 +156,15 @@ void ExpectWholeReport(const std::filesystem::path& folder) {
 
 TEST_F(ReportCommands, AFailedWriteLeavesTheEarlierReportWhole) {
     ASSERT_TRUE(std::holds_alternative<CheckCommandResult>(RunCheckCommand(
-        reporttest::BeamForm(3, true), ',', Catalog, Report(), Input, Services, reporttest::kStamp)));
+        {reporttest::BeamForm(3, true), ',', Report(), ReportFolderUse::Own, reporttest::kStamp}, Catalog,
+        Input, CheckServicesOf(Services))));
     const std::string earlier = ReadBytes(Report() / "report.html");
     FailingPictureServices failing(20);
-    EXPECT_THROW_MSG(RunCheckCommand(reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, failing,
-                                     reporttest::kStamp),
-                     ErrorKind::File,
-                     testing::StartsWith("Не удалось записать «f20.bmp»: на диске нет места."));
+    EXPECT_THROW_MSG(
+        RunCheckCommand(
+            {reporttest::BeamForm(1, false), ',', Report(), ReportFolderUse::Own, reporttest::kStamp},
+            Catalog, Input, CheckServicesOf(failing)),
+        ErrorKind::File, testing::StartsWith("Не удалось записать «f20.bmp»: на диске нет места."));
     EXPECT_EQ(ReadBytes(Report() / "report.html"), earlier);
     ExpectWholeReport(Report());
     EXPECT_EQ(FileCount(AppFolder.Path()), 2) << "the report folder and its lock file, no staging folder";
@@ -172,7 +178,8 @@ TEST_F(ReportCommands, ConcurrentChecksOfOneFolderTakeTurns) {
             DesignInput input;
             const FormState form = reporttest::BeamForm(run % 3 + 1, run % 2 == 0);
             const Outcome<CheckCommandResult> outcome =
-                RunCheckCommand(form, ',', Catalog, Report(), input, services, reporttest::kStamp);
+                RunCheckCommand({form, ',', Report(), ReportFolderUse::Own, reporttest::kStamp}, Catalog,
+                                input, CheckServicesOf(services));
             if (const auto* result = std::get_if<CheckCommandResult>(&outcome)) {
                 RemoveDiscardedReport(result->Discarded);
             }
@@ -190,7 +197,8 @@ TEST_F(ReportCommands, TheSelectionTableOutlivesTheNextCheck) {
         reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, reporttest::kStamp)));
     const std::string table = ReadBytes(Report() / "all_sections_report.html");
     ASSERT_TRUE(std::holds_alternative<CheckCommandResult>(RunCheckCommand(
-        reporttest::BeamForm(2, false), ',', Catalog, Report(), Input, Services, reporttest::kStamp)));
+        {reporttest::BeamForm(2, false), ',', Report(), ReportFolderUse::Own, reporttest::kStamp}, Catalog,
+        Input, CheckServicesOf(Services))));
     EXPECT_EQ(ReadBytes(Report() / "all_sections_report.html"), table);
 }
 
