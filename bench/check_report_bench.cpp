@@ -112,7 +112,7 @@ void RunCheckCommands(benchmark::State& state, FormState (*makeForm)(const Secti
             break;
         }
         state.counters["pictures"] = result->FormulaCounter - 1;
-        state.counters["arrangements"] = static_cast<double>(result->Arrangements.size());
+        state.counters["arrangements"] = static_cast<double>(result->Check.Arrangements.size());
         // The window removes the earlier report after the user has the new one.
         state.PauseTiming();
         RemoveDiscardedReport(result->Discarded);

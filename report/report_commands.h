@@ -37,16 +37,16 @@ std::filesystem::path ReportFolder(const std::filesystem::path& appFolder);
 bool IsFormulaPictureName(const std::filesystem::path& name);
 
 // What "Проверка" is asked to do, by the window and by balka-cli alike: one record, one call
-// (RunCheckCommand).
+// (RunCheckCommand). Every member has its default, so that a caller names only what it sets.
 struct CheckRequest {
-    FormState Form;
+    FormState Form{};
     char DecimalSeparator = ',';
-    std::filesystem::path ReportFolder;  // where the report goes
+    std::filesystem::path ReportFolder{};  // where the report goes
     // The program's own report folder, swapped whole, or a folder the user named (balka-cli --out), which
     // only gains the report's files and loses the earlier report's pictures.
     ReportFolderUse FolderUse = ReportFolderUse::Own;
-    DocumentStamp Stamp;                           // the title block's time and design file
-    std::optional<std::filesystem::path> PdfFile;  // also the report as a PDF there (balka-cli --pdf)
+    DocumentStamp Stamp{};                           // the title block's time and design file
+    std::optional<std::filesystem::path> PdfFile{};  // also the report as a PDF there (balka-cli --pdf)
 };
 
 // Gives the picture services on the first call that needs them, so that a refused check needs no graphics

@@ -11,10 +11,22 @@ namespace {
 // Bytes shown before and after the first difference.
 constexpr std::size_t kContext = 40;
 
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The bytes around at, widened to whole UTF-8 characters.
 std::string Excerpt(std::string_view bytes, std::size_t at) {
-    const std::size_t start = at > kContext ? at - kContext : 0;
+    std::size_t start = at > kContext ? at - kContext : 0;
+    while (start > 0 && IsContinuationByte(bytes[start])) {
+        --start;
+    }
+    std::size_t end = std::min(bytes.size(), at + kContext);
+    while (end < bytes.size() && IsContinuationByte(bytes[end])) {
+        ++end;
+    }
     std::string shown;
-    for (const char c : bytes.substr(start, 2 * kContext)) {
+    for (const char c : bytes.substr(start, end - start)) {
         if (c == '\n') {
             shown += "\\n";
         } else {
@@ -59,7 +71,7 @@ std::string FirstDifference(std::string_view reference, std::string_view written
     const auto at = static_cast<std::size_t>(r - reference.begin());
     return "first difference at byte " + std::to_string(at) + " (reference " +
            std::to_string(reference.size()) + " bytes, written " + std::to_string(written.size()) +
-           "): reference «" + Excerpt(reference, at) + "», written «" + Excerpt(written, at) + "»";
+           " bytes): reference «" + Excerpt(reference, at) + "», written «" + Excerpt(written, at) + "»";
 }
 
 }  // namespace balka

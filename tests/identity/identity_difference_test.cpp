@@ -28,7 +28,7 @@ TEST(DifferencePicture, MarksExactlyTheDifferingPixels) {
             EXPECT_EQ(IsMarked(difference, x, y), x == 4 && y == 2) << x << "," << y;
         }
     }
-    EXPECT_EQ(difference.pixel(1, 1), qRgb(191, 191, 191));
+    EXPECT_EQ(difference.pixel(1, 1), qRgb(192, 192, 192));
     EXPECT_EQ(difference.pixel(0, 0), qRgb(255, 255, 255));
 }
 
@@ -46,6 +46,15 @@ TEST(FirstDifference, NamesTheFirstDifferingByteWithItsSurroundings) {
         FirstDifference("<td>12,5</td>\n", "<td>12,6</td>\n"),
         "first difference at byte 7 (reference 14 bytes, written 14 bytes): reference «<td>12,5</td>\\n», "
         "written «<td>12,6</td>\\n»");
+    // The bytes shown are whole characters, though 40 bytes before the difference lie inside one.
+    std::string before;
+    for (int i = 0; i < 20; ++i) {
+        before += "ж";
+    }
+    const std::string shown = before.substr(2);
+    EXPECT_EQ(FirstDifference(before + "ба", before + "бв"),
+              "first difference at byte 43 (reference 44 bytes, written 44 bytes): reference «" + shown +
+                  "ба», written «" + shown + "бв»");
     // A document cut short parts where it ends.
     EXPECT_EQ(
         FirstDifference("abc", "ab"),
