@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "output/file_error.h"
+#include "output/report_files.h"
 #include "output/report_transaction.h"
 #include "report/report_commands.h"
 #include "report_fixtures.h"
@@ -81,6 +82,43 @@ TEST_F(ReportCommands, CheckRefusedWritesNothing) {
     EXPECT_EQ(std::get<Refusal>(refusedMark).Field, std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(Report()));
     EXPECT_TRUE(Services.JpegExports.empty());
+}
+
+// One request for both faces: the picture services are asked for only once the input is accepted (balka-cli
+// then needs no graphics platform), and the PDF asked for is the report just written in the folder asked for.
+TEST_F(ReportCommands, TheRequestMakesServicesOnlyForAnAcceptedCheckAndWritesItsPdf) {
+    int servicesMade = 0;
+    std::vector<std::pair<std::string, std::filesystem::path>> pdfs;  // the report's text and the file
+    const CheckServices services{[&]() -> TPictureServices& {
+                                     ++servicesMade;
+                                     return Services;
+                                 },
+                                 [&](const PrintableReport& report, const std::filesystem::path& file) {
+                                     EXPECT_EQ(ReadBytes(report.Folder / "report.html"),
+                                               report.Report.Document + std::string(kDocumentEnding))
+                                         << "the PDF is made of the report as written";
+                                     pdfs.emplace_back(report.Report.Document, file);
+                                 }};
+    const std::filesystem::path out = AppFolder.Path() / "выход";
+    CheckRequest request{
+        reporttest::BeamForm(2, false), ',', out, ReportFolderUse::Shared, reporttest::kStamp,
+        AppFolder.Path() / "отчет.pdf"};
+    request.Form.LESpanA = "x";
+    ASSERT_TRUE(std::holds_alternative<Refusal>(RunCheckCommand(request, Catalog, Input, services)));
+    EXPECT_EQ(servicesMade, 0);
+    EXPECT_TRUE(pdfs.empty());
+
+    WriteBytes(out / "notes.txt", "the user's own file");
+    request.Form.LESpanA = "6";
+    const Outcome<CheckCommandResult> outcome = RunCheckCommand(request, Catalog, Input, services);
+    const auto* result = std::get_if<CheckCommandResult>(&outcome);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(servicesMade, 1);
+    EXPECT_EQ(result->Report, out / "report.html");
+    EXPECT_EQ(ReadBytes(out / "notes.txt"), "the user's own file") << "a folder the user named is shared";
+    ASSERT_EQ(pdfs.size(), 1u);
+    EXPECT_EQ(pdfs[0].first + std::string(kDocumentEnding), ReadBytes(out / "report.html"));
+    EXPECT_EQ(pdfs[0].second, AppFolder.Path() / "отчет.pdf");
 }
 
 TEST_F(ReportCommands, CheckIntoAnUnwritableFolderNamesIt) {
