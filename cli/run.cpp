@@ -65,39 +65,23 @@ int Check(const CliArguments& arguments, const ProgramFolders& folders, char dec
     if (const auto* refusal = std::get_if<Refusal>(&targets)) {
         return Refused(*refusal, err);
     }
+    const ReportTarget& target = std::get<ReportTarget>(targets);
+    const CheckRequest request{
+        form, decimalSeparator, target.Folder, target.Use, StampOf(arguments, services), arguments.PdfFile};
     DesignInput input;
-    Outcome<TCalculateSection> outcome = PrepareCheck(form, decimalSeparator, catalog, input);
+    const Outcome<CheckCommandResult> outcome =
+        RunCheckCommand(request, catalog, input, {services.Pictures, services.MakePdf});
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         return Refused(*refusal, err);
     }
-    Outcome<std::vector<LoadArrangement>> arranged = PrepareArrangements(form, catalog, input);
-    if (const auto* refusal = std::get_if<Refusal>(&arranged)) {
-        return Refused(*refusal, err);
-    }
-    // The PDF's file is made ready before the report is written: one that cannot be written stops the
-    // command with the earlier report whole.
-    TTemporaryNames names;
-    std::optional<TAtomicFileWriter> pdf;
-    if (arguments.PdfFile) {
-        pdf.emplace(*arguments.PdfFile, names, FileNaming::User);
-    }
-    // The picture services are needed only now, once the input has been accepted.
-    const ReportTarget& target = std::get<ReportTarget>(targets);
-    const CheckCommandResult result =
-        WriteCheckDocuments(form, decimalSeparator, std::get<TCalculateSection>(std::move(outcome)), input,
-                            target.Folder, services.Pictures(), StampOf(arguments, services), target.Use,
-                            std::get<std::vector<LoadArrangement>>(std::move(arranged)));
-    const DiscardedReport discarded(result.Discarded);
-    if (pdf) {
-        pdf->Write(services.MakePdf(result.Printable, *arguments.PdfFile));
-        pdf->Commit();
-    }
+    const CheckCommandResult& result = std::get<CheckCommandResult>(outcome);
+    const DiscardedReport discarded(result.Discarded);  // removed once the results are out
     if (arguments.Json) {
-        const DesignInputContext context{SchemeResourceName(form.SpanCount, form.CBNaklon),
+        const DesignInputContext context{SchemeResourceName(request.Form.SpanCount, request.Form.CBNaklon),
                                          result.FormulaCounter};
-        out << CheckJson(input, context, result.Section, result.Arrangements).dump(2) << '\n';
+        out << CheckJson(result.Check, context).dump(2) << '\n';
     } else {
-        PrintCheckSummary(out, result.Section, input, decimalSeparator, result.Arrangements);
+        PrintCheckSummary(out, result.Check, decimalSeparator);
         out << "Отчет: " << PathToUtf8(result.Report) << '\n';
         if (arguments.PdfFile) {
             out << "Отчет в PDF: " << PathToUtf8(*arguments.PdfFile) << '\n';
@@ -105,7 +89,7 @@ int Check(const CliArguments& arguments, const ProgramFolders& folders, char dec
     }
     out.flush();  // the results are out before the earlier report is removed
     NoteMovedReportFolder(arguments, folders, err);
-    return result.Passed ? kExitDone : kExitCheckFailed;
+    return result.Check.Passed ? kExitDone : kExitCheckFailed;
 }
 
 int Select(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,

@@ -8,6 +8,7 @@
 
 #include "cli/arguments.h"
 #include "report/program_folders.h"
+#include "report/report_commands.h"
 #include "report/title_block.h"
 
 namespace balka {
@@ -21,20 +22,9 @@ enum CliExitStatus : int {
     kExitInternal = 4,     // a fault of the program itself
 };
 
-class TPictureServices;
-struct PrintableReport;
-
-// Gives the picture services on the first call that needs them (only "check" draws pictures), so that
-// the other commands run without a graphics platform.
-using PictureServicesSource = std::function<TPictureServices&()>;
-
-// The bytes of the PDF of a check report, for the file named (ReportPdf of report/qt/report_pdf.h); throws
-// FileWriteError naming the file.
-using ReportPdfMaker = std::function<std::string(const PrintableReport&, const std::filesystem::path&)>;
-
 // What the executable gives the commands from the platform, which the commands themselves do not link.
 struct CliServices {
-    PictureServicesSource Pictures;  // "check"
+    PictureServicesSource Pictures;  // "check", made on first use (report/report_commands.h)
     ReportPdfMaker MakePdf;          // "check --pdf"
     CalculationClock Clock;          // the date and time of the documents' title block
 };

@@ -73,11 +73,20 @@ void CheckArrangements(std::vector<LoadArrangement>& arrangements, const TCalcul
 }
 
 std::vector<SummaryRow> GoverningSummaryRows(const std::vector<LoadArrangement>& arrangements) {
+    std::vector<std::vector<SummaryRow>> rows;
+    rows.reserve(arrangements.size());
+    for (const LoadArrangement& arrangement : arrangements) {
+        rows.push_back(SummaryRows(arrangement.Section, arrangement.Input));
+    }
+    return GoverningSummaryRows(rows);
+}
+
+std::vector<SummaryRow> GoverningSummaryRows(const std::vector<std::vector<SummaryRow>>& rowsPerArrangement) {
     std::vector<SummaryRow> governing;
-    for (std::size_t k = 0; k < arrangements.size(); ++k) {
-        std::vector<SummaryRow> rows = SummaryRows(arrangements[k].Section, arrangements[k].Input);
+    for (std::size_t k = 0; k < rowsPerArrangement.size(); ++k) {
+        const std::vector<SummaryRow>& rows = rowsPerArrangement[k];
         if (k == 0) {
-            governing = std::move(rows);
+            governing = rows;
             for (SummaryRow& row : governing) {
                 row.Arrangement = 0;
             }

@@ -42,6 +42,8 @@ void CheckArrangements(std::vector<LoadArrangement>& arrangements, const TCalcul
 // names it in Arrangement; a row that takes part in no arrangement is the first arrangement's. Every
 // arrangement has the same rows.
 std::vector<SummaryRow> GoverningSummaryRows(const std::vector<LoadArrangement>& arrangements);
+// The same from the summary of each arrangement on its own (SummaryRows), in the order of the arrangements.
+std::vector<SummaryRow> GoverningSummaryRows(const std::vector<std::vector<SummaryRow>>& rowsPerArrangement);
 
 // Folds other's verdicts into worst: every …Passed flag of the section, of its spans and of its
 // bottom-flange records stays true only when it is true in both.

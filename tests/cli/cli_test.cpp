@@ -27,8 +27,8 @@
 #include "common/error.h"
 #include "design/summary_rows.h"
 #include "input/design_file.h"
-#include "output/testing/fake_canvas.h"
 #include "tests/input/catalog_fixtures.h"
+#include "tests/support/fake_canvas.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/title_block_text.h"
 

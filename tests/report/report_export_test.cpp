@@ -34,8 +34,9 @@ struct ReportExport : ::testing::Test {
 
     // The report of a three-span check written into the report folder.
     PrintableReport Check(const FormState& form = reporttest::BeamForm(3, true)) {
-        Outcome<CheckCommandResult> outcome = RunCheckCommand(form, ',', reporttest::WorkedCatalog(),
-                                                              Report(), Input, Services, reporttest::kStamp);
+        Outcome<CheckCommandResult> outcome =
+            RunCheckCommand({form, ',', Report(), ReportFolderUse::Own, reporttest::kStamp},
+                            reporttest::WorkedCatalog(), Input, CheckServicesOf(Services));
         auto* result = std::get_if<CheckCommandResult>(&outcome);
         EXPECT_NE(result, nullptr);
         RemoveDiscardedReport(result->Discarded);

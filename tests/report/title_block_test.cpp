@@ -134,16 +134,16 @@ TEST(TitleBlock, DocumentsAreAsBeforeButForTheBlock) {
     reporttest::WrittenReport without(form);
     without.Write(form);
     reporttest::WrittenReport with(form);
-    with.Report = WriteCheckReport(form, with.Section, with.Input, reporttest::kComma, with.Folder.Path(),
-                                   with.FormulaCounter, with.Services, {}, block);
+    with.Report = WriteCheckReport(form, with.Check(), reporttest::kComma, with.Folder.Path(),
+                                   with.FormulaCounter, with.Services, block);
     ExpectSameBut(with.Report.Document, without.Report.Document, block);
     EXPECT_EQ(with.Report.Formulas, without.Report.Formulas);
 
     const std::string caption = CheckCaption(form, with.Input, reporttest::kComma);
     const VerdictColours colours{"#00FF00", "#FF0000", "#FFFF00"};
     const std::vector<TPictureRef> pictures{{"dw1.bmp", "Эпюра M"}};
-    ExpectSameBut(WindowReportDocument(with.Section, with.Input, colours, ',', caption, pictures, {}, block),
-                  WindowReportDocument(with.Section, with.Input, colours, ',', caption, pictures), block);
+    ExpectSameBut(WindowReportDocument(with.Check(), colours, ',', caption, pictures, block),
+                  WindowReportDocument(with.Check(), colours, ',', caption, pictures), block);
 
     SelectionRow row;
     row.SetName = "Набор 1";
@@ -162,9 +162,8 @@ TEST(TitleBlock, PrintDocumentIsTheReportWithoutItsFrame) {
     const std::string block = TitleBlockHtml(kProject, reporttest::kStamp);
     const FormState form = reporttest::BeamForm(2, false);
     reporttest::WrittenReport written(form);
-    written.Report =
-        WriteCheckReport(form, written.Section, written.Input, reporttest::kComma, written.Folder.Path(),
-                         written.FormulaCounter, written.Services, {}, block);
+    written.Report = WriteCheckReport(form, written.Check(), reporttest::kComma, written.Folder.Path(),
+                                      written.FormulaCounter, written.Services, block);
     const std::string frameOpen =
         "<table align=\"center\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" width=\"695\"><tr><td>";
     const std::string frameClose = "</td></tr></table><br>";

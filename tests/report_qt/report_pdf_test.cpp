@@ -13,7 +13,6 @@
 #include <variant>
 #include <vector>
 
-#include "input/testing/sample_forms.h"
 #include "output/file_error.h"
 #include "output/qt/qt_picture_services.h"
 #include "report/qt/report_pdf.h"
@@ -22,6 +21,7 @@
 #include "report/title_block.h"
 #include "tests/output_qt/gui_application.h"
 #include "tests/support/expect_error.h"
+#include "tests/support/sample_forms.h"
 #include "tests/support/temp_folder.h"
 
 namespace balka {
@@ -137,8 +137,9 @@ PrintableReport CheckedReport(const fs::path& folder, bool arrangeLiveLoad = fal
     form.CBLiveLoadPatterns = arrangeLiveLoad;
     DesignInput input;
     TQtPictureServices services;
-    Outcome<CheckCommandResult> outcome = RunCheckCommand(form, '.', catalog, folder / "report", input,
-                                                          services, {{2026, 12, 13, 14, 5}, "балка1.ini"});
+    Outcome<CheckCommandResult> outcome = RunCheckCommand(
+        {form, '.', folder / "report", ReportFolderUse::Own, {{2026, 12, 13, 14, 5}, "балка1.ini"}}, catalog,
+        input, CheckServicesOf(services));
     if (auto* result = std::get_if<CheckCommandResult>(&outcome)) {
         return result->Printable;
     }
@@ -330,8 +331,10 @@ TEST_F(ReportPdfTest, AnOverrideTheProjectLeavesOpenTurnsNoHeaderAround) {
     form.Project = {"\u202EДом 5", "Балка Б-1", ""};
     DesignInput input;
     TQtPictureServices services;
-    const Outcome<CheckCommandResult> outcome = RunCheckCommand(form, '.', catalog, Folder.Path() / "report",
-                                                                input, services, {{2026, 12, 13, 14, 5}, ""});
+    const CheckRequest request{
+        form, '.', Folder.Path() / "report", ReportFolderUse::Own, {{2026, 12, 13, 14, 5}, ""}};
+    const Outcome<CheckCommandResult> outcome =
+        RunCheckCommand(request, catalog, input, CheckServicesOf(services));
     const auto* result = std::get_if<CheckCommandResult>(&outcome);
     ASSERT_NE(result, nullptr);
     const fs::path pdf = Folder.Path() / "report.pdf";
