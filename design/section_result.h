@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "input/overhang_result.h"
+
 namespace balka {
 
 // Results of the design checks of one span. Stresses MPa, deflections mm, the restraint spacing m.
@@ -40,6 +42,30 @@ struct TBottomFlangeRecord {
     bool StabilityPassed = true;
 
     bool operator==(const TBottomFlangeRecord&) const = default;
+};
+
+// Checks of one overhang, left first (OverhangResult of the analysis): its bottom flange, compressed by the
+// hogging moment at its support, as the compressed flange of a span with l the restraint spacing of the
+// bottom flange when given and shorter than the overhang, else the overhang's length along the axis; and
+// the deflection of its tip with the shear term of a span 2a long, against 2a / n. Summary rows
+// "Сжатый нижний пояс, консоль" and "Прогиб консоли".
+struct OverhangRecord {
+    OverhangSide Side = OverhangSide::Left;
+    double RestraintSpacing = 0.0;  // l, m
+    bool StabilityNeeded = false;   // false when 7b > l
+    double Slenderness = 0.0;       // λ, 0 when not needed
+    double BucklingFactor = 0.0;    // φ, 0 when not needed
+    double CoefA = 0.0;             // a of formula 7, 0 when not needed
+    double CoefBigA = 0.0;          // A of formula 8, 0 when not needed
+    double Moment = 0.0;            // |M| at its support, kgf·m
+    double StabilityStress = 0.0;   // 10⁴·|M| / (φ·W_пр,п), MPa; 0 when not needed
+    bool StabilityPassed = true;
+    double BendingDeflection = 0.0;  // f₀ of the tip, mm, downward positive
+    double Deflection = 0.0;         // f = f₀ · (1 + c · (h / 2a)²), mm
+    double DeflectionLimit = 0.0;    // 2a / n, mm
+    bool DeflectionPassed = true;
+
+    bool operator==(const OverhangRecord&) const = default;
 };
 
 // Stresses in the web at the flange-to-web junction of one section of the beam.
@@ -132,6 +158,9 @@ struct TCalculateSection {
 
     // The bottom flange over each intermediate support, when its restraint spacing is given.
     std::vector<TBottomFlangeRecord> BottomFlange;
+
+    // One record per overhang, left first; none without overhangs.
+    std::vector<OverhangRecord> Overhangs;
 
     // Why the catalogue row cannot be checked (TMarka::Fault); every check fails then.
     std::string Fault;
