@@ -1,6 +1,8 @@
 #include "design/load_arrangements.h"
 
 #include <array>
+#include <cmath>
+#include <stdexcept>
 #include <variant>
 
 #include "design/section_calculation.h"
@@ -139,6 +141,50 @@ std::vector<SummaryRow> GoverningSummaryRows(const std::vector<LoadArrangement>&
         }
     }
     return governing;
+}
+
+namespace {
+
+// Keeps in held the value of larger magnitude, the first on a tie.
+void KeepLarger(double& held, double candidate) {
+    if (std::fabs(candidate) > std::fabs(held)) {
+        held = candidate;
+    }
+}
+
+}  // namespace
+
+DesignInput ArrangementEnvelope(const std::vector<LoadArrangement>& arrangements) {
+    if (arrangements.empty()) {
+        throw std::invalid_argument("ArrangementEnvelope: no arrangements");
+    }
+    DesignInput envelope = arrangements.front().Input;
+    for (std::size_t k = 1; k < arrangements.size(); ++k) {
+        const DesignInput& input = arrangements[k].Input;
+        KeepLarger(envelope.MaxMoment, input.MaxMoment);
+        KeepLarger(envelope.MaxShear, input.MaxShear);
+        KeepLarger(envelope.SupportZoneMoment, input.SupportZoneMoment);
+        KeepLarger(envelope.SupportZoneShear, input.SupportZoneShear);
+        for (std::size_t i = 0; i < envelope.Spans.size() && i < input.Spans.size(); ++i) {
+            TSpan& held = envelope.Spans[i];
+            const TSpan& span = input.Spans[i];
+            for (double TSpan::*value :
+                 {&TSpan::MomentStart, &TSpan::MomentEnd, &TSpan::ShearStart, &TSpan::ShearEnd,
+                  &TSpan::MaxMoment, &TSpan::MaxShear, &TSpan::UnitDeflection, &TSpan::VibUnitDeflection}) {
+                KeepLarger(held.*value, span.*value);
+            }
+        }
+        for (std::size_t i = 0; i < envelope.Overhangs.size() && i < input.Overhangs.size(); ++i) {
+            OverhangResult& held = envelope.Overhangs[i];
+            const OverhangResult& overhang = input.Overhangs[i];
+            for (double OverhangResult::*value :
+                 {&OverhangResult::SupportMoment, &OverhangResult::SupportShear, &OverhangResult::MaxMoment,
+                  &OverhangResult::MaxShear, &OverhangResult::UnitDeflection}) {
+                KeepLarger(held.*value, overhang.*value);
+            }
+        }
+    }
+    return envelope;
 }
 
 void KeepWorstVerdicts(TCalculateSection& worst, const TCalculateSection& other) {

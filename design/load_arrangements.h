@@ -49,6 +49,15 @@ void CheckArrangements(std::vector<LoadArrangement>& arrangements, const TCalcul
 // utilisation for is the first arrangement's. Every arrangement has the same rows.
 std::vector<SummaryRow> GoverningSummaryRows(const std::vector<LoadArrangement>& arrangements);
 
+// The results of every arrangement folded into one input for "Подбор": every quantity a check compares
+// (the largest moments and shears, the moments over the supports, the deflections of the spans and of the
+// overhangs' tips) holds its value of largest magnitude over the arrangements, its sign kept; everything
+// else is the first arrangement's. Each check's acting value grows with its quantity and its limit is the
+// same in every arrangement, so a section checked under it fails exactly the checks some arrangement
+// fails, and each row's utilisation is the largest over them. A check of a new quantity adds it here.
+// Throws std::invalid_argument for no arrangements.
+DesignInput ArrangementEnvelope(const std::vector<LoadArrangement>& arrangements);
+
 // Folds other's verdicts into worst: every …Passed flag of the section, of its spans, of its bottom-flange
 // records and of its overhang records stays true only when it is true in both.
 void KeepWorstVerdicts(TCalculateSection& worst, const TCalculateSection& other);

@@ -197,7 +197,10 @@ private:
 TSelectionCalculator::TSelectionCalculator(const DesignInput& input,
                                            const std::vector<LoadArrangement>& arrangements,
                                            FlangeRestraint restraint)
-    : Input(input), Arrangements(arrangements), Restraint(restraint) {}
+    : Input(input),
+      Arrangements(arrangements),
+      Envelope(arrangements.size() < 2 ? DesignInput{} : ArrangementEnvelope(arrangements)),
+      Restraint(restraint) {}
 
 void TSelectionCalculator::Calculate(const TMarka& row, CalculatedRow& into) {
     // Assigning a new record's values keeps the storage of the record assigned to, so a calculator that
@@ -214,17 +217,12 @@ void TSelectionCalculator::Calculate(const TMarka& row, CalculatedRow& into) {
     AssignSectionForSelection(Blank, row, Input.Spans.size());
     section = Blank;
     CalculateSection(section, Input, Restraint);
-    // The all-spans arrangement is the section itself; the others add their verdicts and utilisations.
-    std::optional<double> utilisation;
-    for (std::size_t k = 1; k < Arrangements.size(); ++k) {
-        Arranged = Blank;
-        CalculateSection(Arranged, Arrangements[k].Input, Restraint);
-        KeepWorstVerdicts(section, Arranged);
-        const std::optional<double> u = LargestUtilisation(Arranged, Arrangements[k].Input);
-        if (u && (!utilisation || *u > *utilisation)) {
-            utilisation = u;
-        }
-    }
+    // The numbers are those of the all-spans arrangement; the verdicts and the utilisation the worst over
+    // every arrangement, which the envelope gives at once.
+    Arranged = Blank;
+    CalculateSection(Arranged, Envelope, Restraint);
+    KeepWorstVerdicts(section, Arranged);
+    const std::optional<double> utilisation = LargestUtilisation(Arranged, Envelope);
     into.Row = SelectionRowOf(section, Input);
     if (into.Row.Utilisation && utilisation && *utilisation > *into.Row.Utilisation) {
         into.Row.Utilisation = utilisation;

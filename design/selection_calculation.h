@@ -24,8 +24,9 @@ struct CalculatedRow {
 };
 
 // Calculates catalogue rows for one design: the record under the live load on every span and, with
-// arrangements (the first being every span), the worst verdicts and the largest utilisation over the
-// others. Keeps records to work in, so each thread has a calculator of its own.
+// arrangements (the first being every span), the worst verdicts and the largest utilisation over them,
+// from the section checked once more under their envelope (ArrangementEnvelope) rather than under each.
+// Keeps records to work in, so each thread has a calculator of its own.
 class TSelectionCalculator {
 public:
     TSelectionCalculator(const DesignInput& input, const std::vector<LoadArrangement>& arrangements,
@@ -36,6 +37,7 @@ public:
 private:
     const DesignInput& Input;
     const std::vector<LoadArrangement>& Arrangements;
+    DesignInput Envelope;  // of the arrangements, when there are two or more
     FlangeRestraint Restraint;
     const TCalculateSection Fresh{};
     TCalculateSection Blank;

@@ -395,7 +395,7 @@ std::optional<Refusal> RunValidationPass(const FormState& form, char decimalSepa
         }
     }
 
-    // 6. The options of a beam of several spans or an inclined one, read after every other value.
+    // 6. The options of a beam of several spans, with an overhang or inclined, read after every other value.
     input.PermanentOnSlope = form.CBNaklon && form.CBPermanentOnSlope;
     input.BottomFixingLength.reset();
     if ((form.SpanCount > 1 || !input.Overhangs.empty()) && !form.LEBottomFixingLength.empty()) {
