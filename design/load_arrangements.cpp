@@ -1,6 +1,8 @@
 #include "design/load_arrangements.h"
 
 #include <array>
+#include <cmath>
+#include <stdexcept>
 #include <variant>
 
 #include "design/section_calculation.h"
@@ -14,6 +16,15 @@ constexpr std::array<const char*, 3> kSpanLetters{"А", "В", "С"};
 
 std::string Letter(int span) {
     return kSpanLetters.at(static_cast<std::size_t>(span - 1));
+}
+
+// "на консоли слева", "на консолях слева и справа"; "консоль слева", "консоли слева и справа".
+std::string OverhangPlace(const std::vector<OverhangSide>& overhangs, bool sentence) {
+    if (overhangs.size() == 1) {
+        const char* side = overhangs.front() == OverhangSide::Left ? "слева" : "справа";
+        return std::string(sentence ? "на консоли " : "консоль ") + side;
+    }
+    return sentence ? "на консолях слева и справа" : "консоли слева и справа";
 }
 
 }  // namespace
@@ -43,16 +54,53 @@ std::string ArrangementShortPlace(const std::vector<int>& liveSpans, std::size_t
     return place;
 }
 
+// With overhangs the spans are named one by one (a count above theirs keeps "все" away), the overhangs
+// after them.
+std::string ArrangementPlace(const LoadArrangement& arrangement) {
+    const std::size_t spans = arrangement.Input.Spans.size();
+    const std::size_t overhangs = arrangement.Input.Overhangs.size();
+    if (overhangs == 0) {
+        return ArrangementPlace(arrangement.LiveSpans, spans);
+    }
+    if (arrangement.LiveSpans.size() == spans && arrangement.LiveOverhangs.size() == overhangs) {
+        return "на всех пролетах и консолях";
+    }
+    std::string place =
+        arrangement.LiveSpans.empty() ? "" : ArrangementPlace(arrangement.LiveSpans, spans + 1);
+    if (!arrangement.LiveOverhangs.empty()) {
+        place += (place.empty() ? "" : " и ") + OverhangPlace(arrangement.LiveOverhangs, true);
+    }
+    return place;
+}
+
+std::string ArrangementShortPlace(const LoadArrangement& arrangement) {
+    const std::size_t spans = arrangement.Input.Spans.size();
+    const std::size_t overhangs = arrangement.Input.Overhangs.size();
+    if (overhangs == 0) {
+        return ArrangementShortPlace(arrangement.LiveSpans, spans);
+    }
+    if (arrangement.LiveSpans.size() == spans && arrangement.LiveOverhangs.size() == overhangs) {
+        return "все";
+    }
+    std::string place =
+        arrangement.LiveSpans.empty() ? "" : ArrangementShortPlace(arrangement.LiveSpans, spans + 1);
+    if (!arrangement.LiveOverhangs.empty()) {
+        place += (place.empty() ? "" : ", ") + OverhangPlace(arrangement.LiveOverhangs, false);
+    }
+    return place;
+}
+
 Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form,
                                                           const DesignInput& allSpans) {
     std::vector<LoadArrangement> arrangements;
-    for (const std::vector<int>& liveSpans : LiveLoadArrangements(form)) {
+    for (const LiveParts& live : LiveLoadArrangements(form, allSpans)) {
         LoadArrangement arrangement;
-        arrangement.LiveSpans = liveSpans;
+        arrangement.LiveSpans = live.Spans;
+        arrangement.LiveOverhangs = live.Overhangs;
         if (arrangements.empty()) {
             arrangement.Input = allSpans;  // the all-spans run itself, not repeated
         } else {
-            Outcome<DesignInput> analysed = AnalyseLiveArrangement(form, allSpans, liveSpans);
+            Outcome<DesignInput> analysed = AnalyseLiveArrangement(form, allSpans, live);
             if (auto* refusal = std::get_if<Refusal>(&analysed)) {
                 return std::move(*refusal);
             }
@@ -123,6 +171,12 @@ void KeepWorstVerdicts(TCalculateSection& worst, const TCalculateSection& other)
     for (std::size_t i = 0; i < worst.BottomFlange.size() && i < other.BottomFlange.size(); ++i) {
         worst.BottomFlange[i].StabilityPassed =
             worst.BottomFlange[i].StabilityPassed && other.BottomFlange[i].StabilityPassed;
+    }
+    for (std::size_t i = 0; i < worst.Overhangs.size() && i < other.Overhangs.size(); ++i) {
+        for (bool OverhangRecord::*flag :
+             {&OverhangRecord::StabilityPassed, &OverhangRecord::DeflectionPassed}) {
+            worst.Overhangs[i].*flag = worst.Overhangs[i].*flag && other.Overhangs[i].*flag;
+        }
     }
 }
 

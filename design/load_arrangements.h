@@ -1,6 +1,7 @@
 #pragma once
 // The unfavourable arrangement of the live load on a continuous beam: the same section checked once per
-// arrangement (the permanent load on every span, the live load on a set of spans), and the summary that
+// arrangement (the permanent load on every part, the live load on a set of the loadable parts: the spans
+// and the overhangs, the live part of each further load with the part it stands on), and the summary that
 // takes for each row the arrangement in which it is worked hardest.
 
 #include <cstddef>
@@ -16,9 +17,10 @@
 namespace balka {
 
 struct LoadArrangement {
-    std::vector<int> LiveSpans;  // the spans (from 1) the live load lies on
-    DesignInput Input;           // the analysis under this arrangement
-    TCalculateSection Section;   // the section checked under it
+    std::vector<int> LiveSpans;                 // the spans (from 1) the live load lies on
+    DesignInput Input;                          // the analysis under this arrangement
+    TCalculateSection Section;                  // the section checked under it
+    std::vector<OverhangSide> LiveOverhangs{};  // the overhangs the live load lies on, left first
 };
 
 // "на всех пролетах", "на пролете В", "на пролетах А и С": where the live load lies, for a sentence that
@@ -26,6 +28,11 @@ struct LoadArrangement {
 std::string ArrangementPlace(const std::vector<int>& liveSpans, std::size_t spanCount);
 // "все", "В", "А, С": the same in a table cell.
 std::string ArrangementShortPlace(const std::vector<int>& liveSpans, std::size_t spanCount);
+// The same for a design with overhangs, input being the arrangement's: "на всех пролетах и консолях",
+// "на пролете А и на консоли справа", "на консолях слева и справа"; as above without overhangs.
+std::string ArrangementPlace(const LoadArrangement& arrangement);
+// "все", "А, консоль справа", "консоли слева и справа"; as above without overhangs.
+std::string ArrangementShortPlace(const LoadArrangement& arrangement);
 
 // The inputs of every arrangement of the live load the form asks for (LiveLoadArrangements), allSpans
 // being RunAnalysis's result for the form and the first of them: their live spans and their analyses.
@@ -45,8 +52,8 @@ std::vector<SummaryRow> GoverningSummaryRows(const std::vector<LoadArrangement>&
 // The same from the summary of each arrangement on its own (SummaryRows), in the order of the arrangements.
 std::vector<SummaryRow> GoverningSummaryRows(const std::vector<std::vector<SummaryRow>>& rowsPerArrangement);
 
-// Folds other's verdicts into worst: every …Passed flag of the section, of its spans and of its
-// bottom-flange records stays true only when it is true in both.
+// Folds other's verdicts into worst: every …Passed flag of the section, of its spans, of its bottom-flange
+// records and of its overhang records stays true only when it is true in both.
 void KeepWorstVerdicts(TCalculateSection& worst, const TCalculateSection& other);
 
 }  // namespace balka

@@ -286,6 +286,49 @@ void CheckDeflections(TCalculateSection& s, const DesignInput& in, bool sound) {
     }
 }
 
+// Every overhang: the stability of its bottom flange under the moment at its support, and the deflection of
+// its tip. A cantilever of length a deflects at its tip as a simple span of 2a in the middle, so its limit
+// and its shear term are those of a span 2a long.
+void CheckOverhangs(TCalculateSection& s, const DesignInput& in, bool sound) {
+    s.Overhangs.clear();
+    for (const OverhangResult& result : in.Overhangs) {
+        OverhangRecord record;
+        record.Side = result.Side;
+        const double axisMetres = result.Length / 1000.0;
+        record.RestraintSpacing = in.BottomFixingLength && *in.BottomFixingLength < axisMetres
+                                      ? *in.BottomFixingLength
+                                      : axisMetres;
+        record.Moment = std::fabs(result.SupportMoment);
+        const Buckling b = BucklingOf(s, record.RestraintSpacing);
+        record.StabilityNeeded = b.Needed;
+        if (b.Needed) {
+            record.Slenderness = b.Slenderness;
+            record.BucklingFactor = b.Factor;
+            record.CoefA = b.CoefA;
+            record.CoefBigA = b.CoefBigA;
+            record.StabilityStress = kMomentToNmm * record.Moment / (b.Factor * s.SectionModulus);
+            record.StabilityPassed = Holds(record.StabilityStress, s.Rc, sound);
+        } else {
+            record.StabilityPassed = s.Fault.empty();
+        }
+        if (!record.StabilityPassed) {
+            s.StabilityPassed = false;
+            s.AllPassed = false;
+        }
+
+        const DeflectionPair f = DeflectionOf(s, result.UnitDeflection, 2 * result.Length);
+        record.BendingDeflection = f.Bending;
+        record.Deflection = f.Full;
+        record.DeflectionLimit = result.DeflectionLimit;
+        record.DeflectionPassed = Holds(std::fabs(record.Deflection), record.DeflectionLimit, sound);
+        if (!record.DeflectionPassed) {
+            s.DeflectionPassed = false;
+            s.AllPassed = false;
+        }
+        s.Overhangs.push_back(record);
+    }
+}
+
 void CheckWebBending(TCalculateSection& s, const DesignInput& in, bool sound) {
     s.WebBendingStress = kMomentToNmm * in.MaxMoment * (s.WebHeight / 2.0) / s.InertiaToWeb;
     if (!Holds(s.WebBendingStress, s.Ri, sound)) {
@@ -352,6 +395,7 @@ void CalculateSection(TCalculateSection& section, const DesignInput& input, Flan
     CheckStability(section, input, restraint, sound);
     CheckBottomFlange(section, input, sound);
     CheckDeflections(section, input, sound);
+    CheckOverhangs(section, input, sound);
     CheckWebBending(section, input, sound);
     CalculatePrincipalStresses(section, input);
     CheckWebSlenderness(section);
@@ -390,6 +434,15 @@ std::optional<std::string> NonFiniteResult(const TCalculateSection& s) {
     for (const TBottomFlangeRecord& record : s.BottomFlange) {
         if (record.StabilityNeeded && !std::isfinite(record.StabilityStress)) {
             return "напряжение в нижнем поясе над опорой " + std::to_string(record.Support);
+        }
+    }
+    for (const OverhangRecord& record : s.Overhangs) {
+        const std::string where = record.Side == OverhangSide::Left ? " консоли слева" : " консоли справа";
+        if (record.StabilityNeeded && !std::isfinite(record.StabilityStress)) {
+            return "напряжение в нижнем поясе" + where;
+        }
+        if (!std::isfinite(record.Deflection)) {
+            return "прогиб" + where;
         }
     }
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/record_fields.h"
+#include "input/overhang_result.h"
 
 namespace balka {
 
@@ -75,6 +76,29 @@ void VisitFields(const TBottomFlangeRecord& r, Visit&& visit) {
     BALKA_FIELD(visit, r, StabilityStress);
     BALKA_FIELD(visit, r, StabilityPassed);
 }
+// Checks of one overhang, left first (OverhangResult of the analysis): its bottom flange, compressed by the
+// hogging moment at its support, as the compressed flange of a span with l the restraint spacing of the
+// bottom flange when given and shorter than the overhang, else the overhang's length along the axis; and
+// the deflection of its tip with the shear term of a span 2a long, against 2a / n. Summary rows
+// "Сжатый нижний пояс, консоль" and "Прогиб консоли".
+struct OverhangRecord {
+    OverhangSide Side = OverhangSide::Left;
+    double RestraintSpacing = 0.0;  // l, m
+    bool StabilityNeeded = false;   // false when 7b > l
+    double Slenderness = 0.0;       // λ, 0 when not needed
+    double BucklingFactor = 0.0;    // φ, 0 when not needed
+    double CoefA = 0.0;             // a of formula 7, 0 when not needed
+    double CoefBigA = 0.0;          // A of formula 8, 0 when not needed
+    double Moment = 0.0;            // |M| at its support, kgf·m
+    double StabilityStress = 0.0;   // 10⁴·|M| / (φ·W_пр,п), MPa; 0 when not needed
+    bool StabilityPassed = true;
+    double BendingDeflection = 0.0;  // f₀ of the tip, mm, downward positive
+    double Deflection = 0.0;         // f = f₀ · (1 + c · (h / 2a)²), mm
+    double DeflectionLimit = 0.0;    // 2a / n, mm
+    bool DeflectionPassed = true;
+
+    bool operator==(const OverhangRecord&) const = default;
+};
 
 // Stresses in the web at the flange-to-web junction of one section of the beam.
 struct PrincipalStressRecord {
@@ -177,6 +201,9 @@ struct TCalculateSection {
     double ShearGamma = 0.0;        // γ of table Е.3 of SP 64
     double ShearCoefficient = 0.0;  // c of formula 55 of SP 64
 
+    // One record per overhang, left first; none without overhangs.
+    std::vector<OverhangRecord> Overhangs;
+
     // Why the catalogue row cannot be checked (TMarka::Fault); every check fails then.
     std::string Fault;
 
@@ -245,6 +272,7 @@ void VisitFields(const TCalculateSection& s, Visit&& visit) {
     BALKA_FIELD_AS(visit, s, BottomFlange, WrittenWhenNotEmpty);
     BALKA_FIELD(visit, s, ShearGamma);
     BALKA_FIELD(visit, s, ShearCoefficient);
+    BALKA_FIELD_AS(visit, s, Overhangs, NotWritten);  // written by the JSON of the overhangs
     BALKA_FIELD_AS(visit, s, Fault, NotWritten);
 }
 

@@ -49,6 +49,19 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
         visit(SummaryRow{SummaryCheck::BottomFlange, i, supports, "МПа", record.StabilityStress, s.Rc,
                          BottomFlangeState(record)});
     }
+    const std::size_t overhangs = s.Overhangs.size();
+    const auto perOverhang = [&](SummaryCheck check, std::string_view unit, auto acting, auto limit,
+                                 auto state) {
+        for (std::size_t i = 0; i < overhangs; ++i) {
+            const OverhangRecord& record = s.Overhangs[i];
+            visit(SummaryRow{check, i, overhangs, unit, acting(record), limit(record), state(record),
+                             std::nullopt, std::nullopt, record.Side});
+        }
+    };
+    perOverhang(
+        SummaryCheck::OverhangBottomFlange, "МПа", [](const OverhangRecord& r) { return r.StabilityStress; },
+        [&](const OverhangRecord&) { return std::optional<double>(s.Rc); },
+        [](const OverhangRecord& r) { return OverhangBottomFlangeState(r); });
     visit(SummaryRow{SummaryCheck::WebShear, 0, 1, "МПа", s.WebShearStress, s.Rsr, WebShearState(s)});
     visit(SummaryRow{SummaryCheck::WebBending, 0, 1, "МПа", s.WebBendingStress, s.Ri, WebBendingState(s)});
     visit(SummaryRow{SummaryCheck::Glue, 0, 1, "МПа", s.GlueShearStress, s.Rglue, GlueState(s)});
@@ -56,6 +69,10 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
         SummaryCheck::Deflection, "мм", [&](std::size_t i) { return s.Spans[i].Deflection; },
         [&](std::size_t i) { return std::optional<double>(input.Spans.at(i).DeflectionLimit); },
         [&](std::size_t i) { return DeflectionState(s.Spans[i]); });
+    perOverhang(
+        SummaryCheck::OverhangDeflection, "мм", [](const OverhangRecord& r) { return r.Deflection; },
+        [](const OverhangRecord& r) { return std::optional<double>(r.DeflectionLimit); },
+        [](const OverhangRecord& r) { return OverhangDeflectionState(r); });
     perSpan(
         SummaryCheck::Vibration, "мм", [&](std::size_t i) { return s.Spans[i].VibDeflection; },
         [&](std::size_t i) { return std::optional<double>(input.Spans.at(i).VibDeflectionLimit); },
@@ -73,7 +90,8 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
 
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInput& input) {
     std::vector<SummaryRow> rows;
-    rows.reserve(6 + 3 * s.Spans.size() + s.BottomFlange.size() + PrincipalSectionCount(s.Spans.size()));
+    rows.reserve(6 + 3 * s.Spans.size() + s.BottomFlange.size() + 2 * s.Overhangs.size() +
+                 PrincipalSectionCount(s.Spans.size()));
     VisitSummaryRows(s, input, [&rows](SummaryRow row) {
         row.Utilisation = UtilisationOf(row);
         rows.push_back(row);
@@ -158,6 +176,10 @@ std::string_view FullCheckName(SummaryCheck check) {
             return "Проверка устойчивости стенки";
         case SummaryCheck::PrincipalStress:
             return "Главные растягивающие напряжения в стенке";
+        case SummaryCheck::OverhangBottomFlange:
+            return "Устойчивость сжатого нижнего пояса консоли";
+        case SummaryCheck::OverhangDeflection:
+            return "Проверка прогиба консоли";
     }
     return {};
 }
@@ -184,6 +206,10 @@ std::string_view ShortCheckName(SummaryCheck check) {
             return "Устойчивость стенки";
         case SummaryCheck::PrincipalStress:
             return "Главные растягивающие напряжения в стенке";
+        case SummaryCheck::OverhangBottomFlange:
+            return "Сжатый нижний пояс, консоль";
+        case SummaryCheck::OverhangDeflection:
+            return "Прогиб консоли";
     }
     return {};
 }
@@ -191,9 +217,12 @@ std::string_view ShortCheckName(SummaryCheck check) {
 namespace {
 
 std::string PartLabel(const SummaryRow& row, std::string_view spanWord, std::string_view supportWord,
-                      std::string_view sectionWord) {
+                      std::string_view sectionWord, std::string_view overhangWord) {
     if (!HasPartLabel(row)) {
         return {};
+    }
+    if (row.Overhang) {
+        return std::string(overhangWord) + (*row.Overhang == OverhangSide::Left ? "слева" : "справа");
     }
     if (row.Check == SummaryCheck::BottomFlange) {
         return std::string(supportWord) + std::to_string(row.Part + 1);
@@ -208,15 +237,15 @@ std::string PartLabel(const SummaryRow& row, std::string_view spanWord, std::str
 }  // namespace
 
 bool HasPartLabel(const SummaryRow& row) {
-    return row.PartCount >= 2 || row.Check == SummaryCheck::BottomFlange;
+    return row.PartCount >= 2 || row.Check == SummaryCheck::BottomFlange || row.Overhang.has_value();
 }
 
 std::string FullPartLabel(const SummaryRow& row) {
-    return PartLabel(row, "Пролет ", "Опора ", "Сечение ");
+    return PartLabel(row, "Пролет ", "Опора ", "Сечение ", "Консоль ");
 }
 
 std::string ShortPartLabel(const SummaryRow& row) {
-    return PartLabel(row, "Пр. ", "Оп. ", "Сеч. ");
+    return PartLabel(row, "Пр. ", "Оп. ", "Сеч. ", "");
 }
 
 }  // namespace balka

@@ -24,12 +24,15 @@ enum class SummaryCheck {
     Vibration,
     WebStability,
     PrincipalStress,
+    OverhangBottomFlange,  // the bottom flange of an overhang, "Сжатый нижний пояс, консоль"
+    OverhangDeflection,  // the tip of an overhang, "Прогиб консоли"
 };
 
 struct SummaryRow {
     SummaryCheck Check = SummaryCheck::Tension;
     // Index of the span (stability, deflection, vibration), of BottomFlange (the bottom flange over a
-    // support) or of PrincipalSections (principal stresses); 0 for the checks of the whole beam.
+    // support), of Overhangs (the checks of an overhang) or of PrincipalSections (principal stresses); 0
+    // for the checks of the whole beam.
     std::size_t Part = 0;
     // Rows of this check: 1 for the whole beam and for a single span. Parts are labelled only when there
     // are several.
@@ -46,12 +49,14 @@ struct SummaryRow {
     // With the live load arranged unfavourably: the index of the arrangement this row comes from; nothing
     // for a check of the live load on every span only.
     std::optional<std::size_t> Arrangement{};
+    // The overhang of an overhang's row; nothing for every other row.
+    std::optional<OverhangSide> Overhang{};
 };
 
 // The rows in the order of the report: tension flange, stability per span, the bottom flange over each
-// intermediate support when asked for, web shear, web bending, glue
-// joint, deflection per span, vibration per span, web stability, principal stresses per section (one for a
-// single span, two for two spans, four for three).
+// intermediate support when asked for, the bottom flange of each overhang, web shear, web bending, glue
+// joint, deflection per span, the deflection of each overhang, vibration per span, web stability, principal
+// stresses per section (one for a single span, two for two spans, four for three). Overhangs left first.
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& section, const DesignInput& input);
 
 // What a row brings to the choice of the governing one: a failed check outweighs every check that did not
@@ -92,12 +97,12 @@ std::string_view FullCheckName(SummaryCheck check);
 // "Растянутый пояс" … as in the compact summary.
 std::string_view ShortCheckName(SummaryCheck check);
 
-// Whether the row names its span, support or section: when its check has several rows, and always for
-// the bottom flange, whose support is not implied by the scheme.
+// Whether the row names its span, support, overhang or section: when its check has several rows, and
+// always for the bottom flange over a support and for an overhang, which the scheme does not imply.
 bool HasPartLabel(const SummaryRow& row);
-// "Пролет A", "Опора 1" or "Сечение 1"; empty without a part label.
+// "Пролет A", "Опора 1", "Консоль слева" or "Сечение 1"; empty without a part label.
 std::string FullPartLabel(const SummaryRow& row);
-// "Пр. A", "Оп. 1" or "Сеч. 1"; empty without a part label.
+// "Пр. A", "Оп. 1", "слева" or "Сеч. 1"; empty without a part label.
 std::string ShortPartLabel(const SummaryRow& row);
 
 }  // namespace balka

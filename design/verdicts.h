@@ -43,6 +43,14 @@ inline VerdictState BottomFlangeState(const TBottomFlangeRecord& record) {
     return record.StabilityNeeded ? PassOrFail(record.StabilityPassed) : VerdictState::NotNeeded;
 }
 
+inline VerdictState OverhangBottomFlangeState(const OverhangRecord& record) {
+    return record.StabilityNeeded ? PassOrFail(record.StabilityPassed) : VerdictState::NotNeeded;
+}
+
+inline VerdictState OverhangDeflectionState(const OverhangRecord& record) {
+    return PassOrFail(record.DeflectionPassed);
+}
+
 inline VerdictState DeflectionState(const TCalculateSectionSpan& span) {
     return PassOrFail(span.DeflectionPassed);
 }

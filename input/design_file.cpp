@@ -130,6 +130,83 @@ const std::array<KeyRule, 26> kKeys = {{
     {"project", "designer", [](FormState& f, std::string_view v) { f.Project.Designer = v; }},
 }};
 
+// The overhangs, in [scheme] besides the keys above.
+const std::array<KeyRule, 2> kOverhangKeys = {{
+    {"scheme", "overhang_left", [](FormState& f, std::string_view v) { f.LEOverhangLeft = v; },
+     ValueKind::Number},
+    {"scheme", "overhang_right", [](FormState& f, std::string_view v) { f.LEOverhangRight = v; },
+     ValueKind::Number},
+}};
+
+// Every rule of the sections of one name, [load N] apart, in order.
+template <class Visit>
+void ForEachKeyRule(Visit visit) {
+    for (const KeyRule& rule : kKeys) {
+        visit(rule);
+    }
+    for (const KeyRule& rule : kOverhangKeys) {
+        visit(rule);
+    }
+}
+
+// The further loads, sections [load 1] … [load 20] numbered without gaps, each with these keys.
+constexpr std::string_view kLoadSection = "load N";
+
+using ApplyLoad = void (*)(ExtraLoadForm&, std::string_view);
+
+struct LoadKeyRule {
+    std::string_view Key;
+    ApplyLoad Set;
+    ValueKind Kind = ValueKind::Text;
+};
+
+ExtraLoadType ParseLoadType(std::string_view value) {
+    std::string lower(value);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower == ExtraLoadTypeName(ExtraLoadType::Point)) {
+        return ExtraLoadType::Point;
+    }
+    if (lower == ExtraLoadTypeName(ExtraLoadType::Line)) {
+        return ExtraLoadType::Line;
+    }
+    throw BadValue{"нужно «point» (сосредоточенная сила) или «line» (равномерная нагрузка на участке)"};
+}
+
+const std::array<LoadKeyRule, 10> kLoadKeys = {{
+    {"type", [](ExtraLoadForm& l, std::string_view v) { l.Type = ParseLoadType(v); }},
+    {"x", [](ExtraLoadForm& l, std::string_view v) { l.X = v; }, ValueKind::Number},
+    {"from", [](ExtraLoadForm& l, std::string_view v) { l.From = v; }, ValueKind::Number},
+    {"to", [](ExtraLoadForm& l, std::string_view v) { l.To = v; }, ValueKind::Number},
+    {"permanent", [](ExtraLoadForm& l, std::string_view v) { l.Permanent = v; }, ValueKind::Number},
+    {"live", [](ExtraLoadForm& l, std::string_view v) { l.Live = v; }, ValueKind::Number},
+    {"permanent_yf", [](ExtraLoadForm& l, std::string_view v) { l.PermanentYf = v; }, ValueKind::Number},
+    {"live_yf", [](ExtraLoadForm& l, std::string_view v) { l.LiveYf = v; }, ValueKind::Number},
+    {"live_kd", [](ExtraLoadForm& l, std::string_view v) { l.LiveKd = v; }, ValueKind::Number},
+    {"name", [](ExtraLoadForm& l, std::string_view v) { l.Name = v; }},
+}};
+
+const LoadKeyRule* FindLoadKey(std::string_view key) {
+    const auto found = std::find_if(kLoadKeys.begin(), kLoadKeys.end(),
+                                    [&](const LoadKeyRule& rule) { return rule.Key == key; });
+    return found == kLoadKeys.end() ? nullptr : &*found;
+}
+
+// The number N of a section named "load N" with N written plainly (no sign, no leading zero); nothing
+// for another name.
+std::optional<int> LoadSectionNumber(std::string_view name) {
+    constexpr std::string_view kPrefix = "load ";
+    if (!name.starts_with(kPrefix)) {
+        return std::nullopt;
+    }
+    const std::string_view digits = name.substr(kPrefix.size());
+    if (digits.empty() || digits.size() > 3 || digits.front() == '0' ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    return std::stoi(std::string(digits));
+}
+
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -201,17 +278,27 @@ bool IsKnownSection(std::string_view section) {
 }
 
 const KeyRule* FindKey(std::string_view section, std::string_view key) {
-    const auto found = std::find_if(kKeys.begin(), kKeys.end(), [&](const KeyRule& rule) {
-        return rule.Section == section && rule.Key == key;
+    const KeyRule* found = nullptr;
+    ForEachKeyRule([&](const KeyRule& rule) {
+        if (found == nullptr && rule.Section == section && rule.Key == key) {
+            found = &rule;
+        }
     });
-    return found == kKeys.end() ? nullptr : &*found;
+    return found;
 }
 
 // The section a key belongs to; empty for a key of none.
 std::string_view SectionOfKey(std::string_view key) {
-    const auto found =
-        std::find_if(kKeys.begin(), kKeys.end(), [&](const KeyRule& rule) { return rule.Key == key; });
-    return found == kKeys.end() ? std::string_view() : found->Section;
+    std::string_view section;
+    ForEachKeyRule([&](const KeyRule& rule) {
+        if (section.empty() && rule.Key == key) {
+            section = rule.Section;
+        }
+    });
+    if (section.empty() && FindLoadKey(key) != nullptr) {
+        section = kLoadSection;
+    }
+    return section;
 }
 
 // "[scheme], [loads], …" for the messages.
@@ -224,17 +311,23 @@ std::string SectionList() {
             last = rule.Section;
         }
     }
-    return list;
+    return list + ", [load 1] … [load " + std::to_string(kMaxExtraLoads) + "]";
 }
 
 // "spans, inclined, …": the keys of a section, for the messages.
 std::string KeyList(std::string_view section) {
     std::string list;
-    for (const KeyRule& rule : kKeys) {
+    if (LoadSectionNumber(section)) {
+        for (const LoadKeyRule& rule : kLoadKeys) {
+            list.append(list.empty() ? "" : ", ").append(rule.Key);
+        }
+        return list;
+    }
+    ForEachKeyRule([&](const KeyRule& rule) {
         if (rule.Section == section) {
             list.append(list.empty() ? "" : ", ").append(rule.Key);
         }
-    }
+    });
     return list;
 }
 
@@ -275,13 +368,32 @@ private:
                  "» не закрыт: имя раздела стоит в квадратных скобках, например [scheme].");
         }
         const std::string name(Trim(text.substr(1, text.size() - 2)));
-        if (!IsKnownSection(name)) {
+        const std::optional<int> load = LoadSectionNumber(name);
+        if (!load && !IsKnownSection(name)) {
             Fail("неизвестный раздел [" + QuotedText(name) + "]. Допустимые разделы: " + SectionList() + ".");
         }
         if (!sections_.insert(name).second) {
             Fail("раздел [" + name + "] встречается второй раз. Соберите его ключи в одном разделе.");
         }
+        if (load) {
+            LoadSection(*load);
+        }
         section_ = name;
+    }
+
+    // The further loads are numbered from 1 in the order of their sections, without gaps.
+    void LoadSection(int number) {
+        const int next = static_cast<int>(form_.ExtraLoads.size()) + 1;
+        if (number > static_cast<int>(kMaxExtraLoads)) {
+            Fail("раздел [load " + std::to_string(number) + "]: нагрузок может быть не больше " +
+                 std::to_string(kMaxExtraLoads) + ". Уберите лишние нагрузки.");
+        }
+        if (number != next) {
+            Fail("раздел [load " + std::to_string(number) + "] стоит на месте раздела [load " +
+                 std::to_string(next) +
+                 "]: нагрузки нумеруются по порядку с 1 без пропусков. Исправьте номер.");
+        }
+        form_.ExtraLoads.emplace_back();
     }
 
     // text is the line without its comment, raw the whole line: a quoted value may hold ; and #.
@@ -304,8 +416,10 @@ private:
                      ".",
                  key);
         }
-        const KeyRule* rule = FindKey(*section_, key);
-        if (rule == nullptr) {
+        const bool inLoad = LoadSectionNumber(*section_).has_value();
+        const KeyRule* rule = inLoad ? nullptr : FindKey(*section_, key);
+        const LoadKeyRule* loadRule = inLoad ? FindLoadKey(key) : nullptr;
+        if (rule == nullptr && loadRule == nullptr) {
             Fail("в разделе [" + *section_ + "] нет ключа «" + QuotedText(key) + "». " +
                      (home.empty() ? "Ключи этого раздела: " + KeyList(*section_) + "."
                                    : "Этот ключ относится к разделу [" + std::string(home) +
@@ -320,8 +434,14 @@ private:
         try {
             const std::string value = quoted ? Unquoted(afterEquals) : std::string(shownValue);
             RefuseControlCharacters(value);
-            rule->Set(form_, rule->Kind == ValueKind::Number ? WithDecimalSeparator(value, decimalSeparator_)
-                                                             : value);
+            const ValueKind kind = loadRule != nullptr ? loadRule->Kind : rule->Kind;
+            const std::string typed =
+                kind == ValueKind::Number ? WithDecimalSeparator(value, decimalSeparator_) : value;
+            if (loadRule != nullptr) {
+                loadRule->Set(form_.ExtraLoads.back(), typed);
+            } else {
+                rule->Set(form_, typed);
+            }
         } catch (const BadValue& bad) {
             Fail("значение «" + QuotedText(shownValue) + "» ключа «" + key + "» не подходит: " + bad.Reason +
                      ".",
@@ -397,6 +517,17 @@ std::vector<DesignFileKey> DesignFileKeys() {
     std::vector<DesignFileKey> keys;
     for (const KeyRule& rule : kKeys) {
         keys.push_back({rule.Section, rule.Key});
+    }
+    return keys;
+}
+
+std::vector<DesignFileKey> DesignFileLoadKeys() {
+    std::vector<DesignFileKey> keys;
+    for (const KeyRule& rule : kOverhangKeys) {
+        keys.push_back({rule.Section, rule.Key});
+    }
+    for (const LoadKeyRule& rule : kLoadKeys) {
+        keys.push_back({kLoadSection, rule.Key});
     }
     return keys;
 }

@@ -6,6 +6,8 @@
 
 #include "common/record_fields.h"
 #include "input/diagram_point.h"
+#include "input/extra_load.h"
+#include "input/overhang_result.h"
 #include "input/span_result.h"
 
 namespace balka {
@@ -64,8 +66,18 @@ struct DesignInput {
     bool PrincipalCheck = false;  // false only for a single span shorter than 1000 mm
     std::vector<TSpan> Spans;     // A, B, C
     std::int32_t SpanCount = 0;
-    // The diagrams of moment, shear and deflection along the beam, span by span in order.
+    // The diagrams of moment, shear and deflection along the beam, part by part from its left end.
     std::vector<TDiagramPoint> Diagram;
+
+    // Overhangs beyond the first and the last support: as entered, m in plan (0 when none), and along the
+    // axis, mm. With a left overhang the beam starts at its tip: every position of the analysis is measured
+    // from there, and TotalLengthMm holds the overhangs as well as the spans.
+    double OverhangLeft = 0.0;
+    double OverhangRight = 0.0;
+    std::int32_t OverhangLeftMm = 0;
+    std::int32_t OverhangRightMm = 0;
+    std::vector<OverhangResult> Overhangs;  // one per overhang, left first
+    std::vector<ExtraLoad> ExtraLoads;      // the further loads, "Нагрузка 1" first
 };
 
 // The field list of the record (common/record_fields.h). The JSON of balka-cli has left out the options added
@@ -121,6 +133,14 @@ void VisitFields(const DesignInput& d, Visit&& visit) {
     BALKA_FIELD(visit, d, Spans);
     BALKA_FIELD(visit, d, SpanCount);
     BALKA_FIELD_AS(visit, d, Diagram, NotWritten);
+    // The overhangs and further loads reach the JSON through fields of their own, written only when there
+    // are any, so that a design without them gives today's JSON.
+    BALKA_FIELD_AS(visit, d, OverhangLeft, NotWritten);
+    BALKA_FIELD_AS(visit, d, OverhangRight, NotWritten);
+    BALKA_FIELD_AS(visit, d, OverhangLeftMm, NotWritten);
+    BALKA_FIELD_AS(visit, d, OverhangRightMm, NotWritten);
+    BALKA_FIELD_AS(visit, d, Overhangs, NotWritten);
+    BALKA_FIELD_AS(visit, d, ExtraLoads, NotWritten);
 }
 
 }  // namespace balka

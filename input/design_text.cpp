@@ -1,8 +1,10 @@
 #include "input/design_text.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "common/error.h"
 #include "common/utf8.h"
@@ -111,6 +113,39 @@ private:
     std::string section_;
 };
 
+// The sections [load 1] … of the further loads: the type with its position, both parts, and what else is
+// given, so that the form reads back as it was.
+void WriteExtraLoads(DesignWriter& out, const std::vector<ExtraLoadForm>& loads) {
+    if (loads.size() > kMaxExtraLoads) {
+        throw std::out_of_range("no design file holds " + std::to_string(loads.size()) + " further loads");
+    }
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        const ExtraLoadForm& load = loads[i];
+        const bool point = load.Type == ExtraLoadType::Point;
+        out.Section("load " + std::to_string(i + 1));
+        out.Key("type", ExtraLoadTypeName(load.Type));
+        const std::pair<const char*, const std::string*> positions[] = {
+            {"x", &load.X}, {"from", &load.From}, {"to", &load.To}};
+        for (const auto& [key, text] : positions) {
+            if ((std::string_view(key) == "x") == point || !text->empty()) {
+                out.Number(key, *text);
+            }
+        }
+        out.Number("permanent", load.Permanent);
+        out.Number("live", load.Live);
+        const std::pair<const char*, const std::string*> factors[] = {
+            {"permanent_yf", &load.PermanentYf}, {"live_yf", &load.LiveYf}, {"live_kd", &load.LiveKd}};
+        for (const auto& [key, text] : factors) {
+            if (!text->empty()) {
+                out.Number(key, *text);
+            }
+        }
+        if (!load.Name.empty()) {
+            out.Key("name", load.Name);
+        }
+    }
+}
+
 }  // namespace
 
 std::string DesignText(const FormState& form) {
@@ -123,6 +158,14 @@ std::string DesignText(const FormState& form) {
     out.Number("span_c", form.LESpanC);
     out.Number("angle", form.LEAngle);
     out.Number("step", form.LEStep);
+    // Like the options below: written only when given, so that a design without overhangs is the plain
+    // format.
+    if (!form.LEOverhangLeft.empty()) {
+        out.Number("overhang_left", form.LEOverhangLeft);
+    }
+    if (!form.LEOverhangRight.empty()) {
+        out.Number("overhang_right", form.LEOverhangRight);
+    }
 
     out.Section("loads");
     out.Number("permanent", form.LEConstLoadValue);
@@ -131,6 +174,8 @@ std::string DesignText(const FormState& form) {
     out.Number("live_yf", form.LETempLoadYf);
     out.Number("live_kd", form.LETempLoadKd);
     out.Key("live_category", LiveCategory(form.FTemporaryLoad));
+
+    WriteExtraLoads(out, form.ExtraLoads);
 
     out.Section("options");
     const int classes = static_cast<int>(kServiceClassItems.size());

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "input/coefficients.h"
+#include "input/extra_load.h"
 #include "input/section_catalog.h"
 
 namespace balka {
@@ -58,6 +60,11 @@ struct FormState {
     std::string CBBeamMarka;             // text of the mark list
     VerdictColours Colours;              // held by hidden edits of the window
     ProjectInfo Project;                 // held by the window's project dialog
+    // Overhangs beyond the first and the last support, m in plan ("Консоль слева, м", "Консоль справа, м");
+    // empty or 0: none.
+    std::string LEOverhangLeft;
+    std::string LEOverhangRight;
+    std::vector<ExtraLoadForm> ExtraLoads;  // the rows of the loads dialog, "Нагрузка 1" first
 
     bool operator==(const FormState&) const = default;
 };

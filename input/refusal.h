@@ -2,9 +2,12 @@
 // What both faces of the program show when a command cannot be carried out: the message for the user
 // and, when one of the numeric inputs is at fault, which one, so that the window can focus its edit.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <variant>
+
+#include "input/extra_load.h"
 
 namespace balka {
 
@@ -22,11 +25,24 @@ enum class InputField {
     TempLoadKd,
     FixingLength,
     BottomFixingLength,
+    OverhangLeft,
+    OverhangRight,
+    ExtraLoad,  // a further load: Refusal.Load names its row and field
+};
+
+// The cell of the loads table at fault.
+struct ExtraLoadCell {
+    std::size_t Row = 0;  // 0 for "Нагрузка 1"
+    ExtraLoadColumn Column = ExtraLoadColumn::Type;
+
+    bool operator==(const ExtraLoadCell&) const = default;
 };
 
 struct Refusal {
     std::optional<InputField> Field;  // nothing when the refusal concerns no input
     std::string Message;
+    // With Field ExtraLoad: the load and its field; nothing when no single load is at fault (too many).
+    std::optional<ExtraLoadCell> Load{};
 
     bool operator==(const Refusal&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,8 +15,11 @@
 #include "analysis/beam_calculation.h"
 #include "analysis/load.h"
 #include "analysis/loading.h"
+#include "input/beam_parts.h"
 #include "input/coefficients.h"
+#include "input/extra_load_case.h"
 #include "input/load_duration.h"
+#include "input/whole_beam_results.h"
 
 namespace balka {
 
@@ -56,25 +60,29 @@ private:
     std::size_t cursor_ = 0;
 };
 
+// Pinned at the end supports; an overhang's tip is a free end, its support one between the ends.
 TBeam BuildBeam(const DesignInput& input) {
-    TBeam beam(input.TotalLengthMm, Pinned, Pinned);
-    int spanStart = 0;
-    for (std::size_t i = 0; i + 1 < input.Spans.size(); ++i) {
-        spanStart += input.Spans[i].Length;
-        beam.AddSupport(spanStart);
+    TBeam beam(input.TotalLengthMm, input.OverhangLeftMm > 0 ? Free : Pinned,
+               input.OverhangRightMm > 0 ? Free : Pinned);
+    for (const std::int32_t support : SupportPositions(input)) {
+        if (support > 0 && support < input.TotalLengthMm) {
+            beam.AddSupport(support);
+        }
     }
     return beam;
 }
 
-void AddUniformLoad(TLoading& loading, double value, double loadFactor, double longTermShare, int length) {
-    loading.AddLoad(std::make_unique<TLinearLoad>(value, loadFactor, longTermShare, 0, length));
+void AddUniformLoad(TLoading& loading, double value, double loadFactor, double longTermShare, int start,
+                    int end) {
+    loading.AddLoad(std::make_unique<TLinearLoad>(value, loadFactor, longTermShare, start, end));
 }
 
 // Permanent and live load per metre of the beam axis: an inclined beam carries the part of the gravity
 // load normal to its axis, spread over its longer axis, hence cos². A permanent load given per m² of the
-// slope itself is spread over the axis already: cos α alone. The live load lies on the spans numbered in
-// liveSpans (from 1); on all of them it is one load over the whole beam.
-TLoading BuildMainLoading(bool inclined, DesignInput& input, const std::vector<int>& liveSpans) {
+// slope itself is spread over the axis already: cos α alone. Both act on the overhangs as on the spans. The
+// live load lies on the parts of live; on all of them it is one load over the whole beam. The further
+// loads follow.
+TLoading BuildMainLoading(bool inclined, DesignInput& input, const LiveParts& live) {
     double reduction = 1.0;
     double permanentReduction = 1.0;
     if (inclined) {
@@ -83,41 +91,27 @@ TLoading BuildMainLoading(bool inclined, DesignInput& input, const std::vector<i
         permanentReduction = input.PermanentOnSlope ? input.CosAngle : input.CosAngle2;
     }
     TLoading loading;
-    AddUniformLoad(loading, input.ConstLoadNorm * permanentReduction, input.ConstLoadYf, 1.0,
+    AddUniformLoad(loading, input.ConstLoadNorm * permanentReduction, input.ConstLoadYf, 1.0, 0,
                    input.TotalLengthMm);
-    if (liveSpans.size() == input.Spans.size()) {
-        AddUniformLoad(loading, input.TempLoadNorm * reduction, input.TempLoadYf, input.TempLoadKd,
-                       input.TotalLengthMm);
-        return loading;
-    }
-    for (const int number : liveSpans) {
-        int start = 0;
-        for (int i = 0; i + 1 < number; ++i) {
-            start += input.Spans.at(static_cast<std::size_t>(i)).Length;
-        }
-        const int end = start + input.Spans.at(static_cast<std::size_t>(number - 1)).Length;
-        loading.AddLoad(std::make_unique<TLinearLoad>(input.TempLoadNorm * reduction, input.TempLoadYf,
-                                                      input.TempLoadKd, start, end));
-    }
+    const std::vector<BeamPart> parts = BeamParts(input);
+    AddArrangedUniformLoad(loading, parts, live, input.TempLoadNorm * reduction, input.TempLoadYf,
+                           input.TempLoadKd);
+    AddExtraLoads(loading, input, inclined, parts, live);
     return loading;
 }
 
-std::vector<int> AllSpans(const DesignInput& input) {
-    std::vector<int> spans(input.Spans.size());
-    for (std::size_t i = 0; i < spans.size(); ++i) {
-        spans[i] = static_cast<int>(i + 1);
-    }
-    return spans;
-}
-
 // Normative loads of the vibration check. The permanent load of an inclined beam is reduced by the
-// cosine alone, which keeps more of it than the main case does.
+// cosine alone, which keeps more of it than the main case does. The loads lie on the spans only: the check
+// is of the floor between the supports, whose deflection a load on an overhang would lessen, and its limit
+// knows the area loads alone, not the further loads.
 TLoading BuildVibrationLoading(bool inclined, const DesignInput& input) {
     const double permanent = inclined ? input.ConstLoadNorm * input.CosAngle : input.ConstLoadNorm;
     const double vibration = inclined ? input.VibLoadNorm * input.CosAngle2 : input.VibLoadNorm;
+    const int start = input.OverhangLeftMm;
+    const int end = input.TotalLengthMm - input.OverhangRightMm;
     TLoading loading;
-    AddUniformLoad(loading, permanent, 1.0, 1.0, input.TotalLengthMm);
-    AddUniformLoad(loading, vibration, 1.0, 1.0, input.TotalLengthMm);
+    AddUniformLoad(loading, permanent, 1.0, 1.0, start, end);
+    AddUniformLoad(loading, vibration, 1.0, 1.0, start, end);
     return loading;
 }
 
@@ -141,7 +135,7 @@ void TakeLargerDeflection(const TBeamPoint& point, bool& found, double& deflecti
 void TakeMainResults(const TCalculateBeam& calculation, DesignInput& input) {
     SpanWalk design(calculation.GetCalculation(DesignCombination).Points);
     SpanWalk longTerm(calculation.GetCalculation(LongTermCombination).Points);
-    int spanStart = 0;
+    int spanStart = input.OverhangLeftMm;
     for (TSpan& span : input.Spans) {
         const int s0 = spanStart;
         const int s1 = s0 + span.Length;
@@ -155,7 +149,9 @@ void TakeMainResults(const TCalculateBeam& calculation, DesignInput& input) {
             if (point.X == s0) {
                 span.MomentStart = point.MomentRight;
                 span.ShearStart = point.ShearRight;
-            } else if (point.X > s0 && point.X < s1 && point.AtZeroShear) {
+            } else if (point.X > s0 && point.X < s1 && point.AtZeroShear &&
+                       (!span.HasExtreme || std::fabs(point.MomentRight) > std::fabs(span.MomentExtreme))) {
+                // Point loads and upward loads can give a span several extremes: the largest is kept.
                 span.HasExtreme = true;
                 span.ExtremeX = point.X - s0;
                 span.MomentExtreme = point.MomentRight;
@@ -176,31 +172,34 @@ void TakeMainResults(const TCalculateBeam& calculation, DesignInput& input) {
     }
 }
 
-// The diagram points of every span: evenly spaced, with the span's zero-shear and zero-slope points,
-// evaluated on both combinations the checks use. The ends of a span take the values inside it.
+// The diagram points of every part of the beam: evenly spaced, with the part's zero-shear and zero-slope
+// points, evaluated on both combinations the checks use. The ends of a part take the values inside it; a
+// point load inside it has two points, the values just left and just right of it.
 void TakeDiagram(const TCalculateBeam& calculation, DesignInput& input) {
     const TCalculation& design = calculation.GetCalculation(DesignCombination);
     const TCalculation& longTerm = calculation.GetCalculation(LongTermCombination);
+    const std::vector<int>& pointLoads = calculation.GetPointLoadPositions();
+    const std::vector<BeamPart> parts = BeamParts(input);
     input.Diagram.clear();
-    input.Diagram.reserve(input.Spans.size() * (kDiagramPointsPerSpan + 4));
-    int spanStart = 0;
-    for (std::size_t i = 0; i < input.Spans.size(); ++i) {
-        const TSpan& span = input.Spans[i];
-        const int s0 = spanStart;
-        const int s1 = s0 + span.Length;
-        spanStart = s1;
+    input.Diagram.reserve(parts.size() * (kDiagramPointsPerSpan + 4) + 2 * pointLoads.size());
+    for (const BeamPart& part : parts) {
+        const int s0 = part.Start;
+        const int s1 = part.End;
+        const int length = s1 - s0;
+        const int count = part.Overhang() ? kDiagramPointsPerOverhang : kDiagramPointsPerSpan;
+        const auto inside = [&](int x) { return x > s0 && x < s1; };
         std::vector<int> xs;
-        for (int k = 0; k <= kDiagramPointsPerSpan; ++k) {
-            xs.push_back(s0 + static_cast<int>(std::llround(static_cast<double>(span.Length) * k /
-                                                            kDiagramPointsPerSpan)));
+        for (int k = 0; k <= count; ++k) {
+            xs.push_back(s0 + static_cast<int>(std::llround(static_cast<double>(length) * k / count)));
         }
         for (const TCalculation* combination : {&design, &longTerm}) {
             for (const TBeamPoint& point : combination->Points) {
-                if (point.X > s0 && point.X < s1 && (point.AtZeroShear || point.AtZeroSlope)) {
+                if (inside(point.X) && (point.AtZeroShear || point.AtZeroSlope)) {
                     xs.push_back(point.X);
                 }
             }
         }
+        std::copy_if(pointLoads.begin(), pointLoads.end(), std::back_inserter(xs), inside);
         std::sort(xs.begin(), xs.end());
         xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
         for (const int x : xs) {
@@ -211,8 +210,14 @@ void TakeDiagram(const TCalculateBeam& calculation, DesignInput& input) {
             atLongTerm.X = x;
             calculation.EvaluatePoint(longTerm, atLongTerm);
             const bool end = x == s1;
-            input.Diagram.push_back({x, i, end ? atDesign.MomentLeft : atDesign.MomentRight,
-                                     end ? atDesign.ShearLeft : atDesign.ShearRight, atLongTerm.Deflection});
+            const bool jump = inside(x) && std::binary_search(pointLoads.begin(), pointLoads.end(), x);
+            if (jump) {
+                input.Diagram.push_back({x, part.Span, atDesign.MomentLeft, atDesign.ShearLeft,
+                                         atLongTerm.Deflection, part.Overhang()});
+            }
+            input.Diagram.push_back({x, part.Span, end ? atDesign.MomentLeft : atDesign.MomentRight,
+                                     end ? atDesign.ShearLeft : atDesign.ShearRight, atLongTerm.Deflection,
+                                     part.Overhang()});
         }
     }
 }
@@ -253,7 +258,7 @@ void TakeSupportZone(const TCalculateBeam& calculation, DesignInput& input) {
         return;
     }
     TBeamPoint point;
-    point.X = kSupportZoneX;
+    point.X = input.OverhangLeftMm + kSupportZoneX;
     calculation.EvaluatePoint(calculation.GetCalculation(DesignCombination), point);
     input.SupportZoneMoment = std::fabs(point.MomentLeft);
     input.SupportZoneShear = std::fabs(point.ShearLeft);
@@ -283,7 +288,7 @@ void TakeVibrationParameters(const FormState& form, DesignInput& input) {
 
 void TakeVibrationDeflections(const TCalculateBeam& calculation, DesignInput& input) {
     SpanWalk walk(calculation.GetCalculation(0).Points);
-    int spanStart = 0;
+    int spanStart = input.OverhangLeftMm;
     for (TSpan& span : input.Spans) {
         const int s0 = spanStart;
         const int s1 = s0 + span.Length;
@@ -309,6 +314,10 @@ void TakeLimitDeflections(DesignInput& input) {
             9800.0 * (exciting + longTerm + permanent) /
             ((exciting * span.VibB + longTerm + permanent) * 30.0 * input.VibFrequency * input.VibFrequency);
     }
+    // An overhang deflects as a span of twice its length: its limit is that of a span 2a long.
+    for (OverhangResult& overhang : input.Overhangs) {
+        overhang.DeflectionLimit = 2.0 * overhang.Length / input.DeflectionRatio;
+    }
 }
 
 void TakeFactors(const FormState& form, DesignInput& input) {
@@ -325,11 +334,16 @@ void TakeFactors(const FormState& form, DesignInput& input) {
 }
 
 // The results of the design combination: moments, shears and long-term deflections span by span, the
-// diagram points and the largest values.
+// diagram points and the largest values; with further loads or overhangs, the largest values over every
+// stretch and the overhangs' results.
 void TakeDesignResults(const TCalculateBeam& analysis, DesignInput& input) {
     TakeMainResults(analysis, input);
     TakeDiagram(analysis, input);
     TakeLargestValues(input);
+    if (HasExtraLoadsOrOverhangs(input)) {
+        TakeWholeBeamExtremes(analysis, input);
+        TakeOverhangResults(analysis, input);
+    }
     TakeSupportZone(analysis, input);
 }
 
@@ -372,23 +386,44 @@ std::optional<std::string> NonFiniteAnalysisValue(const DesignInput& input) {
             }
         }
     }
+    for (const OverhangResult& overhang : input.Overhangs) {
+        const char* const where =
+            overhang.Side == OverhangSide::Left ? " на консоли слева" : " на консоли справа";
+        const std::pair<double, const char*> values[] = {
+            {overhang.SupportMoment, "изгибающий момент"}, {overhang.MaxMoment, "изгибающий момент"},
+            {overhang.SupportShear, "поперечная сила"},    {overhang.MaxShear, "поперечная сила"},
+            {overhang.UnitDeflection, "прогиб"},
+        };
+        for (const auto& [value, name] : values) {
+            if (!std::isfinite(value)) {
+                return std::string(name) + where;
+            }
+        }
+    }
     return std::nullopt;
 }
 
-std::vector<std::vector<int>> LiveLoadArrangements(const FormState& form) {
-    std::vector<std::vector<int>> arrangements;
-    const int spans = form.SpanCount;
-    if (!form.CBLiveLoadPatterns || spans < 2 || spans > 3) {
+std::vector<LiveParts> LiveLoadArrangements(const FormState& form, const DesignInput& input) {
+    std::vector<LiveParts> arrangements;
+    const std::size_t count = LoadablePartCount(input);
+    if (!form.CBLiveLoadPatterns || count < 2) {
         return arrangements;
     }
-    const unsigned all = (1u << spans) - 1u;
-    // All spans first, then the other sets in the order of their bit masks: {1}, {2}, {1,2}, {3}, ...
+    const std::vector<BeamPart> parts = BeamParts(input);
+    const unsigned all = (1u << parts.size()) - 1u;
+    // All parts first, then the other sets in the order of their bit masks, the leftmost part the lowest
+    // bit: {1}, {2}, {1,2}, {3}, ... for three spans.
     for (unsigned step = 0; step < all; ++step) {
         const unsigned set = step == 0 ? all : step;
-        std::vector<int> loaded;
-        for (int span = 1; span <= spans; ++span) {
-            if ((set & (1u << (span - 1))) != 0) {
-                loaded.push_back(span);
+        LiveParts loaded;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if ((set & (1u << i)) == 0) {
+                continue;
+            }
+            if (const std::optional<OverhangSide> side = parts[i].Overhang()) {
+                loaded.Overhangs.push_back(*side);
+            } else {
+                loaded.Spans.push_back(static_cast<int>(parts[i].Span + 1));
             }
         }
         arrangements.push_back(std::move(loaded));
@@ -397,10 +432,10 @@ std::vector<std::vector<int>> LiveLoadArrangements(const FormState& form) {
 }
 
 Outcome<DesignInput> AnalyseLiveArrangement(const FormState& form, const DesignInput& allSpans,
-                                            const std::vector<int>& liveSpans) {
+                                            const LiveParts& live) {
     DesignInput input = allSpans;
     const TBeam beam = BuildBeam(input);
-    const TLoading loading = BuildMainLoading(form.CBNaklon, input, liveSpans);
+    const TLoading loading = BuildMainLoading(form.CBNaklon, input, live);
     TCalculateBeam analysis(beam, loading);
     Calculate(analysis, "arranged");
     TakeDesignResults(analysis, input);
@@ -420,7 +455,7 @@ std::optional<Refusal> RunAnalysis(const FormState& form, char decimalSeparator,
     }
 
     const TBeam beam = BuildBeam(input);
-    const TLoading mainLoading = BuildMainLoading(form.CBNaklon, input, AllSpans(input));
+    const TLoading mainLoading = BuildMainLoading(form.CBNaklon, input, AllParts(input));
     TCalculateBeam mainAnalysis(beam, mainLoading);
     Calculate(mainAnalysis, "main");
     TakeDesignResults(mainAnalysis, input);

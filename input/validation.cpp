@@ -8,25 +8,13 @@
 #include <stdexcept>
 
 #include "common/functions.h"
+#include "input/extra_load_validation.h"
 #include "input/number_parse.h"
+#include "input/range_rule.h"
 
 namespace balka {
 
 namespace {
-
-// A range rule, written as CompareWithTolerance(Bound, v) must or must not give a value.
-enum class Need {
-    None,
-    Above,     // CompareWithTolerance(Bound, v) = 1
-    NotAbove,  // CompareWithTolerance(Bound, v) ≠ 1
-    NotBelow,  // CompareWithTolerance(Bound, v) ≠ −1
-};
-
-struct RangeRule {
-    Need Requirement = Need::None;
-    double Bound = 0.0;
-    std::string_view Message;
-};
 
 // Upper bounds far beyond any real floor or roof, which keep every value of the analysis finite: beams
 // 100 m apart, 100 t/m² of load either way (a heavy store is 2.5 t/m²), a load factor of 10 (the codes
@@ -161,21 +149,6 @@ const std::array<SpanField, 3> kSpans = {{
      {"Значение длины пролета С должно быть не меньше 1 мм.", "Значение длины пролета С слишком велико."}},
 }};
 
-bool Satisfies(const RangeRule& rule, double value) {
-    const int comparison = CompareWithTolerance(rule.Bound, value);
-    switch (rule.Requirement) {
-        case Need::None:
-            return true;
-        case Need::Above:
-            return comparison == 1;
-        case Need::NotAbove:
-            return comparison != 1;
-        case Need::NotBelow:
-            return comparison != -1;
-    }
-    return true;
-}
-
 ReadResult ReadField(const NumericField& field, std::string_view text, char decimalSeparator) {
     if (text.empty()) {
         return ReadResult::Refused(field.EmptyMessage);
@@ -232,6 +205,93 @@ std::optional<Refusal> StoreSpanLengths(int spanCount, DesignInput& input) {
         input.SpanCount = static_cast<std::int32_t>(input.Spans.size());
     }
     // The beam ends where the last span ends.
+    input.TotalLengthMm = static_cast<std::int32_t>(total);
+    return std::nullopt;
+}
+
+// An overhang longer than this is no eaves or balcony joist, m in plan.
+constexpr double kMaxOverhang = 6.0;
+
+struct OverhangField {
+    NumericField Field;
+    OverhangSide Side;
+    double DesignInput::*Entered;
+    std::int32_t DesignInput::*Millimetres;
+    std::string_view LongerThanSpan;  // ends with the letter of the span beside it
+    std::string_view TooShort;
+    std::string_view TooLong;
+};
+
+const std::array<OverhangField, 2> kOverhangs = {{
+    {{InputField::OverhangLeft,
+      &FormState::LEOverhangLeft,
+      "",  // an empty text means no overhang and is not read
+      "Значение длины консоли слева не является числом.",
+      {{{Need::NotBelow, 0, "Значение длины консоли слева не может быть отрицательным."},
+        {Need::NotAbove, kMaxOverhang, "Значение длины консоли слева должно быть не больше 6 м."}}}},
+     OverhangSide::Left,
+     &DesignInput::OverhangLeft,
+     &DesignInput::OverhangLeftMm,
+     "Значение длины консоли слева должно быть не больше длины пролета ",
+     "Значение длины консоли слева должно быть равно нулю или не меньше 1 мм.",
+     "Значение длины консоли слева слишком велико."},
+    {{InputField::OverhangRight,
+      &FormState::LEOverhangRight,
+      "",
+      "Значение длины консоли справа не является числом.",
+      {{{Need::NotBelow, 0, "Значение длины консоли справа не может быть отрицательным."},
+        {Need::NotAbove, kMaxOverhang, "Значение длины консоли справа должно быть не больше 6 м."}}}},
+     OverhangSide::Right,
+     &DesignInput::OverhangRight,
+     &DesignInput::OverhangRightMm,
+     "Значение длины консоли справа должно быть не больше длины пролета ",
+     "Значение длины консоли справа должно быть равно нулю или не меньше 1 мм.",
+     "Значение длины консоли справа слишком велико."},
+}};
+
+// The overhangs in plan and along the axis, their records, and the beam lengthened by them. An empty edit
+// or a length of 0 is no overhang; an overhang is no longer than the span beside it.
+std::optional<Refusal> ReadOverhangs(const FormState& form, char decimalSeparator, DesignInput& input) {
+    static constexpr std::array<const char*, 3> kLetters{"А", "В", "С"};
+    input.Overhangs.clear();
+    std::int64_t total = input.TotalLengthMm;
+    for (const OverhangField& overhang : kOverhangs) {
+        double& entered = input.*overhang.Entered;
+        std::int32_t& millimetres = input.*overhang.Millimetres;
+        entered = 0.0;
+        millimetres = 0;
+        if ((form.*overhang.Field.Text).empty()) {
+            continue;
+        }
+        double length = 0.0;
+        if (auto error = ReadInto(overhang.Field, form, decimalSeparator, length)) {
+            return error;
+        }
+        if (CompareWithTolerance(0, length) == 0) {
+            continue;
+        }
+        const std::size_t beside = overhang.Side == OverhangSide::Left ? 0 : input.Spans.size() - 1;
+        if (CompareWithTolerance(input.*kSpans.at(beside).Entered, length) == 1) {
+            return Refusal{overhang.Field.Field,
+                           std::string(overhang.LongerThanSpan) + kLetters.at(beside) + "."};
+        }
+        const double axis = form.CBNaklon ? length / input.CosAngle : length;
+        const auto axisMillimetres = static_cast<std::int32_t>((axis + 0.0005) * 1000.0);
+        if (axisMillimetres < 1) {
+            return Refusal{overhang.Field.Field, std::string(overhang.TooShort)};
+        }
+        total += axisMillimetres;
+        if (total > std::numeric_limits<std::int32_t>::max()) {
+            return Refusal{overhang.Field.Field, std::string(overhang.TooLong)};
+        }
+        entered = length;
+        millimetres = axisMillimetres;
+        OverhangResult record;
+        record.Side = overhang.Side;
+        record.Length = axisMillimetres;
+        record.PlanLength = length;
+        input.Overhangs.push_back(record);
+    }
     input.TotalLengthMm = static_cast<std::int32_t>(total);
     return std::nullopt;
 }
@@ -298,8 +358,11 @@ std::optional<Refusal> RunValidationPass(const FormState& form, char decimalSepa
         }
     }
 
-    // 2. Whole millimetres.
+    // 2. Whole millimetres, and the overhangs beyond the end supports.
     if (auto error = StoreSpanLengths(form.SpanCount, input)) {
+        return error;
+    }
+    if (auto error = ReadOverhangs(form, decimalSeparator, input)) {
         return error;
     }
 
@@ -334,17 +397,19 @@ std::optional<Refusal> RunValidationPass(const FormState& form, char decimalSepa
         }
     }
 
-    // 6. The options of a beam of several spans or an inclined one, read after every other value.
+    // 6. The options of a beam of several spans, with an overhang or inclined, read after every other value.
     input.PermanentOnSlope = form.CBNaklon && form.CBPermanentOnSlope;
     input.BottomFixingLength.reset();
-    if (form.SpanCount > 1 && !form.LEBottomFixingLength.empty()) {
+    if ((form.SpanCount > 1 || !input.Overhangs.empty()) && !form.LEBottomFixingLength.empty()) {
         double spacing = 0.0;
         if (auto error = ReadInto(kBottomFixingLength, form, decimalSeparator, spacing)) {
             return error;
         }
         input.BottomFixingLength = spacing;
     }
-    return std::nullopt;
+
+    // 7. The further loads, whose factors default to those of the area loads.
+    return ReadExtraLoads(form, decimalSeparator, input);
 }
 
 }  // namespace balka

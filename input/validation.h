@@ -38,8 +38,11 @@ ReadResult ReadTempLoadKd(std::string_view text, char decimalSeparator);
 ReadResult ReadFixingLength(std::string_view text, char decimalSeparator);
 
 // The validation pass: reads the spans of the chosen scheme (and the angle of an inclined beam), the
-// spacing, the loads with their factors and share, and the restraint distance when point restraint is
-// chosen, storing each value into input as soon as it is read, with the values derived from them.
+// overhangs, the spacing, the loads with their factors and share, the restraint distance when point
+// restraint is chosen, the options and the further loads (extra_load_validation.h), storing each value
+// into input as soon as it is read, with the values derived from them. An overhang ("Консоль слева, м",
+// "Консоль справа, м") is 0 to 6 m in plan and no longer than the span beside it; an empty edit is none.
+// It lengthens the beam: TotalLengthMm holds the overhangs, along the axis, besides the spans.
 // Stops at the first bad value and names it; fields not reached keep what they held. Spans is
 // emptied first and receives one record per span with its length. A span that rounds to 0 mm, or a
 // beam too long for whole millimetres in 32 bits, is refused in the span's own words.

@@ -555,6 +555,9 @@ std::vector<std::string> EnglishWords(std::string_view message) {
     for (const DesignFileKey& key : DesignFileKeys()) {
         allowed.insert(std::string(key.Key));
     }
+    for (const DesignFileKey& key : DesignFileLoadKeys()) {
+        allowed.insert(std::string(key.Key));
+    }
     // Each quoted, bracketed or parenthesised part runs to its first closing mark.
     const std::pair<std::string_view, std::string_view> skipped[] = {{"«", "»"}, {"[", "]"}, {"(", ")"}};
     std::string plain;

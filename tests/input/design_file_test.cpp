@@ -241,11 +241,10 @@ TEST(DesignFile, MistakesAreNamed) {
     const Case cases[] = {
         {"[schema]\n", 1,
          "неизвестный раздел [schema]. Допустимые разделы: [scheme], [loads], [options], [section], "
-         "[project]."},
+         "[project], [load 1] … [load 20]."},
         {"[scheme]\nspan_d = 4\n", 2,
          "в разделе [scheme] нет ключа «span_d». Ключи этого раздела: spans, inclined, span_a, span_b, "
-         "span_c, "
-         "angle, step."},
+         "span_c, angle, step, overhang_left, overhang_right."},
         {"[loads]\nspan_a = 4\n", 2,
          "в разделе [loads] нет ключа «span_a». Этот ключ относится к разделу [scheme]: перенесите его "
          "туда."},
@@ -340,11 +339,12 @@ TEST(DesignFile, HostileFilesAreRefusedWithMessagesThatStayReadable) {
     EXPECT_THROW_MSG(
         Parse("[scheme]\n\x1B]0;title\x07 = 1\n"), ErrorKind::Input,
         "Файл расчета «design.ini», строка 2: в разделе [scheme] нет ключа «\\x1B]0;title\\x07». "
-        "Ключи этого раздела: spans, inclined, span_a, span_b, span_c, angle, step.");
+        "Ключи этого раздела: spans, inclined, span_a, span_b, span_c, angle, step, overhang_left, "
+        "overhang_right.");
     EXPECT_THROW_MSG(
         Parse("[scheme]\nspan_x = 1" + std::string(1000000, '0') + "\n"), ErrorKind::Input,
         "Файл расчета «design.ini», строка 2: в разделе [scheme] нет ключа «span_x». Ключи этого "
-        "раздела: spans, inclined, span_a, span_b, span_c, angle, step.");
+        "раздела: spans, inclined, span_a, span_b, span_c, angle, step, overhang_left, overhang_right.");
     EXPECT_THROW_MSG(Parse("[section]\nset = " + std::string(500, 'Z') + "\n"), ErrorKind::Input,
                      testing::AllOf(testing::SizeIs(testing::Lt(400u)), testing::HasSubstr("…")));
 }

@@ -177,15 +177,24 @@ TEST(LiveLoadArrangements, AllSpansFirstThenEveryOtherSetOnlyWithTheOptionAndSev
     FormState form = WorkedForm();
     form.CBLiveLoadPatterns = true;
     using Sets = std::vector<std::vector<int>>;
+    // The spans of each arrangement of the form analysed; none of them loads an overhang.
+    const auto arranged = [](const FormState& f) {
+        Sets sets;
+        for (const LiveParts& live : LiveLoadArrangements(f, Analysed(f))) {
+            EXPECT_TRUE(live.Overhangs.empty());
+            sets.push_back(live.Spans);
+        }
+        return sets;
+    };
     form.SpanCount = 2;
-    EXPECT_EQ(LiveLoadArrangements(form), (Sets{{1, 2}, {1}, {2}}));
+    EXPECT_EQ(arranged(form), (Sets{{1, 2}, {1}, {2}}));
     form.SpanCount = 3;
-    EXPECT_EQ(LiveLoadArrangements(form), (Sets{{1, 2, 3}, {1}, {2}, {1, 2}, {3}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(arranged(form), (Sets{{1, 2, 3}, {1}, {2}, {1, 2}, {3}, {1, 3}, {2, 3}}));
     form.SpanCount = 1;
-    EXPECT_EQ(LiveLoadArrangements(form), Sets{});
+    EXPECT_EQ(arranged(form), Sets{});
     form.SpanCount = 3;
     form.CBLiveLoadPatterns = false;
-    EXPECT_EQ(LiveLoadArrangements(form), Sets{});
+    EXPECT_EQ(arranged(form), Sets{});
 }
 
 // Equal spans of 4 m under a uniform live load q = 100 kgf/m alone (unit factors), against the tables of
@@ -217,7 +226,7 @@ TEST(AnalyseLiveArrangement, TextbookMomentsOfEqualSpans) {
         form.LETempLoadKd = "1";
         form.CBLiveLoadPatterns = true;
         const DesignInput allSpans = Analysed(form);
-        const Outcome<DesignInput> arranged = AnalyseLiveArrangement(form, allSpans, c.Loaded);
+        const Outcome<DesignInput> arranged = AnalyseLiveArrangement(form, allSpans, LiveParts{c.Loaded, {}});
         ASSERT_TRUE(std::holds_alternative<DesignInput>(arranged));
         const DesignInput& input = std::get<DesignInput>(arranged);
         EXPECT_NEAR(input.Spans[c.Span].MomentExtreme, c.Coefficient * qL2, 1e-6 * qL2);
@@ -235,7 +244,7 @@ TEST(AnalyseLiveArrangement, AllSpansLoadedRepeatsTheMainAnalysisExactly) {
     form.LESpanC = "3";
     form.CBNaklon = true;
     const DesignInput allSpans = Analysed(form);
-    const Outcome<DesignInput> again = AnalyseLiveArrangement(form, allSpans, {1, 2, 3});
+    const Outcome<DesignInput> again = AnalyseLiveArrangement(form, allSpans, LiveParts{{1, 2, 3}, {}});
     ASSERT_TRUE(std::holds_alternative<DesignInput>(again));
     const DesignInput& input = std::get<DesignInput>(again);
     EXPECT_EQ(input.MaxMoment, allSpans.MaxMoment);

@@ -345,7 +345,7 @@ TEST_F(DesignWindowTest, DesignFileThatCannotBeUsedChangesNothing) {
     const Case cases[] = {
         {"unknown key", "[scheme]\nspans = 3\nspna_b = 4\n",
          ", строка 3: в разделе [scheme] нет ключа «spna_b». Ключи этого раздела: spans, inclined, span_a, "
-         "span_b, span_c, angle, step."},
+         "span_b, span_c, angle, step, overhang_left, overhang_right."},
         {"bad value", "[scheme]\nspan_a = 9\ninclined = maybe\n",
          ", строка 3: значение «maybe» ключа «inclined» не подходит: нужно «yes» или «no» («true» или "
          "«false», «1» или «0»)."},

@@ -1,0 +1,203 @@
+#include "input/extra_load_validation.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "common/number_format.h"
+#include "input/beam_parts.h"
+#include "input/number_parse.h"
+#include "input/range_rule.h"
+
+namespace balka {
+
+namespace {
+
+// The bounds of the area loads and their factors, which the loads of a part share.
+constexpr double kMaxLoad = 100000.0;
+constexpr double kMaxLoadFactor = 10.0;
+
+// One numeric field of a further load. Its messages follow "Нагрузка N: " and read "введите значение
+// <Genitive>.", "значение <Genitive> не является числом." and "значение <Genitive> <rule's message>".
+struct LoadField {
+    ExtraLoadColumn Column;
+    std::string ExtraLoadForm::*Text;
+    std::string_view Genitive;
+    std::array<RangeRule, 2> Rules;  // tested in order
+};
+
+constexpr LoadField kX{ExtraLoadColumn::X, &ExtraLoadForm::X, "координаты x", {}};
+constexpr LoadField kFrom{ExtraLoadColumn::From, &ExtraLoadForm::From, "координаты начала", {}};
+constexpr LoadField kTo{ExtraLoadColumn::To, &ExtraLoadForm::To, "координаты конца", {}};
+constexpr LoadField kPointPermanent{ExtraLoadColumn::Permanent,
+                                    &ExtraLoadForm::Permanent,
+                                    "постоянной части",
+                                    {{{Need::NotAbove, kMaxLoad, "должно быть не больше 100000 кг."},
+                                      {Need::NotBelow, -kMaxLoad, "должно быть не меньше -100000 кг."}}}};
+constexpr LoadField kPointLive{ExtraLoadColumn::Live,
+                               &ExtraLoadForm::Live,
+                               "временной части",
+                               {{{Need::NotAbove, kMaxLoad, "должно быть не больше 100000 кг."},
+                                 {Need::NotBelow, -kMaxLoad, "должно быть не меньше -100000 кг."}}}};
+constexpr LoadField kLinePermanent{ExtraLoadColumn::Permanent,
+                                   &ExtraLoadForm::Permanent,
+                                   "постоянной части",
+                                   {{{Need::NotAbove, kMaxLoad, "должно быть не больше 100000 кг/м."},
+                                     {Need::NotBelow, -kMaxLoad, "должно быть не меньше -100000 кг/м."}}}};
+constexpr LoadField kLineLive{ExtraLoadColumn::Live,
+                              &ExtraLoadForm::Live,
+                              "временной части",
+                              {{{Need::NotAbove, kMaxLoad, "должно быть не больше 100000 кг/м."},
+                                {Need::NotBelow, -kMaxLoad, "должно быть не меньше -100000 кг/м."}}}};
+constexpr LoadField kPermanentYf{ExtraLoadColumn::PermanentYf,
+                                 &ExtraLoadForm::PermanentYf,
+                                 "коэффициента надежности для постоянной части",
+                                 {{{Need::Above, 0, "должно быть больше нуля."},
+                                   {Need::NotAbove, kMaxLoadFactor, "должно быть не больше 10."}}}};
+constexpr LoadField kLiveYf{ExtraLoadColumn::LiveYf,
+                            &ExtraLoadForm::LiveYf,
+                            "коэффициента надежности для временной части",
+                            {{{Need::Above, 0, "должно быть больше нуля."},
+                              {Need::NotAbove, kMaxLoadFactor, "должно быть не больше 10."}}}};
+constexpr LoadField kLiveKd{ExtraLoadColumn::LiveKd,
+                            &ExtraLoadForm::LiveKd,
+                            "коэффициента длительности временной части",
+                            {{{Need::NotBelow, 0, "не может быть отрицательным."},
+                              {Need::NotAbove, 1, "не может быть больше единицы."}}}};
+
+// Reads the fields of one load, each refusal naming the load.
+class LoadReader {
+public:
+    LoadReader(const ExtraLoadForm& load, std::size_t row, char decimalSeparator)
+        : load_(load), row_(row), decimalSeparator_(decimalSeparator) {
+        label_ = "Нагрузка " + std::to_string(row + 1);
+        if (!load.Name.empty()) {
+            label_ += " «" + load.Name + "»";
+        }
+        label_ += ": ";
+    }
+
+    // The field's number, or the refusal of its text.
+    std::optional<Refusal> Read(const LoadField& field, double& target) const {
+        const std::string& text = load_.*field.Text;
+        if (text.empty()) {
+            return Refuse(field, "введите значение " + std::string(field.Genitive) + ".");
+        }
+        const std::optional<double> value = ParseRegionalNumber(text, decimalSeparator_);
+        if (!value) {
+            return Refuse(field, "значение " + std::string(field.Genitive) + " не является числом.");
+        }
+        for (const RangeRule& rule : field.Rules) {
+            if (!Satisfies(rule, *value)) {
+                return Refuse(field,
+                              "значение " + std::string(field.Genitive) + " " + std::string(rule.Message));
+            }
+        }
+        target = *value;
+        return std::nullopt;
+    }
+
+    // A factor: the area load's when its text is empty.
+    std::optional<Refusal> ReadFactor(const LoadField& field, double areaLoadFactor, double& target) const {
+        if ((load_.*field.Text).empty()) {
+            target = areaLoadFactor;
+            return std::nullopt;
+        }
+        return Read(field, target);
+    }
+
+    // A position in plan within the beam, 0 to length.
+    std::optional<Refusal> ReadPosition(const LoadField& field, double length, double& target) const {
+        if (auto error = Read(field, target)) {
+            return error;
+        }
+        if (CompareWithTolerance(0, target) == -1) {
+            return Refuse(field, "значение " + std::string(field.Genitive) + " должно быть не меньше нуля.");
+        }
+        if (CompareWithTolerance(length, target) == 1) {
+            return Refuse(field, "значение " + std::string(field.Genitive) +
+                                     " должно быть не больше длины балки в плане, " +
+                                     FormatNumber(length, decimalSeparator_) + " м.");
+        }
+        return std::nullopt;
+    }
+
+    Refusal Refuse(const LoadField& field, const std::string& message) const {
+        return Refusal{InputField::ExtraLoad, label_ + message, ExtraLoadCell{row_, field.Column}};
+    }
+
+private:
+    const ExtraLoadForm& load_;
+    std::size_t row_;
+    char decimalSeparator_;
+    std::string label_;
+};
+
+}  // namespace
+
+std::optional<Refusal> ReadExtraLoads(const FormState& form, char decimalSeparator, DesignInput& input) {
+    input.ExtraLoads.clear();
+    if (form.ExtraLoads.size() > kMaxExtraLoads) {
+        return Refusal{InputField::ExtraLoad, "Дополнительных нагрузок может быть не больше " +
+                                                  std::to_string(kMaxExtraLoads) + "."};
+    }
+    const std::vector<BeamPart> parts = BeamParts(input);
+    const double length = parts.empty() ? 0.0 : parts.back().PlanEnd;
+    const double planToAxis = form.CBNaklon ? 1.0 / input.CosAngle : 1.0;
+    for (std::size_t row = 0; row < form.ExtraLoads.size(); ++row) {
+        const ExtraLoadForm& typed = form.ExtraLoads[row];
+        const LoadReader reader(typed, row, decimalSeparator);
+        ExtraLoad load;
+        load.Type = typed.Type;
+        load.Name = typed.Name;
+        const bool point = typed.Type == ExtraLoadType::Point;
+        if (point) {
+            double x = 0.0;
+            if (auto error = reader.ReadPosition(kX, length, x)) {
+                return error;
+            }
+            load.X = x;
+            load.StartMm = load.EndMm = AxisPosition(parts, x, planToAxis);
+        } else {
+            double from = 0.0;
+            double to = 0.0;
+            if (auto error = reader.ReadPosition(kFrom, length, from)) {
+                return error;
+            }
+            if (auto error = reader.ReadPosition(kTo, length, to)) {
+                return error;
+            }
+            if (CompareWithTolerance(from, to) != 1) {
+                return reader.Refuse(kTo,
+                                     "значение координаты конца должно быть больше значения координаты "
+                                     "начала.");
+            }
+            load.From = from;
+            load.To = to;
+            load.StartMm = AxisPosition(parts, from, planToAxis);
+            load.EndMm = AxisPosition(parts, to, planToAxis);
+            if (load.EndMm <= load.StartMm) {
+                return reader.Refuse(kTo, "длина нагрузки вдоль балки должна быть не меньше 1 мм.");
+            }
+        }
+        if (auto error = reader.Read(point ? kPointPermanent : kLinePermanent, load.Permanent)) {
+            return error;
+        }
+        if (auto error = reader.Read(point ? kPointLive : kLineLive, load.Live)) {
+            return error;
+        }
+        if (auto error = reader.ReadFactor(kPermanentYf, input.ConstLoadYf, load.PermanentYf)) {
+            return error;
+        }
+        if (auto error = reader.ReadFactor(kLiveYf, input.TempLoadYf, load.LiveYf)) {
+            return error;
+        }
+        if (auto error = reader.ReadFactor(kLiveKd, input.TempLoadKd, load.LiveKd)) {
+            return error;
+        }
+        input.ExtraLoads.push_back(std::move(load));
+    }
+    return std::nullopt;
+}
+
+}  // namespace balka

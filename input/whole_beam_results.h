@@ -1,0 +1,19 @@
+#pragma once
+// Results of a design with further loads or overhangs that the walk span by span does not give: a point
+// load or an upward load can give a span several extremes, and the overhangs lie outside every span.
+
+#include "analysis/beam_calculation.h"
+#include "input/design_input.h"
+
+namespace balka {
+
+// The largest absolute design moment and shear of every span (TSpan.MaxMoment, MaxShear) and of the whole
+// beam, overhangs and both sides of every point load included (DesignInput.MaxMoment, MaxShear), from the
+// extremes over each stretch.
+void TakeWholeBeamExtremes(const TCalculateBeam& calculation, DesignInput& input);
+
+// The analysis results of every overhang record: the design moment and shear at its support and their
+// largest values over it, and the long-term deflection of its tip. Its limit is set with the spans'.
+void TakeOverhangResults(const TCalculateBeam& calculation, DesignInput& input);
+
+}  // namespace balka
