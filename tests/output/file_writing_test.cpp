@@ -112,13 +112,8 @@ TEST_P(FileWritingTest, AFailedWriteLeavesNoFolderItMade) {
 }
 
 TEST_P(FileWritingTest, APathEndingInASeparatorNamesNoFile) {
-    try {
-        Write(Folder.Path() / "x.pdf" / "", "x");
-        FAIL() << "no error";
-    } catch (const Error& error) {
-        EXPECT_NE(std::string(error.what()).find("это имя папки, а не файла"), std::string::npos)
-            << error.what();
-    }
+    EXPECT_THROW_MSG(Write(Folder.Path() / "x.pdf" / "", "x"), ErrorKind::File,
+                     testing::HasSubstr("это имя папки, а не файла"));
     EXPECT_EQ(FileCount(Folder.Path()), 0);
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -222,12 +223,9 @@ TEST_F(ReportTransactionTest, NothingButAFileIsReplacedByAFileOfTheReport) {
             TReportTransaction transaction(Report, Names, use);
             WriteBytes(transaction.Folder() / "report.html", "new report");
             WriteBytes(transaction.Folder() / name, "new");
-            try {
-                transaction.Commit(KeepAllButPictures);
-                FAIL() << name << " was replaced";
-            } catch (const Error& error) {
-                EXPECT_EQ(error.Path(), Report / name);
-            }
+            const std::optional<Error> error = ThrownError([&] { transaction.Commit(KeepAllButPictures); });
+            ASSERT_TRUE(error) << name << " was replaced";
+            EXPECT_EQ(error->Path(), Report / name);
         }
     }
     EXPECT_EQ(std::filesystem::status(Report / "scheme.jpg").type(), std::filesystem::file_type::fifo);
