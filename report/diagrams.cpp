@@ -161,9 +161,9 @@ void DrawCurve(const TDiagram& d, const Layout& layout, TCanvas& canvas) {
     }
 }
 
-// Indices of the points whose values are written: both ends of every span (not for the deflections,
-// nothing at a support), and a span's largest and smallest value inside it where the diagram turns
-// there. At a support between spans, one value when both sides agree.
+// Indices of the points whose values are written: both ends of every part (for the deflections only the
+// free tip of an overhang, nothing at a support), and a part's largest and smallest value inside it where
+// the diagram turns there. At a support between parts, one value when both sides agree.
 std::vector<std::size_t> LabelledPoints(const TDiagram& d, const std::vector<double>& value) {
     const bool ends = d.Kind != DiagramKind::Deflection;
     std::vector<std::size_t> labelled;
@@ -176,7 +176,10 @@ std::vector<std::size_t> LabelledPoints(const TDiagram& d, const std::vector<dou
         const bool sameAsLeft =
             !labelled.empty() && d.X[labelled.back()] == d.X[first] &&
             std::fabs(value[labelled.back()] - value[first]) <= 1e-9 * std::max(1.0, std::fabs(value[first]));
-        if (ends && !sameAsLeft) {
+        // The deflection of an overhang's free tip is the value its check takes.
+        const bool leftTip = first == 0 && !d.Supports.empty() && d.X[first] < d.Supports.front();
+        const bool rightTip = last + 1 == d.X.size() && !d.Supports.empty() && d.X[last] > d.Supports.back();
+        if ((ends && !sameAsLeft) || (!ends && leftTip)) {
             labelled.push_back(first);
         }
         std::size_t highest = first;
@@ -192,7 +195,7 @@ std::vector<std::size_t> LabelledPoints(const TDiagram& d, const std::vector<dou
         if (lowest != first && value[lowest] < std::min(value[first], value[last]) - tolerance) {
             labelled.push_back(lowest);
         }
-        if (ends) {
+        if (ends || rightTip) {
             labelled.push_back(last);
         }
         first = last + 1;

@@ -220,7 +220,24 @@ TEST(DiagramLoads, CoverTheOverhangsAndKeepTheJumpAtAPointLoad) {
     EXPECT_DOUBLE_EQ(envelope.Value[k], leftLargest);
     EXPECT_DOUBLE_EQ(envelope.Value[k + 1], rightLargest);
 
+    // The deflection diagram writes the tip values the overhang checks take, and nothing at the supports.
+    const TDiagram deflections = DiagramOf(DiagramKind::Deflection, written.Input, written.Section, ',');
     const frm::fakes::FakeTextMeasurer measurer;
+    frm::fakes::FakeCanvas deflectionCanvas;
+    DrawDiagram(deflections, kReportDiagramSize, measurer, deflectionCanvas);
+    std::vector<std::string> texts;
+    for (const std::string& line : deflectionCanvas.Log()) {
+        if (line.starts_with("text ")) {
+            texts.push_back(line);
+        }
+    }
+    for (const OverhangRecord& record : written.Section.Overhangs) {
+        const std::string tip = "\"" + FormatNumberThreshold(record.BendingDeflection, 0.01, ',') + "\"";
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& line) {
+            return line.find(tip) != std::string::npos;
+        })) << tip;
+    }
+
     frm::fakes::FakeCanvas canvas;
     DrawDiagram(shears, kReportDiagramSize, measurer, canvas);
     // The beam's axis runs over the whole drawing width, tips included.
