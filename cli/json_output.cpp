@@ -180,7 +180,8 @@ OrderedJson CheckJson(const CheckResult& check, const DesignInputContext& contex
             const LoadArrangement& arrangement = check.Arrangements[k];
             OrderedJson entry = OrderedJson::object();
             entry["live_spans"] = arrangement.LiveSpans;
-            if (!check.Input.Overhangs.empty()) {
+            // Written, possibly empty, for every beam with overhangs or further loads, as their other fields.
+            if (WritesExtendedFields(check.Input)) {
                 OrderedJson overhangs = OrderedJson::array();
                 for (const OverhangSide side : arrangement.LiveOverhangs) {
                     overhangs.push_back(std::string(OverhangSideName(side)));

@@ -49,7 +49,7 @@ void WriteArrangementList(ReportDocument& d, const CheckReportData& data) {
         (overhangs ? " и консолям" : "") + ", временная рассмотрена в каждом из загружений" +
         (data.Input.ExtraLoads.empty()
              ? std::string()
-             : " (временная часть каждой дополнительной нагрузки — вместе с пролетом или консолью, на "
+             : " (временная часть каждой дополнительной нагрузки &mdash; вместе с пролетом или консолью, на "
                "которых она стоит; нагрузка, пересекающая опору, делится на ней)") +
         ":<br>");
     for (std::size_t i = 0; i < data.Check.Arrangements.size(); ++i) {

@@ -1196,6 +1196,19 @@ TEST_F(CliTest, CheckJsonOfOverhangsAndFurtherLoads) {
 
     const Result text = Run("check", design);
     EXPECT_NE(text.Out.find("Проверка прогиба консоли | Консоль справа | мм"), std::string::npos) << text.Out;
+
+    // Further loads without overhangs: every arrangement says that it loads none.
+    const Result onlyLoads = Run("check",
+                                 Design("[scheme]\nspans = 2\n[options]\nlive_load_patterns = yes\n"
+                                        "[load 1]\nx = 1\nlive = 100\n"),
+                                 "--json");
+    ASSERT_LE(onlyLoads.Status, 1) << onlyLoads.Err;
+    const json arranged = json::parse(onlyLoads.Out);
+    EXPECT_EQ(arranged["design_input"]["OverhangLeft"], 0);
+    ASSERT_EQ(arranged["patterns"].size(), 3u);
+    for (const json& pattern : arranged["patterns"]) {
+        EXPECT_EQ(pattern["live_overhangs"], json::array());
+    }
 }
 
 // The option changes nothing where there is nothing to arrange: one span.
