@@ -4,10 +4,12 @@
 // start-up form made three-span (5 + 4 + 1 m, 30°) with a point restraint every 1.5 m: target a median
 // under 15 ms. A three-span beam held at the supports only (4.5 + 3.6 + 4 m, 20°): a stability check in
 // every span; with the live load arranged unfavourably (seven arrangements analysed and checked, one
-// report) under 60 ms. The picture services keep the texts they have shaped; "First" makes new services
-// for every check, as balka-cli does for its one. And the diagrams alone: the three of the report drawn on
-// the Qt canvas and encoded as pictures, under 3 ms. And the PDF of a full report (the window's
-// "Сохранить отчет в PDF…", balka-cli's --pdf) of the beam held at points: under 300 ms.
+// report) under 60 ms. The three-span inclined beam with both overhangs and 10 further loads (the
+// tables of its loads, the forces at its characteristic points, the overhang checks): under 15 ms. The
+// picture services keep the texts they have shaped; "First" makes new services for every check, as balka-cli
+// does for its one. And the diagrams alone: the three of the report drawn on the Qt canvas and encoded as
+// pictures, under 3 ms. And the PDF of a full report (the window's "Сохранить отчет в PDF…", balka-cli's
+// --pdf) of the beam held at points: under 300 ms.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -65,6 +67,7 @@ FormState ThreeSpanInclinedArrangedForm(const SectionCatalog& catalog) {
     return form;
 }
 
+using samples::InclinedFormWithOverhangsAndLoads;
 using samples::ThreeSpanPointRestraintForm;
 
 void BM_ReportPdfThreeSpanInclined(benchmark::State& state) {
@@ -137,6 +140,10 @@ void BM_CheckCommandThreeSpanInclinedArranged(benchmark::State& state) {
     RunCheckCommands(state, ThreeSpanInclinedArrangedForm);
 }
 
+void BM_CheckCommandWithOverhangsAndLoads(benchmark::State& state) {
+    RunCheckCommands(state, InclinedFormWithOverhangsAndLoads);
+}
+
 void BM_DiagramSetThreeSpanInclined(benchmark::State& state) {
     EnsureGuiApplication();
     TQtPictureServices services;
@@ -176,6 +183,10 @@ BENCHMARK(BM_FirstCheckCommandThreeSpanPointRestraint)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CheckCommandThreeSpanInclined)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CheckCommandWithOverhangsAndLoads)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

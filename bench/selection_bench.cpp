@@ -19,6 +19,7 @@
 #include "input/form_state.h"
 #include "input/section_catalog.h"
 #include "report/report_commands.h"
+#include "tests/support/sample_forms.h"
 
 namespace balka {
 
@@ -61,53 +62,6 @@ FormState ThreeSpanForm(const SectionCatalog& catalog) {
     return form;
 }
 
-// The three spans of 3, 4.5 and 6 m in plan inclined at 30 degrees, overhangs of 0.6 and 1.2 m, and 10
-// further loads: point loads on both tips, over a support and in spans A and B, line loads over parts of
-// every part of the beam (plan: overhang 0..0.6, spans 0.6..3.6..8.1..14.1, overhang 14.1..15.3 m).
-FormState InclinedFormWithOverhangsAndLoads(const SectionCatalog& catalog) {
-    FormState form = ThreeSpanForm(catalog);
-    form.CBNaklon = true;
-    form.LEAngle = "30";
-    form.LESpanA = "3";
-    form.LESpanB = "4.5";
-    form.LESpanC = "6";
-    form.LEOverhangLeft = "0.6";
-    form.LEOverhangRight = "1.2";
-    const struct {
-        const char* x;
-        const char* permanent;
-        const char* live;
-    } points[] = {
-        {"0", "120", "0"}, {"2", "0", "300"}, {"8.1", "500", "0"}, {"5.5", "0", "250"}, {"15.3", "80", "0"}};
-    for (const auto& p : points) {
-        ExtraLoadForm load;
-        load.X = p.x;
-        load.Permanent = p.permanent;
-        load.Live = p.live;
-        form.ExtraLoads.push_back(load);
-    }
-    const struct {
-        const char* from;
-        const char* to;
-        const char* permanent;
-        const char* live;
-    } lines[] = {{"0.9", "2.6", "80", "0"},
-                 {"4.3", "6.9", "0", "120"},
-                 {"7.8", "10.4", "60", "0"},
-                 {"11", "13", "0", "150"},
-                 {"14.1", "15.3", "90", "40"}};
-    for (const auto& l : lines) {
-        ExtraLoadForm load;
-        load.Type = ExtraLoadType::Line;
-        load.From = l.from;
-        load.To = l.to;
-        load.Permanent = l.permanent;
-        load.Live = l.live;
-        form.ExtraLoads.push_back(load);
-    }
-    return form;
-}
-
 // Every section of the catalogue calculated for the form and handed on, none kept.
 void SelectAll(benchmark::State& state, const SectionCatalog& catalog, const FormState& form) {
     for (auto _ : state) {
@@ -129,13 +83,13 @@ void SelectAll(benchmark::State& state, const SectionCatalog& catalog, const For
 
 void BM_SelectionWithOverhangsAndLoads(benchmark::State& state) {
     const SectionCatalog catalog = GeneratedCatalog();
-    SelectAll(state, catalog, InclinedFormWithOverhangsAndLoads(catalog));
+    SelectAll(state, catalog, samples::InclinedFormWithOverhangsAndLoads(catalog));
 }
 
 // With the live load arranged over the five loadable parts: 31 arrangements.
 void BM_SelectionWithOverhangsAndLoadsArranged(benchmark::State& state) {
     const SectionCatalog catalog = GeneratedCatalog();
-    FormState form = InclinedFormWithOverhangsAndLoads(catalog);
+    FormState form = samples::InclinedFormWithOverhangsAndLoads(catalog);
     form.CBLiveLoadPatterns = true;
     SelectAll(state, catalog, form);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -27,6 +28,15 @@ OrderedJson Value(std::int32_t value) {
 OrderedJson Value(const std::string& value) {
     return OrderedJson(value);
 }
+OrderedJson Value(const std::optional<double>& value) {
+    return value ? Value(*value) : OrderedJson(nullptr);
+}
+OrderedJson Value(ExtraLoadType type) {
+    return OrderedJson(std::string(ExtraLoadTypeName(type)));
+}
+OrderedJson Value(OverhangSide side) {
+    return OrderedJson(std::string(OverhangSideName(side)));
+}
 template <typename Record>
 OrderedJson Value(const std::vector<Record>& records);
 template <typename Record, std::size_t N>
@@ -36,15 +46,20 @@ OrderedJson Value(const std::array<Record, N>& records);
 template <typename Record>
 OrderedJson RecordJson(const Record& record) {
     OrderedJson j = OrderedJson::object();
-    VisitFields(record, [&j]<typename Field, typename Use>(const char* name, const Field& field, Use) {
-        if constexpr (std::is_same_v<Use, WrittenWhenNotEmpty>) {
-            if (!field.empty()) {
-                j[name] = Value(field);
-            }
-        } else if constexpr (!std::is_same_v<Use, NotWritten>) {
-            j[name] = Value(field);
-        }
-    });
+    VisitFields(record,
+                [&j, &record]<typename Field, typename Use>(const char* name, const Field& field, Use) {
+                    if constexpr (std::is_same_v<Use, WrittenWhenNotEmpty>) {
+                        if (!field.empty()) {
+                            j[name] = Value(field);
+                        }
+                    } else if constexpr (std::is_same_v<Use, WrittenWhenExtended>) {
+                        if (WritesExtendedFields(record)) {
+                            j[name] = Value(field);
+                        }
+                    } else if constexpr (!std::is_same_v<Use, NotWritten>) {
+                        j[name] = Value(field);
+                    }
+                });
     return j;
 }
 
@@ -119,6 +134,9 @@ OrderedJson SummaryJson(const std::vector<SummaryRow>& rows) {
         if (row.Check == SummaryCheck::BottomFlange) {
             j["support"] = row.Part + 1;
         }
+        if (row.Overhang) {
+            j["overhang"] = std::string(OverhangSideName(*row.Overhang));
+        }
         j["unit"] = std::string(row.Unit);
         j["acting"] = needed ? Value(row.Acting) : OrderedJson(nullptr);
         j["limit"] = needed ? Optional(row.Limit) : OrderedJson(nullptr);
@@ -162,6 +180,14 @@ OrderedJson CheckJson(const CheckResult& check, const DesignInputContext& contex
             const LoadArrangement& arrangement = check.Arrangements[k];
             OrderedJson entry = OrderedJson::object();
             entry["live_spans"] = arrangement.LiveSpans;
+            // Written, possibly empty, for every beam with overhangs or further loads, as their other fields.
+            if (WritesExtendedFields(check.Input)) {
+                OrderedJson overhangs = OrderedJson::array();
+                for (const OverhangSide side : arrangement.LiveOverhangs) {
+                    overhangs.push_back(std::string(OverhangSideName(side)));
+                }
+                entry["live_overhangs"] = std::move(overhangs);
+            }
             entry["design_input"] = DesignInputJson(arrangement.Input, context);
             entry["section"] = SectionJson(arrangement.Section);
             entry["summary"] = SummaryJson(check.ArrangementRows.at(k));

@@ -47,8 +47,9 @@ OrderedJson DiagramsJson(const DesignInput& input, const TCalculateSection& sect
 
 // {"design_input": ..., "section": ..., "summary": [...], "governing": ..., "diagrams": {...}}, and with
 // the live load arranged unfavourably "patterns": [{"live_spans", "design_input", "section", "summary"},
-// ...], the summary's rows then each the row of its governing arrangement, named in "pattern". The
-// design input, section and diagrams are those of the live load on every span.
+// ...] ("live_overhangs" after "live_spans" for a beam with overhangs or further loads), the summary's rows
+// then each the row of its governing arrangement, named in "pattern". The design input, section and
+// diagrams are those of the live load on every part.
 OrderedJson CheckJson(const CheckResult& check, const DesignInputContext& context);
 
 // The selection's JSON, {"design_input": ..., "sections": [...], "lightest_passing": ...} as dump(2)

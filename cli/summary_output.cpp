@@ -16,8 +16,8 @@ namespace {
 constexpr std::string_view kSeparator = " | ";
 constexpr std::string_view kSpanLetters[] = {"A", "B", "C"};
 
-// The span of a check made span by span (even a single one), the section of the beam of the principal
-// stresses, "-" for a check of the whole beam.
+// The span of a check made span by span (even a single one), the overhang of an overhang's check, the
+// section of the beam of the principal stresses, "-" for a check of the whole beam.
 std::string Part(const SummaryRow& row) {
     switch (row.Check) {
         case SummaryCheck::Stability:
@@ -29,6 +29,9 @@ std::string Part(const SummaryRow& row) {
             return "Опора " + std::to_string(row.Part + 1);
         case SummaryCheck::PrincipalStress:
             return "Сечение " + std::to_string(row.Part + 1);
+        case SummaryCheck::OverhangBottomFlange:
+        case SummaryCheck::OverhangDeflection:
+            return row.Overhang == OverhangSide::Right ? "Консоль справа" : "Консоль слева";
         default:
             return "-";
     }
@@ -47,10 +50,9 @@ std::string_view PassText(bool passed) {
 void PrintCheckSummary(std::ostream& out, const CheckResult& check, char decimalSeparator) {
     // "временная нагрузка на пролете А" after a row of an arrangement.
     const auto place = [&](const SummaryRow& row) {
-        return row.Arrangement ? "временная нагрузка " +
-                                     ArrangementPlace(check.Arrangements.at(*row.Arrangement).LiveSpans,
-                                                      check.Input.Spans.size())
-                               : std::string();
+        return row.Arrangement
+                   ? "временная нагрузка " + ArrangementPlace(check.Arrangements.at(*row.Arrangement))
+                   : std::string();
     };
     for (const SummaryRow& row : check.Rows) {
         // A check that is not needed has no values to show.

@@ -10,6 +10,9 @@ namespace balka {
 struct AlwaysWritten {};
 struct WrittenWhenNotEmpty {};  // a list of records that is left out while it holds none
 struct NotWritten {};           // named so that the list covers the record, but not written
+// Written only when the record's WritesExtendedFields(record) holds (found beside the record): fields that a
+// record without them must leave out to keep its JSON as it was.
+struct WrittenWhenExtended {};
 
 }  // namespace balka
 

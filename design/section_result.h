@@ -100,6 +100,25 @@ struct OverhangRecord {
     bool operator==(const OverhangRecord&) const = default;
 };
 
+// The field list of the record (common/record_fields.h).
+template <typename Visit>
+void VisitFields(const OverhangRecord& r, Visit&& visit) {
+    BALKA_FIELD(visit, r, Side);
+    BALKA_FIELD(visit, r, RestraintSpacing);
+    BALKA_FIELD(visit, r, StabilityNeeded);
+    BALKA_FIELD(visit, r, Slenderness);
+    BALKA_FIELD(visit, r, BucklingFactor);
+    BALKA_FIELD(visit, r, CoefA);
+    BALKA_FIELD(visit, r, CoefBigA);
+    BALKA_FIELD(visit, r, Moment);
+    BALKA_FIELD(visit, r, StabilityStress);
+    BALKA_FIELD(visit, r, StabilityPassed);
+    BALKA_FIELD(visit, r, BendingDeflection);
+    BALKA_FIELD(visit, r, Deflection);
+    BALKA_FIELD(visit, r, DeflectionLimit);
+    BALKA_FIELD(visit, r, DeflectionPassed);
+}
+
 // Stresses in the web at the flange-to-web junction of one section of the beam.
 struct PrincipalStressRecord {
     double Moment = 0.0;           // |M|, kgf·m
@@ -272,7 +291,7 @@ void VisitFields(const TCalculateSection& s, Visit&& visit) {
     BALKA_FIELD_AS(visit, s, BottomFlange, WrittenWhenNotEmpty);
     BALKA_FIELD(visit, s, ShearGamma);
     BALKA_FIELD(visit, s, ShearCoefficient);
-    BALKA_FIELD_AS(visit, s, Overhangs, NotWritten);  // written by the JSON of the overhangs
+    BALKA_FIELD_AS(visit, s, Overhangs, WrittenWhenNotEmpty);
     BALKA_FIELD_AS(visit, s, Fault, NotWritten);
 }
 

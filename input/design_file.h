@@ -56,7 +56,7 @@ struct DesignFileKey {
 // The keys of the design without further loads and overhangs, which --help and the manual page list.
 std::vector<DesignFileKey> DesignFileKeys();
 // The keys of the overhangs and of the further loads (Section "load N" for [load 1] … [load 20]), which
-// the reader knows besides; not yet listed by --help and the manual page.
+// the reader knows besides; --help and the manual page list them too.
 std::vector<DesignFileKey> DesignFileLoadKeys();
 
 // Reads the file and parses it as above. Throws a FileReadError (kind File) when the file cannot be read

@@ -133,14 +133,20 @@ void VisitFields(const DesignInput& d, Visit&& visit) {
     BALKA_FIELD(visit, d, Spans);
     BALKA_FIELD(visit, d, SpanCount);
     BALKA_FIELD_AS(visit, d, Diagram, NotWritten);
-    // The overhangs and further loads reach the JSON through fields of their own, written only when there
-    // are any, so that a design without them gives today's JSON.
-    BALKA_FIELD_AS(visit, d, OverhangLeft, NotWritten);
-    BALKA_FIELD_AS(visit, d, OverhangRight, NotWritten);
+    // The overhangs (as entered) and the further loads are written only when the beam has any of them, so
+    // that a design without them gives the JSON it always gave; the overhangs' lengths along the axis and
+    // their results go by the section's overhang records and the summary.
+    BALKA_FIELD_AS(visit, d, OverhangLeft, WrittenWhenExtended);
+    BALKA_FIELD_AS(visit, d, OverhangRight, WrittenWhenExtended);
     BALKA_FIELD_AS(visit, d, OverhangLeftMm, NotWritten);
     BALKA_FIELD_AS(visit, d, OverhangRightMm, NotWritten);
     BALKA_FIELD_AS(visit, d, Overhangs, NotWritten);
-    BALKA_FIELD_AS(visit, d, ExtraLoads, NotWritten);
+    BALKA_FIELD_AS(visit, d, ExtraLoads, WrittenWhenExtended);
+}
+
+// Whether the beam has an overhang or a further load: only then does its JSON carry their fields.
+inline bool WritesExtendedFields(const DesignInput& d) {
+    return d.OverhangLeft > 0 || d.OverhangRight > 0 || !d.ExtraLoads.empty();
 }
 
 }  // namespace balka

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/record_fields.h"
+
 namespace balka {
 
 enum class ExtraLoadType {
@@ -76,5 +78,22 @@ struct ExtraLoad {
 
     bool operator==(const ExtraLoad&) const = default;
 };
+
+// The field list of the record (common/record_fields.h); where it acts along the axis is the analysis's own.
+template <typename Visit>
+void VisitFields(const ExtraLoad& l, Visit&& visit) {
+    BALKA_FIELD(visit, l, Type);
+    BALKA_FIELD(visit, l, X);
+    BALKA_FIELD(visit, l, From);
+    BALKA_FIELD(visit, l, To);
+    BALKA_FIELD(visit, l, Permanent);
+    BALKA_FIELD(visit, l, Live);
+    BALKA_FIELD(visit, l, PermanentYf);
+    BALKA_FIELD(visit, l, LiveYf);
+    BALKA_FIELD(visit, l, LiveKd);
+    BALKA_FIELD(visit, l, Name);
+    BALKA_FIELD_AS(visit, l, StartMm, NotWritten);
+    BALKA_FIELD_AS(visit, l, EndMm, NotWritten);
+}
 
 }  // namespace balka

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "common/number_format.h"
 #include "common/utf8.h"
@@ -42,7 +43,7 @@ struct Rect {
 class Layout {
 public:
     Layout(const TDiagram& diagram, TDiagramSize size) : D(diagram), Size(size) {
-        const double length = diagram.Supports.empty() ? 0.0 : diagram.Supports.back();
+        const double length = diagram.Length;
         XScale = length > 0 ? (Size.Width - 2.0 * kSideMargin) / length : 0.0;
         double down = 0.0;
         double up = 0.0;
@@ -84,8 +85,8 @@ void DrawScheme(const TDiagram& d, const Layout& layout, const frm::TTextMeasure
     if (d.Supports.size() < 2) {
         return;
     }
-    const int left = layout.PixelX(d.Supports.front());
-    const int right = layout.PixelX(d.Supports.back());
+    const int left = layout.PixelX(0.0);
+    const int right = layout.PixelX(d.Length);
     canvas.DrawLine(left, kAxisY, right, kAxisY);
     canvas.DrawLine(left, kAxisY + 1, right, kAxisY + 1);  // the beam drawn a little heavier than the rest
     for (const double support : d.Supports) {
@@ -160,9 +161,9 @@ void DrawCurve(const TDiagram& d, const Layout& layout, TCanvas& canvas) {
     }
 }
 
-// Indices of the points whose values are written: both ends of every span (not for the deflections,
-// nothing at a support), and a span's largest and smallest value inside it where the diagram turns
-// there. At a support between spans, one value when both sides agree.
+// Indices of the points whose values are written: both ends of every part (for the deflections only the
+// free tip of an overhang, nothing at a support), and a part's largest and smallest value inside it where
+// the diagram turns there. At a support between parts, one value when both sides agree.
 std::vector<std::size_t> LabelledPoints(const TDiagram& d, const std::vector<double>& value) {
     const bool ends = d.Kind != DiagramKind::Deflection;
     std::vector<std::size_t> labelled;
@@ -175,7 +176,10 @@ std::vector<std::size_t> LabelledPoints(const TDiagram& d, const std::vector<dou
         const bool sameAsLeft =
             !labelled.empty() && d.X[labelled.back()] == d.X[first] &&
             std::fabs(value[labelled.back()] - value[first]) <= 1e-9 * std::max(1.0, std::fabs(value[first]));
-        if (ends && !sameAsLeft) {
+        // The deflection of an overhang's free tip is the value its check takes.
+        const bool leftTip = first == 0 && !d.Supports.empty() && d.X[first] < d.Supports.front();
+        const bool rightTip = last + 1 == d.X.size() && !d.Supports.empty() && d.X[last] > d.Supports.back();
+        if ((ends && !sameAsLeft) || (!ends && leftTip)) {
             labelled.push_back(first);
         }
         std::size_t highest = first;
@@ -191,7 +195,7 @@ std::vector<std::size_t> LabelledPoints(const TDiagram& d, const std::vector<dou
         if (lowest != first && value[lowest] < std::min(value[first], value[last]) - tolerance) {
             labelled.push_back(lowest);
         }
-        if (ends) {
+        if (ends || rightTip) {
             labelled.push_back(last);
         }
         first = last + 1;
@@ -242,15 +246,17 @@ void DrawValues(const TDiagram& d, const std::vector<double>& value, const Layou
     }
 }
 
-// The value of a curve at x on the given span, between the span's own points.
-double SpanValueAt(const TDiagram& d, std::size_t span, double x) {
+// The value of a curve at x on the given span, between the span's own points; at a point load, the value
+// just left of it (side 0) or just right (side 1).
+double SpanValueAt(const TDiagram& d, std::size_t span, double x, int side) {
     std::size_t previous = d.X.size();
     for (std::size_t i = 0; i < d.X.size(); ++i) {
         if (d.Span[i] != span) {
             continue;
         }
         if (d.X[i] == x) {
-            return d.Value[i];
+            const bool jump = i + 1 < d.X.size() && d.Span[i + 1] == span && d.X[i + 1] == x;
+            return side > 0 && jump ? d.Value[i + 1] : d.Value[i];
         }
         if (d.X[i] > x) {
             if (previous == d.X.size()) {
@@ -274,9 +280,14 @@ TDiagram DiagramOf(DiagramKind kind, const DesignInput& input, const TCalculateS
     d.DecimalSeparator = decimalSeparator;
     d.X.reserve(input.Diagram.size());
     d.Value.reserve(input.Diagram.size());
+    const std::size_t firstSpan = input.OverhangLeftMm > 0 ? 1 : 0;
     for (const TDiagramPoint& point : input.Diagram) {
         d.X.push_back(point.X);
-        d.Span.push_back(point.Span);
+        if (!point.Overhang) {
+            d.Span.push_back(firstSpan + point.Span);
+        } else {
+            d.Span.push_back(*point.Overhang == OverhangSide::Left ? 0 : firstSpan + input.Spans.size());
+        }
         switch (kind) {
             case DiagramKind::Moment:
                 d.Value.push_back(point.Moment);
@@ -289,12 +300,13 @@ TDiagram DiagramOf(DiagramKind kind, const DesignInput& input, const TCalculateS
                 break;
         }
     }
-    double start = 0.0;
+    double start = input.OverhangLeftMm;
     d.Supports.push_back(start);
     for (const TSpan& span : input.Spans) {
         start += span.Length;
         d.Supports.push_back(start);
     }
+    d.Length = start + input.OverhangRightMm;
     return d;
 }
 
@@ -312,20 +324,23 @@ TDiagram EnvelopeOf(DiagramKind kind, const std::vector<LoadArrangement>& arrang
     envelope.PositiveDown = curves.front().PositiveDown;
     envelope.DecimalSeparator = decimalSeparator;
     envelope.Supports = curves.front().Supports;
-    // Every point of every curve, span by span.
-    std::vector<std::pair<std::size_t, double>> points;
+    envelope.Length = curves.front().Length;
+    // Every point of every curve, span by span; both sides of a point load.
+    std::vector<std::tuple<std::size_t, double, int>> points;
     for (const TDiagram& curve : curves) {
         for (std::size_t i = 0; i < curve.X.size(); ++i) {
-            points.emplace_back(curve.Span[i], curve.X[i]);
+            const bool rightOfLoad =
+                i > 0 && curve.Span[i - 1] == curve.Span[i] && curve.X[i - 1] == curve.X[i];
+            points.emplace_back(curve.Span[i], curve.X[i], rightOfLoad ? 1 : 0);
         }
     }
     std::sort(points.begin(), points.end());
     points.erase(std::unique(points.begin(), points.end()), points.end());
-    for (const auto& [span, x] : points) {
+    for (const auto& [span, x, side] : points) {
         double largest = 0.0;
         double smallest = 0.0;
         for (std::size_t k = 0; k < curves.size(); ++k) {
-            const double value = SpanValueAt(curves[k], span, x);
+            const double value = SpanValueAt(curves[k], span, x, side);
             largest = k == 0 ? value : std::max(largest, value);
             smallest = k == 0 ? value : std::min(smallest, value);
         }
@@ -353,8 +368,7 @@ std::vector<TCaptionedDiagram> CheckDiagrams(const CheckResult& check, char deci
     const LoadArrangement& arrangement = check.Arrangements.at(check.DeflectionArrangement);
     diagrams.push_back(
         {DiagramOf(DiagramKind::Deflection, arrangement.Input, arrangement.Section, decimalSeparator),
-         DiagramCaption(DiagramKind::Deflection) + ", временная нагрузка " +
-             ArrangementPlace(arrangement.LiveSpans, check.Input.Spans.size())});
+         DiagramCaption(DiagramKind::Deflection) + ", временная нагрузка " + ArrangementPlace(arrangement)});
     return diagrams;
 }
 

@@ -29,12 +29,16 @@ enum class DiagramKind { Moment, Shear, Deflection };
 // The values of one diagram and how to draw them.
 struct TDiagram {
     DiagramKind Kind = DiagramKind::Moment;
-    std::vector<double> X;          // mm from the left end, ascending (a support between spans appears twice)
-    std::vector<double> Value;      // kgf·m, kgf or mm; the largest at each point for an envelope
-    std::vector<double> Lower;      // an envelope's smallest value at each point; empty for one curve
-    std::vector<std::size_t> Span;  // the span of each point
-    std::vector<double> Supports;   // mm, the beam's ends included
-    bool PositiveDown = true;       // positive values below the zero line
+    std::vector<double> X;      // mm from the left end, ascending (a support between spans appears twice)
+    std::vector<double> Value;  // kgf·m, kgf or mm; the largest at each point for an envelope
+    std::vector<double> Lower;  // an envelope's smallest value at each point; empty for one curve
+    // The part of the beam each point lies on, from the left: the span, or with a left overhang the
+    // overhang 0 and the spans from 1; a right overhang after the spans. A point load inside a part has two
+    // points of the same x, the values just left and just right of it.
+    std::vector<std::size_t> Span;
+    std::vector<double> Supports;  // mm, the supports from the left (an overhang's tip is none)
+    double Length = 0.0;           // mm, the beam's length, its overhangs included
+    bool PositiveDown = true;      // positive values below the zero line
     char DecimalSeparator = ',';
 };
 

@@ -137,17 +137,15 @@ std::string WindowReportDocument(const CheckResult& check, const VerdictColours&
         }
         html += ValueCells(row, colours, decimalSeparator, bold);
         if (row.Arrangement && *row.Arrangement < arrangements.size()) {
-            html += ValueCell(Emphasised(
-                ArrangementShortPlace(arrangements[*row.Arrangement].LiveSpans, check.Input.Spans.size()),
-                bold));
+            html += ValueCell(Emphasised(ArrangementShortPlace(arrangements[*row.Arrangement]), bold));
         }
         html += "</tr>";
     }
     html += "</table>";
     if (!arrangements.empty()) {
-        html +=
-            "<p align=\"center\">Загр. — пролеты с временной нагрузкой в загружении, определяющем "
-            "проверку.</p>";
+        html += std::string("<p align=\"center\">Загр. — ") +
+                (check.Input.Overhangs.empty() ? "пролеты" : "пролеты и консоли") +
+                " с временной нагрузкой в загружении, определяющем проверку.</p>";
     }
     html += "<br>";
     html +=

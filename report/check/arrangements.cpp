@@ -35,20 +35,26 @@ void WriteArrangement(ReportDocument& d, const CheckReportData& data, SummaryChe
         return;
     }
     d.Append("Определяющее загружение: временная нагрузка " +
-             ArrangementPlace(data.Check.Arrangements[*row->Arrangement].LiveSpans, data.Input.Spans.size()) +
-             ".<br><br>");
+             ArrangementPlace(data.Check.Arrangements[*row->Arrangement]) + ".<br><br>");
 }
 
 void WriteArrangementList(ReportDocument& d, const CheckReportData& data) {
     if (data.Check.Arrangements.empty()) {
         return;
     }
+    const bool overhangs = !data.Input.Overhangs.empty();
     d.Append(
-        "Учтено невыгодное расположение временной нагрузки: постоянная нагрузка приложена ко всем пролетам, "
-        "временная рассмотрена в каждом из загружений:<br>");
+        std::string("Учтено невыгодное расположение временной нагрузки: постоянная нагрузка приложена ко "
+                    "всем пролетам") +
+        (overhangs ? " и консолям" : "") + ", временная рассмотрена в каждом из загружений" +
+        (data.Input.ExtraLoads.empty()
+             ? std::string()
+             : " (временная часть каждой дополнительной нагрузки &mdash; вместе с пролетом или консолью, на "
+               "которых она стоит; нагрузка, пересекающая опору, делится на ней)") +
+        ":<br>");
     for (std::size_t i = 0; i < data.Check.Arrangements.size(); ++i) {
         d.Append(std::to_string(i + 1) + ") временная нагрузка " +
-                 ArrangementPlace(data.Check.Arrangements[i].LiveSpans, data.Input.Spans.size()) +
+                 ArrangementPlace(data.Check.Arrangements[i]) +
                  (i + 1 < data.Check.Arrangements.size() ? ";<br>" : ".<br>"));
     }
     d.Append("Каждая проверка выполнена для загружения, в котором ее использование наибольшее.<br>");

@@ -31,6 +31,9 @@ std::string RowName(const SummaryRow& row) {
     if (row.Check == SummaryCheck::BottomFlange) {
         return name + " (опора " + std::to_string(row.Part + 1) + ")";
     }
+    if (row.Overhang) {
+        return name + (*row.Overhang == OverhangSide::Left ? " (консоль слева)" : " (консоль справа)");
+    }
     if (row.Check == SummaryCheck::PrincipalStress) {
         return name + " (сечение " + std::to_string(row.Part + 1) + ")";
     }
@@ -42,8 +45,7 @@ std::string PlaceOf(const CheckReportData& data, const SummaryRow& row) {
     if (!row.Arrangement || *row.Arrangement >= data.Check.Arrangements.size()) {
         return {};
     }
-    return "временная нагрузка " +
-           ArrangementPlace(data.Check.Arrangements[*row.Arrangement].LiveSpans, data.Input.Spans.size());
+    return "временная нагрузка " + ArrangementPlace(data.Check.Arrangements[*row.Arrangement]);
 }
 
 // Which check governs, and which failed.
@@ -89,8 +91,7 @@ void WriteSummaryTable(ReportDocument& d, const CheckReportData& data) {
         }
         if (row.Arrangement && *row.Arrangement < data.Check.Arrangements.size()) {
             html += ValueCells(d, row) +
-                    ValueCell(ArrangementShortPlace(data.Check.Arrangements[*row.Arrangement].LiveSpans,
-                                                    data.Input.Spans.size()));
+                    ValueCell(ArrangementShortPlace(data.Check.Arrangements[*row.Arrangement]));
             d.Append(html + "</tr>");
             continue;
         }

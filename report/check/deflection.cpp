@@ -63,6 +63,53 @@ void WriteDeflectionOfSpan(ReportDocument& d, const CheckReportData& all, std::s
     WriteUtilisation(d, data, SummaryCheck::Deflection, i);
 }
 
+void WriteDeflectionOfOverhang(ReportDocument& d, const CheckReportData& all, std::size_t i) {
+    const CheckReportData data = all.For(SummaryCheck::OverhangDeflection, i);
+    const TCalculateSection& s = data.Section;
+    const OverhangRecord& record = s.Overhangs.at(i);
+    const OverhangResult& overhang = data.Input.Overhangs.at(i);
+    const std::string ratio = d.Number(data.Input.DeflectionRatio);
+    const std::string doubled = std::to_string(2 * overhang.Length);
+    d.Append(std::string("<br><b>Консоль ") + (record.Side == OverhangSide::Left ? "слева" : "справа") +
+             ".</b><br><br>");
+    WriteArrangement(d, data, SummaryCheck::OverhangDeflection, i);
+    d.Append("Прогиб конца консоли от деформаций изгиба f" + Index("0") +
+             " определен из решения дифференциального уравнения изогнутой оси с той же жесткостью " +
+             d.Number(kRigidityFactor) + "EI" + Index("пр,п") + ".<br>");
+    d.Append("f" + Index("0") + " = " + d.Number(record.BendingDeflection) + " мм.<br><br>");
+    d.Append("Вычислим полное значение прогиба, приняв L = 2a = 2 &bull; " + std::to_string(overhang.Length) +
+             " = " + doubled + " мм:<br><br>");
+    d.Formula(std::string(kFullDeflectionSymbolic) + "=$frac${" + d.Number(record.BendingDeflection) +
+              "}{1}*$squarebrace${1+" + d.Number(s.ShearCoefficient) + "*$squarebrace${$frac${" +
+              d.Number(s.Height) + "}{" + doubled + "}}$sup${2}}=" + d.Number(record.Deflection) + " мм");
+    d.Append("Предельно-допустимый прогиб:<br><br>");
+    d.Formula("f$sub${пред}=$frac${2*a}{" + ratio + "}=$frac${$squarebrace${10$sup${3}}*2*" +
+              d.Number(overhang.Length / 1000.0) + "}{" + ratio + "}=" + d.Number(record.DeflectionLimit) +
+              " мм");
+    d.Append(
+        record.DeflectionPassed
+            ? "Расчетный прогиб меньше предельно-допустимого, значит жесткость консоли достаточна.<br>"
+            : "Расчетный прогиб больше предельно-допустимого, значит жесткость консоли не достаточна.<br>");
+    WriteUtilisation(d, data, SummaryCheck::OverhangDeflection, i);
+}
+
+void WriteOverhangDeflections(ReportDocument& d, const CheckReportData& data) {
+    if (data.Section.Overhangs.empty()) {
+        return;
+    }
+    d.Append(
+        "<br>Для консоли предельный прогиб по табл.Д.1 [2] определяется по пролету, равному удвоенному "
+        "вылету "
+        "консоли: f" +
+        Index("пред") +
+        " = 2a / n, где a &ndash; длина консоли вдоль оси балки. По той же причине член формулы 55 [1], "
+        "учитывающий деформации сдвига, вычислен для пролета L = 2a: прогиб конца консоли длиной a равен "
+        "прогибу середины однопролетной балки пролетом 2a.<br>");
+    for (std::size_t i = 0; i < data.Section.Overhangs.size(); ++i) {
+        WriteDeflectionOfOverhang(d, data, i);
+    }
+}
+
 void WriteVibrationLoads(ReportDocument& d, const DesignInput& in) {
     d.Append(
         "Проверка выполняется согласно раздела Е.2.2 [2]. Нагрузки, от которых определяется прогиб:<br><br>");
@@ -122,6 +169,7 @@ void WriteDeflectionCheck(ReportDocument& d, const CheckReportData& data) {
     for (std::size_t i = 0; i < data.Section.Spans.size(); ++i) {
         WriteDeflectionOfSpan(d, data, i);
     }
+    WriteOverhangDeflections(d, data);
 }
 
 void WriteVibrationCheck(ReportDocument& d, const CheckReportData& data) {

@@ -28,6 +28,7 @@ void WriteScheme(ReportDocument& d, const CheckReportData& data) {
     for (std::size_t i = 0; i < in.Spans.size(); ++i) {
         d.Append("Пролет " + std::string(SpanLetter(i)) + ": " + d.Number(EnteredSpan(in, i)) + " м.<br>");
     }
+    WriteOverhangLengths(d, data);
     if (data.Form.CBNaklon) {
         d.Append("Угол наклона: " + d.Number(in.Angle) + "&deg;.<br>");
     }
@@ -72,6 +73,7 @@ void WriteLoads(ReportDocument& d, const CheckReportData& data) {
         first = false;
     }
     d.Append("</table>");
+    WriteFurtherLoadsTable(d, data);
 }
 
 void WriteInclinedScheme(ReportDocument& d, const CheckReportData& data) {
@@ -94,11 +96,12 @@ void WriteInclinedScheme(ReportDocument& d, const CheckReportData& data) {
                  " &bull; cos&sup2; " + d.Number(in.Angle) + " = " + d.Number(in.ConstLoadDesign) +
                  " &bull; " + d.Number(in.CosAngle) + " + " + d.Number(in.TempLoadDesign) + " &bull; " +
                  d.Number(in.CosAngle2) + " = " + d.Number(permanent + live) + " кг/м.<br>");
-        return;
+    } else {
+        d.Append("q = q &bull; cos&sup2; " + d.Number(in.Angle) + " = " + d.Number(in.TotalLoadDesign) +
+                 " &bull; " + d.Number(in.CosAngle2) + " = " + d.Number(in.TotalLoadDesign * in.CosAngle2) +
+                 " кг/м.<br>");
     }
-    d.Append("q = q &bull; cos&sup2; " + d.Number(in.Angle) + " = " + d.Number(in.TotalLoadDesign) +
-             " &bull; " + d.Number(in.CosAngle2) + " = " + d.Number(in.TotalLoadDesign * in.CosAngle2) +
-             " кг/м.<br>");
+    WriteInclinedFurtherLoads(d, data);
 }
 
 void WriteSectionParameters(ReportDocument& d, const CheckReportData& data) {

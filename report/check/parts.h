@@ -25,6 +25,11 @@ struct CheckReportData {
 
 // Chapter 1: the scheme, the loads, an inclined beam brought to the horizontal, the section, the rest.
 void WriteInputData(ReportDocument& document, const CheckReportData& data);
+// Chapter 1 for a beam with overhangs or further loads: the overhangs' lengths under the spans', the
+// further loads under the area loads, and on an inclined beam their transformation.
+void WriteOverhangLengths(ReportDocument& document, const CheckReportData& data);
+void WriteFurtherLoadsTable(ReportDocument& document, const CheckReportData& data);
+void WriteInclinedFurtherLoads(ReportDocument& document, const CheckReportData& data);
 // Chapter 2 up to its checks: internal forces, material values, section properties.
 void WriteSectionValues(ReportDocument& document, const CheckReportData& data);
 // Chapter 2's nine checks, in the order of the report.
@@ -32,9 +37,12 @@ void WriteTensionCheck(ReportDocument& document, const CheckReportData& data);
 void WriteStabilityCheck(ReportDocument& document, const CheckReportData& data);
 // Only when the restraint spacing of the bottom flange over the supports is given.
 void WriteBottomFlangeCheck(ReportDocument& document, const CheckReportData& data);
+// Only for a beam with overhangs: the bottom flange of each overhang.
+void WriteOverhangBottomFlangeCheck(ReportDocument& document, const CheckReportData& data);
 void WriteWebShearCheck(ReportDocument& document, const CheckReportData& data);
 void WriteWebBendingCheck(ReportDocument& document, const CheckReportData& data);
 void WriteGlueCheck(ReportDocument& document, const CheckReportData& data);
+// The spans, then the tip of each overhang.
 void WriteDeflectionCheck(ReportDocument& document, const CheckReportData& data);
 void WriteVibrationCheck(ReportDocument& document, const CheckReportData& data);
 void WriteWebStabilityCheck(ReportDocument& document, const CheckReportData& data);
@@ -55,6 +63,10 @@ void WriteUtilisation(ReportDocument& document, const CheckReportData& data, Sum
 
 // "<b>Пролет A.</b><br><br>" before the part of a span, when the beam has more than one span.
 void WriteSpanHeading(ReportDocument& document, const CheckReportData& data, std::size_t span);
+
+// The forces table of a beam with overhangs or further loads: every part with its ends, the largest extreme
+// inside a span and both sides of every point load.
+void WriteForcesAlongBeam(ReportDocument& document, const CheckReportData& data);
 
 // "<", ">" or "=" between an acting value and its limit, compared exactly.
 const char* ComparisonSign(double acting, double limit);

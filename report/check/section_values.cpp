@@ -5,6 +5,7 @@
 
 #include "common/number_format.h"
 #include "design/section_calculation.h"
+#include "input/beam_parts.h"
 #include "report/check/parts.h"
 #include "report/diagrams.h"
 #include "report/report_html.h"
@@ -24,6 +25,10 @@ void WriteInternalForces(ReportDocument& d, const CheckReportData& data) {
     const auto metres = [&](double mm) { return d.Number(mm / 1000.0); };
 
     d.Section("Внутренние усилия в сечениях балки");
+    if (HasExtraLoadsOrOverhangs(data.Input)) {
+        WriteForcesAlongBeam(d, data);
+        return;
+    }
     d.Append(
         "Результат статического расчета балки представлен ниже в табличной форме. В таблице приведены "
         "значения "

@@ -132,6 +132,49 @@ void WriteSupport(ReportDocument& d, const CheckReportData& all, std::size_t i) 
     WriteUtilisation(d, data, SummaryCheck::BottomFlange, i);
 }
 
+void WriteOverhang(ReportDocument& d, const CheckReportData& all, std::size_t i) {
+    const CheckReportData data = all.For(SummaryCheck::OverhangBottomFlange, i);
+    const TCalculateSection& s = data.Section;
+    const OverhangRecord& record = s.Overhangs.at(i);
+    const OverhangResult& overhang = data.Input.Overhangs.at(i);
+    const bool left = record.Side == OverhangSide::Left;
+    d.Append(std::string(i == 0 ? "" : "<br>") + "<b>Консоль " + (left ? "слева" : "справа") +
+             ".</b><br><br>");
+    WriteArrangement(d, data, SummaryCheck::OverhangBottomFlange, i);
+    const double axisLength = overhang.Length / 1000.0;
+    if (record.RestraintSpacing < axisLength) {
+        d.Append(
+            "Заданное расстояние между точками раскрепления нижнего пояса меньше длины консоли вдоль оси (" +
+            d.Number(axisLength) + " м), значит l" + Index("p") + " = " + d.Number(record.RestraintSpacing) +
+            " м.<br>");
+    } else {
+        d.Append("Нижний пояс консоли раскреплен из плоскости только на опоре, значит l" + Index("p") +
+                 " равно длине консоли вдоль оси: l" + Index("p") + " = " +
+                 d.Number(record.RestraintSpacing) + " м.<br>");
+    }
+    d.Append("Изгибающий момент на опоре консоли M" + Index("оп") + " = " + d.Number(record.Moment) +
+             " кгм.<br><br>");
+    WriteStabilityNeedCondition(d, s, record.RestraintSpacing);
+    if (!record.StabilityNeeded) {
+        d.Append("Условие не выполняется, значит проверка устойчивости не требуется.<br>");
+        return;
+    }
+    d.Append("Условие выполняется, значит проверка устойчивости необходима.<br><br>");
+    WriteSlenderness(d, s, record.RestraintSpacing, record.Slenderness);
+    WriteBucklingFactor(d, record.Slenderness, record.CoefA, record.CoefBigA, record.BucklingFactor);
+    d.Append("Проверим устойчивость сжатого нижнего пояса консоли из плоскости:<br><br>");
+    // This R carries the Latin c.
+    d.Formula("$frac${M$sub${оп}}{&phi&$sub${y}*W$sub${пр,п}}=$frac${$squarebrace${10$sup${4}}*" +
+              d.Number(record.Moment) + "}{" + d.Number(record.BucklingFactor) + "*" +
+              d.Number(s.SectionModulus) + "}=" + d.Number(record.StabilityStress) + " МПа" +
+              ComparisonSign(record.StabilityStress, s.Rc) + "R$sub${c}=" + d.Number(s.Rc) + " МПа");
+    d.Append(record.StabilityPassed
+                 ? "Условие выполняется, значит устойчивость сжатого нижнего пояса консоли обеспечена.<br>"
+                 : "Условие не выполняется, значит устойчивость сжатого нижнего пояса консоли не "
+                   "обеспечена.<br>");
+    WriteUtilisation(d, data, SummaryCheck::OverhangBottomFlange, i);
+}
+
 }  // namespace
 
 void WriteSpanHeading(ReportDocument& d, const CheckReportData& data, std::size_t span) {
@@ -170,6 +213,25 @@ void WriteBottomFlangeCheck(ReportDocument& d, const CheckReportData& data) {
     d.Formula("$frac${M$sub${оп}}{&phi&$sub${y}*W$sub${пр,п}}$le$R$sub${с}");
     for (std::size_t i = 0; i < data.Section.BottomFlange.size(); ++i) {
         WriteSupport(d, data, i);
+    }
+}
+
+void WriteOverhangBottomFlangeCheck(ReportDocument& d, const CheckReportData& data) {
+    if (data.Section.Overhangs.empty()) {
+        return;
+    }
+    d.Section("Проверка устойчивости сжатого нижнего пояса консолей");
+    d.Append(
+        "На консоли нижний пояс балки сжат опорным моментом. Расчетная длина сжатого нижнего пояса консоли "
+        "нормами [1] не установлена: его конец свободен, а из плоскости он закреплен только на опоре. "
+        "Поэтому расстояние между точками раскрепления l" +
+        Index("p") +
+        " принимаем равным длине консоли вдоль оси балки, а если задано расстояние между точками "
+        "раскрепления нижнего пояса и оно меньше длины консоли, &mdash; этому расстоянию. Проверка "
+        "устойчивости из плоскости выполняется по условию 28 [1], как для сжатого пояса пролета:<br><br>");
+    d.Formula("$frac${M$sub${оп}}{&phi&$sub${y}*W$sub${пр,п}}$le$R$sub${с}");
+    for (std::size_t i = 0; i < data.Section.Overhangs.size(); ++i) {
+        WriteOverhang(d, data, i);
     }
 }
 

@@ -754,8 +754,11 @@ TEST(CliManualPage, HelpAndManualPageListEveryDesignKey) {
     const std::string page = ReadBytes(BALKA_MAN_PAGE);
     ASSERT_FALSE(page.empty()) << BALKA_MAN_PAGE;
     const std::string help(UsageText());
-    const std::vector<DesignFileKey> keys = DesignFileKeys();
+    std::vector<DesignFileKey> keys = DesignFileKeys();
     ASSERT_GE(keys.size(), 26u);
+    const std::vector<DesignFileKey> loadKeys = DesignFileLoadKeys();
+    ASSERT_GE(loadKeys.size(), 12u);
+    keys.insert(keys.end(), loadKeys.begin(), loadKeys.end());
     for (const DesignFileKey& key : keys) {
         const std::string section = "[" + std::string(key.Section) + "]";
         const std::string name(key.Key);
@@ -1125,6 +1128,87 @@ TEST_F(CliTest, LiveLoadPatternsListEveryArrangementAndEachRowItsGoverningOne) {
     const Result text = Run("check", design);
     EXPECT_NE(text.Out.find("Проверка по прогибам | Пролет A | мм"), std::string::npos);
     EXPECT_NE(text.Out.find(" | временная нагрузка на пролетах А и С\n"), std::string::npos) << text.Out;
+}
+
+// A beam with both overhangs and further loads: its design input names them, an overhang's rows name it,
+// each arrangement names its loaded overhangs, and the diagrams cover the whole beam with both sides of
+// the post.
+TEST_F(CliTest, CheckJsonOfOverhangsAndFurtherLoads) {
+    const std::filesystem::path design = Design(
+        "[scheme]\nspans = 1\nspan_a = 4\noverhang_left = 0.8\noverhang_right = 1.2\n[section]\nmark = Б240\n"
+        "[options]\nlive_load_patterns = yes\n[loads]\npermanent_yf = 1.1\n"
+        "[load 1]\ntype = point\nx = 2.8\npermanent = 150\nlive = 100\nname = Стойка\n"
+        "[load 2]\ntype = line\nfrom = 5\nto = 6\npermanent = 60\nlive_kd = 0.5\n");
+    const Result result = Run("check", design, "--json");
+    ASSERT_LE(result.Status, 1) << result.Err;
+    const json document = json::parse(result.Out);
+    const json& input = document["design_input"];
+    EXPECT_EQ(input["OverhangLeft"], 0.8);
+    EXPECT_EQ(input["OverhangRight"], 1.2);
+    ASSERT_EQ(input["ExtraLoads"].size(), 2u);
+    EXPECT_EQ(
+        input["ExtraLoads"][0],
+        json::parse(R"({"Type": "point", "X": 2.8, "From": null, "To": null, "Permanent": 150, "Live": 100,
+                              "PermanentYf": 1.1, "LiveYf": 1, "LiveKd": 1, "Name": "Стойка"})"));
+    EXPECT_EQ(input["ExtraLoads"][1]["Type"], "line");
+    EXPECT_EQ(input["ExtraLoads"][1]["LiveKd"], 0.5);
+    ASSERT_EQ(document["section"]["Overhangs"].size(), 2u);
+    EXPECT_EQ(document["section"]["Overhangs"][1]["Side"], "right");
+
+    std::vector<std::string> overhangRows;
+    for (const json& row : document["summary"]) {
+        if (row.contains("overhang")) {
+            overhangRows.push_back(row["check"].get<std::string>() + " " +
+                                   row["overhang"].get<std::string>());
+            EXPECT_TRUE(row["span"].is_null());
+            EXPECT_TRUE(row["point"].is_null());
+        }
+    }
+    EXPECT_EQ(overhangRows, (std::vector<std::string>{"Сжатый нижний пояс, консоль left",
+                                                      "Сжатый нижний пояс, консоль right",
+                                                      "Прогиб консоли left", "Прогиб консоли right"}));
+
+    // Three parts: 7 arrangements, the leftmost part the lowest bit.
+    const json& patterns = document["patterns"];
+    ASSERT_EQ(patterns.size(), 7u);
+    const std::vector<std::vector<std::string>> overhangs{
+        {"left", "right"}, {"left"}, {}, {"left"}, {"right"}, {"left", "right"}, {"right"}};
+    const std::vector<std::vector<int>> spans{{1}, {}, {1}, {1}, {}, {}, {1}};
+    for (std::size_t k = 0; k < patterns.size(); ++k) {
+        EXPECT_EQ(Keys(patterns[k]), (std::vector<std::string>{"live_spans", "live_overhangs", "design_input",
+                                                               "section", "summary"}));
+        EXPECT_EQ(patterns[k]["live_overhangs"].get<std::vector<std::string>>(), overhangs[k]) << k;
+        EXPECT_EQ(patterns[k]["live_spans"].get<std::vector<int>>(), spans[k]) << k;
+    }
+
+    const json& points = document["diagrams"]["points"];
+    EXPECT_EQ(points.front()["x"], 0);
+    EXPECT_EQ(points.back()["x"], input["TotalLengthMm"]);
+    EXPECT_EQ(input["TotalLengthMm"], 6000);
+    std::vector<double> shearsAtPost;
+    for (const json& point : points) {
+        if (point["x"] == 2800) {
+            shearsAtPost.push_back(point["shear"].get<double>());
+        }
+    }
+    ASSERT_EQ(shearsAtPost.size(), 2u);
+    EXPECT_NEAR(shearsAtPost[0] - shearsAtPost[1], 150 * 1.1 + 100 * 1.0, 1e-6);
+
+    const Result text = Run("check", design);
+    EXPECT_NE(text.Out.find("Проверка прогиба консоли | Консоль справа | мм"), std::string::npos) << text.Out;
+
+    // Further loads without overhangs: every arrangement says that it loads none.
+    const Result onlyLoads = Run("check",
+                                 Design("[scheme]\nspans = 2\n[options]\nlive_load_patterns = yes\n"
+                                        "[load 1]\nx = 1\nlive = 100\n"),
+                                 "--json");
+    ASSERT_LE(onlyLoads.Status, 1) << onlyLoads.Err;
+    const json arranged = json::parse(onlyLoads.Out);
+    EXPECT_EQ(arranged["design_input"]["OverhangLeft"], 0);
+    ASSERT_EQ(arranged["patterns"].size(), 3u);
+    for (const json& pattern : arranged["patterns"]) {
+        EXPECT_EQ(pattern["live_overhangs"], json::array());
+    }
 }
 
 // The option changes nothing where there is nothing to arrange: one span.

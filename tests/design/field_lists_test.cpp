@@ -25,7 +25,7 @@ template <typename Record>
 class FieldList : public ::testing::Test {};
 
 using Records = ::testing::Types<DesignInput, TSpan, TCalculateSection, TCalculateSectionSpan,
-                                 TBottomFlangeRecord, PrincipalStressRecord>;
+                                 TBottomFlangeRecord, PrincipalStressRecord, OverhangRecord, ExtraLoad>;
 TYPED_TEST_SUITE(FieldList, Records);
 
 TYPED_TEST(FieldList, NamesEveryFieldOnceInDeclaredOrder) {

@@ -1,8 +1,8 @@
-// The files of five reports, written through the Qt canvas as the program writes them, against stored
+// The files of six reports, written through the Qt canvas as the program writes them, against stored
 // SHA-256 sums: a three-span inclined check, the same with the live load arranged unfavourably, a one-span
-// and a two-span check (each with its formula pictures, diagrams, scheme picture, full report, window
-// summary and balka-cli's JSON of it) and a selection table with its JSON, all with a title block of a fixed
-// time.
+// and a two-span check, an inclined two-span check with both overhangs and further loads (each with its
+// formula pictures, diagrams, scheme picture, full report, window summary and balka-cli's JSON of it) and a
+// selection table with its JSON, all with a title block of a fixed time.
 //
 // The sums are in report_checksums.txt, one "<sum>  <report>/<file>" line per file as sha256sum writes
 // them. After a change meant to alter the output, write them anew and review the diff:
@@ -120,6 +120,40 @@ FormState ThreeSpanArranged(const SectionCatalog& catalog) {
     return form;
 }
 
+// Two spans of 4.2 and 3.6 m inclined at 20°, an eaves overhang of 0.6 m on the left and a balcony
+// overhang of 1.2 m on the right, a post, a partition along span A and a railing at the right tip, the
+// flange held only at the supports and the live load arranged over the four parts.
+FormState TwoSpanOverhangsLoads(const SectionCatalog& catalog) {
+    FormState form = StartupFormState(catalog);
+    form.SpanCount = 2;
+    form.LESpanA = "4.2";
+    form.LESpanB = "3.6";
+    form.CBNaklon = true;
+    form.LEAngle = "20";
+    form.LEOverhangLeft = "0.6";
+    form.LEOverhangRight = "1.2";
+    form.CBContinuousFixing = false;
+    form.CBLiveLoadPatterns = true;
+    ExtraLoadForm post;
+    post.X = "2.4";
+    post.Permanent = "180";
+    post.Live = "120";
+    post.Name = "Стойка С-1";
+    ExtraLoadForm partition;
+    partition.Type = ExtraLoadType::Line;
+    partition.From = "1.5";
+    partition.To = "3.9";
+    partition.Permanent = "90";
+    partition.PermanentYf = "1.2";
+    partition.Name = "Перегородка";
+    ExtraLoadForm railing;
+    railing.X = "9.6";
+    railing.Permanent = "40";
+    railing.Live = "30";
+    form.ExtraLoads = {post, partition, railing};
+    return form;
+}
+
 // The three-span design with a restraint spacing of 1.2 m, over the selection catalogue.
 FormState SelectionForm(const SectionCatalog& catalog) {
     FormState form = ThreeSpanInclined(catalog);
@@ -204,6 +238,7 @@ const std::vector<ReportCase>& ReportCases() {
         {"one-span-wood-snow", [] { return CheckReportFiles(OneSpanWood, '.'); }},
         {"two-span-comma", [] { return CheckReportFiles(TwoSpanUnrestrained, ','); }},
         {"three-span-arranged", [] { return CheckReportFiles(ThreeSpanArranged, '.'); }},
+        {"two-span-overhangs-loads", [] { return CheckReportFiles(TwoSpanOverhangsLoads, '.'); }},
         {"selection", SelectionReportFiles},
     };
     return cases;

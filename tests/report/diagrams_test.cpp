@@ -22,6 +22,7 @@ TDiagram TwoSpanMoments() {
     TDiagram d;
     d.Kind = DiagramKind::Moment;
     d.Supports = {0, 4000, 6000};
+    d.Length = 6000;
     for (int k = 0; k <= 4; ++k) {  // span A: 0, 450, 600, 450... and -800 at its end
         d.X.push_back(1000.0 * k);
         d.Span.push_back(0);
