@@ -114,7 +114,8 @@ QLabel* NewSectionLabel(PictureBox& picture, const char* name, const char* capti
     return label;
 }
 
-// "Расчетная схема": span buttons, inclination, spans, angle and spacing beside the scheme picture.
+// "Расчетная схема": span buttons, inclination, spans, angle, spacing, the overhangs and the further loads
+// beside the scheme picture.
 QLayout* BuildScheme(QWidget& column, TMainControls& c) {
     auto* inputs = new QVBoxLayout;
     inputs->setSpacing(3);
@@ -136,14 +137,18 @@ QLayout* BuildScheme(QWidget& column, TMainControls& c) {
     c.LESpanC = NewEdit(&column, "LESpanC", "Пролет С, м", "1");
     c.LEAngle = NewEdit(&column, "LEAngle", "Угол, град", "30");
     c.LEStep = NewEdit(&column, "LEStep", "Шаг балок, м", "1");
+    c.LEOverhangLeft = NewEdit(&column, "LEOverhangLeft", "Консоль слева, м", "");
+    c.LEOverhangRight = NewEdit(&column, "LEOverhangRight", "Консоль справа, м", "");
+    c.SpeedButtonLoads = NewSpeedButton(&column, "SpeedButtonLoads", QStringLiteral("Нагрузки…"), 8, false);
     c.LESpanB->setEnabled(false);
     c.LESpanC->setEnabled(false);
     c.LEAngle->setEnabled(false);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{c.RB1Span, c.RB2Span, c.RB3Span, c.CBNaklon, c.CBPermanentOnSlope,
-                                         c.LESpanA, c.LESpanB, c.LESpanC, c.LEAngle, c.LEStep}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             c.RB1Span, c.RB2Span, c.RB3Span, c.CBNaklon, c.CBPermanentOnSlope, c.LESpanA, c.LESpanB, c.LESpanC,
+             c.LEAngle, c.LEStep, c.LEOverhangLeft, c.LEOverhangRight}) {
         inputs->addWidget(control);
     }
+    inputs->addWidget(c.SpeedButtonLoads, 0, Qt::AlignLeft);
     inputs->addStretch();
 
     auto* row = new QHBoxLayout;
@@ -365,9 +370,10 @@ void BuildHiddenControls(QWidget& form, TMainControls& c) {
 
 }  // namespace
 
-std::array<LabeledEdit*, 12> TMainControls::NumericEdits() const {
-    return {LESpanA,       LESpanB,         LESpanC,      LEAngle,      LEStep,         LEConstLoadValue,
-            LEConstLoadYf, LETempLoadValue, LETempLoadYf, LETempLoadKd, LEFixingLength, LEBottomFixingLength};
+std::array<LabeledEdit*, 14> TMainControls::NumericEdits() const {
+    return {LESpanA,         LESpanB,         LESpanC,      LEAngle,        LEStep,
+            LEConstLoadValue, LEConstLoadYf,  LETempLoadValue, LETempLoadYf, LETempLoadKd,
+            LEFixingLength,  LEBottomFixingLength, LEOverhangLeft, LEOverhangRight};
 }
 
 LabeledEdit& TMainControls::EditFor(InputField field) const {
