@@ -17,12 +17,12 @@
 
 #include "input/form_state.h"
 #include "input/section_catalog.h"
-#include "input/testing/sample_forms.h"
 #include "output/bmp_file.h"
 #include "output/qt/qt_picture_services.h"
 #include "report/diagrams.h"
 #include "report/qt/report_pdf.h"
 #include "report/report_commands.h"
+#include "tests/support/sample_forms.h"
 
 namespace balka {
 
@@ -75,7 +75,7 @@ void BM_ReportPdfThreeSpanInclined(benchmark::State& state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "balka-reportpdf-bench";
     DesignInput input;
     const Outcome<CheckCommandResult> outcome =
-        RunCheckCommand(form, '.', catalog, folder / "report", input, services, DocumentStamp{});
+        RunCheckCommand({form, '.', folder / "report"}, catalog, input, CheckServicesOf(services));
     const auto* result = std::get_if<CheckCommandResult>(&outcome);
     if (result == nullptr) {
         state.SkipWithError("the check was refused");
@@ -105,14 +105,14 @@ void RunCheckCommands(benchmark::State& state, FormState (*makeForm)(const Secti
         }
         DesignInput input;
         const Outcome<CheckCommandResult> outcome =
-            RunCheckCommand(form, '.', catalog, reportFolder, input, *services, DocumentStamp{});
+            RunCheckCommand({form, '.', reportFolder}, catalog, input, CheckServicesOf(*services));
         const auto* result = std::get_if<CheckCommandResult>(&outcome);
         if (result == nullptr) {
             state.SkipWithError("the check was refused");
             break;
         }
         state.counters["pictures"] = result->FormulaCounter - 1;
-        state.counters["arrangements"] = static_cast<double>(result->Arrangements.size());
+        state.counters["arrangements"] = static_cast<double>(result->Check.Arrangements.size());
         // The window removes the earlier report after the user has the new one.
         state.PauseTiming();
         RemoveDiscardedReport(result->Discarded);

@@ -13,7 +13,7 @@
 #include "output/formula_to_picture.h"
 #include "output/qt/qt_picture_services.h"
 #include "output/report_files.h"
-#include "output/testing/report_formulas.h"
+#include "tests/support/report_formulas.h"
 
 namespace balka {
 

@@ -1,9 +1,11 @@
 // "Подбор" over a catalogue of 10,000 sections: without its document (the analysis set-up once, then
 // every row calculated and checked, on every processor as the program does for a catalogue this large;
 // target a median under 2 ms; with the live load arranged unfavourably under 40 ms), and as the user waits
-// for it, with the selection table written (target under 10 ms). And the whole way from the catalogue file
-// to the document, as balka-cli select goes it: 10,000 sections under 15 ms, 100,000 under 150 ms; and
-// the loading of the catalogue file alone, the part of that way which grows with the file.
+// for it, with the selection table written (target under 10 ms). The same for the three-span inclined
+// design with both overhangs and 10 further loads: under 5 ms, and under 40 ms with its 31 arrangements. And
+// the whole way from the catalogue file to the document, as balka-cli select goes it: 10,000 sections under
+// 15 ms, 100,000 under 150 ms; and the loading of the catalogue file alone, the part of that way which grows
+// with the file.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -57,6 +59,85 @@ FormState ThreeSpanForm(const SectionCatalog& catalog) {
     form.CBPointFixing = true;
     form.LEFixingLength = "1.2";
     return form;
+}
+
+// The three spans of 3, 4.5 and 6 m in plan inclined at 30 degrees, overhangs of 0.6 and 1.2 m, and 10
+// further loads: point loads on both tips, over a support and in spans A and B, line loads over parts of
+// every part of the beam (plan: overhang 0..0.6, spans 0.6..3.6..8.1..14.1, overhang 14.1..15.3 m).
+FormState InclinedFormWithOverhangsAndLoads(const SectionCatalog& catalog) {
+    FormState form = ThreeSpanForm(catalog);
+    form.CBNaklon = true;
+    form.LEAngle = "30";
+    form.LESpanA = "3";
+    form.LESpanB = "4.5";
+    form.LESpanC = "6";
+    form.LEOverhangLeft = "0.6";
+    form.LEOverhangRight = "1.2";
+    const struct {
+        const char* x;
+        const char* permanent;
+        const char* live;
+    } points[] = {
+        {"0", "120", "0"}, {"2", "0", "300"}, {"8.1", "500", "0"}, {"5.5", "0", "250"}, {"15.3", "80", "0"}};
+    for (const auto& p : points) {
+        ExtraLoadForm load;
+        load.X = p.x;
+        load.Permanent = p.permanent;
+        load.Live = p.live;
+        form.ExtraLoads.push_back(load);
+    }
+    const struct {
+        const char* from;
+        const char* to;
+        const char* permanent;
+        const char* live;
+    } lines[] = {{"0.9", "2.6", "80", "0"},
+                 {"4.3", "6.9", "0", "120"},
+                 {"7.8", "10.4", "60", "0"},
+                 {"11", "13", "0", "150"},
+                 {"14.1", "15.3", "90", "40"}};
+    for (const auto& l : lines) {
+        ExtraLoadForm load;
+        load.Type = ExtraLoadType::Line;
+        load.From = l.from;
+        load.To = l.to;
+        load.Permanent = l.permanent;
+        load.Live = l.live;
+        form.ExtraLoads.push_back(load);
+    }
+    return form;
+}
+
+// Every section of the catalogue calculated for the form and handed on, none kept.
+void SelectAll(benchmark::State& state, const SectionCatalog& catalog, const FormState& form) {
+    for (auto _ : state) {
+        DesignInput input;
+        std::size_t rows = 0;
+        bool lastPassed = false;
+        const std::optional<Refusal> refusal =
+            VisitSelection(form, '.', catalog, input, [&](const TCalculateSection&, const SelectionRow& row) {
+                ++rows;
+                lastPassed = row.AllPassed;
+            });
+        if (refusal || rows != 10000) {
+            state.SkipWithError("the selection did not check every section");
+            break;
+        }
+        benchmark::DoNotOptimize(lastPassed);
+    }
+}
+
+void BM_SelectionWithOverhangsAndLoads(benchmark::State& state) {
+    const SectionCatalog catalog = GeneratedCatalog();
+    SelectAll(state, catalog, InclinedFormWithOverhangsAndLoads(catalog));
+}
+
+// With the live load arranged over the five loadable parts: 31 arrangements.
+void BM_SelectionWithOverhangsAndLoadsArranged(benchmark::State& state) {
+    const SectionCatalog catalog = GeneratedCatalog();
+    FormState form = InclinedFormWithOverhangsAndLoads(catalog);
+    form.CBLiveLoadPatterns = true;
+    SelectAll(state, catalog, form);
 }
 
 // The computation as "Подбор" runs it: every section calculated and handed on, none kept.
@@ -203,6 +284,14 @@ BENCHMARK(BM_SelectionOverTenThousandSectionsArranged)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_SelectionOverTenThousandSections)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SelectionWithOverhangsAndLoads)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SelectionWithOverhangsAndLoadsArranged)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

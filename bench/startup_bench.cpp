@@ -9,9 +9,9 @@
 #include <chrono>
 #include <memory>
 
+#include "tests/support/window_stand_ins.h"
 #include "window/forms.h"
 #include "window/qt_text.h"
-#include "window/testing/stand_ins.h"
 
 namespace balka {
 

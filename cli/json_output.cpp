@@ -1,10 +1,14 @@
 #include "cli/json_output.h"
 
+#include <array>
 #include <cmath>
-
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
+
+#include "common/record_fields.h"
 #include "design/section_calculation.h"
 
 namespace balka {
@@ -23,216 +27,58 @@ OrderedJson Value(std::int32_t value) {
 OrderedJson Value(const std::string& value) {
     return OrderedJson(value);
 }
+template <typename Record>
+OrderedJson Value(const std::vector<Record>& records);
+template <typename Record, std::size_t N>
+OrderedJson Value(const std::array<Record, N>& records);
 
-// The member is named after the field itself, so that the two cannot drift apart.
-#define BALKA_JSON_FIELD(json, record, field) (json)[#field] = Value((record).field)
-
-OrderedJson SpanJson(const TSpan& s) {
+// The object of a record: the fields of its field list (VisitFields) under their own names, in its order.
+template <typename Record>
+OrderedJson RecordJson(const Record& record) {
     OrderedJson j = OrderedJson::object();
-    BALKA_JSON_FIELD(j, s, Length);
-    BALKA_JSON_FIELD(j, s, MomentStart);
-    BALKA_JSON_FIELD(j, s, MomentExtreme);
-    BALKA_JSON_FIELD(j, s, MomentEnd);
-    BALKA_JSON_FIELD(j, s, ShearStart);
-    BALKA_JSON_FIELD(j, s, ShearExtreme);
-    BALKA_JSON_FIELD(j, s, ShearEnd);
-    BALKA_JSON_FIELD(j, s, UnitDeflection);
-    BALKA_JSON_FIELD(j, s, DeflectionLimit);
-    BALKA_JSON_FIELD(j, s, VibUnitDeflection);
-    BALKA_JSON_FIELD(j, s, VibDeflectionLimit);
-    BALKA_JSON_FIELD(j, s, MaxMoment);
-    BALKA_JSON_FIELD(j, s, MaxShear);
-    BALKA_JSON_FIELD(j, s, HasExtreme);
-    BALKA_JSON_FIELD(j, s, HasDeflectionExtreme);
-    BALKA_JSON_FIELD(j, s, HasVibDeflectionExtreme);
-    BALKA_JSON_FIELD(j, s, ExtremeX);
-    BALKA_JSON_FIELD(j, s, VibB);
+    VisitFields(record, [&j]<typename Field, typename Use>(const char* name, const Field& field, Use) {
+        if constexpr (std::is_same_v<Use, WrittenWhenNotEmpty>) {
+            if (!field.empty()) {
+                j[name] = Value(field);
+            }
+        } else if constexpr (!std::is_same_v<Use, NotWritten>) {
+            j[name] = Value(field);
+        }
+    });
     return j;
 }
 
-OrderedJson SectionSpanJson(const TCalculateSectionSpan& s) {
-    OrderedJson j = OrderedJson::object();
-    BALKA_JSON_FIELD(j, s, StabilityNeeded);
-    BALKA_JSON_FIELD(j, s, StabilityPassed);
-    BALKA_JSON_FIELD(j, s, DeflectionPassed);
-    BALKA_JSON_FIELD(j, s, VibrationPassed);
-    BALKA_JSON_FIELD(j, s, RestraintSpacing);
-    BALKA_JSON_FIELD(j, s, Slenderness);
-    BALKA_JSON_FIELD(j, s, BucklingFactor);
-    BALKA_JSON_FIELD(j, s, CoefA);
-    BALKA_JSON_FIELD(j, s, CoefBigA);
-    BALKA_JSON_FIELD(j, s, StabilityStress);
-    BALKA_JSON_FIELD(j, s, BendingDeflection);
-    BALKA_JSON_FIELD(j, s, Deflection);
-    BALKA_JSON_FIELD(j, s, VibBendingDeflection);
-    BALKA_JSON_FIELD(j, s, VibDeflection);
-    return j;
+template <typename Records>
+OrderedJson ArrayOf(const Records& records) {
+    OrderedJson list = OrderedJson::array();
+    for (const auto& record : records) {
+        list.push_back(RecordJson(record));
+    }
+    return list;
 }
 
-OrderedJson PrincipalJson(const PrincipalStressRecord& r) {
-    OrderedJson j = OrderedJson::object();
-    BALKA_JSON_FIELD(j, r, Moment);
-    BALKA_JSON_FIELD(j, r, Shear);
-    BALKA_JSON_FIELD(j, r, NormalStress);
-    BALKA_JSON_FIELD(j, r, ShearStress);
-    BALKA_JSON_FIELD(j, r, PrincipalStress);
-    BALKA_JSON_FIELD(j, r, PrincipalAngle);
-    return j;
+template <typename Record>
+OrderedJson Value(const std::vector<Record>& records) {
+    return ArrayOf(records);
 }
-
-OrderedJson BottomFlangeJson(const TBottomFlangeRecord& r) {
-    OrderedJson j = OrderedJson::object();
-    BALKA_JSON_FIELD(j, r, Support);
-    BALKA_JSON_FIELD(j, r, RestraintSpacing);
-    BALKA_JSON_FIELD(j, r, StabilityNeeded);
-    BALKA_JSON_FIELD(j, r, Slenderness);
-    BALKA_JSON_FIELD(j, r, BucklingFactor);
-    BALKA_JSON_FIELD(j, r, Moment);
-    BALKA_JSON_FIELD(j, r, StabilityStress);
-    BALKA_JSON_FIELD(j, r, StabilityPassed);
-    return j;
+template <typename Record, std::size_t N>
+OrderedJson Value(const std::array<Record, N>& records) {
+    return ArrayOf(records);
 }
 
 }  // namespace
 
 OrderedJson DesignInputJson(const DesignInput& d, const DesignInputContext& context) {
-    OrderedJson j = OrderedJson::object();
-    BALKA_JSON_FIELD(j, d, SpanA);
-    BALKA_JSON_FIELD(j, d, SpanB);
-    BALKA_JSON_FIELD(j, d, SpanC);
-    BALKA_JSON_FIELD(j, d, Angle);
-    BALKA_JSON_FIELD(j, d, Step);
-    BALKA_JSON_FIELD(j, d, ConstLoadValue);
-    BALKA_JSON_FIELD(j, d, ConstLoadYf);
-    BALKA_JSON_FIELD(j, d, TempLoadValue);
-    BALKA_JSON_FIELD(j, d, TempLoadYf);
-    BALKA_JSON_FIELD(j, d, TempLoadKd);
-    BALKA_JSON_FIELD(j, d, FixingLength);
-    BALKA_JSON_FIELD(j, d, CalcSpanA);
-    BALKA_JSON_FIELD(j, d, CalcSpanB);
-    BALKA_JSON_FIELD(j, d, CalcSpanC);
-    BALKA_JSON_FIELD(j, d, TotalLengthMm);
-    BALKA_JSON_FIELD(j, d, CosAngle);
-    BALKA_JSON_FIELD(j, d, CosAngle2);
-    BALKA_JSON_FIELD(j, d, ConstLoadNorm);
-    BALKA_JSON_FIELD(j, d, TempLoadNorm);
-    BALKA_JSON_FIELD(j, d, ConstLoadDesign);
-    BALKA_JSON_FIELD(j, d, TempLoadDesign);
-    BALKA_JSON_FIELD(j, d, TotalLoadValue);
-    BALKA_JSON_FIELD(j, d, TotalLoadNorm);
-    BALKA_JSON_FIELD(j, d, TotalLoadDesign);
-    BALKA_JSON_FIELD(j, d, MaxMoment);
-    BALKA_JSON_FIELD(j, d, MaxShear);
-    BALKA_JSON_FIELD(j, d, SupportZoneMoment);
-    BALKA_JSON_FIELD(j, d, SupportZoneShear);
-    BALKA_JSON_FIELD(j, d, Mv);
-    BALKA_JSON_FIELD(j, d, Mt);
-    BALKA_JSON_FIELD(j, d, Md1);
-    BALKA_JSON_FIELD(j, d, Md2);
-    BALKA_JSON_FIELD(j, d, Ma);
-    BALKA_JSON_FIELD(j, d, Mo);
-    BALKA_JSON_FIELD(j, d, Mosb);
-    BALKA_JSON_FIELD(j, d, GammaCC);
-    BALKA_JSON_FIELD(j, d, DeflectionRatio);
-    BALKA_JSON_FIELD(j, d, VibExcitingLoad);
-    BALKA_JSON_FIELD(j, d, VibLongLoad);
-    BALKA_JSON_FIELD(j, d, VibFrequency);
-    BALKA_JSON_FIELD(j, d, VibLoadNorm);
-    BALKA_JSON_FIELD(j, d, VibBByFormula);
-    BALKA_JSON_FIELD(j, d, VibrationCheck);
-    BALKA_JSON_FIELD(j, d, PrincipalCheck);
-    OrderedJson spans = OrderedJson::array();
-    for (const TSpan& span : d.Spans) {
-        spans.push_back(SpanJson(span));
-    }
-    j["Spans"] = std::move(spans);
-    BALKA_JSON_FIELD(j, d, SpanCount);
+    OrderedJson j = RecordJson(d);
     j["SpanStartMm"] = Value(d.TotalLengthMm);
-    BALKA_JSON_FIELD(j, context, SchemeResource);
-    BALKA_JSON_FIELD(j, context, FormulaCounter);
+    j["SchemeResource"] = Value(context.SchemeResource);
+    j["FormulaCounter"] = Value(context.FormulaCounter);
     return j;
 }
 
 OrderedJson SectionJson(const TCalculateSection& s) {
-    OrderedJson j = OrderedJson::object();
-    BALKA_JSON_FIELD(j, s, SetName);
-    BALKA_JSON_FIELD(j, s, MarkName);
-    BALKA_JSON_FIELD(j, s, FlangeMaterial);
-    BALKA_JSON_FIELD(j, s, WebMaterial);
-    BALKA_JSON_FIELD(j, s, FlangeGrade);
-    BALKA_JSON_FIELD(j, s, Height);
-    BALKA_JSON_FIELD(j, s, Width);
-    BALKA_JSON_FIELD(j, s, FlangeHeight);
-    BALKA_JSON_FIELD(j, s, WebThickness);
-    BALKA_JSON_FIELD(j, s, GrooveDepth);
-    BALKA_JSON_FIELD(j, s, RcNorm);
-    BALKA_JSON_FIELD(j, s, RpNorm);
-    BALKA_JSON_FIELD(j, s, RiNorm);
-    BALKA_JSON_FIELD(j, s, RsrNorm);
-    BALKA_JSON_FIELD(j, s, RglueNorm);
-    BALKA_JSON_FIELD(j, s, Ep1Norm);
-    BALKA_JSON_FIELD(j, s, Ep2Norm);
-    BALKA_JSON_FIELD(j, s, EwNorm);
-    BALKA_JSON_FIELD(j, s, Rc);
-    BALKA_JSON_FIELD(j, s, Rp);
-    BALKA_JSON_FIELD(j, s, Ri);
-    BALKA_JSON_FIELD(j, s, Rsr);
-    BALKA_JSON_FIELD(j, s, Rglue);
-    BALKA_JSON_FIELD(j, s, Ep1);
-    BALKA_JSON_FIELD(j, s, Ep2);
-    BALKA_JSON_FIELD(j, s, Ew1);
-    BALKA_JSON_FIELD(j, s, Ew2);
-    BALKA_JSON_FIELD(j, s, FlangeArea);
-    BALKA_JSON_FIELD(j, s, WebArea);
-    BALKA_JSON_FIELD(j, s, ReducedArea);
-    BALKA_JSON_FIELD(j, s, WebHeight);
-    BALKA_JSON_FIELD(j, s, FlangeCentroid);
-    BALKA_JSON_FIELD(j, s, FlangeInertia);
-    BALKA_JSON_FIELD(j, s, WebInertia);
-    BALKA_JSON_FIELD(j, s, InertiaToFlange);
-    BALKA_JSON_FIELD(j, s, InertiaToWeb);
-    BALKA_JSON_FIELD(j, s, HalfStaticMoment);
-    BALKA_JSON_FIELD(j, s, FlangeStaticMoment);
-    BALKA_JSON_FIELD(j, s, SectionModulus);
-    BALKA_JSON_FIELD(j, s, AllPassed);
-    BALKA_JSON_FIELD(j, s, TensionPassed);
-    BALKA_JSON_FIELD(j, s, WebShearPassed);
-    BALKA_JSON_FIELD(j, s, WebBendingPassed);
-    BALKA_JSON_FIELD(j, s, GluePassed);
-    BALKA_JSON_FIELD(j, s, VibrationPassed);
-    BALKA_JSON_FIELD(j, s, StabilityPassed);
-    BALKA_JSON_FIELD(j, s, DeflectionPassed);
-    BALKA_JSON_FIELD(j, s, StrengthPassed);
-    BALKA_JSON_FIELD(j, s, WebStabilityNeeded);
-    BALKA_JSON_FIELD(j, s, TensionStress);
-    BALKA_JSON_FIELD(j, s, WebShearStress);
-    BALKA_JSON_FIELD(j, s, GlueShearStress);
-    BALKA_JSON_FIELD(j, s, WebBendingStress);
-    BALKA_JSON_FIELD(j, s, WebSlenderness);
-    OrderedJson spans = OrderedJson::array();
-    for (const TCalculateSectionSpan& span : s.Spans) {
-        spans.push_back(SectionSpanJson(span));
-    }
-    j["Spans"] = std::move(spans);
-    OrderedJson principal = OrderedJson::array();
-    for (const PrincipalStressRecord& record : s.PrincipalSections) {
-        principal.push_back(PrincipalJson(record));
-    }
-    j["PrincipalSections"] = std::move(principal);
-    // Only a check asked for (a restraint spacing of the bottom flange given) has these records.
-    if (!s.BottomFlange.empty()) {
-        OrderedJson bottom = OrderedJson::array();
-        for (const TBottomFlangeRecord& record : s.BottomFlange) {
-            bottom.push_back(BottomFlangeJson(record));
-        }
-        j["BottomFlange"] = std::move(bottom);
-    }
-    BALKA_JSON_FIELD(j, s, ShearGamma);
-    BALKA_JSON_FIELD(j, s, ShearCoefficient);
-    return j;
+    return RecordJson(s);
 }
-
-#undef BALKA_JSON_FIELD
 
 namespace {
 
@@ -299,29 +145,26 @@ OrderedJson DiagramsJson(const DesignInput& input, const TCalculateSection& sect
     return j;
 }
 
-OrderedJson GoverningJson(const std::vector<SummaryRow>& rows) {
-    const std::optional<std::size_t> governing = GoverningRow(rows);
+OrderedJson GoverningJson(const std::optional<std::size_t>& governing) {
     return governing ? OrderedJson(*governing) : OrderedJson(nullptr);
 }
 
-OrderedJson CheckJson(const DesignInput& input, const DesignInputContext& context,
-                      const TCalculateSection& section, const std::vector<LoadArrangement>& arrangements) {
+OrderedJson CheckJson(const CheckResult& check, const DesignInputContext& context) {
     OrderedJson j = OrderedJson::object();
-    j["design_input"] = DesignInputJson(input, context);
-    j["section"] = SectionJson(section);
-    const std::vector<SummaryRow> rows =
-        arrangements.empty() ? SummaryRows(section, input) : GoverningSummaryRows(arrangements);
-    j["summary"] = SummaryJson(rows);
-    j["governing"] = GoverningJson(rows);
-    j["diagrams"] = DiagramsJson(input, section);
-    if (!arrangements.empty()) {
+    j["design_input"] = DesignInputJson(check.Input, context);
+    j["section"] = SectionJson(check.Section);
+    j["summary"] = SummaryJson(check.Rows);
+    j["governing"] = GoverningJson(check.Governing);
+    j["diagrams"] = DiagramsJson(check.Input, check.Section);
+    if (!check.Arrangements.empty()) {
         OrderedJson patterns = OrderedJson::array();
-        for (const LoadArrangement& arrangement : arrangements) {
+        for (std::size_t k = 0; k < check.Arrangements.size(); ++k) {
+            const LoadArrangement& arrangement = check.Arrangements[k];
             OrderedJson entry = OrderedJson::object();
             entry["live_spans"] = arrangement.LiveSpans;
             entry["design_input"] = DesignInputJson(arrangement.Input, context);
             entry["section"] = SectionJson(arrangement.Section);
-            entry["summary"] = SummaryJson(SummaryRows(arrangement.Section, arrangement.Input));
+            entry["summary"] = SummaryJson(check.ArrangementRows.at(k));
             patterns.push_back(std::move(entry));
         }
         j["patterns"] = std::move(patterns);

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "design/load_arrangements.h"
+#include "design/check_result.h"
 #include "design/section_result.h"
 #include "design/selection_row.h"
 #include "design/summary_rows.h"
@@ -28,15 +28,18 @@ struct DesignInputContext {
     std::int32_t FormulaCounter = 0;
 };
 
-// Every field of the record, the span records included, then SpanStartMm (where the analysis's walk
-// over the spans ends: the end of the beam), SchemeResource and FormulaCounter.
+// Every field of the record's field list (VisitFields) under its own name, the span records included, then
+// SpanStartMm (where the analysis's walk over the spans ends: the end of the beam), SchemeResource and
+// FormulaCounter.
 OrderedJson DesignInputJson(const DesignInput& input, const DesignInputContext& context);
+// Every field of the record's field list under its own name, its span, principal-stress and bottom-flange
+// records included.
 OrderedJson SectionJson(const TCalculateSection& section);
 
 // The rows of a check's summary as "summary" lists them, and the index of the governing row (null when
 // nothing was checked).
 OrderedJson SummaryJson(const std::vector<SummaryRow>& rows);
-OrderedJson GoverningJson(const std::vector<SummaryRow>& rows);
+OrderedJson GoverningJson(const std::optional<std::size_t>& governing);
 
 // {"points": [{"x", "moment", "shear", "deflection"}, ...]}: the diagrams along the beam, deflections in mm
 // from bending alone.
@@ -46,9 +49,7 @@ OrderedJson DiagramsJson(const DesignInput& input, const TCalculateSection& sect
 // the live load arranged unfavourably "patterns": [{"live_spans", "design_input", "section", "summary"},
 // ...], the summary's rows then each the row of its governing arrangement, named in "pattern". The
 // design input, section and diagrams are those of the live load on every span.
-OrderedJson CheckJson(const DesignInput& input, const DesignInputContext& context,
-                      const TCalculateSection& section,
-                      const std::vector<LoadArrangement>& arrangements = {});
+OrderedJson CheckJson(const CheckResult& check, const DesignInputContext& context);
 
 // The selection's JSON, {"design_input": ..., "sections": [...], "lightest_passing": ...} as dump(2)
 // would write it and a line break, written section by section as the selection makes them, so that a

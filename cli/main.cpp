@@ -1,7 +1,6 @@
 // balka-cli: the commands of the main window without the window, for scripts.
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QStandardPaths>
 #include <clocale>
 #include <exception>
 #include <functional>
@@ -17,6 +16,7 @@
 #include "report/qt/calculation_clock.h"
 #include "report/qt/decimal_separator.h"
 #include "report/qt/report_pdf.h"
+#include "report/qt/user_data_folder.h"
 
 namespace balka {
 
@@ -68,8 +68,8 @@ private:
 };
 
 // The folders given by --app-folder, or else those found from the executable's folder, the installed data
-// folder beside it and the user's data folder. Qt names the user's folder after the application, which
-// needs no application object for it.
+// folder beside it and the user's data folder. On Windows Qt names the user's folder after the application,
+// which needs no application object for it.
 ProgramFolders FoldersFor(const CliArguments& arguments, const char* argv0) {
     if (arguments.Command == CliCommand::Help || arguments.Command == CliCommand::Version) {
         return {};
@@ -79,9 +79,7 @@ ProgramFolders FoldersFor(const CliArguments& arguments, const char* argv0) {
     }
     const std::filesystem::path executable = ExecutableFolder(argv0);
     QCoreApplication::setApplicationName(QString::fromUtf8(kProgramName));
-    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    const ProgramPlaces places{executable, InstalledDataFolder(executable),
-                               std::filesystem::path(userData.toStdU16String())};
+    const ProgramPlaces places{executable, InstalledDataFolder(executable), UserDataFolder()};
     return ResolveProgramFolders(places, FolderCanBeWritten);
 }
 
@@ -109,7 +107,7 @@ int main(int argc, char** argv) {
         std::ref(pictureServices),
         [&pictureServices](const PrintableReport& report, const std::filesystem::path& file) {
             pictureServices();  // the application the PDF's fonts need
-            SaveReportPdf(report, file);
+            return ReportPdf(report, file);
         },
         CurrentCalculationTime};
     return RunCli(parsed, folders, decimalSeparator, services, std::cout, std::cerr);

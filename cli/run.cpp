@@ -2,16 +2,21 @@
 
 #include <exception>
 #include <filesystem>
+#include <new>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "cli/command_targets.h"
 #include "cli/json_output.h"
 #include "cli/summary_output.h"
 #include "common/error.h"
 #include "common/path_text.h"
 #include "input/design_file.h"
 #include "input/section_catalog.h"
+#include "output/file_error.h"
+#include "output/file_writing.h"
 #include "output/report_transaction.h"
 #include "report/catalog_table.h"
 #include "report/report_commands.h"
@@ -31,20 +36,6 @@ SectionCatalog LoadCatalog(const ProgramFolders& folders, std::ostream& err) {
         err << "balka-cli: Файл сортамента «" << PathToUtf8(folders.Catalog) << "»: " << problem << '\n';
     }
     return catalog;
-}
-
-// Where check and select write: the folder of --out, which may hold other files of the user's, or the
-// program's report folder.
-struct ReportTarget {
-    std::filesystem::path Folder;
-    ReportFolderUse Use = ReportFolderUse::Own;
-};
-
-ReportTarget ReportTargetOf(const CliArguments& arguments, const ProgramFolders& folders) {
-    if (arguments.OutFolder) {
-        return {*arguments.OutFolder, ReportFolderUse::Shared};
-    }
-    return {folders.ReportFolder, ReportFolderUse::Own};
 }
 
 // Once the reports are written: where they went, when that is not where the user would look.
@@ -70,30 +61,27 @@ int Check(const CliArguments& arguments, const ProgramFolders& folders, char dec
           const CliServices& services, std::ostream& out, std::ostream& err) {
     const SectionCatalog catalog = LoadCatalog(folders, err);
     const FormState form = LoadDesignFile(arguments.DesignFile, catalog, decimalSeparator);
+    const Outcome<ReportTarget> targets = CheckCommandTargets(arguments, folders);
+    if (const auto* refusal = std::get_if<Refusal>(&targets)) {
+        return Refused(*refusal, err);
+    }
+    const ReportTarget& target = std::get<ReportTarget>(targets);
+    const CheckRequest request{
+        form, decimalSeparator, target.Folder, target.Use, StampOf(arguments, services), arguments.PdfFile};
     DesignInput input;
-    Outcome<TCalculateSection> outcome = PrepareCheck(form, decimalSeparator, catalog, input);
+    const Outcome<CheckCommandResult> outcome =
+        RunCheckCommand(request, catalog, input, {services.Pictures, services.MakePdf});
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         return Refused(*refusal, err);
     }
-    Outcome<std::vector<LoadArrangement>> arranged = PrepareArrangements(form, catalog, input);
-    if (const auto* refusal = std::get_if<Refusal>(&arranged)) {
-        return Refused(*refusal, err);
-    }
-    // The picture services are needed only now, once the input has been accepted.
-    const ReportTarget target = ReportTargetOf(arguments, folders);
-    const CheckCommandResult result =
-        WriteCheckDocuments(form, decimalSeparator, std::get<TCalculateSection>(std::move(outcome)), input,
-                            target.Folder, services.Pictures(), StampOf(arguments, services), target.Use,
-                            std::get<std::vector<LoadArrangement>>(std::move(arranged)));
-    if (arguments.PdfFile) {
-        services.WritePdf(result.Printable, *arguments.PdfFile);
-    }
+    const CheckCommandResult& result = std::get<CheckCommandResult>(outcome);
+    const DiscardedReport discarded(result.Discarded);  // removed once the results are out
     if (arguments.Json) {
-        const DesignInputContext context{SchemeResourceName(form.SpanCount, form.CBNaklon),
+        const DesignInputContext context{SchemeResourceName(request.Form.SpanCount, request.Form.CBNaklon),
                                          result.FormulaCounter};
-        out << CheckJson(input, context, result.Section, result.Arrangements).dump(2) << '\n';
+        out << CheckJson(result.Check, context).dump(2) << '\n';
     } else {
-        PrintCheckSummary(out, result.Section, input, decimalSeparator, result.Arrangements);
+        PrintCheckSummary(out, result.Check, decimalSeparator);
         out << "Отчет: " << PathToUtf8(result.Report) << '\n';
         if (arguments.PdfFile) {
             out << "Отчет в PDF: " << PathToUtf8(*arguments.PdfFile) << '\n';
@@ -101,14 +89,17 @@ int Check(const CliArguments& arguments, const ProgramFolders& folders, char dec
     }
     out.flush();  // the results are out before the earlier report is removed
     NoteMovedReportFolder(arguments, folders, err);
-    RemoveDiscardedReport(result.Discarded);
-    return result.Passed ? kExitDone : kExitCheckFailed;
+    return result.Check.Passed ? kExitDone : kExitCheckFailed;
 }
 
 int Select(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,
            const CliServices& services, std::ostream& out, std::ostream& err) {
     const SectionCatalog catalog = LoadCatalog(folders, err);
     const FormState form = LoadDesignFile(arguments.DesignFile, catalog, decimalSeparator);
+    const Outcome<ReportTarget> targets = CheckCommandTargets(arguments, folders);
+    if (const auto* refusal = std::get_if<Refusal>(&targets)) {
+        return Refused(*refusal, err);
+    }
     DesignInput input;
     // The JSON goes out section by section while the selection runs; sections reach it only once the
     // input has been accepted.
@@ -121,7 +112,7 @@ int Select(const CliArguments& arguments, const ProgramFolders& folders, char de
         };
     }
     const Outcome<SelectionCommandResult> outcome =
-        RunSelectionCommand(form, decimalSeparator, catalog, ReportTargetOf(arguments, folders).Folder, input,
+        RunSelectionCommand(form, decimalSeparator, catalog, std::get<ReportTarget>(targets).Folder, input,
                             StampOf(arguments, services), toJson);
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         return Refused(*refusal, err);
@@ -137,8 +128,13 @@ int Select(const CliArguments& arguments, const ProgramFolders& folders, char de
     return kExitDone;
 }
 
-int Catalog(const ProgramFolders& folders, std::ostream& out, std::ostream& err) {
+int Catalog(const CliArguments& arguments, const ProgramFolders& folders, std::ostream& out,
+            std::ostream& err) {
     const SectionCatalog catalog = LoadCatalog(folders, err);
+    if (const Outcome<ReportTarget> targets = CheckCommandTargets(arguments, folders);
+        const auto* refusal = std::get_if<Refusal>(&targets)) {
+        return Refused(*refusal, err);
+    }
     SaveCatalogTable(catalog, folders.CatalogTable);
     out << folders.CatalogTable.string() << '\n';
     return kExitDone;
@@ -161,7 +157,7 @@ int RunCli(const CliArguments& arguments, const ProgramFolders& folders, char de
             case CliCommand::Select:
                 return Select(arguments, folders, decimalSeparator, services, out, err);
             case CliCommand::Catalog:
-                return Catalog(folders, out, err);
+                return Catalog(arguments, folders, out, err);
         }
     } catch (...) {
         return ReportFailure(std::current_exception(), err);

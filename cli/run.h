@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include <string>
 
 #include "cli/arguments.h"
 #include "report/program_folders.h"
+#include "report/report_commands.h"
 #include "report/title_block.h"
 
 namespace balka {
@@ -20,21 +22,10 @@ enum CliExitStatus : int {
     kExitInternal = 4,     // a fault of the program itself
 };
 
-class TPictureServices;
-struct PrintableReport;
-
-// Gives the picture services on the first call that needs them (only "check" draws pictures), so that
-// the other commands run without a graphics platform.
-using PictureServicesSource = std::function<TPictureServices&()>;
-
-// Writes the PDF of a check report into a file (SaveReportPdf of report/qt/report_pdf.h); throws
-// FileWriteError.
-using ReportPdfWriter = std::function<void(const PrintableReport&, const std::filesystem::path&)>;
-
 // What the executable gives the commands from the platform, which the commands themselves do not link.
 struct CliServices {
-    PictureServicesSource Pictures;  // "check"
-    ReportPdfWriter WritePdf;        // "check --pdf"
+    PictureServicesSource Pictures;  // "check", made on first use (report/report_commands.h)
+    ReportPdfMaker MakePdf;          // "check --pdf"
     CalculationClock Clock;          // the date and time of the documents' title block
 };
 

@@ -44,18 +44,15 @@ std::string_view PassText(bool passed) {
 
 }  // namespace
 
-void PrintCheckSummary(std::ostream& out, const TCalculateSection& section, const DesignInput& input,
-                       char decimalSeparator, const std::vector<LoadArrangement>& arrangements) {
-    const std::vector<SummaryRow> rows =
-        arrangements.empty() ? SummaryRows(section, input) : GoverningSummaryRows(arrangements);
+void PrintCheckSummary(std::ostream& out, const CheckResult& check, char decimalSeparator) {
     // "временная нагрузка на пролете А" after a row of an arrangement.
     const auto place = [&](const SummaryRow& row) {
-        return row.Arrangement
-                   ? "временная нагрузка " +
-                         ArrangementPlace(arrangements.at(*row.Arrangement).LiveSpans, input.Spans.size())
-                   : std::string();
+        return row.Arrangement ? "временная нагрузка " +
+                                     ArrangementPlace(check.Arrangements.at(*row.Arrangement).LiveSpans,
+                                                      check.Input.Spans.size())
+                               : std::string();
     };
-    for (const SummaryRow& row : rows) {
+    for (const SummaryRow& row : check.Rows) {
         // A check that is not needed has no values to show.
         const bool needed = row.State != VerdictState::NotNeeded;
         out << FullCheckName(row.Check) << kSeparator << Part(row) << kSeparator << row.Unit << kSeparator
@@ -68,12 +65,14 @@ void PrintCheckSummary(std::ostream& out, const TCalculateSection& section, cons
         }
         out << '\n';
     }
-    if (const std::optional<std::size_t> governing = GoverningRow(rows)) {
-        const SummaryRow& row = rows[*governing];
+    if (check.Governing) {
+        const SummaryRow& row = check.Rows.at(*check.Governing);
         out << "Определяющая проверка: " << FullCheckName(row.Check)
             << (Part(row) == "-" ? std::string() : ", " + Part(row)) << " ("
-            << UtilisationPercent(*row.Utilisation) << (row.Arrangement ? ", " + place(row) : std::string())
-            << ")\n";
+            << (row.Utilisation ? UtilisationPercent(*row.Utilisation)
+                                : std::string(VerdictText(row.State)) + ", использование " +
+                                      std::string(kUtilisationNotGiven))
+            << (row.Arrangement ? ", " + place(row) : std::string()) << ")\n";
     }
 }
 

@@ -3,10 +3,8 @@
 #include <ostream>
 #include <vector>
 
-#include "design/load_arrangements.h"
-#include "design/section_result.h"
+#include "design/check_result.h"
 #include "design/selection_row.h"
-#include "input/design_input.h"
 
 namespace balka {
 
@@ -16,8 +14,7 @@ namespace balka {
 // utilisation, "-" where a row has no such value; then a line naming the governing check. With the live
 // load arranged unfavourably each row is its governing arrangement's and ends with where the live load
 // lies in it.
-void PrintCheckSummary(std::ostream& out, const TCalculateSection& section, const DesignInput& input,
-                       char decimalSeparator, const std::vector<LoadArrangement>& arrangements = {});
+void PrintCheckSummary(std::ostream& out, const CheckResult& check, char decimalSeparator);
 
 // One line per catalogue section: set | mark | its four verdicts (strength, stability, deflection,
 // vibration).

@@ -1,7 +1,9 @@
 #include "common/message_text.h"
 
 #include <cstdio>
+#include <utility>
 
+#include "common/bidi_text.h"
 #include "common/utf8.h"
 
 namespace balka {
@@ -12,7 +14,7 @@ std::string QuotedText(std::string_view text, std::size_t maxCharacters) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         if (characters == maxCharacters) {
-            return shown + "…";
+            return BidiContained(std::move(shown)) + "…";
         }
         const std::size_t start = pos;
         const char32_t character = ReadUtf8Character(text, pos);
@@ -26,7 +28,7 @@ std::string QuotedText(std::string_view text, std::size_t maxCharacters) {
         }
         ++characters;
     }
-    return shown;
+    return BidiContained(std::move(shown));
 }
 
 }  // namespace balka

@@ -1,6 +1,8 @@
 #include "common/text_encoding.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "common/utf8.h"
@@ -25,7 +27,41 @@ constexpr std::array<char16_t, 128> kCp1251High = {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
+// How much of a text that is not valid UTF-8 still is: its well-formed characters of two bytes or more,
+// the bytes that start no character, and where the first of those stands.
+struct Utf8Census {
+    std::size_t Characters = 0;
+    std::size_t Strays = 0;
+    std::size_t FirstStray = 0;
+};
+
+Utf8Census CensusOf(std::string_view bytes) {
+    Utf8Census census;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const std::size_t start = pos;
+        const char32_t character = ReadUtf8Character(bytes, pos);
+        if (pos - start > 1) {
+            ++census.Characters;
+        } else if (character == 0xFFFD) {  // a real U+FFFD takes three bytes
+            if (census.Strays++ == 0) {
+                census.FirstStray = start;
+            }
+        }
+    }
+    return census;
+}
+
+std::size_t LineAt(std::string_view bytes, std::size_t offset) {
+    return 1 + static_cast<std::size_t>(std::count(bytes.begin(), bytes.begin() + offset, '\n'));
+}
+
 }  // namespace
+
+TextDecodingError::TextDecodingError(std::size_t line)
+    : std::runtime_error("Строка " + std::to_string(line) +
+                         ": текст не в кодировке UTF-8, в которой записан остальной файл; файл не прочитан — "
+                         "сохраните его целиком в UTF-8."),
+      Line_(line) {}
 
 std::string Cp1251ToUtf8(std::string_view bytes) {
     std::string out;
@@ -57,16 +93,18 @@ std::string DecodeTextFile(std::string bytes) {
 }
 
 std::string DecodeUtf8OrCp1251(std::string bytes) {
-    if (bytes.starts_with(kUtf8ByteOrderMark)) {
-        if (IsValidUtf8(std::string_view(bytes).substr(kUtf8ByteOrderMark.size()))) {
-            bytes.erase(0, kUtf8ByteOrderMark.size());
-            return bytes;
-        }
-        // A byte-order mark followed by invalid UTF-8 is an odd file; read all of it as Windows-1251.
-        return Cp1251ToUtf8(bytes);
-    }
+    const bool declared = bytes.starts_with(kUtf8ByteOrderMark);
     if (IsValidUtf8(bytes)) {
+        if (declared) {
+            bytes.erase(0, kUtf8ByteOrderMark.size());
+        }
         return bytes;
+    }
+    // Russian text in Windows-1251 is a stray byte for almost every letter, and makes a character of two
+    // bytes only by chance ("Лё"); UTF-8 text with a line in another encoding is the other way round.
+    const Utf8Census census = CensusOf(bytes);
+    if (declared || census.Characters >= census.Strays) {
+        throw TextDecodingError(LineAt(bytes, census.FirstStray));
     }
     return Cp1251ToUtf8(bytes);
 }

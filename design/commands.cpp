@@ -72,6 +72,9 @@ std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparat
             rows.push_back(&row);
         }
     }
+    if (rows.empty()) {
+        return Refusal{std::nullopt, std::string(kEmptyCatalogueMessage)};
+    }
     CalculateRowsInOrder(rows, input, arrangements, FlangeRestraintOf(form),
                          SelectionHelperThreads(rows.size()), visit);
     return std::nullopt;

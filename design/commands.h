@@ -23,6 +23,9 @@ namespace balka {
 inline constexpr std::string_view kNoSectionChosenMessage =
     "Сечение не выбрано: сортамент пуст или не содержит выбранную марку.";
 
+inline constexpr std::string_view kEmptyCatalogueMessage =
+    "Подбор невозможен: в сортаменте нет ни одного сечения.";
+
 // "Материал полок «X» не поддерживается: допустимы «Древесина» и «LVL».", X the text of the catalogue.
 std::string UnsupportedFlangeMessage(std::string_view flangeMaterial);
 
@@ -45,7 +48,8 @@ Outcome<std::vector<LoadArrangement>> PrepareArrangements(const FormState& form,
 // section. Rows that cannot be judged (refused by the catalogue, unknown flange material) are handed over
 // with failing verdicts. With the live load arranged unfavourably, a row's numbers are those of the
 // live load on every span, its verdicts the worst over the arrangements and its utilisation the largest.
-// The refusal of the input, when there is one; nothing is visited then.
+// The refusal of the input, when there is one, or of a catalogue without a section (a table of no rows
+// would read as "no section passes"); nothing is visited then.
 std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparator,
                                       const SectionCatalog& catalog, DesignInput& input,
                                       const SectionVisitor& visit);

@@ -1,6 +1,8 @@
 #include "design/load_arrangements.h"
 
 #include <array>
+#include <cmath>
+#include <stdexcept>
 #include <variant>
 
 #include "design/section_calculation.h"
@@ -119,20 +121,29 @@ void CheckArrangements(std::vector<LoadArrangement>& arrangements, const TCalcul
 }
 
 std::vector<SummaryRow> GoverningSummaryRows(const std::vector<LoadArrangement>& arrangements) {
+    std::vector<std::vector<SummaryRow>> rows;
+    rows.reserve(arrangements.size());
+    for (const LoadArrangement& arrangement : arrangements) {
+        rows.push_back(SummaryRows(arrangement.Section, arrangement.Input));
+    }
+    return GoverningSummaryRows(rows);
+}
+
+std::vector<SummaryRow> GoverningSummaryRows(const std::vector<std::vector<SummaryRow>>& rowsPerArrangement) {
     std::vector<SummaryRow> governing;
-    for (std::size_t k = 0; k < arrangements.size(); ++k) {
-        std::vector<SummaryRow> rows = SummaryRows(arrangements[k].Section, arrangements[k].Input);
+    for (std::size_t k = 0; k < rowsPerArrangement.size(); ++k) {
+        const std::vector<SummaryRow>& rows = rowsPerArrangement[k];
         if (k == 0) {
-            governing = std::move(rows);
+            governing = rows;
             for (SummaryRow& row : governing) {
                 row.Arrangement = 0;
             }
             continue;
         }
         for (std::size_t i = 0; i < rows.size() && i < governing.size(); ++i) {
-            const std::optional<double>& candidate = rows[i].Utilisation;
-            const std::optional<double>& held = governing[i].Utilisation;
-            if (candidate && (!held || (*candidate > *held && !IsUtilisationTie(*candidate, *held)))) {
+            const std::optional<RowWeight> candidate = WeightOf(rows[i]);
+            const std::optional<RowWeight> held = WeightOf(governing[i]);
+            if (candidate && (!held || Outweighs(*candidate, *held))) {
                 governing[i] = rows[i];
                 governing[i].Arrangement = k;
             }

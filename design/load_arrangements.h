@@ -44,10 +44,13 @@ Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form,
 void CheckArrangements(std::vector<LoadArrangement>& arrangements, const TCalculateSection& blank,
                        const FormState& form);
 
-// The summary over the arrangements: each row is that of the arrangement with the largest utilisation
-// for it (the first within 1e-9, relative), and names it in Arrangement; a row no arrangement has a
-// utilisation for is the first arrangement's. Every arrangement has the same rows.
+// The summary over the arrangements: each row is that of the arrangement where it weighs most (a
+// failure first, then the largest utilisation, the first within 1e-9, relative: see RowWeight), and
+// names it in Arrangement; a row that takes part in no arrangement is the first arrangement's. Every
+// arrangement has the same rows.
 std::vector<SummaryRow> GoverningSummaryRows(const std::vector<LoadArrangement>& arrangements);
+// The same from the summary of each arrangement on its own (SummaryRows), in the order of the arrangements.
+std::vector<SummaryRow> GoverningSummaryRows(const std::vector<std::vector<SummaryRow>>& rowsPerArrangement);
 
 // Folds other's verdicts into worst: every …Passed flag of the section, of its spans, of its bottom-flange
 // records and of its overhang records stays true only when it is true in both.

@@ -36,7 +36,8 @@ FlangeRestraint FlangeRestraintOf(const FormState& form);
 
 // Fills the material values, the reduced geometry, every check and its verdict of one section from the
 // analysis results in input (RunAnalysis must have run for the current input). The caller fills the
-// catalogue data, GrooveDepth and one empty span record per span (see section_from_catalogue.h).
+// catalogue data, GrooveDepth and one empty span record per span (see section_from_catalogue.h); the
+// records of the bottom flange over the supports and of the overhangs are made here.
 //
 // A check passes only when its acting value and its limit are finite and the acting value does not
 // exceed the limit. A section whose flange material is unknown, with a zero or negative dimension, or

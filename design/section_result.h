@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/record_fields.h"
 #include "input/overhang_result.h"
 
 namespace balka {
@@ -28,6 +29,25 @@ struct TCalculateSectionSpan {
     bool operator==(const TCalculateSectionSpan&) const = default;
 };
 
+// The field list of the record (common/record_fields.h).
+template <typename Visit>
+void VisitFields(const TCalculateSectionSpan& s, Visit&& visit) {
+    BALKA_FIELD(visit, s, StabilityNeeded);
+    BALKA_FIELD(visit, s, StabilityPassed);
+    BALKA_FIELD(visit, s, DeflectionPassed);
+    BALKA_FIELD(visit, s, VibrationPassed);
+    BALKA_FIELD(visit, s, RestraintSpacing);
+    BALKA_FIELD(visit, s, Slenderness);
+    BALKA_FIELD(visit, s, BucklingFactor);
+    BALKA_FIELD(visit, s, CoefA);
+    BALKA_FIELD(visit, s, CoefBigA);
+    BALKA_FIELD(visit, s, StabilityStress);
+    BALKA_FIELD(visit, s, BendingDeflection);
+    BALKA_FIELD(visit, s, Deflection);
+    BALKA_FIELD(visit, s, VibBendingDeflection);
+    BALKA_FIELD(visit, s, VibDeflection);
+}
+
 // Stability of the bottom flange over one intermediate support, compressed there by the support moment
 // and held out of plane only at points RestraintSpacing apart: the check of the compressed flange with
 // that spacing and moment.
@@ -44,6 +64,18 @@ struct TBottomFlangeRecord {
     bool operator==(const TBottomFlangeRecord&) const = default;
 };
 
+// The field list of the record (common/record_fields.h).
+template <typename Visit>
+void VisitFields(const TBottomFlangeRecord& r, Visit&& visit) {
+    BALKA_FIELD(visit, r, Support);
+    BALKA_FIELD(visit, r, RestraintSpacing);
+    BALKA_FIELD(visit, r, StabilityNeeded);
+    BALKA_FIELD(visit, r, Slenderness);
+    BALKA_FIELD(visit, r, BucklingFactor);
+    BALKA_FIELD(visit, r, Moment);
+    BALKA_FIELD(visit, r, StabilityStress);
+    BALKA_FIELD(visit, r, StabilityPassed);
+}
 // Checks of one overhang, left first (OverhangResult of the analysis): its bottom flange, compressed by the
 // hogging moment at its support, as the compressed flange of a span with l the restraint spacing of the
 // bottom flange when given and shorter than the overhang, else the overhang's length along the axis; and
@@ -79,6 +111,17 @@ struct PrincipalStressRecord {
 
     bool operator==(const PrincipalStressRecord&) const = default;
 };
+
+// The field list of the record (common/record_fields.h).
+template <typename Visit>
+void VisitFields(const PrincipalStressRecord& r, Visit&& visit) {
+    BALKA_FIELD(visit, r, Moment);
+    BALKA_FIELD(visit, r, Shear);
+    BALKA_FIELD(visit, r, NormalStress);
+    BALKA_FIELD(visit, r, ShearStress);
+    BALKA_FIELD(visit, r, PrincipalStress);
+    BALKA_FIELD(visit, r, PrincipalAngle);
+}
 
 // One catalogue section with its design values, reduced properties, check results and verdicts.
 // Dimensions mm, strengths and moduli MPa, areas mm², first moments and section moduli mm³, second
@@ -153,11 +196,10 @@ struct TCalculateSection {
     // 0 and 1: left and right of the first intermediate support (0 alone: the support zone of a single
     // span); 2 and 3: left and right of the second.
     std::array<PrincipalStressRecord, 4> PrincipalSections{};
-    double ShearGamma = 0.0;        // γ of table Е.3 of SP 64
-    double ShearCoefficient = 0.0;  // c of formula 55 of SP 64
-
     // The bottom flange over each intermediate support, when its restraint spacing is given.
     std::vector<TBottomFlangeRecord> BottomFlange;
+    double ShearGamma = 0.0;        // γ of table Е.3 of SP 64
+    double ShearCoefficient = 0.0;  // c of formula 55 of SP 64
 
     // One record per overhang, left first; none without overhangs.
     std::vector<OverhangRecord> Overhangs;
@@ -167,5 +209,71 @@ struct TCalculateSection {
 
     bool operator==(const TCalculateSection&) const = default;
 };
+
+// The field list of the record (common/record_fields.h).
+template <typename Visit>
+void VisitFields(const TCalculateSection& s, Visit&& visit) {
+    BALKA_FIELD(visit, s, SetName);
+    BALKA_FIELD(visit, s, MarkName);
+    BALKA_FIELD(visit, s, FlangeMaterial);
+    BALKA_FIELD(visit, s, WebMaterial);
+    BALKA_FIELD(visit, s, FlangeGrade);
+    BALKA_FIELD(visit, s, Height);
+    BALKA_FIELD(visit, s, Width);
+    BALKA_FIELD(visit, s, FlangeHeight);
+    BALKA_FIELD(visit, s, WebThickness);
+    BALKA_FIELD(visit, s, GrooveDepth);
+    BALKA_FIELD(visit, s, RcNorm);
+    BALKA_FIELD(visit, s, RpNorm);
+    BALKA_FIELD(visit, s, RiNorm);
+    BALKA_FIELD(visit, s, RsrNorm);
+    BALKA_FIELD(visit, s, RglueNorm);
+    BALKA_FIELD(visit, s, Ep1Norm);
+    BALKA_FIELD(visit, s, Ep2Norm);
+    BALKA_FIELD(visit, s, EwNorm);
+    BALKA_FIELD(visit, s, Rc);
+    BALKA_FIELD(visit, s, Rp);
+    BALKA_FIELD(visit, s, Ri);
+    BALKA_FIELD(visit, s, Rsr);
+    BALKA_FIELD(visit, s, Rglue);
+    BALKA_FIELD(visit, s, Ep1);
+    BALKA_FIELD(visit, s, Ep2);
+    BALKA_FIELD(visit, s, Ew1);
+    BALKA_FIELD(visit, s, Ew2);
+    BALKA_FIELD(visit, s, FlangeArea);
+    BALKA_FIELD(visit, s, WebArea);
+    BALKA_FIELD(visit, s, ReducedArea);
+    BALKA_FIELD(visit, s, WebHeight);
+    BALKA_FIELD(visit, s, FlangeCentroid);
+    BALKA_FIELD(visit, s, FlangeInertia);
+    BALKA_FIELD(visit, s, WebInertia);
+    BALKA_FIELD(visit, s, InertiaToFlange);
+    BALKA_FIELD(visit, s, InertiaToWeb);
+    BALKA_FIELD(visit, s, HalfStaticMoment);
+    BALKA_FIELD(visit, s, FlangeStaticMoment);
+    BALKA_FIELD(visit, s, SectionModulus);
+    BALKA_FIELD(visit, s, AllPassed);
+    BALKA_FIELD(visit, s, TensionPassed);
+    BALKA_FIELD(visit, s, WebShearPassed);
+    BALKA_FIELD(visit, s, WebBendingPassed);
+    BALKA_FIELD(visit, s, GluePassed);
+    BALKA_FIELD(visit, s, VibrationPassed);
+    BALKA_FIELD(visit, s, StabilityPassed);
+    BALKA_FIELD(visit, s, DeflectionPassed);
+    BALKA_FIELD(visit, s, StrengthPassed);
+    BALKA_FIELD(visit, s, WebStabilityNeeded);
+    BALKA_FIELD(visit, s, TensionStress);
+    BALKA_FIELD(visit, s, WebShearStress);
+    BALKA_FIELD(visit, s, GlueShearStress);
+    BALKA_FIELD(visit, s, WebBendingStress);
+    BALKA_FIELD(visit, s, WebSlenderness);
+    BALKA_FIELD(visit, s, Spans);
+    BALKA_FIELD(visit, s, PrincipalSections);
+    BALKA_FIELD_AS(visit, s, BottomFlange, WrittenWhenNotEmpty);
+    BALKA_FIELD(visit, s, ShearGamma);
+    BALKA_FIELD(visit, s, ShearCoefficient);
+    BALKA_FIELD_AS(visit, s, Overhangs, NotWritten);  // written by the JSON of the overhangs
+    BALKA_FIELD_AS(visit, s, Fault, NotWritten);
+}
 
 }  // namespace balka

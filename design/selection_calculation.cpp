@@ -214,20 +214,18 @@ void TSelectionCalculator::Calculate(const TMarka& row, CalculatedRow& into) {
     AssignSectionForSelection(Blank, row, Input.Spans.size());
     section = Blank;
     CalculateSection(section, Input, Restraint);
-    // The all-spans arrangement is the section itself; the others add their verdicts and utilisations.
-    std::optional<double> utilisation;
+    // The all-spans arrangement is the section itself; the others add their verdicts and their governing
+    // rows, each weighed with its own verdicts.
+    std::optional<RowWeight> governing = GoverningWeight(section, Input);
     for (std::size_t k = 1; k < Arrangements.size(); ++k) {
         Arranged = Blank;
         CalculateSection(Arranged, Arrangements[k].Input, Restraint);
         KeepWorstVerdicts(section, Arranged);
-        const std::optional<double> u = LargestUtilisation(Arranged, Arrangements[k].Input);
-        if (u && (!utilisation || *u > *utilisation)) {
-            utilisation = u;
-        }
+        governing = Heavier(governing, GoverningWeight(Arranged, Arrangements[k].Input));
     }
     into.Row = SelectionRowOf(section, Input);
-    if (into.Row.Utilisation && utilisation && *utilisation > *into.Row.Utilisation) {
-        into.Row.Utilisation = utilisation;
+    if (into.Row.MassPerMetre) {  // a row the checks could judge
+        into.Row.Utilisation = governing ? governing->Utilisation : std::nullopt;
     }
 }
 

@@ -24,8 +24,9 @@ struct CalculatedRow {
 };
 
 // Calculates catalogue rows for one design: the record under the live load on every span and, with
-// arrangements (the first being every span), the worst verdicts and the largest utilisation over the
-// others. Keeps records to work in, so each thread has a calculator of its own.
+// arrangements (the first being every span), the worst verdicts over them and the governing row's
+// utilisation of the arrangement that works the section hardest.
+// Keeps records to work in, so each thread has a calculator of its own.
 class TSelectionCalculator {
 public:
     TSelectionCalculator(const DesignInput& input, const std::vector<LoadArrangement>& arrangements,

@@ -22,7 +22,9 @@ SelectionRow SelectionRowOf(const TCalculateSection& s, const DesignInput& input
         return row;
     }
     row.MassPerMetre = MassPerMetre(s);
-    row.Utilisation = LargestUtilisation(s, input);
+    if (const std::optional<RowWeight> governing = GoverningWeight(s, input)) {
+        row.Utilisation = governing->Utilisation;
+    }
     return row;
 }
 

@@ -26,7 +26,7 @@ struct SelectionRow {
     bool VibrationPassed = false;
     bool AllPassed = false;
     std::optional<double> MassPerMetre;  // kg/m; nothing for a row that could not be judged
-    std::optional<double> Utilisation;   // the largest of its performed checks
+    std::optional<double> Utilisation;   // that of its governing check (GoverningRow), when it has one
 
     bool operator==(const SelectionRow&) const = default;
 };

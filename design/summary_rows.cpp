@@ -16,12 +16,15 @@ std::size_t PrincipalSectionCount(std::size_t spans) {
 }
 
 std::optional<double> UtilisationOf(const SummaryRow& row) {
+    // A limit that is not positive (an uplifting load can make one) no acting value could keep to.
     if ((row.State != VerdictState::Pass && row.State != VerdictState::Fail) || !row.Limit ||
-        *row.Limit == 0.0) {
+        !(*row.Limit > 0.0)) {
         return std::nullopt;
     }
     const double ratio = std::fabs(row.Acting) / *row.Limit;
-    return std::isfinite(ratio) ? std::optional<double>(ratio) : std::nullopt;
+    // A ratio on the other side of 1 than the verdict says nothing of the check.
+    const bool agrees = row.State == VerdictState::Pass ? ratio <= 1.0 : ratio > 1.0;
+    return std::isfinite(ratio) && agrees ? std::optional<double>(ratio) : std::nullopt;
 }
 
 // Hands each row in turn to visit, in the order of the report, without its utilisation. The rows are made
@@ -96,15 +99,36 @@ std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInpu
     return rows;
 }
 
-std::optional<double> LargestUtilisation(const TCalculateSection& s, const DesignInput& input) {
-    std::optional<double> largest;
-    VisitSummaryRows(s, input, [&largest](const SummaryRow& row) {
-        const std::optional<double> utilisation = UtilisationOf(row);
-        if (utilisation && (!largest || *utilisation > *largest)) {
-            largest = utilisation;
-        }
+std::optional<RowWeight> WeightOf(const SummaryRow& row) {
+    const bool failed = row.State == VerdictState::Fail;
+    if (!failed && !row.Utilisation) {
+        return std::nullopt;
+    }
+    return RowWeight{failed, row.Utilisation};
+}
+
+bool Outweighs(const RowWeight& a, const RowWeight& b) {
+    if (a.Failed != b.Failed) {
+        return a.Failed;
+    }
+    if (!a.Utilisation || !b.Utilisation) {
+        return !a.Utilisation && b.Utilisation;  // only failed rows lack one
+    }
+    return *a.Utilisation > *b.Utilisation && !IsUtilisationTie(*a.Utilisation, *b.Utilisation);
+}
+
+std::optional<RowWeight> Heavier(const std::optional<RowWeight>& held,
+                                 const std::optional<RowWeight>& other) {
+    return other && (!held || Outweighs(*other, *held)) ? other : held;
+}
+
+std::optional<RowWeight> GoverningWeight(const TCalculateSection& s, const DesignInput& input) {
+    std::optional<RowWeight> governing;
+    VisitSummaryRows(s, input, [&governing](SummaryRow row) {
+        row.Utilisation = UtilisationOf(row);
+        governing = Heavier(governing, WeightOf(row));
     });
-    return largest;
+    return governing;
 }
 
 bool IsUtilisationTie(double a, double b) {
@@ -114,9 +138,8 @@ bool IsUtilisationTie(double a, double b) {
 std::optional<std::size_t> GoverningRow(const std::vector<SummaryRow>& rows) {
     std::optional<std::size_t> governing;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::optional<double>& u = rows[i].Utilisation;
-        if (u && (!governing || (*u > *rows[*governing].Utilisation &&
-                                 !IsUtilisationTie(*u, *rows[*governing].Utilisation)))) {
+        const std::optional<RowWeight> weight = WeightOf(rows[i]);
+        if (weight && (!governing || Outweighs(*weight, *WeightOf(rows[*governing])))) {
             governing = i;
         }
     }

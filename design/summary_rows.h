@@ -41,8 +41,10 @@ struct SummaryRow {
     double Acting = 0.0;
     std::optional<double> Limit;  // nothing where the limit is not known ("-")
     VerdictState State = VerdictState::Pass;
-    // |Acting| / Limit for a check that was performed (passed or failed) and whose ratio is a finite
-    // number; nothing for a check not needed or not performed.
+    // |Acting| / Limit for a check that was performed (passed or failed) against a positive limit, when
+    // the ratio is a finite number on its verdict's side of 1 (at most 1 for a pass, above 1 for a
+    // failure); nothing for a check not needed or not performed, or against a limit that is not
+    // positive (no acting value keeps to it).
     std::optional<double> Utilisation{};
     // With the live load arranged unfavourably: the index of the arrangement this row comes from; nothing
     // for a check of the live load on every span only.
@@ -56,16 +58,35 @@ struct SummaryRow {
 // joint, deflection per span, the deflection of each overhang, vibration per span, web stability, principal
 // stresses per section (one for a single span, two for two spans, four for three). Overhangs left first.
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& section, const DesignInput& input);
-// The largest utilisation of those rows; nothing when none has one. Makes no list: "Подбор" asks it of
-// every section.
-std::optional<double> LargestUtilisation(const TCalculateSection& section, const DesignInput& input);
 
-// The row with the largest utilisation, the first of rows within 1e-9 (relative) of it; nothing when no
-// row has a utilisation.
+// What a row brings to the choice of the governing one: a failed check outweighs every check that did not
+// fail; among failed checks, one without a utilisation (its limit is not positive: no section could keep
+// to it) outweighs those with one; otherwise the larger utilisation, rows within 1e-9 (relative) of each
+// other being a tie.
+struct RowWeight {
+    bool Failed = false;
+    std::optional<double> Utilisation;
+};
+// Nothing for a row that neither failed nor has a utilisation: it takes no part.
+std::optional<RowWeight> WeightOf(const SummaryRow& row);
+// Whether a outweighs b; a tie does not.
+bool Outweighs(const RowWeight& a, const RowWeight& b);
+// other when it outweighs held (or held is nothing), else held.
+std::optional<RowWeight> Heavier(const std::optional<RowWeight>& held, const std::optional<RowWeight>& other);
+
+// The weight of the governing row of the section's SummaryRows; nothing when no row takes part. Makes no
+// list: "Подбор" asks it of every section.
+std::optional<RowWeight> GoverningWeight(const TCalculateSection& section, const DesignInput& input);
+
+// The row that outweighs every other, the first of rows that tie; nothing when no row takes part. A row
+// that failed governs whenever one does, with or without a utilisation.
 std::optional<std::size_t> GoverningRow(const std::vector<SummaryRow>& rows);
 
 // Two utilisations within 1e-9 of each other, relative to the larger, are a tie.
 bool IsUtilisationTie(double a, double b);
+
+// In place of a utilisation that cannot be given, where a sentence names the row's utilisation.
+inline constexpr std::string_view kUtilisationNotGiven = "не определено";
 
 // Utilisation in whole percent, rounded away from the limit so that a passing check never reads above
 // 100 % and a failing one never reads 100 % or below: "154 %", "99 %", "100 %" for exactly 1.

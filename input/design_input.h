@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/record_fields.h"
 #include "input/diagram_point.h"
 #include "input/extra_load.h"
 #include "input/overhang_result.h"
@@ -78,5 +79,68 @@ struct DesignInput {
     std::vector<OverhangResult> Overhangs;  // one per overhang, left first
     std::vector<ExtraLoad> ExtraLoads;      // the further loads, "Нагрузка 1" first
 };
+
+// The field list of the record (common/record_fields.h). The JSON of balka-cli has left out the options added
+// later and the diagram's points (a "diagrams" object of their own).
+template <typename Visit>
+void VisitFields(const DesignInput& d, Visit&& visit) {
+    BALKA_FIELD(visit, d, SpanA);
+    BALKA_FIELD(visit, d, SpanB);
+    BALKA_FIELD(visit, d, SpanC);
+    BALKA_FIELD(visit, d, Angle);
+    BALKA_FIELD(visit, d, Step);
+    BALKA_FIELD(visit, d, ConstLoadValue);
+    BALKA_FIELD(visit, d, ConstLoadYf);
+    BALKA_FIELD(visit, d, TempLoadValue);
+    BALKA_FIELD(visit, d, TempLoadYf);
+    BALKA_FIELD(visit, d, TempLoadKd);
+    BALKA_FIELD(visit, d, FixingLength);
+    BALKA_FIELD_AS(visit, d, BottomFixingLength, NotWritten);
+    BALKA_FIELD_AS(visit, d, PermanentOnSlope, NotWritten);
+    BALKA_FIELD(visit, d, CalcSpanA);
+    BALKA_FIELD(visit, d, CalcSpanB);
+    BALKA_FIELD(visit, d, CalcSpanC);
+    BALKA_FIELD(visit, d, TotalLengthMm);
+    BALKA_FIELD(visit, d, CosAngle);
+    BALKA_FIELD(visit, d, CosAngle2);
+    BALKA_FIELD(visit, d, ConstLoadNorm);
+    BALKA_FIELD(visit, d, TempLoadNorm);
+    BALKA_FIELD(visit, d, ConstLoadDesign);
+    BALKA_FIELD(visit, d, TempLoadDesign);
+    BALKA_FIELD(visit, d, TotalLoadValue);
+    BALKA_FIELD(visit, d, TotalLoadNorm);
+    BALKA_FIELD(visit, d, TotalLoadDesign);
+    BALKA_FIELD(visit, d, MaxMoment);
+    BALKA_FIELD(visit, d, MaxShear);
+    BALKA_FIELD(visit, d, SupportZoneMoment);
+    BALKA_FIELD(visit, d, SupportZoneShear);
+    BALKA_FIELD(visit, d, Mv);
+    BALKA_FIELD(visit, d, Mt);
+    BALKA_FIELD(visit, d, Md1);
+    BALKA_FIELD(visit, d, Md2);
+    BALKA_FIELD(visit, d, Ma);
+    BALKA_FIELD(visit, d, Mo);
+    BALKA_FIELD(visit, d, Mosb);
+    BALKA_FIELD(visit, d, GammaCC);
+    BALKA_FIELD(visit, d, DeflectionRatio);
+    BALKA_FIELD(visit, d, VibExcitingLoad);
+    BALKA_FIELD(visit, d, VibLongLoad);
+    BALKA_FIELD(visit, d, VibFrequency);
+    BALKA_FIELD(visit, d, VibLoadNorm);
+    BALKA_FIELD(visit, d, VibBByFormula);
+    BALKA_FIELD(visit, d, VibrationCheck);
+    BALKA_FIELD(visit, d, PrincipalCheck);
+    BALKA_FIELD(visit, d, Spans);
+    BALKA_FIELD(visit, d, SpanCount);
+    BALKA_FIELD_AS(visit, d, Diagram, NotWritten);
+    // The overhangs and further loads reach the JSON through fields of their own, written only when there
+    // are any, so that a design without them gives today's JSON.
+    BALKA_FIELD_AS(visit, d, OverhangLeft, NotWritten);
+    BALKA_FIELD_AS(visit, d, OverhangRight, NotWritten);
+    BALKA_FIELD_AS(visit, d, OverhangLeftMm, NotWritten);
+    BALKA_FIELD_AS(visit, d, OverhangRightMm, NotWritten);
+    BALKA_FIELD_AS(visit, d, Overhangs, NotWritten);
+    BALKA_FIELD_AS(visit, d, ExtraLoads, NotWritten);
+}
 
 }  // namespace balka

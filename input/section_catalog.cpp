@@ -8,7 +8,10 @@
 #include <optional>
 #include <utility>
 
+#include "common/bidi_text.h"
 #include "common/error.h"
+#include "common/message_text.h"
+#include "common/text_encoding.h"
 #include "input/ini_file.h"
 
 namespace balka {
@@ -72,10 +75,95 @@ std::string SetName(std::int32_t number) {
     return "Набор " + std::to_string(number);
 }
 
+// A dimension or count as the catalogue writes it: decimal digits after an optional sign, within 32 bits.
+// Nothing else is taken for a number, not even a prefix of one: "300.5", "300мм", "1e9" and "0x12C" read
+// as the file holds them would each give a section the file does not describe.
+struct CatalogInteger {
+    enum class Reading { Number, Missing, NotInteger, OutOfRange };
+    Reading Read = Reading::Missing;
+    std::int32_t Value = 0;  // 0 unless Read is Number
+};
+
+CatalogInteger ParseCatalogInteger(std::optional<std::string_view> text) {
+    using Reading = CatalogInteger::Reading;
+    if (!text || text->empty()) {
+        return {};
+    }
+    std::string_view digits = *text;
+    const bool negative = digits.front() == '-';
+    if (digits.front() == '+' || digits.front() == '-') {
+        digits.remove_prefix(1);
+    }
+    if (digits.empty() ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return {Reading::NotInteger};
+    }
+    std::int64_t magnitude = 0;
+    for (const char digit : digits) {
+        magnitude = magnitude * 10 + (digit - '0');
+        if (magnitude > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) {
+            return {Reading::OutOfRange};
+        }
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<std::int32_t>::max()) {
+        return {Reading::OutOfRange};
+    }
+    return {Reading::Number, static_cast<std::int32_t>(value)};
+}
+
+// "высота h = «300.5» не является целым числом": what is wrong with the text the file gives for a number;
+// empty for a number or no text.
+std::string NotANumber(std::string_view name, const CatalogInteger& integer, std::string_view text) {
+    switch (integer.Read) {
+        case CatalogInteger::Reading::NotInteger:
+            return std::string(name) + " = «" + QuotedText(text) + "» не является целым числом";
+        case CatalogInteger::Reading::OutOfRange:
+            return std::string(name) + " = «" + QuotedText(text) + "» вне допустимого диапазона целых чисел";
+        default:
+            return {};
+    }
+}
+
+// The number of sets the section "Общее" announces; what keeps the file from announcing any goes to
+// problems.
+std::int32_t SetCount(const IniFile& ini, std::vector<std::string>& problems) {
+    const std::optional<IniFile::SectionRef> general = ini.FindSection(kGeneralSection);
+    if (!general) {
+        problems.push_back("Нет раздела [" + kGeneralSection +
+                           "] с количеством наборов: наборы не прочитаны.");
+        return 0;
+    }
+    const std::string text = ini.ReadString(*general, kSetCountKey, "");
+    const CatalogInteger count = ParseCatalogInteger(text);
+    if (count.Read == CatalogInteger::Reading::Missing) {
+        problems.push_back("В разделе [" + kGeneralSection +
+                           "] не указано количество наборов: наборы не прочитаны.");
+    } else if (count.Read != CatalogInteger::Reading::Number) {
+        problems.push_back(kGeneralSection + ": " + NotANumber("количество наборов", count, text) +
+                           "; наборы не прочитаны.");
+    }
+    return count.Value;
+}
+
 // The keys of a catalogue section, in folded form.
 enum Key { Mark, Flange, Web, Grade, Height, Width, FlangeHeight, WebThickness, KeyCount };
 constexpr std::array<std::string_view, KeyCount> kKeys = {"марка", "полка", "стенка", "сорт",
                                                           "h",     "b",     "hf",     "ts"};
+
+// "высота h" … as the faults of a section name its dimensions.
+std::string_view DimensionName(Key key) {
+    switch (key) {
+        case Height:
+            return "высота h";
+        case Width:
+            return "ширина полки b";
+        case FlangeHeight:
+            return "высота полки hf";
+        default:
+            return "толщина стенки ts";
+    }
+}
 
 // Reads sections one after another. The sections of a catalogue write the same keys in the same order,
 // so the key last seen at the same place in a section tells most keys by one comparison.
@@ -93,21 +181,33 @@ public:
                 values[key] = entry->Value;
             }
         }
-        const auto text = [&values](Key key) { return IniFile::ValueText(values[key].value_or("-")); };
-        const auto integer = [&values](Key key) {
-            return values[key] ? ParseProfileInteger(*values[key]).value_or(0) : 0;
+        const auto text = [&values](Key key) {
+            return BidiContained(IniFile::ValueText(values[key].value_or("-")));
         };
         TMarka marka;
         marka.MarkName = text(Mark);
         marka.FlangeMaterial = text(Flange);
         marka.WebMaterial = text(Web);
         marka.FlangeGrade = text(Grade);
-        marka.Height = integer(Height);
-        marka.Width = integer(Width);
-        marka.FlangeHeight = integer(FlangeHeight);
-        marka.WebThickness = integer(WebThickness);
+        // A dimension the file does not give as a number is refused as the file writes it, not as the 0
+        // that stands for it.
+        const std::pair<Key, std::int32_t TMarka::*> dimensions[] = {{Height, &TMarka::Height},
+                                                                     {Width, &TMarka::Width},
+                                                                     {FlangeHeight, &TMarka::FlangeHeight},
+                                                                     {WebThickness, &TMarka::WebThickness}};
+        for (const auto& [key, field] : dimensions) {
+            const CatalogInteger integer = ParseCatalogInteger(values[key]);
+            marka.*field = integer.Value;
+            if (marka.Fault.empty() && integer.Read == CatalogInteger::Reading::Missing) {
+                marka.Fault = std::string(DimensionName(key)) + " не указана";
+            } else if (marka.Fault.empty()) {
+                marka.Fault = NotANumber(DimensionName(key), integer, values[key].value_or(""));
+            }
+        }
         marka.SetName = setName;
-        marka.Fault = SectionGeometryFault(marka);
+        if (marka.Fault.empty()) {
+            marka.Fault = SectionGeometryFault(marka);
+        }
         return marka;
     }
 
@@ -169,7 +269,7 @@ std::filesystem::path CatalogTablePath(const std::filesystem::path& appFolder) {
 
 SectionCatalog ReadSectionCatalog(const IniFile& ini) {
     SectionCatalog catalog;
-    const std::int32_t setCount = ini.ReadInteger(kGeneralSection, kSetCountKey, 0);
+    const std::int32_t setCount = SetCount(ini, catalog.Problems);
     // The file's own sections drive the reading: the sets it names and the sections it holds of each.
     std::map<std::int32_t, IniFile::SectionRef> setSections;
     std::map<std::int32_t, std::vector<std::pair<std::int32_t, IniFile::SectionRef>>> held;
@@ -190,7 +290,13 @@ SectionCatalog ReadSectionCatalog(const IniFile& ini) {
     std::int64_t room = static_cast<std::int64_t>(ini.TextSize());
     TSectionReader reader;
     for (const auto& [number, setSection] : setSections) {
-        const std::int32_t count = ini.ReadInteger(setSection, kSectionCountKey, 0);
+        const std::string setName = SetName(number);
+        const std::string countText = ini.ReadString(setSection, kSectionCountKey, "");
+        const CatalogInteger counted = ParseCatalogInteger(countText);
+        if (const std::string fault = NotANumber("количество сечений", counted, countText); !fault.empty()) {
+            catalog.Problems.push_back(setName + ": " + fault + "; набор пропущен.");
+        }
+        const std::int32_t count = counted.Value;
         if (count <= 0) {
             continue;  // a set without sections has no name to show and nothing to check
         }
@@ -198,7 +304,6 @@ SectionCatalog ReadSectionCatalog(const IniFile& ini) {
         std::sort(sections.begin(), sections.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });
         std::erase_if(sections, [count](const auto& section) { return section.first > count; });
-        const std::string setName = SetName(number);
         SectionSet set{number, {}};
         const std::int64_t missing = count - static_cast<std::int64_t>(sections.size());
         // The first section's header is the shortest of the set.
@@ -267,6 +372,11 @@ SectionCatalog LoadSectionCatalog(const std::filesystem::path& iniPath) {
     std::optional<IniFile> ini;
     try {
         ini.emplace(IniFile::Load(iniPath));
+    } catch (const TextDecodingError& error) {
+        // Read in any one encoding, part of the file would give the wrong texts; none of it is taken.
+        SectionCatalog unread;
+        unread.Problems.push_back(error.what());
+        return unread;
     } catch (const Error& error) {
         throw FileReadError(iniPath, error.Code(), "файл сортамента",
                             "Без сортамента проверка и подбор невозможны: восстановите этот файл или укажите "

@@ -51,13 +51,17 @@ std::filesystem::path CatalogIniPath(const std::filesystem::path& appFolder);
 std::filesystem::path CatalogTablePath(const std::filesystem::path& appFolder);
 
 // Reads the sets "Набор 1" … "Набор S" that the section "Общее" announces, each with the sections
-// "Набор N Балка 1" … "Набор N Балка M". A missing key reads "-" or 0; a set whose count is 0 or
-// negative is skipped. A section the file lacks reads as "-" with every dimension 0 and its Fault
-// saying so, but the counts are believed only as far as the file could hold them: such sections are made
-// only while the file has room for their headers ("[Набор N Балка K]", at least 27 bytes each, all the
-// sets' missing sections together), and a set announcing more is read as the sections it holds, with a
-// problem reported. So reading takes time and memory in proportion to the file, whatever the counts say.
-// Every section's dimensions are checked (SectionGeometryFault).
+// "Набор N Балка 1" … "Набор N Балка M". A missing text reads "-"; a set whose count is 0 or negative is
+// skipped. A count or dimension is decimal digits with an optional sign, within 32 bits: any other text
+// reads 0, and a count so read is a problem, a dimension so read (or missing) the section's Fault quoting
+// the text. A file without the section "Общее" or its count is a problem too. Texts keep only the
+// bidirectional controls matched within them (BidiContained), so that a mark shown in a line of the
+// program cannot turn the rest of the line around. A section the file lacks reads as "-" with every dimension
+// 0 and its Fault saying so, but the counts are believed only as far as the file could hold them: such
+// sections are made only while the file has room for their headers ("[Набор N Балка K]", at least 27 bytes
+// each, all the sets' missing sections together), and a set announcing more is read as the sections it holds,
+// with a problem reported. So reading takes time and memory in proportion to the file, whatever the counts
+// say. Every section's dimensions are checked (SectionGeometryFault).
 SectionCatalog ReadSectionCatalog(const IniFile& ini);
 
 // Why the dimensions of a section make no I-beam the checks could judge: a dimension that is not
@@ -69,7 +73,9 @@ std::string SectionGeometryFault(const TMarka& section);
 std::string SectionFaultMessage(const TMarka& section);
 
 // The catalogue file read and decoded. Throws a FileReadError (common/error.h) naming the path, with the
-// system's reason as its Code, when the file is missing or cannot be read.
+// system's reason as its Code, when the file is missing or cannot be read. A file that is neither UTF-8 nor
+// Windows-1251 text (mostly UTF-8 with a line in another encoding) gives an empty catalogue whose problem
+// names that line.
 SectionCatalog LoadSectionCatalog(const std::filesystem::path& iniPath);
 
 // The first set whose name equals setName exactly; nullptr when there is none.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "common/record_fields.h"
+
 namespace balka {
 
 // Results of the analysis for one span, in the order A, B, C. The validation pass creates the record
@@ -30,5 +32,28 @@ struct TSpan {
 
     bool operator==(const TSpan&) const = default;
 };
+
+// The field list of the record (common/record_fields.h).
+template <typename Visit>
+void VisitFields(const TSpan& s, Visit&& visit) {
+    BALKA_FIELD(visit, s, Length);
+    BALKA_FIELD(visit, s, MomentStart);
+    BALKA_FIELD(visit, s, MomentExtreme);
+    BALKA_FIELD(visit, s, MomentEnd);
+    BALKA_FIELD(visit, s, ShearStart);
+    BALKA_FIELD(visit, s, ShearExtreme);
+    BALKA_FIELD(visit, s, ShearEnd);
+    BALKA_FIELD(visit, s, UnitDeflection);
+    BALKA_FIELD(visit, s, DeflectionLimit);
+    BALKA_FIELD(visit, s, VibUnitDeflection);
+    BALKA_FIELD(visit, s, VibDeflectionLimit);
+    BALKA_FIELD(visit, s, MaxMoment);
+    BALKA_FIELD(visit, s, MaxShear);
+    BALKA_FIELD(visit, s, HasExtreme);
+    BALKA_FIELD(visit, s, HasDeflectionExtreme);
+    BALKA_FIELD(visit, s, HasVibDeflectionExtreme);
+    BALKA_FIELD(visit, s, ExtremeX);
+    BALKA_FIELD(visit, s, VibB);
+}
 
 }  // namespace balka

@@ -116,7 +116,9 @@ constexpr NumericField kBottomFixingLength{
     "",  // an empty text means "not given" and is not read
     "Значение расстояния между точками раскрепления нижнего пояса не является числом.",
     {{{Need::Above, 0,
-       "Значение расстояния между точками раскрепления нижнего пояса должно быть больше нуля."}}}};
+       "Значение расстояния между точками раскрепления нижнего пояса должно быть больше нуля."},
+      {Need::NotAbove, kMaxFixingLength,
+       "Значение расстояния между точками раскрепления нижнего пояса должно быть не больше 1000 м."}}}};
 
 // Refusals of a span length in millimetres, which the read of the span cannot see: the length along the
 // axis of an inclined beam is known only after the angle.
@@ -395,7 +397,7 @@ std::optional<Refusal> RunValidationPass(const FormState& form, char decimalSepa
         }
     }
 
-    // 6. The options of a beam of several spans or an inclined one, read after every other value.
+    // 6. The options of a beam of several spans, with an overhang or inclined, read after every other value.
     input.PermanentOnSlope = form.CBNaklon && form.CBPermanentOnSlope;
     input.BottomFixingLength.reset();
     if ((form.SpanCount > 1 || !input.Overhangs.empty()) && !form.LEBottomFixingLength.empty()) {

@@ -41,55 +41,98 @@ void MoveIntoPlace(const std::filesystem::path& temporary, const std::filesystem
 }
 
 void WriteFile(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces,
-               bool removeOldFirst, TTemporaryNames& names) {
-    TAtomicFileWriter file(path, names);
+               bool removeOldFirst, TTemporaryNames& names, FileNaming naming = FileNaming::Program) {
+    TAtomicFileWriter file(path, names, naming);
     for (const std::string_view bytes : pieces) {
         file.Write(bytes);
     }
     file.Commit(removeOldFirst);
 }
 
+// Whether an entry of this type is written into rather than replaced when a user's path names it: a
+// device or a pipe.
+bool WrittenInto(std::filesystem::file_type type) {
+    return type == std::filesystem::file_type::character || type == std::filesystem::file_type::block ||
+           type == std::filesystem::file_type::fifo;
+}
+
 }  // namespace
 
-TAtomicFileWriter::TAtomicFileWriter(std::filesystem::path path, TTemporaryNames& names)
-    : Path_(std::move(path)), Temporary_(TemporaryName(Path_, names)) {
+TAtomicFileWriter::TAtomicFileWriter(std::filesystem::path path, TTemporaryNames& names, FileNaming naming)
+    : Path_(std::move(path)) {
+    namespace fs = std::filesystem;
+    if (Path_.filename().empty()) {
+        throw FileWriteError(
+            Path_, "это имя папки, а не файла (путь оканчивается разделителем); укажите имя файла", {});
+    }
     std::error_code error;
-    const std::filesystem::path folder = Path_.parent_path();
-    if (!folder.empty()) {
-        std::filesystem::create_directories(folder, error);
-        if (error) {
-            std::error_code ignored;
-            if (std::filesystem::is_symlink(folder, ignored) && !std::filesystem::exists(folder, ignored)) {
-                throw FileWriteError(Path_, "его папка — символическая ссылка на несуществующую папку");
-            }
-            throw FileWriteError(Path_, "не удалось создать папку (" + error.message() + ")");
+    const fs::file_status own = fs::symlink_status(Path_, error);
+    // What the name stands for, through its links (/dev/stdout is one).
+    const fs::file_status named = fs::is_symlink(own) ? fs::status(Path_, error) : own;
+    if (fs::is_directory(named)) {
+        throw FileWriteError(Path_, "на месте файла находится папка с тем же именем; укажите другое имя", {});
+    }
+    if (naming == FileNaming::User) {
+        if (named.type() == fs::file_type::socket) {
+            throw FileWriteError(Path_, "это сокет, в него нельзя записать файл; укажите другое имя", {});
         }
+        if (fs::is_symlink(own) || WrittenInto(named.type())) {
+            return;  // written where it leads, opened on the first write (a pipe waits for its reader)
+        }
+    } else if (fs::exists(own) && !fs::is_regular_file(own) && !fs::is_symlink(own)) {
+        throw FileWriteError(Path_,
+                             "на месте файла находится устройство, канал или сокет, которые программа не "
+                             "заменяет; уберите его или выберите другую папку",
+                             {});
     }
-    if (std::filesystem::is_directory(Path_, error)) {
-        throw FileWriteError(Path_, "на месте файла находится папка с тем же именем");
+    const fs::path folder = Path_.parent_path();
+    if (!folder.empty() && !Made_.Make(folder, error)) {
+        std::error_code ignored;
+        if (fs::is_symlink(folder, ignored) && !fs::exists(folder, ignored)) {
+            throw FileWriteError(Path_, "его папка — символическая ссылка на несуществующую папку");
+        }
+        throw FileWriteError(Path_, "не удалось создать папку (" + FileReason(error) + ")");
     }
-    Out_.open(Temporary_, std::ios::binary | std::ios::trunc);
-    if (!Out_) {
-        throw FileWriteError(Path_, "не удалось создать файл");
-    }
+    Temporary_ = TemporaryName(Path_, names);
+    OpenStream();
 }
 
 TAtomicFileWriter::~TAtomicFileWriter() {
     if (!Committed_) {
         Out_.close();
-        std::error_code ignored;
-        std::filesystem::remove(Temporary_, ignored);
+        if (!Temporary_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove(Temporary_, ignored);
+        }
+        Made_.Undo();
+    }
+}
+
+void TAtomicFileWriter::OpenStream() {
+    Out_.open(Temporary_.empty() ? Path_ : Temporary_, std::ios::binary | std::ios::trunc);
+    if (!Out_) {
+        throw FileWriteError(Path_, "не удалось создать файл");
     }
 }
 
 void TAtomicFileWriter::Write(std::string_view bytes) {
+    if (!Out_.is_open()) {
+        OpenStream();
+    }
     Out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 void TAtomicFileWriter::Commit(bool removeOldFirst) {
+    if (!Out_.is_open()) {
+        OpenStream();
+    }
     Out_.close();
     if (!Out_) {
         throw FileWriteError(Path_, "данные не записались (возможно, диск заполнен)");
+    }
+    if (Temporary_.empty()) {
+        Committed_ = true;
+        return;
     }
     std::error_code error;
     if (removeOldFirst) {
@@ -99,9 +142,10 @@ void TAtomicFileWriter::Commit(bool removeOldFirst) {
         MoveIntoPlace(Temporary_, Path_, error);
     }
     if (error) {
-        throw FileWriteError(Path_, "не удалось заменить прежний файл (" + error.message() + ")");
+        throw FileWriteError(Path_, "не удалось заменить прежний файл (" + FileReason(error) + ")");
     }
     Committed_ = true;
+    Made_.Keep();
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, TTemporaryNames& names) {
@@ -111,6 +155,10 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 void WritePiecesAtomically(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces,
                            TTemporaryNames& names) {
     WriteFile(path, pieces, false, names);
+}
+
+void WriteUserFile(const std::filesystem::path& path, std::string_view bytes, TTemporaryNames& names) {
+    WriteFile(path, {bytes}, false, names, FileNaming::User);
 }
 
 void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes, TTemporaryNames& names) {

@@ -1,12 +1,18 @@
 #include "output/folder_lock.h"
 
+#include <cstdint>
+#include <string>
 #include <system_error>
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include <algorithm>
+#include <cwctype>
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,62 +20,86 @@
 
 namespace balka {
 
+#ifdef _WIN32
+
 namespace {
 
-std::filesystem::path LockFileBeside(const std::filesystem::path& folder) {
-    std::filesystem::path lock = folder;
-    lock += ".lock";
-    return lock;
+// The mutex's name: the folder's full path, case folded as Windows compares names, hashed (FNV-1a) to fit
+// the length of a name.
+std::wstring MutexName(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::wstring path =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(folder, error), error).wstring();
+    while (path.size() > 1 && (path.back() == L'\\' || path.back() == L'/')) {
+        path.pop_back();
+    }
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const wchar_t c : path) {
+        hash = (hash ^ static_cast<std::uint64_t>(std::towlower(c))) * 1099511628211ull;
+    }
+    return L"Local\\balka-folder-" + std::to_wstring(hash);
 }
 
 }  // namespace
 
-#ifdef _WIN32
-
 TFolderLock::TFolderLock(const std::filesystem::path& folder) {
-    for (const std::filesystem::path& candidate : {LockFileBeside(folder), folder / ".lock"}) {
-        HANDLE handle = CreateFileW(candidate.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle == INVALID_HANDLE_VALUE) {
-            continue;
-        }
-        OVERLAPPED whole{};
-        if (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
-            Handle_ = handle;
-            LockFile_ = candidate;
-            return;
-        }
-        CloseHandle(handle);
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, MutexName(folder).c_str());
+    if (mutex == nullptr) {
+        return;
+    }
+    const DWORD result = WaitForSingleObject(mutex, INFINITE);
+    if (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED) {  // abandoned: its holder ended
+        Handle_ = mutex;
+    } else {
+        CloseHandle(mutex);
     }
 }
 
 TFolderLock::~TFolderLock() {
     if (Handle_ != nullptr) {
-        OVERLAPPED whole{};
-        UnlockFileEx(static_cast<HANDLE>(Handle_), 0, MAXDWORD, MAXDWORD, &whole);
+        ReleaseMutex(static_cast<HANDLE>(Handle_));
         CloseHandle(static_cast<HANDLE>(Handle_));
     }
 }
 
+bool TFolderLock::Held() const {
+    return Handle_ != nullptr;
+}
+
 #else
 
+namespace {
+
+// Whether the name still stands for the folder open as descriptor.
+bool StillNamed(int descriptor, const std::filesystem::path& folder) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(descriptor, &held) == 0 && ::stat(folder.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+}  // namespace
+
 TFolderLock::TFolderLock(const std::filesystem::path& folder) {
-    for (const std::filesystem::path& candidate : {LockFileBeside(folder), folder / ".lock"}) {
-        const int descriptor = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    // Each pass follows one swap of the folder made while this one waited; runs take turns, so a few do.
+    for (int pass = 0; pass < 1000; ++pass) {
+        const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (descriptor < 0) {
-            continue;
+            return;
         }
         int result = 0;
         do {
             result = ::flock(descriptor, LOCK_EX);
         } while (result != 0 && errno == EINTR);
-        if (result == 0) {
-            Descriptor_ = descriptor;
-            LockFile_ = candidate;
+        if (result != 0) {
+            ::close(descriptor);
             return;
         }
-        ::close(descriptor);
+        if (StillNamed(descriptor, folder)) {
+            Descriptor_ = descriptor;
+            return;
+        }
+        ::close(descriptor);  // the folder was swapped while this one waited: the lock of the new one
     }
 }
 
@@ -78,6 +108,10 @@ TFolderLock::~TFolderLock() {
         ::flock(Descriptor_, LOCK_UN);
         ::close(Descriptor_);
     }
+}
+
+bool TFolderLock::Held() const {
+    return Descriptor_ >= 0;
 }
 
 #endif

@@ -1,7 +1,8 @@
 #pragma once
 // Programs that write the same report folder take turns: each holds the folder's lock while it writes.
-// The lock is the operating system's lock on a small file beside the folder ("report.lock" next to
-// "report"), which the system also releases when a program ends without releasing it.
+// The lock leaves nothing on disk, inside the folder or beside it: on Linux it is the system's lock on the
+// folder itself, on Windows a named mutex of the session named after the folder's full path. The system
+// releases either when a program ends without releasing it.
 
 #include <filesystem>
 
@@ -9,19 +10,19 @@ namespace balka {
 
 class TFolderLock {
 public:
-    // Waits until no other program holds the lock of the folder. The lock file goes beside the folder,
-    // or inside it where the folder's parent cannot be written; where neither can, no lock is taken
-    // (the writes that follow fail and say why).
+    // Waits until no other program holds the lock of the folder, which must exist. A folder replaced by
+    // another of the same name while waiting (a report folder swapped whole) is locked anew, so that the
+    // lock always belongs to the folder the name stands for once it is held. Where the folder cannot be
+    // opened no lock is taken (the writes that follow fail and say why).
     explicit TFolderLock(const std::filesystem::path& folder);
     ~TFolderLock();
     TFolderLock(const TFolderLock&) = delete;
     TFolderLock& operator=(const TFolderLock&) = delete;
 
-    // The lock file, empty when no lock is held.
-    const std::filesystem::path& LockFile() const { return LockFile_; }
+    // Whether the lock is held.
+    bool Held() const;
 
 private:
-    std::filesystem::path LockFile_;
 #ifdef _WIN32
     void* Handle_ = nullptr;
 #else

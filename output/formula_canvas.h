@@ -1,7 +1,8 @@
 #pragma once
 // The drawing surface of the formula typesetter. The typesetter measures text through TTextMeasurer
 // while it lays a formula out, then draws the finished rows on a TCanvas of exactly the picture's size.
-// The real implementation draws with QPainter (output/qt/); tests use the fake of output/testing/.
+// The real implementation draws with QPainter (output/qt/); tests use the fake of
+// tests/support/fake_canvas.h.
 //
 // Coordinates are integer pixels, x to the right, y downwards, origin at the top-left of the canvas.
 // A line with integer ends covers the pixels whose centres lie on it (a horizontal 1-pixel line at y

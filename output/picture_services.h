@@ -3,7 +3,7 @@
 // no Qt: text measuring and canvases for the formula pictures, the JPEG export of a picture
 // resource, and the measuring and JPEG export of a drawing laid out in the core (output/drawing.h). It also holds the temporary names of the files the reports write, drawn from one engine for
 // the life of the services. The Qt implementation is TQtPictureServices (output/qt/); tests use
-// FakePictureServices (output/testing/).
+// FakePictureServices (tests/support/fake_canvas.h).
 
 #include <filesystem>
 #include <memory>

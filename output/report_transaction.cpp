@@ -1,11 +1,15 @@
 #include "output/report_transaction.h"
 
 #include <algorithm>
+#include <fstream>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "output/file_error.h"
+#include "output/file_writing.h"
 
 namespace balka {
 
@@ -51,6 +55,11 @@ bool RemoveTree(const fs::path& folder, std::error_code& error) {
     return false;
 }
 
+// The folder a path lies in, for listing it: "." for a bare name.
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
 bool StartsWith(const fs::path& name, const std::string& prefix) {
     return name.filename().string().starts_with(prefix);
 }
@@ -60,7 +69,7 @@ bool StartsWith(const fs::path& name, const std::string& prefix) {
 void RemoveLeftovers(const fs::path& report) {
     std::error_code ignored;
     std::vector<fs::path> leftovers;
-    for (const fs::directory_entry& entry : fs::directory_iterator(report.parent_path(), ignored)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(report), ignored)) {
         if (StartsWith(entry.path(), StagingPrefix(report)) ||
             StartsWith(entry.path(), DiscardedPrefix(report))) {
             leftovers.push_back(entry.path());
@@ -87,13 +96,107 @@ std::vector<fs::path> FileNames(const fs::path& folder) {
     return names;
 }
 
+// Whether the sorted names hold name.
+bool Contains(const std::vector<fs::path>& names, const fs::path& name) {
+    return std::binary_search(names.begin(), names.end(), name);
+}
+
+void SortUnique(std::vector<fs::path>& names) {
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+}
+
+// A list longer than this is not one the program wrote.
+constexpr std::streamsize kMaxListSize = 1 << 20;
+
+// A name on a list that names a file of the folder itself: no folder part, not "." or "..", not the list.
+bool PlainName(const fs::path& name) {
+    return !name.empty() && name == name.filename() && name != "." && name != ".." && name != kReportListName;
+}
+
+}  // namespace
+
+std::optional<std::vector<fs::path>> ReadReportList(const fs::path& folder) {
+    std::ifstream in(folder / kReportListName, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string text(static_cast<std::size_t>(kMaxListSize), '\0');
+    in.read(text.data(), kMaxListSize);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    std::vector<fs::path> names;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = text.find('\n', begin);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        std::string line = text.substr(begin, end - begin);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        fs::path name(std::u8string(line.begin(), line.end()));
+        if (PlainName(name)) {
+            names.push_back(std::move(name));
+        }
+        begin = end + 1;
+    }
+    SortUnique(names);
+    return names;
+}
+
+namespace {
+
+void WriteList(const fs::path& folder, const std::vector<fs::path>& names, TTemporaryNames& temporaryNames) {
+    std::string text;
+    for (const fs::path& name : names) {
+        const std::u8string bytes = name.u8string();
+        text.append(bytes.begin(), bytes.end());
+        text += '\n';
+    }
+    WriteFileAtomically(folder / kReportListName, text, temporaryNames);
+}
+
+// Puts the entry `from` at `to` without touching it: a hard link, or a copy where the file system has none;
+// a folder is made anew and filled so. False when some part could not be carried.
+bool Carry(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(from, error);
+    if (fs::is_directory(status)) {
+        if (!fs::create_directory(to, from, error)) {
+            return false;
+        }
+        for (fs::directory_iterator it(from, error), end; !error && it != end; it.increment(error)) {
+            if (!Carry(it->path(), to / it->path().filename())) {
+                return false;
+            }
+        }
+        return !error;
+    }
+    fs::create_hard_link(from, to, error);
+    if (!error) {
+        return true;
+    }
+    if (fs::is_symlink(status)) {
+        fs::copy_symlink(from, to, error);
+        return !error;
+    }
+    return fs::is_regular_file(status) && fs::copy_file(from, to, error) && !error;
+}
+
 }  // namespace
 
 TReportTransaction::TReportTransaction(fs::path reportFolder, TTemporaryNames& names, ReportFolderUse use)
     : Report_(std::move(reportFolder)),
       Names_(names),
-      Lock_(Report_),
+      Use_(use),
       StagingInside_(use == ReportFolderUse::Shared) {
+    if (Report_.empty()) {
+        throw FileWriteError(Report_, kNoReportFolderCause);
+    }
+    if (!Report_.has_filename() && Report_.has_relative_path()) {
+        Report_ = Report_.parent_path();  // "o/" is the folder o
+    }
     std::error_code error;
     const fs::file_status status = fs::symlink_status(Report_, error);
     if (fs::is_symlink(status)) {
@@ -104,18 +207,21 @@ TReportTransaction::TReportTransaction(fs::path reportFolder, TTemporaryNames& n
     } else if (fs::exists(status) && !fs::is_directory(status)) {
         throw FileWriteError(Report_, "на месте папки находится файл с тем же именем");
     }
+    if (!Made_.Make(Report_, error)) {
+        throw FileWriteError(Report_, "не удалось создать папку (" + FileReason(error) + ")");
+    }
+    Lock_.emplace(Report_);
     RemoveLeftovers(Report_);
     if (!StagingInside_) {
-        Staging_ = Report_.parent_path() / (StagingPrefix(Report_) + Names_.Suffix());
+        Staging_ = FolderOf(Report_) / (StagingPrefix(Report_) + Names_.Suffix());
         if (!fs::create_directory(Staging_, error)) {
             StagingInside_ = true;  // the parent cannot be written
         }
     }
     if (StagingInside_) {
-        fs::create_directories(Report_, error);
         Staging_ = Report_ / (kInsideStagingPrefix + Names_.Suffix());
         if (!fs::create_directory(Staging_, error)) {
-            throw FileWriteError(Staging_, "не удалось создать папку (" + error.message() + ")");
+            throw FileWriteError(Report_, "в эту папку нельзя записать (" + FileReason(error) + ")");
         }
     }
 }
@@ -128,73 +234,149 @@ TReportTransaction::~TReportTransaction() {
 }
 
 fs::path TReportTransaction::Commit(const KeepFromOld& keep) {
+    Names written = FileNames(Staging_);
+    SortUnique(written);
+    CheckPlacesOf(written);
+    const Names earlier = EarlierReportFiles(keep);
     if (StagingInside_) {
-        CommitInPlace(keep);
+        CommitInPlace(written, earlier);
     } else {
-        CommitBySwap(keep);
+        CommitBySwap(written, earlier);
     }
     Committed_ = true;
+    Made_.Keep();
     return Discarded_;
 }
 
-void TReportTransaction::CommitBySwap(const KeepFromOld& keep) {
+void TReportTransaction::CheckPlacesOf(const Names& written) const {
+    // One listing of the folder tells the type of every entry.
     std::error_code error;
-    if (!fs::exists(Report_, error)) {
-        fs::rename(Staging_, Report_, error);
-        if (error) {
+    for (fs::directory_iterator it(Report_, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        const fs::file_status status = it->symlink_status(ignored);
+        if (!fs::is_regular_file(status) && !fs::is_symlink(status) &&
+            Contains(written, it->path().filename())) {
             throw FileWriteError(
-                Report_, "не удалось поставить новый отчет на место прежнего (" + error.message() + ")");
-        }
-        return;
-    }
-    for (const fs::path& name : FileNames(Report_)) {
-        if (keep(name) && !fs::exists(Staging_ / name, error)) {
-            fs::copy_file(Report_ / name, Staging_ / name, error);
+                it->path(),
+                "на месте файла отчета находится папка, устройство, канал или сокет, которые "
+                "программа не заменяет; уберите его или выберите другую папку",
+                {});
         }
     }
-    const fs::path discarded = Report_.parent_path() / (DiscardedPrefix(Report_) + Names_.Suffix());
-    fs::rename(Report_, discarded, error);
+}
+
+TReportTransaction::Names TReportTransaction::EarlierReportFiles(const KeepFromOld& keep) const {
+    if (std::optional<Names> listed = ReadReportList(Report_)) {
+        return *listed;
+    }
+    Names earlier;
+    if (Use_ == ReportFolderUse::Own) {
+        for (const fs::path& name : FileNames(Report_)) {
+            if (!keep(name)) {
+                earlier.push_back(name);
+            }
+        }
+    }
+    SortUnique(earlier);
+    return earlier;
+}
+
+bool TReportTransaction::CarryOver(const Names& written, const Names& earlier) {
+    std::error_code error;
+    for (fs::directory_iterator it(Report_, error), end; !error && it != end; it.increment(error)) {
+        const fs::path name = it->path().filename();
+        if (name == kReportListName || Contains(written, name) || Contains(earlier, name)) {
+            continue;
+        }
+        if (!Carry(it->path(), Staging_ / name)) {
+            return false;
+        }
+    }
+    return !error;
+}
+
+void TReportTransaction::CommitBySwap(const Names& written, const Names& earlier) {
+    std::error_code error;
+    WriteList(Staging_, written, Names_);
+    // An empty folder (the first report's, made for it) is replaced in one step where the system can.
+    if (!fs::exists(Report_, error) || fs::is_empty(Report_, error)) {
+        fs::rename(Staging_, Report_, error);
+        std::error_code notEmpty;
+        if (error && fs::is_empty(Report_, notEmpty) && !notEmpty) {
+            // Windows renames no folder over another, not even an empty one: the empty one goes first.
+            std::error_code removed;
+            if (fs::remove(Report_, removed) && !removed) {
+                fs::rename(Staging_, Report_, error);
+            }
+        }
+        if (!error) {
+            return;
+        }
+        const std::error_code renameError = error;
+        if (!fs::exists(Report_, error)) {
+            throw FileWriteError(Report_, "не удалось поставить новый отчет на место прежнего (" +
+                                              FileReason(renameError) + ")");
+        }
+        error.clear();
+    }
+    const fs::path discarded = FolderOf(Report_) / (DiscardedPrefix(Report_) + Names_.Suffix());
+    if (CarryOver(written, earlier)) {
+        fs::rename(Report_, discarded, error);
+    } else {
+        error = std::make_error_code(std::errc::operation_not_supported);
+    }
     if (error) {
-        // The folder cannot move (a mount point, a file open on Windows): bring the files in instead.
+        // The folder cannot move (a mount point, a file open on Windows) or what it holds besides the
+        // report cannot be carried: bring the report's files in instead.
         const fs::path inside = Report_ / (kInsideStagingPrefix + Names_.Suffix());
+        error.clear();
         fs::create_directory(inside, error);
-        for (const fs::path& name : FileNames(Staging_)) {
+        for (const fs::path& name : written) {
             if (!error) {
                 fs::copy_file(Staging_ / name, inside / name, error);
             }
         }
-        RemoveTree(Staging_, error);
+        std::error_code ignored;
+        RemoveTree(Staging_, ignored);
         Staging_ = inside;
         StagingInside_ = true;
-        CommitInPlace(keep);
+        if (error) {
+            throw FileWriteError(Report_,
+                                 "не удалось записать новый отчет в папку (" + FileReason(error) + ")");
+        }
+        CommitInPlace(written, earlier);
         return;
     }
     fs::rename(Staging_, Report_, error);
     if (error) {
-        const std::string cause = error.message();
+        const std::string cause = FileReason(error);
         fs::rename(discarded, Report_, error);  // the old report back in its place
         throw FileWriteError(Report_, "не удалось поставить новый отчет на место прежнего (" + cause + ")");
     }
     Discarded_ = discarded;
 }
 
-void TReportTransaction::CommitInPlace(const KeepFromOld& keep) {
+void TReportTransaction::CommitInPlace(const Names& written, const Names& earlier) {
+    // The list names both reports' files while the new ones take their places, so that the next report
+    // knows every file of the two whatever stops this one half-way.
+    Names both = earlier;
+    both.insert(both.end(), written.begin(), written.end());
+    SortUnique(both);
+    WriteList(Report_, both, Names_);
     std::error_code error;
-    const std::vector<fs::path> written = FileNames(Staging_);
     for (const fs::path& name : written) {
         fs::rename(Staging_ / name, Report_ / name, error);
         if (error) {
             throw FileWriteError(Report_ / name,
-                                 "не удалось заменить прежний файл (" + error.message() + ")");
+                                 "не удалось заменить прежний файл (" + FileReason(error) + ")");
         }
     }
-    for (const fs::path& name : FileNames(Report_)) {
-        const bool isNew = std::find(written.begin(), written.end(), name) != written.end();
-        const bool isLock = Report_ / name == Lock_.LockFile();
-        if (!isNew && !isLock && !keep(name)) {
+    for (const fs::path& name : earlier) {
+        if (!Contains(written, name) && fs::is_regular_file(fs::symlink_status(Report_ / name, error))) {
             fs::remove(Report_ / name, error);
         }
     }
+    WriteList(Report_, written, Names_);
     RemoveTree(Staging_, error);
 }
 

@@ -6,15 +6,11 @@
 
 namespace balka {
 
-CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& section,
-                             const DesignInput& input, char decimalSeparator,
+CheckReport WriteCheckReport(const FormState& form, const CheckResult& check, char decimalSeparator,
                              const std::filesystem::path& reportFolder, int& formulaCounter,
-                             TPictureServices& services, const std::vector<LoadArrangement>& arrangements,
-                             std::string_view titleBlock) {
+                             TPictureServices& services, std::string_view titleBlock) {
     ReportDocument document(decimalSeparator, reportFolder, formulaCounter, services);
-    const std::vector<SummaryRow> rows =
-        arrangements.empty() ? SummaryRows(section, input) : GoverningSummaryRows(arrangements);
-    const CheckReportData data{form, input, section, rows, arrangements};
+    const CheckReportData data{form, check, check.Input, check.Section};
 
     document.Append("<h1 align=\"center\">Расчет балки</h1>");
     WriteInputData(document, data);

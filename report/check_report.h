@@ -8,9 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "design/load_arrangements.h"
-#include "design/section_result.h"
-#include "input/design_input.h"
+#include "design/check_result.h"
 #include "input/form_state.h"
 
 namespace balka {
@@ -30,17 +28,13 @@ struct CheckReport {
 };
 
 // Writes the scheme picture (the resource of the scheme of form) and the formula pictures f1.bmp, f2.bmp,
-// ... into reportFolder and returns the report document, which shows them by their bare names.
+// ... into reportFolder and returns the report document of the check, which shows them by their bare names.
 // formulaCounter is the number of the next picture: set to 1 before the first formula, one above the
-// last picture's number afterwards. section must be calculated for input (CalculateSection). The title
-// block (TitleBlockHtml), when given, opens the body. Throws FileWriteError naming a picture that cannot be
-// written. With the arrangements of the live load (the first being section and input, on every span), each
+// last picture's number afterwards. The title block (TitleBlockHtml), when given, opens the body. Throws
+// FileWriteError naming a picture that cannot be written. With the arrangements of the live load, each
 // check shows the arrangement that governs it.
-CheckReport WriteCheckReport(const FormState& form, const TCalculateSection& section,
-                             const DesignInput& input, char decimalSeparator,
+CheckReport WriteCheckReport(const FormState& form, const CheckResult& check, char decimalSeparator,
                              const std::filesystem::path& reportFolder, int& formulaCounter,
-                             TPictureServices& services,
-                             const std::vector<LoadArrangement>& arrangements = {},
-                             std::string_view titleBlock = {});
+                             TPictureServices& services, std::string_view titleBlock = {});
 
 }  // namespace balka

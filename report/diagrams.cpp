@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <optional>
 
 #include "common/number_format.h"
 #include "common/utf8.h"
@@ -338,35 +337,24 @@ TDiagram EnvelopeOf(DiagramKind kind, const std::vector<LoadArrangement>& arrang
     return envelope;
 }
 
-std::vector<TCaptionedDiagram> CheckDiagrams(const DesignInput& input, const TCalculateSection& section,
-                                             const std::vector<LoadArrangement>& arrangements,
-                                             const std::vector<SummaryRow>& rows, char decimalSeparator) {
+std::vector<TCaptionedDiagram> CheckDiagrams(const CheckResult& check, char decimalSeparator) {
     std::vector<TCaptionedDiagram> diagrams;
-    if (arrangements.empty()) {
+    if (check.Arrangements.empty()) {
         for (const DiagramKind kind : {DiagramKind::Moment, DiagramKind::Shear, DiagramKind::Deflection}) {
-            diagrams.push_back({DiagramOf(kind, input, section, decimalSeparator), DiagramCaption(kind)});
+            diagrams.push_back(
+                {DiagramOf(kind, check.Input, check.Section, decimalSeparator), DiagramCaption(kind)});
         }
         return diagrams;
     }
-    diagrams.push_back({EnvelopeOf(DiagramKind::Moment, arrangements, decimalSeparator),
+    diagrams.push_back({EnvelopeOf(DiagramKind::Moment, check.Arrangements, decimalSeparator),
                         "Огибающая эпюра изгибающих моментов M, кгм (расчетная нагрузка, все загружения)"});
-    diagrams.push_back({EnvelopeOf(DiagramKind::Shear, arrangements, decimalSeparator),
+    diagrams.push_back({EnvelopeOf(DiagramKind::Shear, check.Arrangements, decimalSeparator),
                         "Огибающая эпюра поперечных сил Q, кг (расчетная нагрузка, все загружения)"});
-    // The elastic line of the deflection row worked hardest.
-    std::size_t governing = 0;
-    std::optional<double> largest;
-    for (const SummaryRow& row : rows) {
-        if (row.Check == SummaryCheck::Deflection && row.Utilisation && row.Arrangement &&
-            (!largest || (*row.Utilisation > *largest && !IsUtilisationTie(*row.Utilisation, *largest)))) {
-            largest = row.Utilisation;
-            governing = *row.Arrangement;
-        }
-    }
-    const LoadArrangement& arrangement = arrangements.at(governing);
+    const LoadArrangement& arrangement = check.Arrangements.at(check.DeflectionArrangement);
     diagrams.push_back(
         {DiagramOf(DiagramKind::Deflection, arrangement.Input, arrangement.Section, decimalSeparator),
          DiagramCaption(DiagramKind::Deflection) + ", временная нагрузка " +
-             ArrangementPlace(arrangement.LiveSpans, input.Spans.size())});
+             ArrangementPlace(arrangement.LiveSpans, check.Input.Spans.size())});
     return diagrams;
 }
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "design/check_result.h"
 #include "design/load_arrangements.h"
 #include "design/section_result.h"
-#include "design/summary_rows.h"
 #include "input/design_input.h"
 #include "output/formula_canvas.h"
 
@@ -57,11 +57,9 @@ struct TCaptionedDiagram {
 };
 
 // The moment, shear and deflection diagrams of a check with their captions. With the arrangements of the
-// live load (rows being their governing summary rows): the envelopes of the moments and shears, and the
-// elastic line of the arrangement that governs the deflection check.
-std::vector<TCaptionedDiagram> CheckDiagrams(const DesignInput& input, const TCalculateSection& section,
-                                             const std::vector<LoadArrangement>& arrangements,
-                                             const std::vector<SummaryRow>& rows, char decimalSeparator);
+// live load: the envelopes of the moments and shears, and the elastic line of the arrangement that governs
+// the deflection check (CheckResult::DeflectionArrangement).
+std::vector<TCaptionedDiagram> CheckDiagrams(const CheckResult& check, char decimalSeparator);
 
 struct TDiagramSize {
     int Width = 690;

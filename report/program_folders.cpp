@@ -29,23 +29,41 @@ ProgramFolders ProgramFolderLayout(const fs::path& appFolder) {
 
 ProgramFolders ResolveProgramFolders(const ProgramPlaces& places, const FolderWritable& writable) {
     ProgramFolders folders = ProgramFolderLayout(places.ExecutableFolder);
-    const fs::path userReports = ReportFolder(places.UserDataFolder);
-    const fs::path userTable = places.UserDataFolder / kCatalogTableName;
+    const bool userKnown = !places.UserDataFolder.empty();
+    folders.UserDataFolderUnknown = !userKnown;
+    const fs::path userReports = userKnown ? ReportFolder(places.UserDataFolder) : fs::path();
+    const fs::path userTable = userKnown ? places.UserDataFolder / kCatalogTableName : fs::path();
     if (Exists(folders.Catalog)) {
-        if (!writable(folders.ReportFolder)) {
+        if (userKnown && !writable(folders.ReportFolder)) {
             folders.ReportFolder = userReports;
             folders.ReportFolderMoved = true;
         }
-        if (!writable(folders.CatalogTable.parent_path())) {
+        if (userKnown && !writable(folders.CatalogTable.parent_path())) {
             folders.CatalogTable = userTable;
         }
         return folders;
     }
     const fs::path userCatalog = places.UserDataFolder / kCatalogFileName;
-    folders.Catalog = Exists(userCatalog) ? userCatalog : places.InstalledDataFolder / kCatalogFileName;
+    folders.Catalog =
+        userKnown && Exists(userCatalog) ? userCatalog : places.InstalledDataFolder / kCatalogFileName;
     folders.ReportFolder = userReports;
     folders.CatalogTable = userTable;
     return folders;
+}
+
+fs::path XdgUserDataFolder(const std::function<const char*(const char* name)>& variable) {
+    const auto absolute = [&variable](const char* name) {
+        const char* value = variable(name);
+        const fs::path path = value != nullptr ? fs::path(value) : fs::path();
+        return path.is_absolute() ? path : fs::path();
+    };
+    if (const fs::path data = absolute("XDG_DATA_HOME"); !data.empty()) {
+        return data / kProgramName;
+    }
+    if (const fs::path home = absolute("HOME"); !home.empty()) {
+        return home / ".local" / "share" / kProgramName;
+    }
+    return {};
 }
 
 fs::path InstalledDataFolder(const fs::path& executableFolder) {

@@ -5,8 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "output/file_error.h"
 #include "output/file_writing.h"
 #include "output/folder_lock.h"
+#include "output/made_folders.h"
 #include "output/picture_services.h"
 #include "output/report_files.h"
 #include "output/report_transaction.h"
@@ -28,65 +30,75 @@ bool IsFormulaPictureName(const std::filesystem::path& name) {
            std::all_of(text.begin() + 1, text.end() - 4, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-Outcome<CheckCommandResult> RunCheckCommand(const FormState& form, char decimalSeparator,
-                                            const SectionCatalog& catalog,
-                                            const std::filesystem::path& reportFolder, DesignInput& input,
-                                            TPictureServices& services, const DocumentStamp& stamp) {
-    Outcome<TCalculateSection> prepared = PrepareCheck(form, decimalSeparator, catalog, input);
-    if (const auto* refusal = std::get_if<Refusal>(&prepared)) {
-        return *refusal;
-    }
-    Outcome<std::vector<LoadArrangement>> arranged = PrepareArrangements(form, catalog, input);
-    if (const auto* refusal = std::get_if<Refusal>(&arranged)) {
-        return *refusal;
-    }
-    return WriteCheckDocuments(form, decimalSeparator, std::get<TCalculateSection>(std::move(prepared)),
-                               input, reportFolder, services, stamp, ReportFolderUse::Own,
-                               std::get<std::vector<LoadArrangement>>(std::move(arranged)));
+CheckServices CheckServicesOf(TPictureServices& pictures) {
+    return {[&pictures]() -> TPictureServices& { return pictures; }, {}};
 }
 
-CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSeparator,
-                                       TCalculateSection section, const DesignInput& input,
-                                       const std::filesystem::path& reportFolder, TPictureServices& services,
-                                       const DocumentStamp& stamp, ReportFolderUse use,
-                                       std::vector<LoadArrangement> arrangements) {
-    CheckCommandResult result;
-    result.Section = std::move(section);
-    result.Arrangements = std::move(arrangements);
-    result.Passed = result.Section.AllPassed;
-    for (const LoadArrangement& arrangement : result.Arrangements) {
-        result.Passed = result.Passed && arrangement.Section.AllPassed;
-    }
-    result.Report = reportFolder / kReportDocumentName;
-    result.WindowReport = reportFolder / kWindowReportDocumentName;
+namespace {
 
-    TReportTransaction transaction(reportFolder, services.TemporaryNames(), use);
+// The documents of a check's result, written into the request's report folder as one report.
+CheckCommandResult WriteCheckDocuments(const CheckRequest& request, CheckResult check,
+                                       TPictureServices& services) {
+    const FormState& form = request.Form;
+    const char separator = request.DecimalSeparator;
+    CheckCommandResult result;
+    result.Check = std::move(check);
+    result.Report = request.ReportFolder / kReportDocumentName;
+    result.WindowReport = request.ReportFolder / kWindowReportDocumentName;
+
+    TReportTransaction transaction(request.ReportFolder, services.TemporaryNames(), request.FolderUse);
     // The window shows smaller diagrams of its own under its summary.
     std::vector<TPictureRef> diagrams;
     const std::array<std::pair<DiagramKind, const char*>, 3> kinds{{{DiagramKind::Moment, "dw1.bmp"},
                                                                     {DiagramKind::Shear, "dw2.bmp"},
                                                                     {DiagramKind::Deflection, "dw3.bmp"}}};
-    const std::vector<SummaryRow> rows = result.Arrangements.empty()
-                                             ? SummaryRows(result.Section, input)
-                                             : GoverningSummaryRows(result.Arrangements);
-    const std::vector<TCaptionedDiagram> drawn =
-        CheckDiagrams(input, result.Section, result.Arrangements, rows, decimalSeparator);
+    const std::vector<TCaptionedDiagram> drawn = CheckDiagrams(result.Check, separator);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const char* file = kinds.at(i).second;
         SaveDiagramPicture(drawn[i].Diagram, kWindowDiagramSize, transaction.Folder() / file, services);
         diagrams.push_back({file, drawn[i].Caption});
     }
-    const std::string titleBlock = TitleBlockHtml(form.Project, stamp);
-    const std::string summary = WindowReportDocument(result.Section, input, form.Colours, decimalSeparator,
-                                                     CheckCaption(form, input, decimalSeparator), diagrams,
-                                                     result.Arrangements, titleBlock);
-    CheckReport report = WriteCheckReport(form, result.Section, input, decimalSeparator, transaction.Folder(),
-                                          result.FormulaCounter, services, result.Arrangements, titleBlock);
+    const std::string titleBlock = TitleBlockHtml(form.Project, request.Stamp);
+    const std::string summary =
+        WindowReportDocument(result.Check, form.Colours, separator,
+                             CheckCaption(form, result.Check.Input, separator), diagrams, titleBlock);
+    CheckReport report = WriteCheckReport(form, result.Check, separator, transaction.Folder(),
+                                          result.FormulaCounter, services, titleBlock);
     SaveDocument(transaction.Folder() / kReportDocumentName, report.Document, services.TemporaryNames());
     SaveDocument(transaction.Folder() / kWindowReportDocumentName, summary, services.TemporaryNames());
     result.Discarded =
         transaction.Commit([](const std::filesystem::path& name) { return !IsFormulaPictureName(name); });
-    result.Printable = {std::move(report), reportFolder, RunningHeaderText(form.Project)};
+    result.Printable = {std::move(report), request.ReportFolder, RunningHeaderText(form.Project)};
+    return result;
+}
+
+}  // namespace
+
+Outcome<CheckCommandResult> RunCheckCommand(const CheckRequest& request, const SectionCatalog& catalog,
+                                            DesignInput& input, const CheckServices& services) {
+    Outcome<CheckResult> calculated = CalculateCheck(request.Form, request.DecimalSeparator, catalog, input);
+    if (auto* refusal = std::get_if<Refusal>(&calculated)) {
+        return std::move(*refusal);
+    }
+    // The PDF's file is made ready before the report is written: one that cannot be written stops the
+    // command with the earlier report whole.
+    TTemporaryNames names;
+    std::optional<TAtomicFileWriter> pdf;
+    if (request.PdfFile) {
+        pdf.emplace(*request.PdfFile, names, FileNaming::User);
+    }
+    // The picture services are needed only now, once the input has been accepted.
+    CheckCommandResult result =
+        WriteCheckDocuments(request, std::get<CheckResult>(std::move(calculated)), services.Pictures());
+    if (pdf) {
+        try {
+            pdf->Write(services.MakePdf(result.Printable, *request.PdfFile));
+            pdf->Commit();
+        } catch (...) {
+            RemoveDiscardedReport(result.Discarded);
+            throw;
+        }
+    }
     return result;
 }
 
@@ -113,6 +125,14 @@ Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char 
     }
     result.LightestPassing = LightestPassing(result.Rows);
     result.Document = reportFolder / kSelectionDocumentName;
+    if (reportFolder.empty()) {
+        throw FileWriteError(reportFolder, kNoReportFolderCause);
+    }
+    // The folder is made to be locked; a selection that fails leaves none it made.
+    MadeFolders made;
+    if (std::error_code error; !made.Make(reportFolder, error)) {
+        throw FileWriteError(reportFolder, "не удалось создать папку (" + FileReason(error) + ")");
+    }
     const TFolderLock lock(reportFolder);
     TTemporaryNames names;
     // Written as it is made: the table of a large catalogue runs to tens of megabytes.
@@ -122,6 +142,7 @@ Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char 
                                  [&file](std::string_view piece) { file.Write(piece); });
     file.Write(kDocumentEnding);
     file.Commit();
+    made.Keep();
     return result;
 }
 

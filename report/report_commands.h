@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "design/check_result.h"
 #include "design/commands.h"
 #include "design/section_result.h"
 #include "design/selection_row.h"
@@ -35,11 +37,37 @@ std::filesystem::path ReportFolder(const std::filesystem::path& appFolder);
 // A formula picture of a check report: f<N>.bmp.
 bool IsFormulaPictureName(const std::filesystem::path& name);
 
+// What "Проверка" is asked to do, by the window and by balka-cli alike: one record, one call
+// (RunCheckCommand). Every member has its default, so that a caller names only what it sets.
+struct CheckRequest {
+    FormState Form{};
+    char DecimalSeparator = ',';
+    std::filesystem::path ReportFolder{};  // where the report goes
+    // The program's own report folder, swapped whole, or a folder the user named (balka-cli --out), which
+    // only gains the report's files and loses the earlier report's pictures.
+    ReportFolderUse FolderUse = ReportFolderUse::Own;
+    DocumentStamp Stamp{};                           // the title block's time and design file
+    std::optional<std::filesystem::path> PdfFile{};  // also the report as a PDF there (balka-cli --pdf)
+};
+
+// Gives the picture services on the first call that needs them, so that a refused check needs no graphics
+// platform.
+using PictureServicesSource = std::function<TPictureServices&()>;
+// The bytes of the PDF of a check report, for the file named (ReportPdf of report/qt/report_pdf.h); throws
+// FileWriteError naming the file.
+using ReportPdfMaker = std::function<std::string(const PrintableReport&, const std::filesystem::path&)>;
+
+// What the check takes from the platform, which this layer does not link.
+struct CheckServices {
+    PictureServicesSource Pictures;
+    ReportPdfMaker MakePdf;  // needed only for a request with a PdfFile
+};
+
+// Picture services that are already made, and no PDF writer.
+CheckServices CheckServicesOf(TPictureServices& pictures);
+
 struct CheckCommandResult {
-    TCalculateSection Section;  // with the live load on every span
-    // Every arrangement of the live load checked, when the form asks for them (the first on every span).
-    std::vector<LoadArrangement> Arrangements;
-    bool Passed = false;                 // every performed check passed, in every arrangement
+    CheckResult Check;                   // what the check computed, which every document shows
     std::filesystem::path Report;        // report.html, the full report
     std::filesystem::path WindowReport;  // window_report.html, the page the window shows
     int FormulaCounter = 0;              // one above the number of the last formula picture
@@ -49,25 +77,16 @@ struct CheckCommandResult {
     std::filesystem::path Discarded;
 };
 
-// Runs "Проверка" into reportFolder: PrepareCheck and PrepareArrangements, then WriteCheckDocuments.
-Outcome<CheckCommandResult> RunCheckCommand(const FormState& form, char decimalSeparator,
-                                            const SectionCatalog& catalog,
-                                            const std::filesystem::path& reportFolder, DesignInput& input,
-                                            TPictureServices& services, const DocumentStamp& stamp);
-
-// The documents of a check that PrepareCheck has calculated: writes scheme.jpg, the formula pictures,
-// report.html and window_report.html as one report folder (TReportTransaction): the folder holds either
-// the whole earlier report or the whole new one, and the earlier report's pictures are gone with it;
-// other files of the folder (the selection table) stay. The colours of the compact summary are the
-// form's. Both documents open with the title block of the form's project and the stamp. Throws FileWriteError
-// naming a file that cannot be written; the earlier report then stays. A folder the user named
-// (ReportFolderUse::Shared) only gains the report's files and loses the earlier report's pictures. With the
-// arrangements of the live load (PrepareArrangements), each check shows its governing arrangement.
-CheckCommandResult WriteCheckDocuments(const FormState& form, char decimalSeparator,
-                                       TCalculateSection section, const DesignInput& input,
-                                       const std::filesystem::path& reportFolder, TPictureServices& services,
-                                       const DocumentStamp& stamp, ReportFolderUse use = ReportFolderUse::Own,
-                                       std::vector<LoadArrangement> arrangements = {});
+// Runs "Проверка": CalculateCheck (a refusal writes nothing and makes no picture services), then the
+// documents of its result written into the report folder as one report (TReportTransaction): scheme.jpg,
+// the formula pictures, the diagrams, report.html and window_report.html. The folder holds either the whole
+// earlier report or the whole new one, and the earlier report's pictures are gone with it; other files of
+// the folder (the selection table) stay. The colours of the compact summary are the form's; both documents
+// open with the title block of the form's project and the stamp. Then the PDF, when the request asks for
+// one. input is the validation pass's record (CalculateCheck). Throws FileWriteError naming a file that
+// cannot be written; when that is a file of the report folder the earlier report stays.
+Outcome<CheckCommandResult> RunCheckCommand(const CheckRequest& request, const SectionCatalog& catalog,
+                                            DesignInput& input, const CheckServices& services);
 
 struct SelectionCommandResult {
     std::vector<SelectionRow> Rows;              // catalogue order

@@ -1,7 +1,7 @@
 #include "report/report_export.h"
 
 #include <algorithm>
-#include <iterator>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -10,6 +10,7 @@
 #include "output/file_error.h"
 #include "output/file_writing.h"
 #include "output/temporary_names.h"
+#include "report/output_targets.h"
 #include "report/report_commands.h"
 
 namespace balka {
@@ -27,19 +28,6 @@ constexpr std::uintmax_t kMaxReportFileSize = std::uintmax_t{64} << 20;
 // The text of report.html as SaveDocument writes it.
 std::string SavedDocumentBytes(const std::string& html) {
     return html + "\r\n";
-}
-
-// Whether path is folder or lies inside it, after symbolic links and "." and ".." are resolved.
-bool IsInside(const fs::path& path, const fs::path& folder) {
-    std::error_code error;
-    const fs::path inner = fs::weakly_canonical(fs::absolute(path, error), error);
-    const fs::path outer = fs::weakly_canonical(fs::absolute(folder, error), error);
-    if (error) {
-        return false;
-    }
-    auto [outerEnd, innerAt] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
-    // A trailing separator leaves an empty last element.
-    return outerEnd == outer.end() || (std::next(outerEnd) == outer.end() && outerEnd->empty());
 }
 
 }  // namespace
@@ -88,11 +76,8 @@ std::string THeldReport::Read(const std::string& name) const {
 }
 
 void CopyCheckReport(const PrintableReport& report, const fs::path& target) {
-    if (IsInside(target, report.Folder)) {
-        throw FileWriteError(target,
-                             "это папка отчетов программы или папка в ней, а каждая проверка заменяет ее "
-                             "содержимое",
-                             "Выберите другую папку.");
+    if (const std::optional<TargetProblem> problem = ReportFolderProblem(target, report.Folder)) {
+        throw FileWriteError(problem->Path, problem->Cause, {});
     }
     const THeldReport held(report, target);
     TTemporaryNames names;

@@ -44,8 +44,8 @@ private:
 
 // Copies report.html and every picture it shows from the report's folder into target (created when
 // missing), each file replaced in one step; other files of target stay as they are. Refuses a target that
-// is the report folder or lies inside it (the next check replaces that folder whole). Throws FileWriteError
-// naming the target or the file that cannot be written.
+// is the report folder or lies inside it (the next check replaces that folder) and a folder of the system
+// (ReportFolderProblem). Throws FileWriteError naming the target or the file that cannot be written.
 void CopyCheckReport(const PrintableReport& report, const std::filesystem::path& target);
 
 }  // namespace balka

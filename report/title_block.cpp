@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/bidi_text.h"
 #include "common/path_text.h"
 #include "output/html_text.h"
 
@@ -34,7 +35,7 @@ std::string TitleBlockHtml(const ProjectInfo& project, const DocumentStamp& stam
     std::vector<std::pair<const char*, std::string>> items;
     const auto given = [&items](const char* caption, const std::string& text) {
         if (!text.empty()) {
-            items.emplace_back(caption, HtmlText(text));
+            items.emplace_back(caption, HtmlText(BidiContained(text)));
         }
     };
     given("Объект:", project.Object);
@@ -64,10 +65,13 @@ std::string TitleBlockHtml(const ProjectInfo& project, const DocumentStamp& stam
 }
 
 std::string RunningHeaderText(const ProjectInfo& project) {
-    if (project.Object.empty() || project.Element.empty()) {
-        return project.Object + project.Element;
+    // Each text within its own part of the line: the element must not read backwards for the object's sake.
+    const std::string object = BidiContained(project.Object);
+    const std::string element = BidiContained(project.Element);
+    if (object.empty() || element.empty()) {
+        return object + element;
     }
-    return project.Object + " — " + project.Element;
+    return object + " — " + element;
 }
 
 }  // namespace balka

@@ -43,12 +43,14 @@ std::string FormatCalculationTime(const CalculationTime& time);
 // The title block as HTML, to stand right after <body>: a small borderless table of captions and values,
 // two to a row, in this order: "Объект:", "Элемент:", "Проектировщик:" (each only when given), "Дата
 // расчета:", "Программа:", "Файл расчета:" (the design file's name, only when there is one), then a rule.
-// Every text from the user is escaped. The table draws no cell borders even under a style sheet that gives
+// Every text from the user is escaped, and keeps only the bidirectional controls matched within it
+// (BidiContained). The table draws no cell borders even under a style sheet that gives
 // every cell one.
 std::string TitleBlockHtml(const ProjectInfo& project, const DocumentStamp& stamp);
 
 // The object and the element, for the running header of a printed report: "object — element", either
-// alone when the other is not given, empty when neither is. Plain text.
+// alone when the other is not given, empty when neither is. Plain text; each of the two keeps only the
+// bidirectional controls matched within it, so neither turns the rest of the line around.
 std::string RunningHeaderText(const ProjectInfo& project);
 
 }  // namespace balka

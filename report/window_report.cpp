@@ -100,11 +100,10 @@ std::string ValueCells(const SummaryRow& row, const VerdictColours& colours, cha
 
 }  // namespace
 
-std::string WindowReportDocument(const TCalculateSection& section, const DesignInput& input,
-                                 const VerdictColours& colours, char decimalSeparator,
-                                 const std::string& caption, const std::vector<TPictureRef>& pictures,
-                                 const std::vector<LoadArrangement>& arrangements,
-                                 std::string_view titleBlock) {
+std::string WindowReportDocument(const CheckResult& check, const VerdictColours& colours,
+                                 char decimalSeparator, const std::string& caption,
+                                 const std::vector<TPictureRef>& pictures, std::string_view titleBlock) {
+    const std::vector<LoadArrangement>& arrangements = check.Arrangements;
     const std::string_view style =
         "<style>.table1 {border-collapse:collapse; border:1px solid black;} "
         ".table2 {border-collapse:collapse; border:0px;} .td1 {border-collapse:collapse; border:0px;} "
@@ -119,12 +118,10 @@ std::string WindowReportDocument(const TCalculateSection& section, const DesignI
             Cell("Пред. знач.", Width(kCentred, 50)) + Cell("Исп., %", Width(kCentred, 45)) +
             Cell("Закл.", Width(kCentred, 35)) +
             (arrangements.empty() ? std::string() : Cell("Загр.", Width(kCentred, 35))) + "</tr></thead>";
-    const std::vector<SummaryRow> rows =
-        arrangements.empty() ? SummaryRows(section, input) : GoverningSummaryRows(arrangements);
-    const std::optional<std::size_t> governing = GoverningRow(rows);
+    const std::vector<SummaryRow>& rows = check.Rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SummaryRow& row = rows[i];
-        const bool bold = governing == i;
+        const bool bold = check.Governing == i;
         html += "<tr>";
         if (!HasPartLabel(row)) {
             html += Cell(Emphasised(std::string(ShortCheckName(row.Check)), bold),
@@ -141,7 +138,8 @@ std::string WindowReportDocument(const TCalculateSection& section, const DesignI
         html += ValueCells(row, colours, decimalSeparator, bold);
         if (row.Arrangement && *row.Arrangement < arrangements.size()) {
             html += ValueCell(Emphasised(
-                ArrangementShortPlace(arrangements[*row.Arrangement].LiveSpans, input.Spans.size()), bold));
+                ArrangementShortPlace(arrangements[*row.Arrangement].LiveSpans, check.Input.Spans.size()),
+                bold));
         }
         html += "</tr>";
     }

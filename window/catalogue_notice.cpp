@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bidi_text.h"
 #include "common/message_text.h"
 #include "window/qt_text.h"
 
@@ -13,8 +14,9 @@ namespace {
 
 constexpr std::size_t kLineCharacters = 300;
 
+// The folder's name must not turn the rest of the sentence around.
 QString ShownPath(const std::filesystem::path& file) {
-    return QDir::toNativeSeparators(FromPath(file)).toHtmlEscaped();
+    return Qs(BidiContained(Utf8(QDir::toNativeSeparators(FromPath(file))))).toHtmlEscaped();
 }
 
 QString Paragraph(const QString& html) {

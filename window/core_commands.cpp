@@ -4,11 +4,9 @@ namespace balka {
 
 CoreCommands::CoreCommands(std::unique_ptr<TPictureServices> pictures) : Pictures(std::move(pictures)) {}
 
-Outcome<CheckCommandResult> CoreCommands::CheckSection(const FormState& form, char decimalSeparator,
-                                                       const SectionCatalog& catalog,
-                                                       const std::filesystem::path& reportFolder,
-                                                       DesignInput& input, const DocumentStamp& stamp) {
-    return RunCheckCommand(form, decimalSeparator, catalog, reportFolder, input, *Pictures, stamp);
+Outcome<CheckCommandResult> CoreCommands::CheckSection(const CheckRequest& request,
+                                                       const SectionCatalog& catalog, DesignInput& input) {
+    return RunCheckCommand(request, catalog, input, CheckServicesOf(*Pictures));
 }
 
 Outcome<SelectionCommandResult> CoreCommands::SelectSections(const FormState& form, char decimalSeparator,

@@ -13,10 +13,8 @@ class CoreCommands : public WindowCommands {
 public:
     explicit CoreCommands(std::unique_ptr<TPictureServices> pictures);
 
-    Outcome<CheckCommandResult> CheckSection(const FormState& form, char decimalSeparator,
-                                             const SectionCatalog& catalog,
-                                             const std::filesystem::path& reportFolder, DesignInput& input,
-                                             const DocumentStamp& stamp) override;
+    Outcome<CheckCommandResult> CheckSection(const CheckRequest& request, const SectionCatalog& catalog,
+                                             DesignInput& input) override;
     Outcome<SelectionCommandResult> SelectSections(const FormState& form, char decimalSeparator,
                                                    const SectionCatalog& catalog,
                                                    const std::filesystem::path& reportFolder,

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "common/bidi_text.h"
 #include "input/design_file.h"
 #include "input/design_text.h"
 #include "window/design_questions.h"
@@ -46,7 +47,10 @@ bool TDesignFiles::IsModified() const {
 }
 
 QString TDesignFiles::DesignName() const {
-    return File_.empty() ? QStringLiteral("Новый расчет") : FromPath(File_.filename());
+    // Shown in the title before the program's name: an override the file's name leaves open must not
+    // turn that around.
+    return File_.empty() ? QStringLiteral("Новый расчет")
+                         : Qs(BidiContained(Utf8(FromPath(File_.filename()))));
 }
 
 QString TDesignFiles::Title() const {

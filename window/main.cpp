@@ -3,12 +3,12 @@
 
 #include <QApplication>
 #include <QSettings>
-#include <QStandardPaths>
 #include <clocale>
 #include <exception>
 #include <memory>
 
 #include "output/qt/qt_picture_services.h"
+#include "report/qt/user_data_folder.h"
 #include "window/after_first_paint.h"
 #include "window/core_commands.h"
 #include "window/error_text.h"
@@ -36,9 +36,7 @@ int main(int argc, char* argv[]) {
     try {
         TMainServices services;
         const std::filesystem::path executable = ToPath(QApplication::applicationDirPath());
-        const ProgramPlaces places{
-            executable, InstalledDataFolder(executable),
-            ToPath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))};
+        const ProgramPlaces places{executable, InstalledDataFolder(executable), UserDataFolder()};
         services.Folders = ResolveProgramFolders(places, FolderCanBeWritten);
         services.Commands = std::make_unique<CoreCommands>(std::make_unique<TQtPictureServices>());
         services.Opener = std::make_unique<SystemDesktopOpener>();

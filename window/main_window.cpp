@@ -484,8 +484,9 @@ bool TFMain::LESpanAKeyPress(QLineEdit& edit, const QKeyEvent& event) {
 void TFMain::CheckSection() {
     const Outcome<CheckCommandResult> outcome = [this] {
         const BusyCursor busy;
-        return Services.Commands->CheckSection(ReadForm(), DecimalSeparator_, Catalog_,
-                                               Services.Folders.ReportFolder, DesignInput_, Stamp());
+        const CheckRequest request{ReadForm(), DecimalSeparator_, Services.Folders.ReportFolder,
+                                   ReportFolderUse::Own, Stamp()};
+        return Services.Commands->CheckSection(request, Catalog_, DesignInput_);
     }();
     const auto* result = std::get_if<CheckCommandResult>(&outcome);
     ShowOutcome(std::get_if<Refusal>(&outcome),
@@ -688,7 +689,7 @@ void TFMain::SaveReportPdfClick() {
     }
     {
         const BusyCursor busy;
-        SaveReportPdf(*LastReport_, file);
+        SaveReportPdf(*LastReport_, file, {Services.Folders.Catalog, Designs_->File()});
     }
     const QString saved =
         QStringLiteral("Отчет сохранен в файл «%1».").arg(QDir::toNativeSeparators(FromPath(file)));

@@ -16,11 +16,9 @@ namespace balka {
 class WindowCommands {
 public:
     virtual ~WindowCommands() = default;
-    // "Проверка": checks the chosen section and writes report.html and window_report.html.
-    virtual Outcome<CheckCommandResult> CheckSection(const FormState& form, char decimalSeparator,
-                                                     const SectionCatalog& catalog,
-                                                     const std::filesystem::path& reportFolder,
-                                                     DesignInput& input, const DocumentStamp& stamp) = 0;
+    // "Проверка": checks the chosen section and writes report.html and window_report.html (RunCheckCommand).
+    virtual Outcome<CheckCommandResult> CheckSection(const CheckRequest& request,
+                                                     const SectionCatalog& catalog, DesignInput& input) = 0;
     // "Подбор": checks every section of the catalogue and writes all_sections_report.html.
     virtual Outcome<SelectionCommandResult> SelectSections(const FormState& form, char decimalSeparator,
                                                            const SectionCatalog& catalog,

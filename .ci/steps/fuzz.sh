@@ -39,4 +39,4 @@ fuzz() {
 fuzz formula "$formula_seeds" output/fuzz/formula.dict 4096
 # The sample catalogue is 2 KB; larger inputs let huge counts meet many lines.
 fuzz catalog "$catalog_seeds" report/fuzz/catalog.dict 16384
-fuzz designfile input/fuzz/designfile-seeds input/fuzz/designfile.dict 4096
+fuzz design_file input/fuzz/designfile-seeds input/fuzz/designfile.dict 4096

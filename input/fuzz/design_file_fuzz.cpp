@@ -1,8 +1,8 @@
 // Fuzzing the design-file reader: any bytes are read as a design file against a small catalogue; a file
-// it accepts is validated and, when valid, analysed. The file is read and validated for the edits of
-// either decimal separator, with the same outcome. A refused file, a refused value and an analysis refused
-// for a value it cannot compute are normal outcomes; besides the sanitizers' checks, every outcome must be
-// one of those or a result whose values are all finite.
+// it accepts (with its overhangs and further loads) is validated and, when valid, analysed. The file is read
+// and validated for the edits of either decimal separator, with the same outcome. A refused file, a refused
+// value and an analysis refused for a value it cannot compute are normal outcomes; besides the sanitizers'
+// checks, every outcome must be one of those or a result whose values are all finite.
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 
 #include "input/design_file.h"
 #include "input/ini_file.h"
+#include "input/number_parse.h"
 #include "input/run_analysis.h"
 #include "input/section_catalog.h"
 #include "input/validation.h"
@@ -42,15 +43,23 @@ const SectionCatalog& Catalog() {
     return catalog;
 }
 
+// The beam is its overhangs and spans, and every further load stands on it.
 void CheckValidated(const FormState& form, const DesignInput& input) {
     Require(input.SpanCount == form.SpanCount &&
             input.Spans.size() == static_cast<std::size_t>(form.SpanCount));
-    std::int64_t total = 0;
+    std::int64_t total = input.OverhangLeftMm + input.OverhangRightMm;
     for (const TSpan& span : input.Spans) {
         Require(span.Length >= 1);
         total += span.Length;
     }
     Require(total == input.TotalLengthMm);
+    Require(input.Overhangs.size() ==
+            (input.OverhangLeftMm > 0 ? 1u : 0u) + (input.OverhangRightMm > 0 ? 1u : 0u));
+    Require(input.ExtraLoads.size() == form.ExtraLoads.size());
+    for (const ExtraLoad& load : input.ExtraLoads) {
+        Require(0 <= load.StartMm && load.StartMm <= load.EndMm && load.EndMm <= input.TotalLengthMm);
+        Require(load.Type == ExtraLoadType::Point ? load.StartMm == load.EndMm : load.StartMm < load.EndMm);
+    }
 }
 
 // The numbers a validation pass reads and derives, and the span lengths.
@@ -61,14 +70,15 @@ bool SameNumbers(const DesignInput& a, const DesignInput& b) {
         &DesignInput::ConstLoadYf,     &DesignInput::TempLoadValue, &DesignInput::TempLoadYf,
         &DesignInput::TempLoadKd,      &DesignInput::FixingLength,  &DesignInput::CalcSpanA,
         &DesignInput::CalcSpanB,       &DesignInput::CalcSpanC,     &DesignInput::CosAngle,
-        &DesignInput::TotalLoadDesign,
+        &DesignInput::TotalLoadDesign, &DesignInput::OverhangLeft,  &DesignInput::OverhangRight,
     };
     for (const auto number : kNumbers) {
         if (a.*number != b.*number) {
             return false;
         }
     }
-    return a.Spans == b.Spans && a.TotalLengthMm == b.TotalLengthMm;
+    return a.Spans == b.Spans && a.TotalLengthMm == b.TotalLengthMm && a.Overhangs == b.Overhangs &&
+           a.ExtraLoads == b.ExtraLoads;
 }
 
 // The validated input, or the refusal's message.
@@ -125,8 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::variant<DesignInput, std::string> commaInput = Validate(*withComma, ',');
     const std::variant<DesignInput, std::string> pointInput = Validate(*withPoint, '.');
     if (const auto* refused = std::get_if<std::string>(&commaInput)) {
+        // The same message, whose numbers (the length of the beam) each locale writes with its separator.
         Require(std::get_if<std::string>(&pointInput) != nullptr &&
-                *refused == std::get<std::string>(pointInput));
+                WithDecimalSeparator(*refused, '.') ==
+                    WithDecimalSeparator(std::get<std::string>(pointInput), '.'));
         return 0;
     }
     Require(std::holds_alternative<DesignInput>(pointInput) &&

@@ -14,7 +14,7 @@
 #include "output/formula_error.h"
 #include "output/formula_plain_text.h"
 #include "output/formula_to_picture.h"
-#include "output/testing/fake_canvas.h"
+#include "tests/support/fake_canvas.h"
 
 namespace balka {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "output/testing/report_formulas.h"
+#include "tests/support/report_formulas.h"
 
 namespace balka {}  // namespace balka
 

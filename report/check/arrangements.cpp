@@ -10,7 +10,7 @@ namespace balka {
 namespace {
 
 const SummaryRow* RowOf(const CheckReportData& data, SummaryCheck check, std::size_t part) {
-    for (const SummaryRow& row : data.Rows) {
+    for (const SummaryRow& row : data.Check.Rows) {
         if (row.Check == check && row.Part == part) {
             return &row;
         }
@@ -22,34 +22,34 @@ const SummaryRow* RowOf(const CheckReportData& data, SummaryCheck check, std::si
 
 CheckReportData CheckReportData::For(SummaryCheck check, std::size_t part) const {
     const SummaryRow* row = RowOf(*this, check, part);
-    if (row == nullptr || !row->Arrangement || *row->Arrangement >= Arrangements.size()) {
+    if (row == nullptr || !row->Arrangement || *row->Arrangement >= Check.Arrangements.size()) {
         return *this;
     }
-    const LoadArrangement& arrangement = Arrangements[*row->Arrangement];
-    return {Form, arrangement.Input, arrangement.Section, Rows, Arrangements};
+    const LoadArrangement& arrangement = Check.Arrangements[*row->Arrangement];
+    return {Form, Check, arrangement.Input, arrangement.Section};
 }
 
 void WriteArrangement(ReportDocument& d, const CheckReportData& data, SummaryCheck check, std::size_t part) {
     const SummaryRow* row = RowOf(data, check, part);
-    if (row == nullptr || !row->Arrangement || *row->Arrangement >= data.Arrangements.size()) {
+    if (row == nullptr || !row->Arrangement || *row->Arrangement >= data.Check.Arrangements.size()) {
         return;
     }
     d.Append("Определяющее загружение: временная нагрузка " +
-             ArrangementPlace(data.Arrangements[*row->Arrangement].LiveSpans, data.Input.Spans.size()) +
+             ArrangementPlace(data.Check.Arrangements[*row->Arrangement].LiveSpans, data.Input.Spans.size()) +
              ".<br><br>");
 }
 
 void WriteArrangementList(ReportDocument& d, const CheckReportData& data) {
-    if (data.Arrangements.empty()) {
+    if (data.Check.Arrangements.empty()) {
         return;
     }
     d.Append(
         "Учтено невыгодное расположение временной нагрузки: постоянная нагрузка приложена ко всем пролетам, "
         "временная рассмотрена в каждом из загружений:<br>");
-    for (std::size_t i = 0; i < data.Arrangements.size(); ++i) {
+    for (std::size_t i = 0; i < data.Check.Arrangements.size(); ++i) {
         d.Append(std::to_string(i + 1) + ") временная нагрузка " +
-                 ArrangementPlace(data.Arrangements[i].LiveSpans, data.Input.Spans.size()) +
-                 (i + 1 < data.Arrangements.size() ? ";<br>" : ".<br>"));
+                 ArrangementPlace(data.Check.Arrangements[i].LiveSpans, data.Input.Spans.size()) +
+                 (i + 1 < data.Check.Arrangements.size() ? ";<br>" : ".<br>"));
     }
     d.Append("Каждая проверка выполнена для загружения, в котором ее использование наибольшее.<br>");
 }

@@ -39,20 +39,21 @@ std::string RowName(const SummaryRow& row) {
 
 // "временная нагрузка на пролете А": the arrangement of a row, when the live load was arranged.
 std::string PlaceOf(const CheckReportData& data, const SummaryRow& row) {
-    if (!row.Arrangement || *row.Arrangement >= data.Arrangements.size()) {
+    if (!row.Arrangement || *row.Arrangement >= data.Check.Arrangements.size()) {
         return {};
     }
     return "временная нагрузка " +
-           ArrangementPlace(data.Arrangements[*row.Arrangement].LiveSpans, data.Input.Spans.size());
+           ArrangementPlace(data.Check.Arrangements[*row.Arrangement].LiveSpans, data.Input.Spans.size());
 }
 
 // Which check governs, and which failed.
 void WriteGoverningAndFailed(ReportDocument& d, const CheckReportData& data) {
-    const std::vector<SummaryRow>& rows = data.Rows;
-    if (const std::optional<std::size_t> governing = GoverningRow(rows)) {
+    const std::vector<SummaryRow>& rows = data.Check.Rows;
+    if (const std::optional<std::size_t> governing = data.Check.Governing) {
         const std::string place = PlaceOf(data, rows[*governing]);
+        const std::optional<double>& utilisation = rows[*governing].Utilisation;
         d.Append("Определяющая проверка: " + RowName(rows[*governing]) + ", использование " +
-                 UtilisationPercent(*rows[*governing].Utilisation) +
+                 (utilisation ? UtilisationPercent(*utilisation) : std::string(kUtilisationNotGiven)) +
                  (place.empty() ? std::string() : ", загружение: " + place) + ".<br>");
     }
     std::string failed;
@@ -72,9 +73,9 @@ void WriteSummaryTable(ReportDocument& d, const CheckReportData& data) {
              Cell("Ед. изм.", Width(kCentred, 60)) + Cell("Дейст. знач.", Width(kCentred, 60)) +
              Cell("Пред. знач.", Width(kCentred, 60)) + Cell("Исп., %", Width(kCentred, 60)) +
              Cell("Заключение", Width(kCentred, 120)) +
-             (data.Arrangements.empty() ? std::string() : Cell("Загружение", Width(kCentred, 70))) +
+             (data.Check.Arrangements.empty() ? std::string() : Cell("Загружение", Width(kCentred, 70))) +
              "</tr></thead>");
-    for (const SummaryRow& row : data.Rows) {
+    for (const SummaryRow& row : data.Check.Rows) {
         std::string html = "<tr>";
         if (!HasPartLabel(row)) {
             html += Cell(FullCheckName(row.Check), std::string(kLeft) + " colspan=\"2\"");
@@ -86,9 +87,9 @@ void WriteSummaryTable(ReportDocument& d, const CheckReportData& data) {
             const bool wideLabel = row.Check == SummaryCheck::Stability && row.Part == 0;
             html += Cell(FullPartLabel(row), wideLabel ? Width(kCentred, 80) : std::string(kCentred));
         }
-        if (row.Arrangement && *row.Arrangement < data.Arrangements.size()) {
+        if (row.Arrangement && *row.Arrangement < data.Check.Arrangements.size()) {
             html += ValueCells(d, row) +
-                    ValueCell(ArrangementShortPlace(data.Arrangements[*row.Arrangement].LiveSpans,
+                    ValueCell(ArrangementShortPlace(data.Check.Arrangements[*row.Arrangement].LiveSpans,
                                                     data.Input.Spans.size()));
             d.Append(html + "</tr>");
             continue;

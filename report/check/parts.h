@@ -4,10 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "design/load_arrangements.h"
-#include "design/section_result.h"
-#include "design/summary_rows.h"
-#include "input/design_input.h"
+#include "design/check_result.h"
 #include "input/form_state.h"
 #include "report/report_document.h"
 
@@ -15,12 +12,11 @@ namespace balka {
 
 struct CheckReportData {
     const FormState& Form;
-    const DesignInput& Input;  // with the live load on every span
+    const CheckResult& Check;  // the whole check: its summary rows, arrangements and diagrams
+    // The check's input and section, or those of the arrangement that governs the part of the report
+    // being written (For).
+    const DesignInput& Input;
     const TCalculateSection& Section;
-    const std::vector<SummaryRow>& Rows;  // SummaryRows of the section, or the governing rows below
-    // With the live load arranged unfavourably, every arrangement checked (the first on every span);
-    // empty otherwise.
-    const std::vector<LoadArrangement>& Arrangements;
 
     // The data of the arrangement that governs the row of the check and part, for the part of the
     // report that shows that row; this data itself without arrangements.

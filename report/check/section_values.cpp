@@ -30,7 +30,7 @@ void WriteInternalForces(ReportDocument& d, const CheckReportData& data) {
         "изгибающих моментов и поперечных сил на опорах (X" +
         Index("1") + ", X" + Index("3") + ") и в пролетной части (X" + Index("2") +
         "), если там эпюра моментов имеет экстремальное значение.<br><br>");
-    if (!data.Arrangements.empty()) {
+    if (!data.Check.Arrangements.empty()) {
         d.Append(
             "Значения в таблице соответствуют загружению временной нагрузкой всех пролетов; значения других "
             "загружений приведены в проверках, для которых они определяющие, и на огибающих эпюрах.<br><br>");
@@ -80,8 +80,7 @@ void WriteInternalForces(ReportDocument& d, const CheckReportData& data) {
 void WriteDiagrams(ReportDocument& d, const CheckReportData& data) {
     d.Append("<h4 align=\"left\">Эпюры</h4>");
     const std::array<const char*, 3> files{"d1.bmp", "d2.bmp", "d3.bmp"};
-    const std::vector<TCaptionedDiagram> diagrams =
-        CheckDiagrams(data.Input, data.Section, data.Arrangements, data.Rows, d.DecimalSeparator());
+    const std::vector<TCaptionedDiagram> diagrams = CheckDiagrams(data.Check, d.DecimalSeparator());
     for (std::size_t i = 0; i < diagrams.size() && i < files.size(); ++i) {
         d.Diagram(diagrams[i].Diagram, diagrams[i].Caption, files[i]);
     }

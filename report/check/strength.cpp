@@ -18,7 +18,7 @@ const char* ComparisonSign(double acting, double limit) {
 }
 
 void WriteUtilisation(ReportDocument& d, const CheckReportData& data, SummaryCheck check, std::size_t part) {
-    for (const SummaryRow& row : data.Rows) {
+    for (const SummaryRow& row : data.Check.Rows) {
         if (row.Check == check && row.Part == part && row.Utilisation) {
             d.Append("Использование " + UtilisationPercent(*row.Utilisation) + "<br>");
         }

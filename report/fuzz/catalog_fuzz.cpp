@@ -1,12 +1,14 @@
-// Fuzzing the catalogue reader: any bytes are decoded, read as an INI file and as a section catalogue,
-// and written as the catalogue table. Besides the sanitizers' checks: the reader makes no more sections
-// than the file holds or has room for, every text it gives is UTF-8, a section is refused exactly when
-// its dimensions make no I-beam, and no catalogue text turns into markup of the table.
+// Fuzzing the catalogue reader: any bytes are decoded (or refused, naming a line they have), read as an
+// INI file and as a section catalogue, and written as the catalogue table. Besides the sanitizers' checks:
+// the reader makes no more sections than the file holds or has room for, every text it gives is UTF-8, a
+// section is refused exactly when its dimensions make no I-beam, and no catalogue text turns into markup
+// of the table.
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/text_encoding.h"
 #include "common/utf8.h"
@@ -54,7 +56,14 @@ void CheckSection(const TMarka& section, const SectionSet& set) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace balka;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const IniFile ini = IniFile::Parse(DecodeTextFile(std::string(bytes)));
+    std::string text;
+    try {
+        text = DecodeTextFile(std::string(bytes));
+    } catch (const TextDecodingError& error) {
+        Require(error.Line() >= 1 && error.Line() <= 1 + Occurrences(bytes, "\n"));
+        return 0;  // mostly UTF-8 and broken: no catalogue is read of it
+    }
+    const IniFile ini = IniFile::Parse(std::move(text));
     const SectionCatalog catalog = ReadSectionCatalog(ini);
 
     std::size_t sections = 0;

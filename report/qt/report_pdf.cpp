@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "output/file_error.h"
@@ -565,32 +566,49 @@ std::string ReportPdf(const PrintableReport& report, const std::filesystem::path
     const std::vector<CutPlace> places = CutPlaces(document, kept, tables);
     const std::vector<PageStretch> pages = Pages(places, tables, document.size().height(), pageHeight);
 
-    QPainter painter;
-    if (!painter.begin(&writer)) {
+    // A painter destroyed while it paints ends the document and writes its tail. When memory ran out on a
+    // page it would run out again there, inside a destructor, which ends the program; so on an error the
+    // painter is left unended (and unfreed) and the document goes with its writer.
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(&writer)) {
         throw FileWriteError(target, "не удалось начать документ PDF");
     }
-    const QString header = FromUtf8(report.RunningHeader);
-    const int count = static_cast<int>(pages.size());
-    for (int number = 1; number <= count; ++number) {
-        if (number > 1) {
-            writer.newPage();
+    try {
+        const QString header = FromUtf8(report.RunningHeader);
+        const int count = static_cast<int>(pages.size());
+        for (int number = 1; number <= count; ++number) {
+            if (number > 1) {
+                writer.newPage();
+            }
+            const PageStretch& page = pages[static_cast<std::size_t>(number) - 1];
+            qreal y = 0;
+            if (page.Head != nullptr) {
+                DrawStretch(*painter, body, scale, document, page.Head->Top, page.Head->HeadBottom(), y);
+                y += page.Head->HeadBottom() - page.Head->Top;
+            }
+            DrawStretch(*painter, body, scale, document, page.Top, page.Bottom, y);
+            DrawMargins(*painter, body, unitsPerMm, header, number, count);
         }
-        const PageStretch& page = pages[static_cast<std::size_t>(number) - 1];
-        qreal y = 0;
-        if (page.Head != nullptr) {
-            DrawStretch(painter, body, scale, document, page.Head->Top, page.Head->HeadBottom(), y);
-            y += page.Head->HeadBottom() - page.Head->Top;
+        painter->end();
+    } catch (...) {
+        if (painter->isActive()) {
+            static_cast<void>(painter.release());
         }
-        DrawStretch(painter, body, scale, document, page.Top, page.Bottom, y);
-        DrawMargins(painter, body, unitsPerMm, header, number, count);
+        throw;
     }
-    painter.end();
     return buffer.data().toStdString();
 }
 
-void SaveReportPdf(const PrintableReport& report, const std::filesystem::path& file) {
+void SaveReportPdf(const PrintableReport& report, const std::filesystem::path& file,
+                   const InputFiles& inputs) {
+    if (const std::optional<TargetProblem> problem = PdfFileProblem(file, report.Folder, inputs)) {
+        throw FileWriteError(problem->Path, problem->Cause, {});
+    }
     TTemporaryNames names;
-    WriteFileAtomically(file, ReportPdf(report, file), names);
+    // Made before the document, so that a file that cannot be written is known before the work.
+    TAtomicFileWriter writer(file, names, FileNaming::User);
+    writer.Write(ReportPdf(report, file));
+    writer.Commit();
 }
 
 }  // namespace balka

@@ -11,15 +11,18 @@
 #include <filesystem>
 #include <string>
 
+#include "report/output_targets.h"
 #include "report/report_export.h"
 
 namespace balka {
 
-// Writes the PDF of the report into file, replacing it in one step, so that a failure leaves no half file.
-// Reads the pictures from the report folder while holding its lock, and only while the folder still holds
-// this report (THeldReport). Needs a QGuiApplication. Throws FileWriteError naming file when the report is no
-// longer there or the file cannot be written.
-void SaveReportPdf(const PrintableReport& report, const std::filesystem::path& file);
+// Writes the PDF of the report into file, replacing it in one step, so that a failure leaves no half file;
+// a device, pipe or link that file names is written into (FileNaming::User). Reads the pictures from the
+// report folder while holding its lock, and only while the folder still holds this report (THeldReport).
+// Needs a QGuiApplication. Throws FileWriteError naming file when the report is no longer there, when file is
+// one of the inputs or a file of the report itself (PdfFileProblem), or when it cannot be written.
+void SaveReportPdf(const PrintableReport& report, const std::filesystem::path& file,
+                   const InputFiles& inputs = {});
 
 // The bytes of that PDF; target names the file for the messages.
 std::string ReportPdf(const PrintableReport& report, const std::filesystem::path& target);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -7,6 +10,8 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <new>
 #include <optional>
 #include <regex>
 #include <set>
@@ -22,8 +27,8 @@
 #include "common/error.h"
 #include "design/summary_rows.h"
 #include "input/design_file.h"
-#include "output/testing/fake_canvas.h"
 #include "tests/input/catalog_fixtures.h"
+#include "tests/support/fake_canvas.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/title_block_text.h"
 
@@ -146,6 +151,36 @@ TEST_F(CliTest, CheckWithAFailingCheckExitsWithOne) {
     EXPECT_EQ(lines[9], "Определяющая проверка: Проверка по зыбкости, Пролет A (" + percent + ")");
 }
 
+// An uplifting permanent load (accepted: uplift is real) makes the vibration limit negative. The check
+// fails without a utilisation ("-", never a negative percentage), and the governing line names it, not a
+// passing check, in agreement with the exit status.
+TEST_F(CliTest, AFailedCheckAgainstALimitThatIsNotPositiveGoverns) {
+    const std::filesystem::path design =
+        Design("[scheme]\nspan_a = 3\n[loads]\npermanent = -200\nlive = 150\n");
+    Result result = Run("check", design);
+    EXPECT_EQ(result.Status, 1) << result.Err;
+    const std::vector<std::string> lines = Lines(result.Out);
+    ASSERT_EQ(lines.size(), 11u) << result.Out;
+    EXPECT_EQ(lines[6].rfind("Проверка по зыбкости | Пролет A | мм | ", 0), 0u) << lines[6];
+    EXPECT_TRUE(lines[6].ends_with(" | не проходит | -")) << lines[6];
+    EXPECT_EQ(
+        lines[9],
+        "Определяющая проверка: Проверка по зыбкости, Пролет A (не проходит, использование не определено)");
+    for (const std::string& line : lines) {
+        EXPECT_FALSE(std::regex_search(line, std::regex("-[0-9]+ %"))) << line;
+    }
+
+    result = Run("check", design, "--json");
+    EXPECT_EQ(result.Status, 1) << result.Err;
+    const json j = json::parse(result.Out);
+    const json& vibration = j["summary"][6];
+    EXPECT_EQ(vibration["check"], "Зыбкость");
+    EXPECT_EQ(vibration["verdict"], "fail");
+    EXPECT_LT(vibration["limit"].get<double>(), 0.0);
+    EXPECT_TRUE(vibration["utilisation"].is_null());
+    EXPECT_EQ(j["governing"], 6);
+}
+
 TEST_F(CliTest, RefusalsAndTheirExitStatuses) {
     struct Case {
         const char* Name;
@@ -195,6 +230,67 @@ TEST_F(CliTest, FilesThatCannotBeReadExitWithThree) {
         EXPECT_NE(result.Err.find((AppFolder() / "resource" / "sortament.ini").string()), std::string::npos)
             << result.Err;
     }
+}
+
+// A catalogue that yields no section is refused by select as by check, saying why: never a table of no
+// rows and "no section passes". A UTF-8 catalogue with a mark in Windows-1251 is refused naming the line.
+TEST_F(CliTest, ACatalogueThatYieldsNoSectionIsRefusedSayingWhy) {
+    std::string mixed(kSmallCatalogue);
+    mixed.replace(mixed.find("Марка=Б240"), std::string("Марка=Б240").size(), "Марка=\xC1\x32\x34\x30");
+    const struct {
+        const char* Name;
+        std::string Catalogue;
+        std::string Problem;
+    } cases[] = {
+        {"an empty file", "", "Нет раздела [Общее] с количеством наборов: наборы не прочитаны."},
+        {"a mark in Windows-1251", mixed,
+         "Строка 15: текст не в кодировке UTF-8, в которой записан остальной файл; файл не прочитан — "
+         "сохраните его целиком в UTF-8."},
+        {"KOI8-R",
+         "[\xEF\xC2\xDD\xC5\xC5]\n\xEB\xCF\xCC\xC9\xDE\xC5\xD3\xD4\xD7\xCF \xCE\xC1\xC2\xCF\xD2\xCF\xD7=1\n",
+         "Нет раздела [Общее] с количеством наборов: наборы не прочитаны."},
+        {"a count that is no integer", "[Общее]\nКоличество наборов=2.0\n",
+         "Общее: количество наборов = «2.0» не является целым числом; наборы не прочитаны."},
+    };
+    const std::filesystem::path design = Design(kLightSpan);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteBytes(AppFolder() / "resource" / "sortament.ini", c.Catalogue);
+        const std::string problem = "balka-cli: Файл сортамента «" +
+                                    PathToUtf8(AppFolder() / "resource" / "sortament.ini") +
+                                    "»: " + c.Problem + "\n";
+        Result result = Run("check", design);
+        EXPECT_EQ(result.Status, 2);
+        EXPECT_EQ(result.Out, "");
+        EXPECT_EQ(result.Err,
+                  problem + "Сечение не выбрано: сортамент пуст или не содержит выбранную марку.\n");
+        for (const char* json : {"", "--json"}) {
+            result = Run("select", design, json);
+            EXPECT_EQ(result.Status, 2) << json;
+            EXPECT_EQ(result.Out, "") << json;
+            EXPECT_EQ(result.Err, problem + "Подбор невозможен: в сортаменте нет ни одного сечения.\n")
+                << json;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(AppFolder() / "report" / "all_sections_report.html"));
+}
+
+// A dimension the catalogue does not give as an integer is quoted as the file writes it, not as a 0 the
+// file never says; a hexadecimal one is not read as a number.
+TEST_F(CliTest, ASectionRefusedForItsDimensionQuotesTheFile) {
+    std::string catalogue(kSmallCatalogue);
+    catalogue.replace(catalogue.find("h=240"), 5, "h=0xF0");
+    catalogue.replace(catalogue.find("h=400"), 5, "h=400.5");
+    WriteBytes(AppFolder() / "resource" / "sortament.ini", catalogue);
+    Result result = Run("check", Design("[section]\nmark = Б240\n"));
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_EQ(result.Err, "Набор 1, марка Б240: высота h = «0xF0» не является целым числом.\n");
+    result = Run("select", Design(""));
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    const std::vector<std::string> lines = Lines(result.Out);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Набор 1 | Л400 | не проверено: высота h = «400.5» не является целым числом");
+    EXPECT_EQ(lines[1], "Набор 1 | Б240 | не проверено: высота h = «0xF0» не является целым числом");
 }
 
 TEST_F(CliTest, CheckJsonCarriesEveryRecordUnderItsOwnNames) {
@@ -459,6 +555,9 @@ std::vector<std::string> EnglishWords(std::string_view message) {
     for (const DesignFileKey& key : DesignFileKeys()) {
         allowed.insert(std::string(key.Key));
     }
+    for (const DesignFileKey& key : DesignFileLoadKeys()) {
+        allowed.insert(std::string(key.Key));
+    }
     // Each quoted, bracketed or parenthesised part runs to its first closing mark.
     const std::pair<std::string_view, std::string_view> skipped[] = {{"«", "»"}, {"[", "]"}, {"(", ")"}};
     std::string plain;
@@ -605,14 +704,14 @@ TEST_F(CliTest, EveryMessageOfOutsideInputIsRussianNamesItsFileAndSaysWhatToDo) 
          },
          "catalog" + app, 3, "файл сортамента " + quoted(catalogue), "восстановите этот файл"},
         {"report folder in the way", std::string(kLightSpan), [&] { WriteBytes(report, "a file"); }, check, 3,
-         quoted(report), std::string(kWriteAdvice)},
+         quoted(report), "укажите папку для отчетов параметром «--out ПАПКА»"},
         {"selection table in the way", std::string(kLightSpan),
          [&] { std::filesystem::create_directories(report / "all_sections_report.html"); }, select, 3,
-         quoted(report / "all_sections_report.html"), std::string(kWriteAdvice)},
+         quoted(report / "all_sections_report.html"), "укажите другое имя"},
         {"PDF in the way", std::string(kLightSpan), [&] { WriteBytes(Folder() / "файл", "a file"); },
          check + " --pdf '" + pdf.string() + "'", 3, quoted(pdf), std::string(kWriteAdvice)},
         {"catalogue table in the way", "", [&] { std::filesystem::create_directories(table / "x"); },
-         "catalog" + app, 3, quoted(table), std::string(kWriteAdvice)},
+         "catalog" + app, 3, quoted(table), "укажите другое имя"},
         // The catalogue: a set that tells more sections than the file holds is read as it stands.
         {"catalogue problem", std::string(kLightSpan),
          [&] {
@@ -759,7 +858,7 @@ TEST_F(CliTest, APdfThatCannotBeWrittenExitsWithThree) {
     EXPECT_NE(result.Err.find("balka-cli: Не удалось записать «" + pdf.string() + "»"), std::string::npos)
         << result.Err;
     EXPECT_FALSE(std::filesystem::exists(pdf));
-    EXPECT_TRUE(std::filesystem::exists(AppFolder() / "report" / "report.html")) << "the report is written";
+    EXPECT_FALSE(std::filesystem::exists(AppFolder() / "report")) << "known before anything is written";
 }
 
 // The decimal separator reaches both the reading of the numbers and the summary.
@@ -871,9 +970,9 @@ TEST_F(CliTest, ParallelChecksLeaveOneWholeReport) {
     for (int k = 1; k <= pictures; ++k) {
         EXPECT_TRUE(std::filesystem::exists(report / ("f" + std::to_string(k) + ".bmp"))) << k;
     }
-    EXPECT_EQ(FileCount(report), pictures + 9)
-        << "the formulas, scheme.jpg, the two documents and the diagrams of both, three each";
-    EXPECT_EQ(FileCount(AppFolder()), 3) << "resource, report and the lock file: nothing left behind";
+    EXPECT_EQ(FileCount(report), pictures + 10)
+        << "the formulas, scheme.jpg, the two documents, the diagrams of both, three each, and their list";
+    EXPECT_EQ(FileCount(AppFolder()), 2) << "resource and report: nothing left behind, no lock file";
 }
 
 // "summary" and "governing" exactly as the contract lays them out, checked against the text summary.
@@ -1059,8 +1158,10 @@ std::set<std::string> FileNames(const std::filesystem::path& folder) {
 }
 
 // --out takes the documents that would go to the report folder, all of them and only them; a folder of the
-// user's keeps what else it holds, and only a longer earlier report's pictures go.
+// user's keeps what else it holds, even files named like the pictures of a report, and only a longer
+// earlier report's pictures go.
 TEST_F(CliTest, CheckAndSelectWriteIntoTheOutFolder) {
+    const std::filesystem::path longer = Design("[scheme]\nspans = 3\n", "longer.ini");
     const std::filesystem::path design = Design("[scheme]\nspans = 2\n");
     ASSERT_LE(Run("check", design).Status, 1);
     const std::set<std::string> reportFiles = FileNames(AppFolder() / "report");
@@ -1075,14 +1176,23 @@ TEST_F(CliTest, CheckAndSelectWriteIntoTheOutFolder) {
 
     WriteBytes(out / "notes.txt", "the user's");
     WriteBytes(out / "drawings" / "plan.txt", "the user's too");
-    WriteBytes(out / "f999.bmp", "a picture of a longer report");
+    WriteBytes(out / "f2024.bmp", "the user's photo");
+    result = Run("check", longer, "--out '" + out.string() + "'");
+    ASSERT_LE(result.Status, 1) << result.Err;
+    int pictures = 0;
+    while (std::filesystem::exists(out / ("f" + std::to_string(pictures + 1) + ".bmp"))) {
+        ++pictures;
+    }
     result = Run("check", design, "--out '" + out.string() + "'");
     ASSERT_LE(result.Status, 1) << result.Err;
     result = Run("select", design, "--out '" + out.string() + "'");
     ASSERT_EQ(result.Status, 0) << result.Err;
     EXPECT_EQ(ReadBytes(out / "notes.txt"), "the user's");
     EXPECT_EQ(ReadBytes(out / "drawings" / "plan.txt"), "the user's too");
-    EXPECT_FALSE(std::filesystem::exists(out / "f999.bmp"));
+    EXPECT_EQ(ReadBytes(out / "f2024.bmp"), "the user's photo");
+    EXPECT_FALSE(std::filesystem::exists(out / ("f" + std::to_string(pictures) + ".bmp")))
+        << "the last picture of the longer report";
+    EXPECT_EQ(FileNames(out).size(), reportFiles.size() + 4) << "the selection and the user's three";
     EXPECT_NE(ReadBytes(out / "report.html").find("<img src=\"f1.bmp\""), std::string::npos);
     EXPECT_NE(ReadBytes(out / "all_sections_report.html").find("Л400"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(AppFolder() / "report"));
@@ -1168,6 +1278,325 @@ TEST_F(CliTest, AMovedReportFolderIsNamed) {
     EXPECT_EQ(RunCli(arguments, folders, '.', services, out, err), 0) << err.str();
     EXPECT_TRUE(std::filesystem::exists(Folder() / "out" / "report.html"));
     EXPECT_EQ(err.str(), "");
+}
+
+// The earlier report as it stands: every file of the report folder with its bytes.
+std::map<std::string, std::string> FolderBytes(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename().string()] =
+            entry.is_regular_file() ? ReadBytes(entry.path()) : "(folder)";
+    }
+    return files;
+}
+
+// A PDF named by a device, a pipe or a link is written into them, and they stay what they are: private
+// nodes in the test's folder, never the system's /dev/null or /dev/stdout.
+TEST_F(CliTest, APdfIsWrittenIntoDevicesAndPipesWithoutReplacingThem) {
+    const std::filesystem::path design = Design(kLightSpan);
+    const std::filesystem::path pipe = Folder() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path copy = Folder() / "copy.pdf";
+    const std::string check = "LC_ALL=C '" + std::string(BALKA_CLI_PATH) + "' check '" + design.string() +
+                              "' --app-folder '" + AppFolder().string() + "' --json";
+    // The reader gives up after a while should the PDF never come.
+    std::string script = "timeout 60 cat '" + pipe.string() + "' > '" + copy.string() + "' & " + check +
+                         " --pdf '" + pipe.string() + "' > /dev/null; status=$?; wait; exit $status";
+    EXPECT_EQ(WEXITSTATUS(std::system(script.c_str())), 0);
+    EXPECT_TRUE(ReadBytes(copy).starts_with("%PDF-")) << "the PDF went through the pipe";
+    EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
+
+    // A link to the program's own standard output, as /dev/stdout is: the PDF streams down the pipe.
+    const std::filesystem::path stdoutLink = Folder() / "stdout";
+    std::filesystem::create_symlink("/proc/self/fd/1", stdoutLink);
+    std::filesystem::remove(copy);
+    script = check + " --pdf '" + stdoutLink.string() + "' | cat > '" + copy.string() + "'";
+    EXPECT_EQ(WEXITSTATUS(std::system(script.c_str())), 0);
+    EXPECT_TRUE(ReadBytes(copy).starts_with("%PDF-")) << ReadBytes(copy).substr(0, 20);
+    EXPECT_TRUE(std::filesystem::is_symlink(stdoutLink));
+
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "making a device node needs the administrator";
+    }
+    const std::filesystem::path null = Folder() / "null";
+    ASSERT_EQ(::mknod(null.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    const Result result = Run("check", design, "--pdf '" + null.string() + "'");
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(std::filesystem::status(null).type(), std::filesystem::file_type::character);
+    EXPECT_FALSE(result.Out.empty());
+}
+
+// No output of a run replaces a file the run reads, however the path names it; the run is refused before it
+// writes anything.
+TEST_F(CliTest, AnOutputNeverReplacesAnInput) {
+    const std::filesystem::path design = Design(kLightSpan);
+    ASSERT_EQ(Run("check", design).Status, 0);
+    const std::filesystem::path catalogue = AppFolder() / "resource" / "sortament.ini";
+    const std::map<std::string, std::string> earlier = FolderBytes(AppFolder() / "report");
+    std::filesystem::create_symlink(design, Folder() / "link.pdf");
+    std::filesystem::create_hard_link(catalogue, Folder() / "hard.pdf");
+    WriteBytes(Folder() / "out" / "report.html", std::string(kLightSpan));  // a design named like a report
+    struct Case {
+        std::string Command;
+        std::filesystem::path Target;  // as the refusal names it
+    };
+    const Case cases[] = {
+        {"check '" + design.string() + "' --pdf '" + design.string() + "'", design},
+        {"check '" + design.string() + "' --pdf '" + (AppFolder() / "resource" / ".." / "resource").string() +
+             "/sortament.ini'",
+         AppFolder() / "resource" / ".." / "resource" / "sortament.ini"},
+        {"check '" + design.string() + "' --pdf '" + (Folder() / "link.pdf").string() + "'",
+         Folder() / "link.pdf"},
+        {"check '" + design.string() + "' --pdf '" + (Folder() / "hard.pdf").string() + "'",
+         Folder() / "hard.pdf"},
+        {"check '" + (Folder() / "out" / "report.html").string() + "' --out '" + (Folder() / "out").string() +
+             "'",
+         Folder() / "out" / "report.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Command);
+        const Result result = Run(c.Command + " --app-folder '" + AppFolder().string() + "'");
+        EXPECT_EQ(result.Status, 2) << result.Err;
+        EXPECT_EQ(result.Out, "");
+        EXPECT_TRUE(result.Err.starts_with("Не удалось записать «" + c.Target.string() +
+                                           "»: это файл, который команда читает"))
+            << result.Err;
+    }
+    EXPECT_EQ(ReadBytes(design), kLightSpan);
+    EXPECT_EQ(ReadBytes(catalogue), kSmallCatalogue);
+    EXPECT_EQ(ReadBytes(Folder() / "out" / "report.html"), kLightSpan);
+    EXPECT_EQ(FolderBytes(AppFolder() / "report"), earlier);
+}
+
+// The PDF of a report never lands on a file of that report.
+TEST_F(CliTest, APdfNeverReplacesAFileOfItsReport) {
+    const std::filesystem::path design = Design(kLightSpan);
+    const std::filesystem::path out = Folder() / "out";
+    ASSERT_EQ(Run("check", design, "--out '" + out.string() + "'").Status, 0);
+    ASSERT_EQ(Run("check", design).Status, 0);
+    const std::map<std::string, std::string> earlier = FolderBytes(out);
+    const std::map<std::string, std::string> own = FolderBytes(AppFolder() / "report");
+    for (const std::string& options :
+         {"--out '" + out.string() + "' --pdf '" + (out / "report.html").string() + "'",
+          "--out '" + out.string() + "' --pdf '" + (out / "scheme.jpg").string() + "'",
+          "--pdf '" + (AppFolder() / "report" / "f1.bmp").string() + "'"}) {
+        const Result result = Run("check", design, options);
+        EXPECT_EQ(result.Status, 2) << options;
+        EXPECT_NE(result.Err.find("»: это файл отчета, который записывается в PDF"), std::string::npos)
+            << result.Err;
+    }
+    EXPECT_EQ(FolderBytes(out), earlier);
+    EXPECT_EQ(FolderBytes(AppFolder() / "report"), own);
+}
+
+// --out refuses what the window's "Сохранить отчет как…" refuses: the program's report folder and the
+// folders in it; and the folders of the system. A folder made there by hand survives the plain check.
+TEST_F(CliTest, OutRefusesTheProgramsReportFolderAndTheSystems) {
+    const std::filesystem::path design = Design(kLightSpan);
+    ASSERT_EQ(Run("check", design).Status, 0);
+    const std::filesystem::path report = AppFolder() / "report";
+    for (const std::filesystem::path& folder :
+         {report / "mine", report, AppFolder() / "x" / ".." / "report"}) {
+        const Result result = Run("check", design, "--out '" + folder.string() + "'");
+        EXPECT_EQ(result.Status, 2);
+        EXPECT_EQ(result.Err,
+                  "Не удалось записать «" + folder.string() +
+                      "»: это папка отчетов программы или папка в ней, а каждая проверка заменяет ее "
+                      "содержимое; выберите другую папку.\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(report / "mine"));
+    const Result system = Run("select", design, "--out /proc");
+    EXPECT_EQ(system.Status, 2);
+    EXPECT_EQ(system.Err,
+              "Не удалось записать «/proc»: это системная папка, отчеты в нее не записываются; "
+              "выберите другую папку.\n");
+
+    WriteBytes(report / "mine" / "notes.txt", "kept by hand");
+    ASSERT_EQ(Run("check", design).Status, 0);
+    EXPECT_EQ(ReadBytes(report / "mine" / "notes.txt"), "kept by hand");
+}
+
+// A target that cannot be written stops the run before its first file: the earlier report stays whole, no
+// summary is printed and no folder is made.
+TEST_F(CliTest, ATargetThatCannotBeWrittenChangesNothing) {
+    const std::filesystem::path design = Design(kLightSpan);
+    ASSERT_EQ(Run("check", design).Status, 0);
+    const std::map<std::string, std::string> earlier = FolderBytes(AppFolder() / "report");
+    std::string deep;
+    while (deep.size() < 4100) {  // longer than the system takes a path
+        deep += "/" + std::string(60, 'p');
+    }
+    const std::string cases[] = {
+        "--pdf '" + (AppFolder() / "report").string() + "'",
+        "--pdf '" + (Folder() / "x.pdf").string() + "/'",
+        "--pdf '" + Folder().string() + deep + "/r.pdf'",
+        "--out '" + Folder().string() + deep + "'",
+    };
+    for (const std::string& options : cases) {
+        SCOPED_TRACE(options);
+        const Result result = Run("check", design, options);
+        EXPECT_EQ(result.Status, 3) << result.Err;
+        EXPECT_EQ(result.Out, "");
+        EXPECT_TRUE(result.Err.starts_with("balka-cli: Не удалось записать «")) << result.Err;
+        EXPECT_EQ(FolderBytes(AppFolder() / "report"), earlier);
+        EXPECT_EQ(FileCount(Folder()), 4) << "app, design.ini and the two outputs of the run: no folder made";
+        EXPECT_EQ(FileCount(AppFolder()), 2) << "no earlier report moved aside";
+    }
+}
+
+// The lock of a folder leaves nothing beside it.
+TEST_F(CliTest, NoLockFileIsLeftBesideTheFolder) {
+    const std::filesystem::path out = Folder() / "out";
+    ASSERT_EQ(Run("check", Design(kLightSpan), "--out '" + out.string() + "'").Status, 0);
+    ASSERT_EQ(Run("select", Design(kLightSpan), "--out '" + out.string() + "'").Status, 0);
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "out.lock"));
+    EXPECT_FALSE(std::filesystem::exists(out / ".lock"));
+}
+
+// The user's data folder by the XDG rules: a relative XDG_DATA_HOME is ignored; without HOME there is no
+// folder for the reports, and the message says so and what to do.
+TEST_F(CliTest, TheUsersDataFolderComesFromAbsolutePathsOnly) {
+    const std::filesystem::path program = Folder() / "prefix" / "bin" / "balka-cli";
+    std::filesystem::create_directories(program.parent_path());
+    std::filesystem::copy_file(BALKA_CLI_PATH, program);
+    WriteBytes(Folder() / "prefix" / "share" / "balka" / "sortament.ini", kSmallCatalogue);
+    const std::filesystem::path home = Folder() / "home";
+    const std::filesystem::path design = Design(kLightSpan);
+
+    Result result =
+        RunProgram(program, "-C '" + Folder().string() + "' XDG_DATA_HOME=rel HOME='" + home.string() + "'",
+                   "check '" + design.string() + "'");
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_TRUE(std::filesystem::exists(home / ".local" / "share" / "balka" / "report" / "report.html"));
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "rel"));
+
+    for (const char* command : {"check", "select"}) {
+        result = RunProgram(program, "-C '" + Folder().string() + "' -u XDG_DATA_HOME -u HOME",
+                            std::string(command) + " '" + design.string() + "'");
+        EXPECT_EQ(result.Status, 3) << command;
+        EXPECT_EQ(result.Out, "");
+        EXPECT_EQ(result.Err,
+                  "balka-cli: Не удалось записать «$HOME/.local/share/balka/report»: не задана "
+                  "переменная HOME, и папка данных пользователя неизвестна; задайте HOME или укажите "
+                  "папку для отчетов параметром «--out ПАПКА».\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "report"));
+    result = RunProgram(program, "-C '" + Folder().string() + "' -u XDG_DATA_HOME -u HOME",
+                        "check '" + design.string() + "' --out '" + (Folder() / "out").string() + "'");
+    EXPECT_EQ(result.Status, 0) << result.Err;
+}
+
+// Where the program folder's reports cannot go, the message says why and what to do: the program's report
+// folder (a file stands in its place here) and, when the reports moved, the user's one.
+TEST_F(CliTest, AReportFolderThatCannotBeWrittenSaysWhyAndWhatToDo) {
+    CliArguments arguments;
+    arguments.Command = CliCommand::Check;
+    arguments.DesignFile = Design(kLightSpan);
+    frm::fakes::FakePictureServices pictures;
+    const CliServices services{[&]() -> TPictureServices& { return pictures; }, {}, {}};
+    WriteBytes(Folder() / "blocked", "a file where the folders should be");
+    struct Case {
+        bool Moved;
+        bool UserUnknown;
+        std::string Context;
+    };
+    const Case cases[] = {
+        {false, false, ""},
+        {true, false, "; в папку отчетов программы тоже нельзя записать"},
+        {false, true,
+         "; папка данных пользователя, куда тогда идут отчеты, неизвестна: не задана переменная HOME"},
+    };
+    for (const Case& c : cases) {
+        ProgramFolders folders = ProgramFolderLayout(AppFolder());
+        folders.ReportFolder = Folder() / "blocked" / "report";
+        folders.ReportFolderMoved = c.Moved;
+        folders.UserDataFolderUnknown = c.UserUnknown;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunCli(arguments, folders, '.', services, out, err), 3);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(err.str(), "balka-cli: Не удалось записать «" + folders.ReportFolder.string() +
+                                 "»: не удалось создать папку (в пути стоит файл вместо папки)" + c.Context +
+                                 "; укажите папку для отчетов параметром «--out ПАПКА».\n");
+    }
+    EXPECT_TRUE(pictures.JpegExports.empty()) << "nothing drawn before the folder was known";
+}
+
+// The same as a user who can write neither the program folder nor a folder of their own: the message names
+// the cause, and --out is the way out.
+TEST_F(CliTest, AUserWithoutAWritableFolderIsToldWhyAndWhatToDo) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "running as another user needs the administrator";
+    }
+    const std::filesystem::path program = Folder() / "program" / "balka-cli";
+    std::filesystem::create_directories(program.parent_path());
+    std::filesystem::copy_file(BALKA_CLI_PATH, program);
+    WriteBytes(program.parent_path() / "resource" / "sortament.ini", kSmallCatalogue);
+    const std::filesystem::path design = Design(kLightSpan);
+    const std::filesystem::path reports = program.parent_path() / "report";
+    const Result asAdministrator = RunProgram(program, "-u HOME", "check '" + design.string() + "'");
+    ASSERT_EQ(asAdministrator.Status, 0)
+        << "the administrator writes the program folder: " << asAdministrator.Err;
+    std::filesystem::remove_all(reports);
+
+    // Runs the check as nobody with the environment changed so; gives the status and stderr.
+    const auto asNobody = [&](const std::string& environment) {
+        const std::filesystem::path err = Folder() / "nobody.err";
+        const std::string command = "runuser -u nobody -- env -u XDG_DATA_HOME " + environment +
+                                    " LC_ALL=C '" + program.string() + "' check '" + design.string() +
+                                    "' >/dev/null 2>'" + err.string() + "'";
+        const int status = WEXITSTATUS(std::system(command.c_str()));
+        return std::make_pair(status, ReadBytes(err));
+    };
+    EXPECT_EQ(
+        asNobody("-u HOME"),
+        std::make_pair(3, "balka-cli: Не удалось записать «" + reports.string() +
+                              "»: не удалось создать папку (нет прав доступа); папка данных пользователя, "
+                              "куда тогда идут отчеты, неизвестна: не задана переменная HOME; укажите папку "
+                              "для отчетов параметром «--out ПАПКА».\n"));
+    EXPECT_EQ(
+        asNobody("HOME=/"),
+        std::make_pair(
+            3, std::string("balka-cli: Не удалось записать «/.local/share/balka/report»: не "
+                           "удалось создать папку (нет прав доступа); в папку отчетов программы "
+                           "тоже нельзя записать; укажите папку для отчетов параметром «--out ПАПКА».\n")));
+    EXPECT_FALSE(std::filesystem::exists(reports));
+}
+
+// Memory running out is the program's failure, told in Russian: the PDF is not left half-written.
+TEST_F(CliTest, MemoryRunningOutEndsTheCommandWithItsStatus) {
+    CliArguments arguments;
+    arguments.Command = CliCommand::Check;
+    arguments.DesignFile = Design(kLightSpan);
+    arguments.PdfFile = Folder() / "r.pdf";
+    frm::fakes::FakePictureServices pictures;
+    const CliServices services{
+        [&]() -> TPictureServices& { return pictures; },
+        [](const PrintableReport&, const std::filesystem::path&) -> std::string { throw std::bad_alloc(); },
+        {}};
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCli(arguments, ProgramFolderLayout(AppFolder()), '.', services, out, err), 4);
+    EXPECT_EQ(err.str(),
+              "balka-cli: Недостаточно памяти для выполнения команды. Закройте другие программы и повторите "
+              "команду.\n");
+    EXPECT_EQ(FileCount(Folder()), 2) << "the app folder and the design: no PDF, no temporary";
+    EXPECT_EQ(FileCount(AppFolder()), 2) << "no earlier report left beside the new one";
+
+    // The real program, short of memory at some point of its PDF: never an abort.
+    int failed = 0;
+    for (int limit = 70000; limit <= 140000; limit += 10000) {
+        const std::string command =
+            "ulimit -v " + std::to_string(limit) + "; LC_ALL=C '" + std::string(BALKA_CLI_PATH) +
+            "' check '" + arguments.DesignFile.string() + "' --app-folder '" + AppFolder().string() +
+            "' --pdf '" + arguments.PdfFile->string() + "' >/dev/null 2>&1";
+        const int status = WEXITSTATUS(std::system(command.c_str()));
+        EXPECT_TRUE(status == 0 || status == 4 || status == 127) << limit << ": " << status;
+        failed += status == 4 ? 1 : 0;
+        EXPECT_EQ(FileCount(Folder()), status == 0 ? 3 : 2) << limit << ": the PDF whole or not at all";
+        std::filesystem::remove(*arguments.PdfFile);
+    }
+    EXPECT_GT(failed, 0) << "no limit made the memory run out";
 }
 
 // Every command and option of --help is in the manual page (where groff writes a hyphen as \-).

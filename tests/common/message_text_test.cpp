@@ -23,6 +23,11 @@ TEST(QuotedText, ControlBytesAndBrokenUtf8AreShownAndLongTextIsCut) {
         {"абвгд", 3, "абв…"},
         {std::string(1000000, 'x'), 5, "xxxxx…"},
         {"abc", 3, "abc"},
+        // An override the text leaves open would turn the rest of the message around; one cut off from
+        // its closer too.
+        {"Б\u202E240", 80, "Б240"},
+        {"Б\u202E240\u202C", 80, "Б\u202E240\u202C"},
+        {"Б\u202E240\u202C", 3, "Б2…"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(QuotedText(c.Text, c.Limit), c.Shown) << c.Text.substr(0, 20);

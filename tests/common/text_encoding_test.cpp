@@ -28,8 +28,43 @@ TEST(DecodeUtf8OrCp1251, TakesUtf8AsItIsAndFallsBackToWindows1251) {
     EXPECT_EQ(DecodeUtf8OrCp1251("[Общее]"), "[Общее]");
     EXPECT_EQ(DecodeUtf8OrCp1251("\xEF\xBB\xBF[Общее]"), "[Общее]");
     EXPECT_EQ(DecodeUtf8OrCp1251("[\xCE\xE1\xF9\xE5\xE5]"), "[Общее]");
-    // A byte-order mark in front of Windows-1251 text: the whole file is Windows-1251.
-    EXPECT_EQ(DecodeUtf8OrCp1251("\xEF\xBB\xBF\xCE"), "п»їО");
+    EXPECT_EQ(DecodeUtf8OrCp1251(""), "");
+    // "Лёгкая «Л»" in Windows-1251 holds two well-formed UTF-8 characters by chance (Лё, Л»), and far more
+    // bytes that are not: it is Windows-1251.
+    EXPECT_EQ(DecodeUtf8OrCp1251("\xCB\xB8\xE3\xEA\xE0\xFF \xAB\xCB\xBB"), "Лёгкая «Л»");
+    // Latin text with one byte of Windows-1251.
+    EXPECT_EQ(DecodeUtf8OrCp1251("Mark=LB-200 \xB9 5"), "Mark=LB-200 № 5");
+}
+
+// UTF-8 text with a line in another encoding, read as Windows-1251, would lose every one of its Russian
+// names without a word; it is refused, naming the line.
+TEST(DecodeUtf8OrCp1251, MostlyUtf8WithBytesThatAreNotIsRefusedNamingTheLine) {
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::size_t Line;
+    } cases[] = {
+        {"one mark in Windows-1251",
+         "[Общее]\nКоличество наборов=1\n[Набор 1 Балка 1]\nМарка=\xCB\xC1\xD8-400\n", 4},
+        {"one mark in KOI8-R", "[Общее]\r\nКоличество наборов=1\r\nМарка=\xEC\xE2\xFB-400\r\n", 3},
+        {"a byte-order mark, then Windows-1251", "\xEF\xBB\xBF\xCE", 1},
+        {"a character cut short at the end", "Набор 1\nБалка\n\xD0", 3},
+    };
+    for (const auto& c : cases) {
+        try {
+            DecodeUtf8OrCp1251(c.Bytes);
+            ADD_FAILURE() << c.Name << ": decoded";
+        } catch (const TextDecodingError& error) {
+            EXPECT_EQ(error.Line(), c.Line) << c.Name;
+            EXPECT_EQ(
+                std::string(error.what()),
+                "Строка " + std::to_string(c.Line) +
+                    ": текст не в кодировке UTF-8, в которой записан остальной файл; файл не прочитан — "
+                    "сохраните его целиком в UTF-8.")
+                << c.Name;
+        }
+    }
+    EXPECT_THROW(DecodeTextFile("Набор\n\xC1"), TextDecodingError);
 }
 
 }  // namespace

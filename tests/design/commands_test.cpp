@@ -216,6 +216,33 @@ TEST(PrepareArrangements, NoneWithoutTheOptionOrWithOneSpan) {
     }
 }
 
+// An uplifting permanent load makes the vibration limit negative, so the vibration check fails for every
+// section. A row's utilisation is that of its governing check: never at or below 100 % for a row that
+// fails, never above for one that passes, and none where the failed check has none to give.
+TEST(VisitSelection, ARowsUtilisationNeverContradictsItsVerdict) {
+    for (const bool arranged : {false, true}) {
+        SCOPED_TRACE(arranged ? "arranged" : "every span loaded");
+        FormState form = TwoSpansArranged("3");
+        form.CBLiveLoadPatterns = arranged;
+        form.LEConstLoadValue = "-200";
+        form.LETempLoadValue = "150";
+        std::vector<SelectionRow> rows;
+        DesignInput input;
+        ASSERT_EQ(VisitSelection(form, kSep, SampleCatalog(), input,
+                                 [&](const TCalculateSection&, const SelectionRow& r) { rows.push_back(r); }),
+                  std::nullopt);
+        ASSERT_TRUE(input.VibrationCheck);
+        ASSERT_LT(input.Spans.at(0).VibDeflectionLimit, 0.0);
+        ASSERT_EQ(rows.size(), 5u);
+        for (const SelectionRow& row : rows) {
+            SCOPED_TRACE(row.MarkName);
+            EXPECT_FALSE(row.VibrationPassed);
+            EXPECT_FALSE(row.AllPassed);
+            EXPECT_EQ(row.Utilisation, std::nullopt);
+        }
+    }
+}
+
 // With the option, a selected section keeps the numbers of the live load on every span but the worst
 // verdicts and the largest utilisation over the arrangements.
 TEST(VisitSelection, ArrangedRowsTakeTheWorstVerdictsAndLargestUtilisation) {
@@ -251,13 +278,16 @@ TEST(VisitSelection, ArrangedRowsTakeTheWorstVerdictsAndLargestUtilisation) {
     }
 }
 
+// A catalogue without a section is refused, as "Проверка" refuses it: a table of no rows would read as
+// "no section passes".
 TEST(PrepareSelection, EmptyCatalogueAndBadInput) {
     DesignInput input;
     const Outcome<std::vector<TCalculateSection>> empty =
         PrepareSelection(WorkedForm(), kSep, SectionCatalog{}, input);
-    const auto* sections = std::get_if<std::vector<TCalculateSection>>(&empty);
-    ASSERT_NE(sections, nullptr);
-    EXPECT_TRUE(sections->empty());
+    const auto* refused = std::get_if<Refusal>(&empty);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->Field, std::nullopt);
+    EXPECT_EQ(refused->Message, "Подбор невозможен: в сортаменте нет ни одного сечения.");
 
     FormState form = WorkedForm();
     form.LETempLoadKd = "1.5";

@@ -6,7 +6,9 @@
 #include <variant>
 #include <vector>
 
+#include "design/section_from_catalogue.h"
 #include "design/selection_calculation.h"
+#include "design/summary_rows.h"
 #include "input/run_analysis.h"
 #include "tests/input/input_fixtures.h"
 
@@ -127,6 +129,78 @@ TEST_P(OrderedRowsTest, AVisitThatThrowsStopsEveryThread) {
 INSTANTIATE_TEST_SUITE_P(Designs, OrderedRowsTest,
                          testing::Values(SelectionCase{"all_spans", false}, SelectionCase{"arranged", true}),
                          [](const testing::TestParamInfo<SelectionCase>& info) { return info.param.Name; });
+
+// With arrangements a row is the section of the all-parts arrangement with the worst verdicts and the
+// largest utilisation over every arrangement: what checking the section under each of them one by one
+// gives, for spans alone and with overhangs and further loads (31 arrangements).
+TEST(ArrangedSelection, EqualsTheSectionCheckedUnderEveryArrangement) {
+    FormState plain = WorkedForm();
+    plain.SpanCount = 3;
+    plain.LESpanA = "4.2";
+    plain.LESpanB = "3.6";
+    plain.LESpanC = "4.8";
+    plain.CBContinuousFixing = false;
+    plain.CBLiveLoadPatterns = true;
+    plain.LETempLoadValue = "300";
+    FormState loaded = plain;
+    loaded.LEOverhangLeft = "1.2";
+    loaded.LEOverhangRight = "2";
+    loaded.LEBottomFixingLength = "1";
+    ExtraLoadForm post;
+    post.X = "14.6";
+    post.Permanent = "150";
+    post.Live = "200";
+    ExtraLoadForm storage;
+    storage.Type = ExtraLoadType::Line;
+    storage.From = "3";
+    storage.To = "9";
+    storage.Live = "250";
+    loaded.ExtraLoads = {post, storage};
+    const std::vector<TMarka> catalogue = ManyRows();
+    std::vector<const TMarka*> rows;
+    for (const TMarka& row : catalogue) {
+        rows.push_back(&row);
+    }
+    for (const FormState& form : {plain, loaded}) {
+        DesignInput input;
+        ASSERT_EQ(RunAnalysis(form, '.', input), std::nullopt);
+        const auto arrangements = std::get<std::vector<LoadArrangement>>(AnalyseArrangements(form, input));
+        ASSERT_EQ(arrangements.size(), form.ExtraLoads.empty() ? 7u : 31u);
+        const FlangeRestraint restraint = FlangeRestraintOf(form);
+        std::size_t governedByAnother = 0;
+        std::size_t row = 0;
+        CalculateRowsInOrder(
+            rows, input, arrangements, restraint, 0, [&](const TCalculateSection& s, const SelectionRow& r) {
+                TCalculateSection expected = SectionForSelection(*rows[row], input.Spans.size());
+                const TCalculateSection blank = expected;
+                CalculateSection(expected, input, restraint);
+                SelectionRow expectedRow = SelectionRowOf(expected, input);
+                std::optional<RowWeight> governing = GoverningWeight(expected, input);
+                for (std::size_t k = 1; k < arrangements.size(); ++k) {
+                    TCalculateSection arranged = blank;
+                    CalculateSection(arranged, arrangements[k].Input, restraint);
+                    KeepWorstVerdicts(expected, arranged);
+                    governing = Heavier(governing, GoverningWeight(arranged, arrangements[k].Input));
+                }
+                const std::optional<double> utilisation =
+                    expectedRow.MassPerMetre ? (governing ? governing->Utilisation : std::nullopt)
+                                             : expectedRow.Utilisation;
+                const SelectionRow allParts = expectedRow;
+                expectedRow = SelectionRowOf(expected, input);
+                expectedRow.Utilisation = utilisation;
+                governedByAnother += expectedRow != allParts ? 1 : 0;
+                ASSERT_EQ(r, expectedRow) << "row " << row;
+                if (expected ==
+                    expected) {  // a record holding a NaN (the unknown material's) equals not itself
+                    ASSERT_EQ(s, expected) << "row " << row;
+                }
+                ++row;
+            });
+        EXPECT_EQ(row, rows.size());
+        EXPECT_GT(governedByAnother, 0u)
+            << "some row should take a verdict or its utilisation from an arrangement other than all parts";
+    }
+}
 
 TEST(SelectionHelperThreads, NoneForACatalogueOfUsualSize) {
     EXPECT_EQ(SelectionHelperThreads(0), 0u);

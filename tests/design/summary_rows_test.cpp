@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "tests/design/design_fixtures.h"
@@ -123,6 +124,72 @@ TEST_F(HandSetSummary, BottomFlangeRowsFollowTheSpanStabilityRowsAndNameTheirSup
     // A single intermediate support is still named: nothing else tells which support it is.
     section.BottomFlange = {failing};
     EXPECT_EQ(ShortPartLabel(SummaryRows(section, input)[3]), "Оп. 1");
+}
+
+// An uplifting permanent load (permanent = -200, live = 150) makes the vibration limit negative: no
+// deflection keeps to it, so the check fails, and |f| / limit would read -64 %. The utilisation is not
+// given, and the failed row governs over the passing ones that have one.
+TEST_F(HandSetSummary, AFailedCheckAgainstALimitThatIsNotPositiveHasNoUtilisationAndGoverns) {
+    section.TensionStress = 8.2;  // 50 %, the largest utilisation of the rows that pass
+    section.TensionPassed = true;
+    section.GlueShearStress = 0.4;
+    section.GluePassed = true;
+    input.VibrationCheck = true;
+    section.Spans[0].VibDeflection = -0.835;
+    input.Spans[0].VibDeflectionLimit = -1.322;
+    section.Spans[0].VibrationPassed = false;
+    section.Spans[1].VibDeflection = 0.5;
+    input.Spans[1].VibDeflectionLimit = 0.0;  // a limit of zero: failed, and no ratio at all
+    section.Spans[1].VibrationPassed = false;
+    const std::vector<SummaryRow> rows = SummaryRows(section, input);
+    ASSERT_EQ(rows[8].Check, SummaryCheck::Vibration);
+    EXPECT_EQ(rows[8].State, VerdictState::Fail);
+    EXPECT_EQ(rows[8].Utilisation, std::nullopt);
+    EXPECT_EQ(rows[9].Utilisation, std::nullopt);
+    EXPECT_EQ(GoverningRow(rows), 8u) << "the first failed row, not the passing tension flange at 50 %";
+    const std::optional<RowWeight> weight = GoverningWeight(section, input);
+    ASSERT_TRUE(weight.has_value());
+    EXPECT_TRUE(weight->Failed);
+    EXPECT_EQ(weight->Utilisation, std::nullopt);
+}
+
+// A ratio on the other side of 1 than its verdict says nothing of the check: a pass never reads above
+// 100 %, a failure never at or below it.
+TEST_F(HandSetSummary, AUtilisationNeverContradictsItsVerdict) {
+    section.TensionStress = -30.0;  // acting <= limit: passes, but |acting| / limit = 1.83
+    section.TensionPassed = true;
+    section.WebShearStress = 2.4;  // 50 % of R_ср, yet failed (a section the checks could not judge)
+    section.WebShearPassed = false;
+    const std::vector<SummaryRow> rows = SummaryRows(section, input);
+    EXPECT_EQ(rows[0].State, VerdictState::Pass);
+    EXPECT_EQ(rows[0].Utilisation, std::nullopt);
+    EXPECT_EQ(rows[3].State, VerdictState::Fail);
+    EXPECT_EQ(rows[3].Utilisation, std::nullopt);
+    for (const SummaryRow& row : rows) {
+        if (row.Utilisation) {
+            EXPECT_EQ(row.State == VerdictState::Fail, *row.Utilisation > 1.0) << FullCheckName(row.Check);
+        }
+    }
+    // The glue line (123 %) fails with a utilisation, the shear without: the one without governs.
+    EXPECT_EQ(GoverningRow(rows), 3u);
+}
+
+TEST(GoverningRow, AFailedRowGovernsWheneverThereIsOne) {
+    const auto rowsOf = [](std::vector<std::pair<VerdictState, std::optional<double>>> rows) {
+        std::vector<SummaryRow> summary(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            summary[i].State = rows[i].first;
+            summary[i].Utilisation = rows[i].second;
+        }
+        return summary;
+    };
+    constexpr VerdictState kPass = VerdictState::Pass;
+    constexpr VerdictState kFail = VerdictState::Fail;
+    EXPECT_EQ(GoverningRow(rowsOf({{kPass, 0.9}, {kFail, 1.2}, {kFail, 1.5}, {kPass, 0.95}})), 2u);
+    EXPECT_EQ(GoverningRow(rowsOf({{kPass, 0.9}, {kFail, 1.2}, {kFail, std::nullopt}, {kFail, 2.0}})), 2u);
+    EXPECT_EQ(GoverningRow(rowsOf({{kPass, 0.5}, {kFail, std::nullopt}, {kFail, std::nullopt}})), 1u);
+    EXPECT_EQ(GoverningRow(rowsOf({{VerdictState::NotChecked, std::nullopt}, {kPass, 0.3}})), 1u);
+    EXPECT_EQ(GoverningRow(rowsOf({{VerdictState::NotNeeded, std::nullopt}})), std::nullopt);
 }
 
 TEST(GoverningRow, LargestFirstOnATieNoneWithoutUtilisation) {

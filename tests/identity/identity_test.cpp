@@ -1,35 +1,50 @@
 // The files of five reports, written through the Qt canvas as the program writes them, against stored
 // SHA-256 sums: a three-span inclined check, the same with the live load arranged unfavourably, a one-span
-// and a two-span check (each with its formula pictures, diagrams, scheme picture, full report and window
-// summary) and a selection table, all with a title block of a fixed time.
+// and a two-span check (each with its formula pictures, diagrams, scheme picture, full report, window
+// summary and balka-cli's JSON of it) and a selection table with its JSON, all with a title block of a fixed
+// time.
 //
 // The sums are in report_checksums.txt, one "<sum>  <report>/<file>" line per file as sha256sum writes
 // them. After a change meant to alter the output, write them anew and review the diff:
 //   build/bin/tests_identity --regenerate
+//
+// Every file that matches its sum is kept as the reference of its report in the build folder
+// (tests/identity/identity-files/accepted/). A file that differs is kept in
+// tests/identity/identity-files/failed/<report>/, which the failure names, beside its reference when one
+// was kept: a picture with <name>-difference.png, where the differing pixels are red; a document with the
+// place where it first parts from the reference in the message.
 
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
 #include <QGuiApplication>
+#include <QImage>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "cli/json_output.h"
+#include "common/path_text.h"
 #include "output/qt/qt_picture_services.h"
 #include "report/report_commands.h"
+#include "tests/identity/identity_difference.h"
 #include "tests/support/temp_folder.h"
 
 namespace balka {
 
 namespace {
 
+// File name in the report folder -> its bytes.
+using ReportFiles = std::map<std::string, std::string>;
 // File name in the report folder -> SHA-256 in lower-case hex.
 using FileSums = std::map<std::string, std::string>;
 
@@ -119,47 +134,64 @@ std::string Sha256(const std::string& bytes) {
         .toStdString();
 }
 
-FileSums SumsOfFolder(const std::filesystem::path& folder) {
-    FileSums sums;
+ReportFiles FilesOfFolder(const std::filesystem::path& folder) {
+    ReportFiles files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().filename() != ".lock") {
-            sums[entry.path().filename().string()] = Sha256(ReadBytes(entry.path()));
+        // The list of the report's files is the folder's bookkeeping, not a document.
+        if (entry.is_regular_file() && entry.path().filename() != kReportListName) {
+            files[entry.path().filename().string()] = ReadBytes(entry.path());
         }
     }
-    return sums;
+    return files;
 }
 
 // The documents' title block with a time of its own, so that they are the same whenever they are written.
 const DocumentStamp kStamp{{2026, 12, 13, 14, 5}, "балка.ini"};
 
-FileSums CheckReportSums(FormState (*makeForm)(const SectionCatalog&), char decimalSeparator) {
+// The report folder of a check, and its JSON as balka-cli prints it.
+ReportFiles CheckReportFiles(FormState (*makeForm)(const SectionCatalog&), char decimalSeparator) {
     const TempFolder folder;
     const SectionCatalog catalog = CheckCatalog();
+    const FormState form = makeForm(catalog);
     TQtPictureServices services;
     DesignInput input;
-    const Outcome<CheckCommandResult> outcome = RunCheckCommand(
-        makeForm(catalog), decimalSeparator, catalog, folder.Path() / "report", input, services, kStamp);
+    const Outcome<CheckCommandResult> outcome =
+        RunCheckCommand({form, decimalSeparator, folder.Path() / "report", ReportFolderUse::Own, kStamp},
+                        catalog, input, CheckServicesOf(services));
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         throw std::runtime_error("the check was refused: " + refusal->Message);
     }
-    return SumsOfFolder(folder.Path() / "report");
+    const CheckCommandResult& result = std::get<CheckCommandResult>(outcome);
+    ReportFiles files = FilesOfFolder(folder.Path() / "report");
+    const DesignInputContext context{SchemeResourceName(form.SpanCount, form.CBNaklon),
+                                     result.FormulaCounter};
+    files["check.json"] = CheckJson(result.Check, context).dump(2) + "\n";
+    return files;
 }
 
-FileSums SelectionReportSums() {
+// The selection's folder, and its JSON as balka-cli prints it.
+ReportFiles SelectionReportFiles() {
     const TempFolder folder;
     const SectionCatalog catalog = SelectionCatalog();
+    const FormState form = SelectionForm(catalog);
     DesignInput input;
-    const Outcome<SelectionCommandResult> outcome =
-        RunSelectionCommand(SelectionForm(catalog), '.', catalog, folder.Path() / "report", input, kStamp);
+    std::ostringstream json;
+    SelectionJsonStream stream(json, input, {SchemeResourceName(form.SpanCount, form.CBNaklon), 0});
+    const Outcome<SelectionCommandResult> outcome = RunSelectionCommand(
+        form, '.', catalog, folder.Path() / "report", input, kStamp,
+        [&stream](const TCalculateSection& section, const SelectionRow& row) { stream.Add(section, row); });
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         throw std::runtime_error("the selection was refused: " + refusal->Message);
     }
-    return SumsOfFolder(folder.Path() / "report");
+    stream.Finish(std::get<SelectionCommandResult>(outcome).LightestPassing);
+    ReportFiles files = FilesOfFolder(folder.Path() / "report");
+    files["select.json"] = json.str();
+    return files;
 }
 
 struct ReportCase {
     const char* Name;
-    FileSums (*Sums)();
+    ReportFiles (*Files)();
 };
 
 void PrintTo(const ReportCase& report, std::ostream* out) {
@@ -168,11 +200,11 @@ void PrintTo(const ReportCase& report, std::ostream* out) {
 
 const std::vector<ReportCase>& ReportCases() {
     static const std::vector<ReportCase> cases{
-        {"three-span-inclined", [] { return CheckReportSums(ThreeSpanInclined, '.'); }},
-        {"one-span-wood-snow", [] { return CheckReportSums(OneSpanWood, '.'); }},
-        {"two-span-comma", [] { return CheckReportSums(TwoSpanUnrestrained, ','); }},
-        {"three-span-arranged", [] { return CheckReportSums(ThreeSpanArranged, '.'); }},
-        {"selection", SelectionReportSums},
+        {"three-span-inclined", [] { return CheckReportFiles(ThreeSpanInclined, '.'); }},
+        {"one-span-wood-snow", [] { return CheckReportFiles(OneSpanWood, '.'); }},
+        {"two-span-comma", [] { return CheckReportFiles(TwoSpanUnrestrained, ','); }},
+        {"three-span-arranged", [] { return CheckReportFiles(ThreeSpanArranged, '.'); }},
+        {"selection", SelectionReportFiles},
     };
     return cases;
 }
@@ -197,11 +229,75 @@ FileSums StoredSums(const std::string& report) {
     return sums;
 }
 
+// Where the test keeps the files of the reports: accepted/<report>/ the references, failed/<report>/ what
+// differs.
+const std::filesystem::path kKeptFiles = BALKA_IDENTITY_FILES;
+
+std::filesystem::path AcceptedFolder(const std::string& report) {
+    return kKeptFiles / "accepted" / report;
+}
+std::filesystem::path FailedFolder(const std::string& report) {
+    return kKeptFiles / "failed" / report;
+}
+
+// Keeps a file that matches its sum as the reference of its report.
+void Accept(const std::string& report, const std::string& name, const std::string& bytes) {
+    const std::filesystem::path path = AcceptedFolder(report) / name;
+    if (!std::filesystem::exists(path) || ReadBytes(path) != bytes) {
+        WriteBytes(path, bytes);
+    }
+}
+
+// The reference of a file: the kept copy whose sum is the stored one, or nothing.
+std::optional<std::string> Reference(const std::string& report, const std::string& name,
+                                     const std::string& storedSum) {
+    const std::filesystem::path path = AcceptedFolder(report) / name;
+    if (!std::filesystem::exists(path)) {
+        return std::nullopt;
+    }
+    std::string bytes = ReadBytes(path);
+    return Sha256(bytes) == storedSum ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+QImage Picture(const std::string& bytes) {
+    return QImage::fromData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+// Keeps a written file that differs from its stored sum (or has none) in the report's failed folder, with
+// what shows the difference; returns what the failure says of it.
+std::string KeepDifferingFile(const std::string& report, const std::string& name, const std::string& written,
+                              const std::optional<std::string>& storedSum) {
+    const std::filesystem::path folder = FailedFolder(report);
+    WriteBytes(folder / name, written);
+    const std::string place = "; the new file is in " + PathToUtf8(folder);
+    if (!storedSum) {
+        return name + " was written but has no stored sum" + place;
+    }
+    const std::optional<std::string> reference = Reference(report, name, *storedSum);
+    if (!reference) {
+        return name + " differs from its stored sum" + place +
+               " (no reference copy was kept: a run of the test on the stored outputs keeps one in " +
+               PathToUtf8(AcceptedFolder(report)) + ")";
+    }
+    const std::filesystem::path file(name);
+    WriteBytes(folder / (file.stem().string() + "-reference" + file.extension().string()), *reference);
+    if (IsPictureFile(name)) {
+        const std::string differenceName = file.stem().string() + "-difference.png";
+        DifferencePicture(Picture(*reference), Picture(written))
+            .save(QString::fromStdU16String((folder / differenceName).u16string()), "PNG");
+        return name + " differs from its stored sum" + place + " with its reference and " + differenceName +
+               ", the differing pixels in red";
+    }
+    return name + " differs from its stored sum" + place + " with its reference; " +
+           FirstDifference(*reference, written);
+}
+
 int Regenerate() {
     std::ofstream out(BALKA_REPORT_CHECKSUMS, std::ios::binary | std::ios::trunc);
     for (const ReportCase& report : ReportCases()) {
-        for (const auto& [name, sum] : report.Sums()) {
-            out << sum << "  " << report.Name << '/' << name << '\n';
+        for (const auto& [name, bytes] : report.Files()) {
+            out << Sha256(bytes) << "  " << report.Name << '/' << name << '\n';
+            Accept(report.Name, name, bytes);
         }
     }
     out.close();
@@ -216,19 +312,25 @@ int Regenerate() {
 class ReportIdentityTest : public ::testing::TestWithParam<ReportCase> {};
 
 TEST_P(ReportIdentityTest, EveryFileMatchesItsStoredSum) {
-    const FileSums stored = StoredSums(GetParam().Name);
-    ASSERT_FALSE(stored.empty()) << "no stored sums for " << GetParam().Name;
-    const FileSums written = GetParam().Sums();
+    const std::string report = GetParam().Name;
+    const FileSums stored = StoredSums(report);
+    ASSERT_FALSE(stored.empty()) << "no stored sums for " << report;
+    std::filesystem::remove_all(FailedFolder(report));
+    const ReportFiles written = GetParam().Files();
     for (const auto& [name, sum] : stored) {
         const auto found = written.find(name);
         if (found == written.end()) {
             ADD_FAILURE() << name << " was not written";
+        } else if (Sha256(found->second) == sum) {
+            Accept(report, name, found->second);
         } else {
-            EXPECT_EQ(found->second, sum) << name << " differs from its stored sum";
+            ADD_FAILURE() << KeepDifferingFile(report, name, found->second, sum);
         }
     }
-    for (const auto& [name, sum] : written) {
-        EXPECT_TRUE(stored.contains(name)) << name << " was written but has no stored sum";
+    for (const auto& [name, bytes] : written) {
+        if (!stored.contains(name)) {
+            ADD_FAILURE() << KeepDifferingFile(report, name, bytes, std::nullopt);
+        }
     }
 }
 

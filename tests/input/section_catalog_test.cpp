@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,10 +56,9 @@ TEST(SectionCatalog, ReadsSetsInTheOrderOfTheFile) {
 TEST(SectionCatalog, MissingKeysAndSectionsReadAsDefaults) {
     const SectionCatalog catalog =
         ReadSectionCatalog(IniFile::Parse("[Общее]\nКоличество наборов=1\n[Набор 1]\nКоличество=2\n"
-                                          "[Набор 1 Балка 1]\nМарка=Б1\nh=0x1F4\nb=abc\n"));
+                                          "[Набор 1 Балка 1]\nМарка=Б1\nh=500\n"));
     ASSERT_EQ(catalog.Sets.size(), 1u);
-    const TMarka partial{"Набор 1", "Б1", "-", "-", "-",
-                         500,       0,    0,   0,   "ширина полки b = 0 мм должна быть больше нуля"};
+    const TMarka partial{"Набор 1", "Б1", "-", "-", "-", 500, 0, 0, 0, "ширина полки b не указана"};
     const TMarka missing{"Набор 1", "-", "-", "-", "-", 0, 0, 0, 0, "в файле нет раздела [Набор 1 Балка 2]"};
     EXPECT_EQ(catalog.Sets[0].Sections, (std::vector<TMarka>{partial, missing}));
 }
@@ -75,7 +76,7 @@ TEST(SectionCatalog, EachSectionReadsItsOwnKeysWhateverItsNeighboursWrite) {
         {"Набор 1", "А1", "Древесина", "OSB-3", "1", 300, 60, 45, 10},
         {"Набор 1", "А2", "LVL", "OSB-3", "2", 320, 60, 45, 10},
         {"Набор 1", "А3", "Древесина", "OSB-3", "1", 340, 70, 40, 12},
-        {"Набор 1", "А4", "-", "-", "-", 0, 0, 0, 0, "высота h = 0 мм должна быть больше нуля"},
+        {"Набор 1", "А4", "-", "-", "-", 0, 0, 0, 0, "высота h = «abc» не является целым числом"},
     };
     EXPECT_EQ(catalog.Sets[0].Sections, expected);
 }
@@ -91,9 +92,85 @@ TEST(SectionCatalog, SetsWithoutSectionsAreSkipped) {
     EXPECT_EQ(SetNames(catalog), std::vector<std::string>{"Набор 4"});
 }
 
+// A catalogue that yields no section says why, unless it announces no set itself.
 TEST(SectionCatalog, AFileWithoutSetsGivesAnEmptyCatalogue) {
-    EXPECT_TRUE(ReadSectionCatalog(IniFile::Parse("")).Sets.empty());
-    EXPECT_TRUE(ReadSectionCatalog(IniFile::Parse("[Общее]\nКоличество наборов=abc\n")).Sets.empty());
+    const struct {
+        const char* Text;
+        std::vector<std::string> Problems;
+    } cases[] = {
+        {"", {"Нет раздела [Общее] с количеством наборов: наборы не прочитаны."}},
+        {"[Набор 1]\nКоличество=1\n", {"Нет раздела [Общее] с количеством наборов: наборы не прочитаны."}},
+        {"[Общее]\n", {"В разделе [Общее] не указано количество наборов: наборы не прочитаны."}},
+        {"[Общее]\nКоличество наборов=abc\n",
+         {"Общее: количество наборов = «abc» не является целым числом; наборы не прочитаны."}},
+        {"[Общее]\nКоличество наборов=0x2\n",
+         {"Общее: количество наборов = «0x2» не является целым числом; наборы не прочитаны."}},
+        {"[Общее]\nКоличество наборов=2\n[Набор 1]\nКоличество=1.5\n[Набор 2]\nКоличество=99999999999\n",
+         {"Набор 1: количество сечений = «1.5» не является целым числом; набор пропущен.",
+          "Набор 2: количество сечений = «99999999999» вне допустимого диапазона целых чисел; набор "
+          "пропущен."}},
+        {"[Общее]\nКоличество наборов=0\n", {}},
+        {"[Общее]\nКоличество наборов=1\n[Набор 1]\nКоличество=0\n", {}},
+    };
+    for (const auto& c : cases) {
+        const SectionCatalog catalog = ReadSectionCatalog(IniFile::Parse(c.Text));
+        EXPECT_TRUE(catalog.Sets.empty()) << c.Text;
+        EXPECT_EQ(catalog.Problems, c.Problems) << c.Text;
+    }
+}
+
+// A dimension is read only from decimal digits: any other text refuses the section, quoted as the file
+// writes it, where reading a prefix of it or the 0 that stands for it would describe another section.
+TEST(SectionCatalog, ADimensionThatIsNoIntegerRefusesTheSectionQuotingItsText) {
+    const struct {
+        std::string Line;
+        std::int32_t Height;
+        const char* Fault;
+    } cases[] = {
+        {"h=300", 300, ""},
+        {"h= +300 ", 300, ""},
+        {"h=0300", 300, ""},
+        {"h=300.5", 0, "высота h = «300.5» не является целым числом"},
+        {"h=300,5", 0, "высота h = «300,5» не является целым числом"},
+        {"h=1e9", 0, "высота h = «1e9» не является целым числом"},
+        {"h=300мм", 0, "высота h = «300мм» не является целым числом"},
+        {"h=0x12C", 0, "высота h = «0x12C» не является целым числом"},
+        {"h=--300", 0, "высота h = «--300» не является целым числом"},
+        {"h=\x1B[2J", 0, "высота h = «\\x1B[2J» не является целым числом"},
+        {"h=2147483648", 0, "высота h = «2147483648» вне допустимого диапазона целых чисел"},
+        {"h=-99999999999999999999", 0,
+         "высота h = «-99999999999999999999» вне допустимого диапазона целых чисел"},
+        {"h=-2147483648", std::numeric_limits<std::int32_t>::min(),
+         "высота h = -2147483648 мм должна быть больше нуля"},
+        {"h=", 0, "высота h не указана"},
+        {"", 0, "высота h не указана"},
+    };
+    for (const auto& c : cases) {
+        const SectionCatalog catalog = ReadSectionCatalog(
+            IniFile::Parse("[Общее]\nКоличество наборов=1\n[Набор 1]\nКоличество=1\n[Набор 1 Балка 1]\n"
+                           "Марка=Б1\nПолка=LVL\n" +
+                           c.Line + "\nb=60\nhf=45\nts=10\n"));
+        ASSERT_EQ(catalog.Sets.size(), 1u) << c.Line;
+        const TMarka& section = catalog.Sets[0].Sections.at(0);
+        EXPECT_EQ(section.Height, c.Height) << c.Line;
+        EXPECT_EQ(section.Fault, c.Fault) << c.Line;
+    }
+    // Each dimension by its own name; the first one at fault speaks.
+    const SectionCatalog named = ReadSectionCatalog(
+        IniFile::Parse("[Общее]\nКоличество наборов=1\n[Набор 1]\nКоличество=1\n[Набор 1 Балка 1]\n"
+                       "Марка=Б1\nh=300\nb=60\nhf=4.5e1\nts=abc\n"));
+    EXPECT_EQ(named.Sets.at(0).Sections.at(0).Fault, "высота полки hf = «4.5e1» не является целым числом");
+}
+
+// A mark that opens an override and never closes it would turn around every line it is shown in: the
+// report's captions, the window's lists, balka-cli's lines. It is read without its stray controls.
+TEST(SectionCatalog, TextsKeepOnlyTheBidirectionalControlsTheyClose) {
+    const SectionCatalog catalog = ReadSectionCatalog(IniFile::Parse(
+        "[Общее]\nКоличество наборов=1\n[Набор 1]\nКоличество=2\n" +
+        SectionText(1, 1, "Б\u202E240", "LVL", "1\u2067") + SectionText(1, 2, "Б\u202E241\u202C")));
+    ASSERT_EQ(catalog.Sets.size(), 1u);
+    EXPECT_EQ(MarkNames(catalog, "Набор 1"), (std::vector<std::string>{"Б240", "Б\u202E241\u202C"}));
+    EXPECT_EQ(catalog.Sets[0].Sections[0].FlangeGrade, "1");
 }
 
 TEST(SectionCatalog, ChosenSectionIsTheFirstExactMatch) {
@@ -291,6 +368,26 @@ TEST(SectionCatalog, DimensionsThatMakeNoIBeamAreRefusedByName) {
     EXPECT_EQ(
         SectionFaultMessage(catalog.Sets[0].Sections[1]),
         "Набор 1, марка Плоская: высота полки hf = 1 мм должна быть больше глубины паза под стенку 15 мм.");
+}
+
+// A UTF-8 catalogue with one mark typed in another encoding: read as Windows-1251 as a whole, none of its
+// Russian names would be found and the catalogue would be empty without a word. Nothing of it is read,
+// and the line is named.
+TEST(SectionCatalog, AFileMostlyInUtf8WithALineThatIsNotGivesNoSectionsAndNamesTheLine) {
+    const TempFolder folder;
+    std::string text = TwoSets();
+    const std::size_t mark = text.find("Марка=Б3");
+    ASSERT_NE(mark, std::string::npos);
+    text.replace(mark, std::string("Марка=Б3").size(), "Марка=\xC1\x33");  // Б3 in Windows-1251
+    const std::size_t line =
+        1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + mark, '\n'));
+    WriteBytes(folder.Path() / "sortament.ini", text);
+    const SectionCatalog catalog = LoadSectionCatalog(folder.Path() / "sortament.ini");
+    EXPECT_TRUE(catalog.Sets.empty());
+    EXPECT_EQ(catalog.Problems, std::vector<std::string>{"Строка " + std::to_string(line) +
+                                                         ": текст не в кодировке UTF-8, в которой записан "
+                                                         "остальной файл; файл не прочитан — сохраните его "
+                                                         "целиком в UTF-8."});
 }
 
 TEST(SectionCatalog, Utf16FilesReadLikeUtf8) {

@@ -46,7 +46,8 @@ TEST(ValidationPass, TheBottomFlangeRestraintIsGivenOnlyWithSeveralSpansAndAValu
         const char* Text;
         std::optional<double> Expected;
     };
-    const Case cases[] = {{2, "1,5", 1.5}, {3, "0,4", 0.4}, {2, "", std::nullopt}, {1, "1,5", std::nullopt}};
+    const Case cases[] = {{2, "1,5", 1.5},       {3, "0,4", 0.4},          {3, "1000", 1000.0},
+                          {2, "", std::nullopt}, {1, "1,5", std::nullopt}, {1, "1e9", std::nullopt}};
     for (const Case& c : cases) {
         FormState form = StartForm();
         form.SpanCount = c.Spans;
@@ -258,6 +259,13 @@ const StopCase kStopCases[] = {
      },
      Refusal{InputField::BottomFixingLength,
              "Значение расстояния между точками раскрепления нижнего пояса должно быть больше нуля."}},
+    {"the bottom-flange restraint stops at 1000 m, as the top flange's does",
+     [](FormState& f) {
+         f.SpanCount = 2;
+         f.LEBottomFixingLength = "1000,001";
+     },
+     Refusal{InputField::BottomFixingLength,
+             "Значение расстояния между точками раскрепления нижнего пояса должно быть не больше 1000 м."}},
     {"one span does not read the bottom-flange restraint", [](FormState& f) { f.LEBottomFixingLength = "x"; },
      std::nullopt},
     {"no restraint at all does not read the distance",

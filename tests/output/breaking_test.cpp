@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "output/formula_to_picture.h"
-#include "output/testing/fake_canvas.h"
 #include "tests/output/describe.h"
+#include "tests/support/fake_canvas.h"
 
 namespace balka {
 

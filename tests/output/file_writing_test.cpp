@@ -1,11 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "common/path_text.h"
+#ifndef _WIN32
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
 #include "output/file_error.h"
 #include "output/file_writing.h"
 #include "tests/support/expect_error.h"
@@ -93,6 +104,35 @@ TEST_P(FileWritingTest, AFolderLinkedToNothingIsNamedAsSuch) {
                      testing::HasSubstr("символическая ссылка на несуществующую папку"));
 }
 
+TEST_P(FileWritingTest, AFailedWriteLeavesNoFolderItMade) {
+    // The folders are made, then the temporary beside a name too long for the file system cannot be.
+    const auto path = Folder.Path() / "a" / "b" / (std::string(300, 'f') + ".bmp");
+    EXPECT_THROW(Write(path, "x"), Error);
+    EXPECT_EQ(FileCount(Folder.Path()), 0);
+}
+
+TEST_P(FileWritingTest, APathEndingInASeparatorNamesNoFile) {
+    try {
+        Write(Folder.Path() / "x.pdf" / "", "x");
+        FAIL() << "no error";
+    } catch (const Error& error) {
+        EXPECT_NE(std::string(error.what()).find("это имя папки, а не файла"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(FileCount(Folder.Path()), 0);
+}
+
+#ifndef _WIN32
+// A pipe standing where the program would put a file of its own is not replaced.
+TEST_P(FileWritingTest, APipeInThePlaceOfAFileIsNotReplaced) {
+    const auto path = Folder.Path() / "f1.bmp";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_THROW(Write(path, "x"), Error);
+    EXPECT_EQ(std::filesystem::status(path).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(FileCount(Folder.Path()), 1);
+}
+#endif
+
 // A document written in pieces takes its place only when finished: until then, and for good when the
 // writer is abandoned (an error while making the document), the old file stands whole and alone.
 TEST(AtomicFileWriter, TheOldFileStandsUntilTheNewOneIsCommitted) {
@@ -130,6 +170,72 @@ TEST(TemporaryNames, SuffixesRepeatNeitherWithinNorAcrossObjects) {
         EXPECT_FALSE(drawn.contains(second.Suffix()));
     }
 }
+
+#ifndef _WIN32
+// A path the user names: a device, a pipe or a link there is written into and stays what it is; a socket is
+// refused; a regular file is replaced in one step.
+class UserFileTest : public ::testing::Test {
+protected:
+    TempFolder Folder;
+    TTemporaryNames Names;
+};
+
+TEST_F(UserFileTest, APipeIsWrittenIntoAndStaysAPipe) {
+    const auto pipe = Folder.Path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string read;
+    std::thread reader([&] { read = ReadBytes(pipe); });
+    WriteUserFile(pipe, "%PDF-1.4 all of it", Names);
+    reader.join();
+    EXPECT_EQ(read, "%PDF-1.4 all of it");
+    EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(FileCount(Folder.Path()), 1) << "no temporary beside it";
+}
+
+// A device node of our own, never the system's /dev/null: making one needs the administrator.
+TEST_F(UserFileTest, ADeviceIsWrittenIntoAndStaysADevice) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "making a device node needs the administrator";
+    }
+    const auto device = Folder.Path() / "null";
+    ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0) << std::strerror(errno);
+    WriteUserFile(device, "%PDF-1.4", Names);
+    EXPECT_EQ(std::filesystem::status(device).type(), std::filesystem::file_type::character);
+    EXPECT_EQ(FileCount(Folder.Path()), 1);
+}
+
+TEST_F(UserFileTest, ALinkIsWrittenThroughAndStaysALink) {
+    const auto target = Folder.Path() / "reports" / "r.pdf";
+    WriteBytes(target, "old");
+    const auto link = Folder.Path() / "r.pdf";
+    std::filesystem::create_symlink(target, link);
+    WriteUserFile(link, "new", Names);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(target), "new");
+}
+
+TEST_F(UserFileTest, ASocketIsRefused) {
+    const auto path = Folder.Path() / "socket";
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(descriptor, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.string().size(), sizeof(address.sun_path));
+    std::strcpy(address.sun_path, path.c_str());
+    ASSERT_EQ(::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    EXPECT_THROW(WriteUserFile(path, "x", Names), Error);
+    EXPECT_EQ(std::filesystem::status(path).type(), std::filesystem::file_type::socket);
+    ::close(descriptor);
+}
+
+TEST_F(UserFileTest, ARegularFileIsReplacedInOneStep) {
+    const auto path = Folder.Path() / "r.pdf";
+    WriteBytes(path, "old");
+    WriteUserFile(path, "new", Names);
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(FileCount(Folder.Path()), 1);
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(BothWriters, FileWritingTest,
                          ::testing::Values(&WriteFileAtomically, &WriteFileReplacing),

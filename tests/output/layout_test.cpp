@@ -4,7 +4,7 @@
 
 #include "common/utf8.h"
 #include "output/formula_items.h"
-#include "output/testing/fake_canvas.h"
+#include "tests/support/fake_canvas.h"
 
 namespace balka {
 

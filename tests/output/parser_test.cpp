@@ -3,9 +3,9 @@
 #include "common/utf8.h"
 #include "output/formula_error.h"
 #include "output/formula_items.h"
-#include "output/testing/fake_canvas.h"
 #include "tests/output/describe.h"
 #include "tests/support/expect_error.h"
+#include "tests/support/fake_canvas.h"
 
 namespace balka {
 

@@ -5,8 +5,8 @@
 #include "output/file_writing.h"
 #include "output/formula_error.h"
 #include "output/report_files.h"
-#include "output/testing/fake_canvas.h"
 #include "tests/support/expect_error.h"
+#include "tests/support/fake_canvas.h"
 #include "tests/support/temp_folder.h"
 
 namespace balka {

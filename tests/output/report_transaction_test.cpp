@@ -6,9 +6,14 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "output/file_error.h"
 #include "output/folder_lock.h"
@@ -66,7 +71,9 @@ TEST_F(ReportTransactionTest, CommitSwapsInTheNewReportAndKeepsWhatItDoesNotWrit
     // The old folder waits beside it, whole, until it is removed outside the user's wait.
     EXPECT_EQ(ReadBytes(discarded / "f2.bmp"), "old f2");
     RemoveDiscardedReport(discarded);
-    EXPECT_EQ(AppFolderEntries(), (std::vector<std::string>{"report", "report.lock"}));
+    EXPECT_EQ(AppFolderEntries(), (std::vector<std::string>{"report"}));
+    // The new report names its files for the next one.
+    EXPECT_EQ(ReadReportList(Report), (std::vector<std::filesystem::path>{"f1.bmp", "report.html"}));
 }
 
 TEST_F(ReportTransactionTest, AnUncommittedTransactionLeavesTheOldReportAndNoTrace) {
@@ -77,7 +84,7 @@ TEST_F(ReportTransactionTest, AnUncommittedTransactionLeavesTheOldReportAndNoTra
     }
     EXPECT_EQ(ReadBytes(Report / "report.html"), "old report");
     EXPECT_EQ(ReadBytes(Report / "f2.bmp"), "old f2");
-    EXPECT_EQ(AppFolderEntries(), (std::vector<std::string>{"report", "report.lock"}));
+    EXPECT_EQ(AppFolderEntries(), (std::vector<std::string>{"report"}));
 }
 
 TEST_F(ReportTransactionTest, WhatAnInterruptedRunLeftIsRemovedByTheNext) {
@@ -87,7 +94,7 @@ TEST_F(ReportTransactionTest, WhatAnInterruptedRunLeftIsRemovedByTheNext) {
     TReportTransaction transaction(Report, Names);
     transaction.Commit(KeepAllButPictures);
     std::vector<std::string> entries = AppFolderEntries();
-    ASSERT_EQ(entries.size(), 3u);
+    ASSERT_EQ(entries.size(), 2u);
     EXPECT_TRUE(entries[0].starts_with(".report.old-") && entries[0] != ".report.old-456") << entries[0];
     EXPECT_FALSE(std::filesystem::exists(Report / ".new-789"));
 }
@@ -107,7 +114,7 @@ TEST_F(ReportTransactionTest, ALinkedReportFolderIsFilledInPlaceAndStaysALink) {
     EXPECT_EQ(ReadBytes(target / "report.html"), "new report");
     EXPECT_FALSE(std::filesystem::exists(target / "f1.bmp"));
     EXPECT_EQ(ReadBytes(target / "all_sections_report.html"), "old selection");
-    EXPECT_EQ(FileCount(target), 2);
+    EXPECT_EQ(FileCount(target), 3) << "the report, the selection and the list of the report's files";
 }
 
 TEST_F(ReportTransactionTest, WhatStandsInThePlaceOfTheFolderIsNamed) {
@@ -133,10 +140,14 @@ TEST_F(ReportTransactionTest, AFirstReportMakesTheFolder) {
     EXPECT_EQ(ReadBytes(Report / "report.html"), "first");
 }
 
-// A folder the user named may hold anything: it stays where it is with all that is not the report's.
+// A folder the user named may hold anything: it stays where it is with all that is not the report's. Of the
+// earlier report only what its list names goes.
 TEST_F(ReportTransactionTest, ASharedFolderIsFilledInPlaceAndKeepsWhatElseItHolds) {
+    WriteBytes(Report / kReportListName, "report.html\nf1.bmp\nf2.bmp\n../outside.txt\n");
+    WriteBytes(App.Path() / "outside.txt", "not the folder's");
     WriteBytes(Report / "drawings" / "plan.txt", "the user's");
     WriteBytes(Report / "notes.txt", "the user's too");
+    WriteBytes(Report / "f2024.bmp", "the user's photo");
     {
         TReportTransaction transaction(Report, Names, ReportFolderUse::Shared);
         EXPECT_EQ(transaction.Folder().parent_path(), Report);
@@ -146,24 +157,108 @@ TEST_F(ReportTransactionTest, ASharedFolderIsFilledInPlaceAndKeepsWhatElseItHold
     }
     EXPECT_EQ(ReadBytes(Report / "drawings" / "plan.txt"), "the user's");
     EXPECT_EQ(ReadBytes(Report / "notes.txt"), "the user's too");
+    EXPECT_EQ(ReadBytes(Report / "f2024.bmp"), "the user's photo");
+    EXPECT_EQ(ReadBytes(App.Path() / "outside.txt"), "not the folder's")
+        << "a list names files of its folder only";
     EXPECT_EQ(ReadBytes(Report / "report.html"), "new report");
     EXPECT_EQ(ReadBytes(Report / "f1.bmp"), "new f1");
     EXPECT_FALSE(std::filesystem::exists(Report / "f2.bmp")) << "a picture of the longer old report";
     EXPECT_EQ(ReadBytes(Report / "all_sections_report.html"), "old selection");
-    EXPECT_EQ(FileCount(Report), 5);
-    EXPECT_EQ(AppFolderEntries(), (std::vector<std::string>{"report", "report.lock"}));
+    EXPECT_EQ(ReadReportList(Report), (std::vector<std::filesystem::path>{"f1.bmp", "report.html"}));
+    EXPECT_EQ(FileCount(Report), 7);
+    EXPECT_EQ(AppFolderEntries(), (std::vector<std::string>{"outside.txt", "report"}));
+}
+
+// A folder of the user's that no report of this program has written into holds no report to remove: a file
+// named like a picture of one is the user's.
+TEST_F(ReportTransactionTest, ASharedFolderWithoutAListLosesNothing) {
+    TReportTransaction transaction(Report, Names, ReportFolderUse::Shared);
+    WriteBytes(transaction.Folder() / "report.html", "new report");
+    transaction.Commit(KeepAllButPictures);
+    EXPECT_EQ(ReadBytes(Report / "f1.bmp"), "old f1");
+    EXPECT_EQ(ReadBytes(Report / "f2.bmp"), "old f2");
+    EXPECT_EQ(ReadBytes(Report / "report.html"), "new report");
+}
+
+// The program's own folder is swapped whole, yet what is not the earlier report's comes along: files and
+// folders of the user's, as the same files (hard links), not copies.
+TEST_F(ReportTransactionTest, ASwappedFolderCarriesOverWhatIsNotTheReports) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need rights Windows does not give by default";
+#endif
+    WriteBytes(Report / kReportListName, "report.html\nf1.bmp\nf2.bmp\n");
+    WriteBytes(Report / "mine" / "deep" / "notes.txt", "a copy of a report, saved here by hand");
+    WriteBytes(Report / "f2024.bmp", "the user's photo");
+    std::filesystem::create_symlink("f2024.bmp", Report / "photo-link");
+    std::filesystem::path discarded;
+    {
+        TReportTransaction transaction(Report, Names);
+        WriteBytes(transaction.Folder() / "report.html", "new report");
+        discarded = transaction.Commit(KeepAllButPictures);
+    }
+    EXPECT_FALSE(discarded.empty());
+    EXPECT_EQ(std::filesystem::hard_link_count(Report / "f2024.bmp"), 2u)
+        << "the same file, linked from the folder moved aside";
+    RemoveDiscardedReport(discarded);
+    EXPECT_EQ(ReadBytes(Report / "mine" / "deep" / "notes.txt"), "a copy of a report, saved here by hand");
+    EXPECT_EQ(ReadBytes(Report / "f2024.bmp"), "the user's photo");
+    EXPECT_EQ(std::filesystem::read_symlink(Report / "photo-link"), "f2024.bmp");
+    EXPECT_EQ(ReadBytes(Report / "all_sections_report.html"), "old selection");
+    EXPECT_EQ(ReadBytes(Report / "report.html"), "new report");
+    EXPECT_FALSE(std::filesystem::exists(Report / "f1.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(Report / "f2.bmp"));
+}
+
+// What stands in the place of a file of the report and is not a file (a folder, a pipe, a device) is never
+// replaced: the commit is refused with the folder as it was.
+TEST_F(ReportTransactionTest, NothingButAFileIsReplacedByAFileOfTheReport) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no pipes in the file system on Windows";
+#else
+    ASSERT_EQ(::mkfifo((Report / "scheme.jpg").c_str(), 0600), 0);
+    std::filesystem::create_directory(Report / "f3.bmp");
+    for (const ReportFolderUse use : {ReportFolderUse::Own, ReportFolderUse::Shared}) {
+        for (const char* name : {"scheme.jpg", "f3.bmp"}) {
+            TReportTransaction transaction(Report, Names, use);
+            WriteBytes(transaction.Folder() / "report.html", "new report");
+            WriteBytes(transaction.Folder() / name, "new");
+            try {
+                transaction.Commit(KeepAllButPictures);
+                FAIL() << name << " was replaced";
+            } catch (const Error& error) {
+                EXPECT_EQ(error.Path(), Report / name);
+            }
+        }
+    }
+    EXPECT_EQ(std::filesystem::status(Report / "scheme.jpg").type(), std::filesystem::file_type::fifo);
+    EXPECT_TRUE(std::filesystem::is_directory(Report / "f3.bmp"));
+    EXPECT_EQ(ReadBytes(Report / "report.html"), "old report");
+    EXPECT_EQ(AppFolderEntries(), (std::vector<std::string>{"report"}));
+#endif
+}
+
+// A transaction that ends without its commit removes the folders it made on the way to the report folder.
+TEST_F(ReportTransactionTest, AnUncommittedTransactionLeavesNoFolderItMade) {
+    for (const ReportFolderUse use : {ReportFolderUse::Own, ReportFolderUse::Shared}) {
+        {
+            TReportTransaction transaction(App.Path() / "a" / "b" / "report", Names, use);
+            WriteBytes(transaction.Folder() / "report.html", "half a report");
+        }
+        EXPECT_EQ(AppFolderEntries(), (std::vector<std::string>{"report"}));
+    }
 }
 
 TEST(FolderLock, ASecondHolderWaitsUntilTheFirstLetsGo) {
     const TempFolder app;
     const std::filesystem::path folder = app.Path() / "report";
+    std::filesystem::create_directory(folder);
     std::atomic<bool> firstHolds = false;
     std::atomic<bool> firstReleased = false;
     bool secondWaited = false;
     std::thread second;
     {
         const TFolderLock first(folder);
-        EXPECT_EQ(first.LockFile(), app.Path() / "report.lock");
+        EXPECT_TRUE(first.Held());
         firstHolds = true;
         second = std::thread([&] {
             const TFolderLock lock(folder);
@@ -175,6 +270,34 @@ TEST(FolderLock, ASecondHolderWaitsUntilTheFirstLetsGo) {
     second.join();
     EXPECT_TRUE(firstHolds);
     EXPECT_TRUE(secondWaited) << "the second holder got the lock while the first still held it";
+    EXPECT_EQ(FileCount(app.Path()), 1) << "the lock leaves nothing beside the folder";
+    EXPECT_EQ(FileCount(folder), 0) << "nor in it";
+}
+
+// A run that waited for a folder which was swapped meanwhile (a report replaced whole) takes its turn on the
+// folder that now has the name, after a run that started on it later.
+TEST(FolderLock, AWaiterOnASwappedFolderLocksTheNewOne) {
+    const TempFolder app;
+    const std::filesystem::path folder = app.Path() / "report";
+    std::filesystem::create_directory(folder);
+    std::atomic<bool> waiterHolds = false;
+    std::thread waiter;
+    auto first = std::make_unique<TFolderLock>(folder);
+    waiter = std::thread([&] {
+        const TFolderLock lock(folder);
+        waiterHolds = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::filesystem::rename(folder, app.Path() / ".report.old");
+    std::filesystem::create_directory(folder);
+    {
+        const TFolderLock later(folder);  // the new folder: free at once
+        first.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_FALSE(waiterHolds) << "the waiter took the old folder's lock while the new one was held";
+    }
+    waiter.join();
+    EXPECT_TRUE(waiterHolds);
 }
 
 }  // namespace

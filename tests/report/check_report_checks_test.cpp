@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -465,6 +467,33 @@ TEST(CheckReportUtilisation, AfterEachVerdictInTheTableAndInTheConclusion) {
     EXPECT_EQ(Count(names, "«"), failed) << names;
     EXPECT_TRUE(Has(names, "«Проверка по прогибам» (пролет A)") || !Has(names, "Проверка по прогибам"))
         << names;
+}
+
+// An uplifting permanent load makes the vibration limit negative: the check fails and has no utilisation
+// to give. The table shows none, and the conclusion names the failed check as the governing one, not a
+// passing check that has a utilisation.
+TEST(CheckReportUtilisation, AFailedCheckWithoutAUtilisationGovernsTheConclusion) {
+    FormState form = reporttest::BeamForm(1, false);
+    form.LESpanA = "3";
+    form.LEConstLoadValue = "-200";
+    form.LETempLoadValue = "150";
+    WrittenReport w(form);
+    const std::string html = w.Write(form);
+    ASSERT_TRUE(w.Input.VibrationCheck);
+    ASSERT_LT(w.Input.Spans.at(0).VibDeflectionLimit, 0.0);
+    const std::vector<SummaryRow> rows = SummaryRows(w.Section, w.Input);
+    const std::optional<std::size_t> governing = GoverningRow(rows);
+    ASSERT_TRUE(governing.has_value());
+    EXPECT_EQ(rows[*governing].Check, SummaryCheck::Vibration);
+    EXPECT_EQ(rows[*governing].State, VerdictState::Fail);
+    EXPECT_EQ(rows[*governing].Utilisation, std::nullopt);
+
+    const std::string conclusion = SectionText(html, "Заключение");
+    EXPECT_TRUE(
+        Has(conclusion, "Определяющая проверка: «Проверка по зыбкости», использование не определено.<br>"))
+        << conclusion;
+    EXPECT_TRUE(Has(conclusion, "Не выполнены проверки: «Проверка по зыбкости».<br>")) << conclusion;
+    EXPECT_FALSE(std::regex_search(html, std::regex("-[0-9]+ %"))) << "no negative utilisation anywhere";
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "output/testing/fake_canvas.h"
 #include "tests/report/report_fixtures.h"
+#include "tests/support/fake_canvas.h"
 
 namespace balka {
 
@@ -191,9 +191,7 @@ TEST(Diagram, EnvelopeBoundsEveryArrangement) {
     EXPECT_NEAR(*std::max_element(moments.Value.begin(), moments.Value.end()),
                 written.Arrangements[1].Input.Spans[0].MomentExtreme, 1e-9);
     // The diagram set of the check: the envelopes, and the elastic line of the governing arrangement.
-    const std::vector<TCaptionedDiagram> set =
-        CheckDiagrams(written.Input, written.Section, written.Arrangements,
-                      GoverningSummaryRows(written.Arrangements), ',');
+    const std::vector<TCaptionedDiagram> set = CheckDiagrams(written.Check(), ',');
     ASSERT_EQ(set.size(), 3u);
     EXPECT_FALSE(set[0].Diagram.Lower.empty());
     EXPECT_TRUE(set[2].Diagram.Lower.empty());

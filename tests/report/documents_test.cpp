@@ -50,8 +50,7 @@ std::string CheckReportDocument(const FormState& form, const std::string& mark) 
 std::string SummaryDocument() {
     const FormState form = reporttest::BeamForm(2, false);
     reporttest::WrittenReport written(form);
-    return WindowReportDocument(written.Section, written.Input, kColours, ',',
-                                CheckCaption(form, written.Input, ','),
+    return WindowReportDocument(written.Check(), kColours, ',', CheckCaption(form, written.Input, ','),
                                 {{"dw1.bmp", "Эпюра <M>"}, {"dw2.bmp", "Эпюра Q"}});
 }
 
@@ -175,15 +174,14 @@ TEST(Documents, StayValidWithTheTitleBlock) {
     const std::string block = TitleBlockHtml(project, {{2026, 12, 13, 14, 5}, "<a>&.ini"});
     const FormState form = reporttest::BeamForm(2, false);
     reporttest::WrittenReport written(form);
-    written.Report = WriteCheckReport(form, written.Section, written.Input, ',', written.Folder.Path(),
-                                      written.FormulaCounter, written.Services, {}, block);
+    written.Report = WriteCheckReport(form, written.Check(), ',', written.Folder.Path(),
+                                      written.FormulaCounter, written.Services, block);
     SelectionRow row;
     row.SetName = "Набор 1";
     row.MarkName = "Б240";
-    const std::string documents[] = {
-        written.Report.Document, written.Report.PrintDocument,
-        WindowReportDocument(written.Section, written.Input, kColours, ',', "Б240", {}, {}, block),
-        SelectionReportDocument({row}, kColours, ',', block)};
+    const std::string documents[] = {written.Report.Document, written.Report.PrintDocument,
+                                     WindowReportDocument(written.Check(), kColours, ',', "Б240", {}, block),
+                                     SelectionReportDocument({row}, kColours, ',', block)};
     for (const std::string& html : documents) {
         EXPECT_EQ(MarkupFault(html), "") << html.substr(0, 400);
         EXPECT_NE(html.find("<body>" + block), std::string::npos);
@@ -221,9 +219,8 @@ TEST_P(FormulaSeparator, IsTheReportsOne) {
     const char other = separator == ',' ? '.' : ',';
     const FormState form = reporttest::Unrestrained(reporttest::BeamForm(3, true));
     reporttest::WrittenReport written(form);
-    const CheckReport report =
-        WriteCheckReport(form, written.Section, written.Input, separator, written.Folder.Path(),
-                         written.FormulaCounter, written.Services);
+    const CheckReport report = WriteCheckReport(form, written.Check(), separator, written.Folder.Path(),
+                                                written.FormulaCounter, written.Services);
     ASSERT_GT(report.Formulas.size(), 60u);
     const std::regex mixed(std::string("[0-9]\\") + other + "[0-9]");
     const std::regex own(std::string("[0-9]\\") + separator + "[0-9]");

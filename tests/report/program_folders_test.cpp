@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "tests/support/temp_folder.h"
 
@@ -116,6 +117,57 @@ TEST_F(ProgramFoldersTest, AProgramFolderNamedOnItsOwnIsTakenAsItStands) {
     EXPECT_EQ(folders.CatalogTable, Root.Path() / "app" / "resource" / "sortament.html");
     EXPECT_FALSE(folders.ReportFolderMoved);
 }
+
+// Without a user's data folder (HOME not set) nothing is looked for or written in the current folder: the
+// documents stay in the program folder, and an installed program has no folder for them.
+TEST_F(ProgramFoldersTest, AnUnknownUsersFolderIsNeverTheCurrentFolder) {
+    const FolderWritable nothingWritable = [](const fs::path&) { return false; };
+    ProgramPlaces places = Places;
+    places.UserDataFolder.clear();
+    WriteBytes(places.ExecutableFolder / "resource" / "sortament.ini", "program");
+    ProgramFolders folders = ResolveProgramFolders(places, nothingWritable);
+    EXPECT_TRUE(folders.UserDataFolderUnknown);
+    EXPECT_FALSE(folders.ReportFolderMoved);
+    EXPECT_EQ(folders.ReportFolder, places.ExecutableFolder / "report");
+    EXPECT_EQ(folders.CatalogTable, places.ExecutableFolder / "resource" / "sortament.html");
+
+    fs::remove_all(places.ExecutableFolder);
+    folders = ResolveProgramFolders(places, nothingWritable);
+    EXPECT_EQ(folders.Catalog, places.InstalledDataFolder / "sortament.ini");
+    EXPECT_TRUE(folders.ReportFolder.empty());
+    EXPECT_TRUE(folders.CatalogTable.empty());
+    EXPECT_FALSE(ResolveProgramFolders(Places, nothingWritable).UserDataFolderUnknown);
+}
+
+#ifndef _WIN32
+TEST(XdgUserDataFolder, TakesOnlyAbsolutePaths) {
+    struct Case {
+        const char* XdgDataHome;  // nullptr: not set
+        const char* Home;
+        const char* Folder;  // "" for unknown
+    };
+    const Case cases[] = {
+        {"/data", "/home/u", "/data/balka"},
+        {nullptr, "/home/u", "/home/u/.local/share/balka"},
+        {"", "/home/u", "/home/u/.local/share/balka"},
+        {"rel", "/home/u", "/home/u/.local/share/balka"},  // a relative XDG_DATA_HOME is ignored
+        {"./rel", nullptr, ""},
+        {nullptr, nullptr, ""},
+        {nullptr, "", ""},
+        {nullptr, "home", ""},
+        {nullptr, "/", "/.local/share/balka"},
+    };
+    for (const Case& c : cases) {
+        const fs::path folder = XdgUserDataFolder([&c](const char* name) {
+            return std::string_view(name) == "XDG_DATA_HOME" ? c.XdgDataHome
+                   : std::string_view(name) == "HOME"        ? c.Home
+                                                             : nullptr;
+        });
+        EXPECT_EQ(folder, fs::path(c.Folder))
+            << (c.XdgDataHome ? c.XdgDataHome : "unset") << ", " << (c.Home ? c.Home : "unset");
+    }
+}
+#endif
 
 TEST(InstalledDataFolder, IsTheSharedDataFolderBesideTheExecutables) {
     EXPECT_EQ(InstalledDataFolder(fs::path("/usr/bin")), fs::path("/usr/share/balka"));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "output/file_error.h"
+#include "output/report_files.h"
 #include "output/report_transaction.h"
 #include "report/report_commands.h"
 #include "report_fixtures.h"
@@ -29,12 +30,13 @@ struct ReportCommands : ::testing::Test {
 TEST_F(ReportCommands, CheckWritesBothDocumentsAndThePictures) {
     const FormState form = reporttest::BeamForm(3, true);
     const Outcome<CheckCommandResult> outcome =
-        RunCheckCommand(form, ',', Catalog, Report(), Input, Services, reporttest::kStamp);
+        RunCheckCommand({form, ',', Report(), ReportFolderUse::Own, reporttest::kStamp}, Catalog, Input,
+                        CheckServicesOf(Services));
     const auto* result = std::get_if<CheckCommandResult>(&outcome);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->Report, Report() / "report.html");
     EXPECT_EQ(result->WindowReport, Report() / "window_report.html");
-    EXPECT_EQ(result->Section.MarkName, "Б240");
+    EXPECT_EQ(result->Check.Section.MarkName, "Б240");
 
     const std::string report = ReadBytes(result->Report);
     const std::string summary = ReadBytes(result->WindowReport);
@@ -57,8 +59,8 @@ TEST_F(ReportCommands, CheckWritesBothDocumentsAndThePictures) {
 
     const int pictures = result->FormulaCounter - 1;
     EXPECT_GT(pictures, 50);
-    EXPECT_EQ(FileCount(Report()), pictures + 9)
-        << "the formulas, scheme.jpg, the two documents and the diagrams of both, three each";
+    EXPECT_EQ(FileCount(Report()), pictures + 10)
+        << "the formulas, scheme.jpg, the two documents, the diagrams of both, three each, and the list";
     EXPECT_EQ(Services.JpegExports.at(0).first, "3N");
 }
 
@@ -69,23 +71,66 @@ TEST_F(ReportCommands, CheckRefusedWritesNothing) {
     unknownMark.CBBeamMarka = "Б999";
 
     const Outcome<CheckCommandResult> refusedInput =
-        RunCheckCommand(badSpan, ',', Catalog, Report(), Input, Services, reporttest::kStamp);
+        RunCheckCommand({badSpan, ',', Report(), ReportFolderUse::Own, reporttest::kStamp}, Catalog, Input,
+                        CheckServicesOf(Services));
     ASSERT_TRUE(std::holds_alternative<Refusal>(refusedInput));
     EXPECT_EQ(std::get<Refusal>(refusedInput).Field, InputField::SpanA);
     const Outcome<CheckCommandResult> refusedMark =
-        RunCheckCommand(unknownMark, ',', Catalog, Report(), Input, Services, reporttest::kStamp);
+        RunCheckCommand({unknownMark, ',', Report(), ReportFolderUse::Own, reporttest::kStamp}, Catalog,
+                        Input, CheckServicesOf(Services));
     ASSERT_TRUE(std::holds_alternative<Refusal>(refusedMark));
     EXPECT_EQ(std::get<Refusal>(refusedMark).Field, std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(Report()));
     EXPECT_TRUE(Services.JpegExports.empty());
 }
 
+// One request for both faces: the picture services are asked for only once the input is accepted (balka-cli
+// then needs no graphics platform), and the PDF asked for is the report just written in the folder asked for.
+TEST_F(ReportCommands, TheRequestMakesServicesOnlyForAnAcceptedCheckAndWritesItsPdf) {
+    int servicesMade = 0;
+    std::vector<std::pair<std::string, std::filesystem::path>> pdfs;  // the report's text and the file
+    const CheckServices services{[&]() -> TPictureServices& {
+                                     ++servicesMade;
+                                     return Services;
+                                 },
+                                 [&](const PrintableReport& report, const std::filesystem::path& file) {
+                                     EXPECT_EQ(ReadBytes(report.Folder / "report.html"),
+                                               report.Report.Document + std::string(kDocumentEnding))
+                                         << "the PDF is made of the report as written";
+                                     pdfs.emplace_back(report.Report.Document, file);
+                                     return std::string("%PDF-");
+                                 }};
+    const std::filesystem::path out = AppFolder.Path() / "выход";
+    CheckRequest request{
+        reporttest::BeamForm(2, false), ',', out, ReportFolderUse::Shared, reporttest::kStamp,
+        AppFolder.Path() / "отчет.pdf"};
+    request.Form.LESpanA = "x";
+    ASSERT_TRUE(std::holds_alternative<Refusal>(RunCheckCommand(request, Catalog, Input, services)));
+    EXPECT_EQ(servicesMade, 0);
+    EXPECT_TRUE(pdfs.empty());
+
+    WriteBytes(out / "notes.txt", "the user's own file");
+    request.Form.LESpanA = "6";
+    const Outcome<CheckCommandResult> outcome = RunCheckCommand(request, Catalog, Input, services);
+    const auto* result = std::get_if<CheckCommandResult>(&outcome);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(servicesMade, 1);
+    EXPECT_EQ(result->Report, out / "report.html");
+    EXPECT_EQ(ReadBytes(out / "notes.txt"), "the user's own file") << "a folder the user named is shared";
+    ASSERT_EQ(pdfs.size(), 1u);
+    EXPECT_EQ(pdfs[0].first + std::string(kDocumentEnding), ReadBytes(out / "report.html"));
+    EXPECT_EQ(pdfs[0].second, AppFolder.Path() / "отчет.pdf");
+    EXPECT_EQ(ReadBytes(AppFolder.Path() / "отчет.pdf"), "%PDF-")
+        << "the bytes made land in the file asked for";
+}
+
 TEST_F(ReportCommands, CheckIntoAnUnwritableFolderNamesIt) {
     WriteBytes(Report(), "a file where the folder should be");
-    EXPECT_THROW_AT(RunCheckCommand(reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, Services,
-                                    reporttest::kStamp),
-                    ErrorKind::File, Report(),
-                    testing::StartsWith("Не удалось записать «" + PathToUtf8(Report())));
+    EXPECT_THROW_AT(
+        RunCheckCommand(
+            {reporttest::BeamForm(1, false), ',', Report(), ReportFolderUse::Own, reporttest::kStamp},
+            Catalog, Input, CheckServicesOf(Services)),
+        ErrorKind::File, Report(), testing::StartsWith("Не удалось записать «" + PathToUtf8(Report())));
     EXPECT_EQ(ReadBytes(Report()), "a file where the folder should be");
 }
 
@@ -109,6 +154,16 @@ TEST_F(ReportCommands, SelectionWritesItsTable) {
     EXPECT_EQ(reporttest::Count(html, "colspan=\"7\">Набор 1</td>"), 1u);
     EXPECT_EQ(reporttest::Count(html, "\">Б240"), 2u);
     EXPECT_EQ(FileCount(Report()), 1);
+}
+
+// A selection that cannot write its table leaves no folder it made on the way: here the name at the end of
+// the path is too long for the file system, after two folders made for it.
+TEST_F(ReportCommands, SelectionThatFailsLeavesNoFolderItMade) {
+    const std::filesystem::path folder = AppFolder.Path() / "a" / "b" / std::string(300, 'r');
+    EXPECT_THROW(
+        RunSelectionCommand(reporttest::BeamForm(1, false), ',', Catalog, folder, Input, reporttest::kStamp),
+        Error);
+    EXPECT_EQ(FileCount(AppFolder.Path()), 0);
 }
 
 TEST_F(ReportCommands, SelectionRefusedWritesNothing) {
@@ -144,7 +199,8 @@ void ExpectWholeReport(const std::filesystem::path& folder) {
     for (const std::string& image : images) {
         EXPECT_TRUE(std::filesystem::exists(folder / image)) << image;
     }
-    EXPECT_EQ(FileCount(folder), static_cast<int>(images.size()) + 2) << "the pictures and the two documents";
+    EXPECT_EQ(FileCount(folder), static_cast<int>(images.size()) + 3)
+        << "the pictures, the two documents and the list of them";
     // The summary belongs to the same run: it has as many rows as the report's conclusion.
     EXPECT_EQ(reporttest::TableRows(ReadBytes(folder / "window_report.html"), "class=\"table1\"").size(),
               reporttest::TableRows(report, "Обобщенные данные").size());
@@ -152,16 +208,18 @@ void ExpectWholeReport(const std::filesystem::path& folder) {
 
 TEST_F(ReportCommands, AFailedWriteLeavesTheEarlierReportWhole) {
     ASSERT_TRUE(std::holds_alternative<CheckCommandResult>(RunCheckCommand(
-        reporttest::BeamForm(3, true), ',', Catalog, Report(), Input, Services, reporttest::kStamp)));
+        {reporttest::BeamForm(3, true), ',', Report(), ReportFolderUse::Own, reporttest::kStamp}, Catalog,
+        Input, CheckServicesOf(Services))));
     const std::string earlier = ReadBytes(Report() / "report.html");
     FailingPictureServices failing(20);
-    EXPECT_THROW_MSG(RunCheckCommand(reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, failing,
-                                     reporttest::kStamp),
-                     ErrorKind::File,
-                     testing::StartsWith("Не удалось записать «f20.bmp»: на диске нет места."));
+    EXPECT_THROW_MSG(
+        RunCheckCommand(
+            {reporttest::BeamForm(1, false), ',', Report(), ReportFolderUse::Own, reporttest::kStamp},
+            Catalog, Input, CheckServicesOf(failing)),
+        ErrorKind::File, testing::StartsWith("Не удалось записать «f20.bmp»: на диске нет места."));
     EXPECT_EQ(ReadBytes(Report() / "report.html"), earlier);
     ExpectWholeReport(Report());
-    EXPECT_EQ(FileCount(AppFolder.Path()), 2) << "the report folder and its lock file, no staging folder";
+    EXPECT_EQ(FileCount(AppFolder.Path()), 1) << "the report folder alone: no staging folder, no lock file";
 }
 
 TEST_F(ReportCommands, ConcurrentChecksOfOneFolderTakeTurns) {
@@ -172,7 +230,8 @@ TEST_F(ReportCommands, ConcurrentChecksOfOneFolderTakeTurns) {
             DesignInput input;
             const FormState form = reporttest::BeamForm(run % 3 + 1, run % 2 == 0);
             const Outcome<CheckCommandResult> outcome =
-                RunCheckCommand(form, ',', Catalog, Report(), input, services, reporttest::kStamp);
+                RunCheckCommand({form, ',', Report(), ReportFolderUse::Own, reporttest::kStamp}, Catalog,
+                                input, CheckServicesOf(services));
             if (const auto* result = std::get_if<CheckCommandResult>(&outcome)) {
                 RemoveDiscardedReport(result->Discarded);
             }
@@ -182,7 +241,7 @@ TEST_F(ReportCommands, ConcurrentChecksOfOneFolderTakeTurns) {
         run.join();
     }
     ExpectWholeReport(Report());
-    EXPECT_EQ(FileCount(AppFolder.Path()), 2) << "the report folder and its lock file";
+    EXPECT_EQ(FileCount(AppFolder.Path()), 1) << "the report folder alone";
 }
 
 TEST_F(ReportCommands, TheSelectionTableOutlivesTheNextCheck) {
@@ -190,7 +249,8 @@ TEST_F(ReportCommands, TheSelectionTableOutlivesTheNextCheck) {
         reporttest::BeamForm(1, false), ',', Catalog, Report(), Input, reporttest::kStamp)));
     const std::string table = ReadBytes(Report() / "all_sections_report.html");
     ASSERT_TRUE(std::holds_alternative<CheckCommandResult>(RunCheckCommand(
-        reporttest::BeamForm(2, false), ',', Catalog, Report(), Input, Services, reporttest::kStamp)));
+        {reporttest::BeamForm(2, false), ',', Report(), ReportFolderUse::Own, reporttest::kStamp}, Catalog,
+        Input, CheckServicesOf(Services))));
     EXPECT_EQ(ReadBytes(Report() / "all_sections_report.html"), table);
 }
 

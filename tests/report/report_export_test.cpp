@@ -34,8 +34,9 @@ struct ReportExport : ::testing::Test {
 
     // The report of a three-span check written into the report folder.
     PrintableReport Check(const FormState& form = reporttest::BeamForm(3, true)) {
-        Outcome<CheckCommandResult> outcome = RunCheckCommand(form, ',', reporttest::WorkedCatalog(),
-                                                              Report(), Input, Services, reporttest::kStamp);
+        Outcome<CheckCommandResult> outcome =
+            RunCheckCommand({form, ',', Report(), ReportFolderUse::Own, reporttest::kStamp},
+                            reporttest::WorkedCatalog(), Input, CheckServicesOf(Services));
         auto* result = std::get_if<CheckCommandResult>(&outcome);
         EXPECT_NE(result, nullptr);
         RemoveDiscardedReport(result->Discarded);
@@ -86,13 +87,26 @@ TEST_F(ReportExport, CopyRefusesTheReportFolderAndWhatIsInIt) {
         EXPECT_THROW_AT(CopyCheckReport(report, target), ErrorKind::File, target,
                         "Не удалось записать «" + PathToUtf8(target) +
                             "»: это папка отчетов программы или папка в ней, а каждая проверка заменяет ее "
-                            "содержимое. Выберите другую папку.");
+                            "содержимое; выберите другую папку.");
     }
     EXPECT_FALSE(fs::exists(Report() / "копия"));
     EXPECT_EQ(ReadBytes(Report() / "report.html"), before);
     // A folder beside it whose name only begins like it is another folder.
     CopyCheckReport(report, AppFolder.Path() / "report-копия");
     EXPECT_TRUE(fs::exists(AppFolder.Path() / "report-копия" / "report.html"));
+}
+
+// /proc: a folder of the system where nothing could be written anyway, should the refusal ever fail.
+TEST_F(ReportExport, CopyRefusesAFolderOfTheSystem) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the folders of the system differ on Windows";
+#else
+    const PrintableReport report = Check();
+    EXPECT_THROW_MSG(
+        CopyCheckReport(report, "/proc"), ErrorKind::File,
+        "Не удалось записать «/proc»: это системная папка, отчеты в нее не записываются; выберите "
+        "другую папку.");
+#endif
 }
 
 TEST_F(ReportExport, AReplacedOrMissingReportIsNotCopied) {

@@ -11,12 +11,13 @@
 #include <variant>
 #include <vector>
 
+#include "design/check_result.h"
 #include "design/commands.h"
-#include "output/testing/fake_canvas.h"
 #include "report/check_report.h"
 #include "report/selection_report.h"
 #include "report/title_block.h"
 #include "tests/design/design_fixtures.h"
+#include "tests/support/fake_canvas.h"
 #include "tests/support/temp_folder.h"
 
 namespace balka {
@@ -97,9 +98,11 @@ struct WrittenReport {
         }
     }
 
+    // The check's result as it stands, Section and Arrangements changed by the test or not.
+    CheckResult Check() const { return MakeCheckResult(Input, Section, Arrangements); }
+
     const std::string& Write(const FormState& form) {
-        Report = WriteCheckReport(form, Section, Input, kComma, Folder.Path(), FormulaCounter, Services,
-                                  Arrangements);
+        Report = WriteCheckReport(form, Check(), kComma, Folder.Path(), FormulaCounter, Services);
         return Report.Document;
     }
 };

@@ -87,6 +87,23 @@ TEST(TitleBlock, TheUsersTextsAreEscaped) {
     EXPECT_EQ(block.find("<b>Б-1</b>"), std::string::npos);
 }
 
+// An object that opens a right-to-left override and never closes it would print the element, and every
+// page's header after it, backwards ("1-Б аклаБ — 5 моД"). Each text keeps only what it closes.
+TEST(TitleBlock, BidirectionalControlsStayInTheirField) {
+    const std::string rlo = "\u202E";
+    const std::string pdf = "\u202C";
+    const ProjectInfo project{"Дом " + rlo + "5", "Балка " + pdf + "Б-1", rlo + "Иванов"};
+    EXPECT_EQ(RunningHeaderText(project), "Дом 5 — Балка Б-1");
+    EXPECT_EQ(RunningHeaderText({rlo + "Дом" + pdf, "Б-1", ""}), rlo + "Дом" + pdf + " — Б-1");
+    const std::vector<std::string> cells = CellTexts(
+        TitleBlockHtml(project, {reporttest::kStamp.Time, std::filesystem::path(u8"балка\u202Eini.exe")}));
+    const std::vector<std::string> expected = {
+        "Объект:",       "Дом 5",         "Элемент:",         "Балка Б-1",  "Проектировщик:",
+        "Иванов",        "Дата расчета:", "13.12.2026 14:05", "Программа:", "Ортамакс-Балка 1.0",
+        "Файл расчета:", "балкаini.exe"};
+    EXPECT_EQ(cells, expected);
+}
+
 TEST(TitleBlock, ProgramTitleIsTheWindowsTitle) {
     EXPECT_STREQ(kProgramTitle, "Ортамакс-Балка 1.0");
 }
@@ -117,16 +134,16 @@ TEST(TitleBlock, DocumentsAreAsBeforeButForTheBlock) {
     reporttest::WrittenReport without(form);
     without.Write(form);
     reporttest::WrittenReport with(form);
-    with.Report = WriteCheckReport(form, with.Section, with.Input, reporttest::kComma, with.Folder.Path(),
-                                   with.FormulaCounter, with.Services, {}, block);
+    with.Report = WriteCheckReport(form, with.Check(), reporttest::kComma, with.Folder.Path(),
+                                   with.FormulaCounter, with.Services, block);
     ExpectSameBut(with.Report.Document, without.Report.Document, block);
     EXPECT_EQ(with.Report.Formulas, without.Report.Formulas);
 
     const std::string caption = CheckCaption(form, with.Input, reporttest::kComma);
     const VerdictColours colours{"#00FF00", "#FF0000", "#FFFF00"};
     const std::vector<TPictureRef> pictures{{"dw1.bmp", "Эпюра M"}};
-    ExpectSameBut(WindowReportDocument(with.Section, with.Input, colours, ',', caption, pictures, {}, block),
-                  WindowReportDocument(with.Section, with.Input, colours, ',', caption, pictures), block);
+    ExpectSameBut(WindowReportDocument(with.Check(), colours, ',', caption, pictures, block),
+                  WindowReportDocument(with.Check(), colours, ',', caption, pictures), block);
 
     SelectionRow row;
     row.SetName = "Набор 1";
@@ -145,9 +162,8 @@ TEST(TitleBlock, PrintDocumentIsTheReportWithoutItsFrame) {
     const std::string block = TitleBlockHtml(kProject, reporttest::kStamp);
     const FormState form = reporttest::BeamForm(2, false);
     reporttest::WrittenReport written(form);
-    written.Report =
-        WriteCheckReport(form, written.Section, written.Input, reporttest::kComma, written.Folder.Path(),
-                         written.FormulaCounter, written.Services, {}, block);
+    written.Report = WriteCheckReport(form, written.Check(), reporttest::kComma, written.Folder.Path(),
+                                      written.FormulaCounter, written.Services, block);
     const std::string frameOpen =
         "<table align=\"center\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" width=\"695\"><tr><td>";
     const std::string frameClose = "</td></tr></table><br>";

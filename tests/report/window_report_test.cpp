@@ -36,7 +36,7 @@ struct TwoSpanSummary : ::testing::Test {
         for (TCalculateSectionSpan& span : s.Spans) {
             span.DeflectionPassed = span.VibrationPassed = true;
         }
-        return TableRows(WindowReportDocument(s, Written.Input, kColours, ',', kCaption));
+        return TableRows(WindowReportDocument(MakeCheckResult(Written.Input, s), kColours, ',', kCaption));
     }
 };
 
@@ -49,7 +49,8 @@ TEST_F(TwoSpanSummary, FourStatesInTheirColours) {
         "изм.</td><td align=\"center\" width=\"50\">Дейст. знач.</td><td align=\"center\" width=\"50\">Пред. "
         "знач.</td><td align=\"center\" width=\"45\">Исп., %</td><td align=\"center\" "
         "width=\"35\">Закл.</td>");
-    EXPECT_TRUE(rows[1].starts_with("<td align=\"left\" colspan=\"2\">Растянутый пояс</td>"));
+    // The failed tension flange governs (in bold): a failed check does whenever there is one.
+    EXPECT_TRUE(rows[1].starts_with("<td align=\"left\" colspan=\"2\"><b>Растянутый пояс</b></td>"));
     EXPECT_TRUE(rows[1].ends_with(Coloured("#FF0000", "–")));
     EXPECT_EQ(rows[2],
               "<td align=\"left\" rowspan=\"2\">Сжатый пояс</td><td align=\"center\" width=\"50\">Пр. "
@@ -80,8 +81,8 @@ TEST_F(TwoSpanSummary, FourStatesInTheirColours) {
 
 TEST_F(TwoSpanSummary, ColoursComeFromTheForm) {
     Written.Section.TensionPassed = false;
-    const std::string html = WindowReportDocument(Written.Section, Written.Input,
-                                                  VerdictColours{"green", "red", "yellow"}, ',', kCaption);
+    const std::string html =
+        WindowReportDocument(Written.Check(), VerdictColours{"green", "red", "yellow"}, ',', kCaption);
     EXPECT_NE(html.find(Coloured("red", "–")), std::string::npos);
     EXPECT_EQ(html.find("#FF0000"), std::string::npos);
     const std::vector<std::string> legend = TableRows(html, "class=\"table2\"");
@@ -116,8 +117,7 @@ TEST_F(TwoSpanSummary, MarksTellTheVerdictsWithoutColourAndTheNoteNamesTheMissin
     for (const bool slenderWeb : {true, false}) {
         SCOPED_TRACE(slenderWeb);
         Written.Section.WebStabilityNeeded = slenderWeb;
-        const std::string html =
-            WindowReportDocument(Written.Section, Written.Input, kColours, ',', kCaption);
+        const std::string html = WindowReportDocument(Written.Check(), kColours, ',', kCaption);
         const std::string body = reporttest::Body(html);
         const std::string note = notePrefix + (slenderWeb ? web : std::string()) + principal + "</p>";
         EXPECT_TRUE(body.ends_with("</table>" + note)) << body.substr(body.size() - 600);
@@ -133,7 +133,7 @@ TEST_F(TwoSpanSummary, MarksTellTheVerdictsWithoutColourAndTheNoteNamesTheMissin
 }
 
 TEST_F(TwoSpanSummary, DocumentFrame) {
-    const std::string html = WindowReportDocument(Written.Section, Written.Input, kColours, ',', kCaption);
+    const std::string html = WindowReportDocument(Written.Check(), kColours, ',', kCaption);
     EXPECT_NE(html.find("<title>Проверка — Б240, набор 1; 2 пролета 6 + 4 м</title>"), std::string::npos);
     // The style sheet of the summary is in the head.
     EXPECT_NE(html.find("<style>.table1 {border-collapse:collapse; border:1px solid black;} .table2 "
@@ -161,9 +161,11 @@ TEST_F(TwoSpanSummary, SmallValuesKeepADigit) {
     TCalculateSection& s = Written.Section;
     s.TensionStress = 0.00005;
     s.Rp = 0.46;
+    s.TensionPassed = true;
     s.Spans[0].Deflection = 0.0;
+    s.Spans[0].DeflectionPassed = true;
     const std::vector<std::string> rows =
-        TableRows(WindowReportDocument(s, Written.Input, kColours, ',', kCaption));
+        TableRows(WindowReportDocument(MakeCheckResult(Written.Input, s), kColours, ',', kCaption));
     EXPECT_NE(rows[1].find("<td align=\"center\">0,00005</td><td align=\"center\">0,5</td>"),
               std::string::npos)
         << rows[1];
@@ -178,7 +180,7 @@ TEST_F(TwoSpanSummary, UtilisationColumnAndTheGoverningRowInBold) {
     const std::optional<std::size_t> governing = GoverningRow(summary);
     ASSERT_TRUE(governing.has_value());
     const std::vector<std::string> rows =
-        TableRows(WindowReportDocument(s, Written.Input, kColours, ',', kCaption));
+        TableRows(WindowReportDocument(MakeCheckResult(Written.Input, s), kColours, ',', kCaption));
     for (std::size_t i = 0; i < summary.size(); ++i) {
         const std::string& row = rows[i + 1];
         EXPECT_EQ(row.find("<b>") != std::string::npos, i == *governing) << row;
@@ -186,7 +188,8 @@ TEST_F(TwoSpanSummary, UtilisationColumnAndTheGoverningRowInBold) {
             EXPECT_NE(row.find(UtilisationPercent(*summary[i].Utilisation) + "</"), std::string::npos) << row;
         }
     }
-    const std::string html = WindowReportDocument(s, Written.Input, kColours, ',', "Б<1>, набор 1");
+    const std::string html =
+        WindowReportDocument(MakeCheckResult(Written.Input, s), kColours, ',', "Б<1>, набор 1");
     EXPECT_NE(html.find("<p align=\"center\">Б&lt;1&gt;, набор 1</p>"), std::string::npos);
 }
 
@@ -213,7 +216,7 @@ TEST(WindowReport, OneSpanHasNoSpanLabels) {
     const FormState form = reporttest::Unrestrained(reporttest::BeamForm(1, false));
     reporttest::WrittenReport written(form);
     const std::vector<std::string> rows =
-        TableRows(WindowReportDocument(written.Section, written.Input, kColours, ',', kCaption));
+        TableRows(WindowReportDocument(written.Check(), kColours, ',', kCaption));
     // Header and one row per check.
     ASSERT_EQ(rows.size(), 10u);
     for (std::size_t i = 1; i < rows.size(); ++i) {

@@ -13,7 +13,6 @@
 #include <variant>
 #include <vector>
 
-#include "input/testing/sample_forms.h"
 #include "output/file_error.h"
 #include "output/qt/qt_picture_services.h"
 #include "report/qt/report_pdf.h"
@@ -22,6 +21,7 @@
 #include "report/title_block.h"
 #include "tests/output_qt/gui_application.h"
 #include "tests/support/expect_error.h"
+#include "tests/support/sample_forms.h"
 #include "tests/support/temp_folder.h"
 
 namespace balka {
@@ -137,8 +137,9 @@ PrintableReport CheckedReport(const fs::path& folder, bool arrangeLiveLoad = fal
     form.CBLiveLoadPatterns = arrangeLiveLoad;
     DesignInput input;
     TQtPictureServices services;
-    Outcome<CheckCommandResult> outcome = RunCheckCommand(form, '.', catalog, folder / "report", input,
-                                                          services, {{2026, 12, 13, 14, 5}, "балка1.ini"});
+    Outcome<CheckCommandResult> outcome = RunCheckCommand(
+        {form, '.', folder / "report", ReportFolderUse::Own, {{2026, 12, 13, 14, 5}, "балка1.ini"}}, catalog,
+        input, CheckServicesOf(services));
     if (auto* result = std::get_if<CheckCommandResult>(&outcome)) {
         return result->Printable;
     }
@@ -318,6 +319,35 @@ TEST_F(ReportPdfTest, HeadingsAndIntroducingLinesStayWithWhatFollows) {
         EXPECT_EQ(PageOf(texts, "Пролет " + n + "."), PageOf(texts, "Строка после " + n + ".")) << k;
         EXPECT_NE(PageOf(texts, "Раздел " + n + "."), 0) << k;
     }
+}
+
+// An object that opens a right-to-left override and never closes it: the running header of every page
+// still reads in its own order ("Дом 5 — Балка Б-1", not "1-Б аклаБ — 5 моД"), and so does the title
+// block of the first page.
+TEST_F(ReportPdfTest, AnOverrideTheProjectLeavesOpenTurnsNoHeaderAround) {
+    SectionCatalog catalog;
+    catalog.Sets.push_back({1, {TMarka{"Набор 1", "ЛБ-300", "LVL", "OSB-3", "1", 300, 45, 45, 10}}});
+    FormState form = StartupFormState(catalog);
+    form.Project = {"\u202EДом 5", "Балка Б-1", ""};
+    DesignInput input;
+    TQtPictureServices services;
+    const CheckRequest request{
+        form, '.', Folder.Path() / "report", ReportFolderUse::Own, {{2026, 12, 13, 14, 5}, ""}};
+    const Outcome<CheckCommandResult> outcome =
+        RunCheckCommand(request, catalog, input, CheckServicesOf(services));
+    const auto* result = std::get_if<CheckCommandResult>(&outcome);
+    ASSERT_NE(result, nullptr);
+    const fs::path pdf = Folder.Path() / "report.pdf";
+    SaveReportPdf(result->Printable, pdf);
+    const std::vector<std::string> pages = AllPages(pdf);
+    ASSERT_GE(pages.size(), 2u);
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        const std::vector<std::string> lines = Lines(pages[page]);
+        ASSERT_FALSE(lines.empty()) << page;
+        EXPECT_EQ(lines[0], "Дом 5 — Балка Б-1") << page + 1;
+    }
+    EXPECT_NE(pages[0].find("Балка Б-1"), std::string::npos);
+    EXPECT_EQ(PageText(pdf).find("аклаБ"), std::string::npos);
 }
 
 TEST_F(ReportPdfTest, WithoutProjectThePagesHaveNoHeader) {

@@ -63,6 +63,15 @@ TEST_F(CatalogueNoticeTest, SoundCatalogueGivesNoNoticeAnEmptyOneSaysSo) {
                 "подбор невозможны: добавьте в него наборы сечений и запустите программу снова."));
 }
 
+// A folder whose name opens a right-to-left override: the sentence after it still reads in order.
+TEST_F(CatalogueNoticeTest, AnOverrideInThePathTurnsNothingAfterItAround) {
+    const std::filesystem::path file = std::filesystem::path("/\u202Eпрограмма") / "sortament.ini";
+    EXPECT_EQ(
+        PlainText(CatalogueNoticeHtml(file, std::make_error_code(std::errc::no_such_file_or_directory), {})),
+        QString("Не найден файл сортамента: /программа/sortament.ini. Проверка и подбор невозможны: положите "
+                "на это место файл сортамента и запустите программу снова."));
+}
+
 TEST_F(CatalogueNoticeTest, ProblemsThenRefusedSectionsAreListedAsText) {
     SectionCatalog catalog;
     catalog.Problems = {"Набор 2: указано сечений 5, а в файле их 1; прочитаны только они."};

@@ -114,6 +114,9 @@ TEST_F(CommandTest, CommandsGetTheControlsAndTheRegionalSeparator) {
     EXPECT_EQ(Fake().LastForm.LESpanB, "3,5");
     EXPECT_EQ(Fake().LastForm.FTemporaryLoad.LiveRow, 8u);
     EXPECT_EQ(Fake().LastReportFolder, Folder.Path() / "report");
+    // The window's check replaces its own report folder whole and writes no PDF of its own accord.
+    EXPECT_EQ(Fake().LastFolderUse, ReportFolderUse::Own);
+    EXPECT_FALSE(Fake().LastPdfFile);
 }
 
 // The page of a command is marked once an input changes, until the next command shows its page.

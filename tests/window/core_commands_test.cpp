@@ -110,6 +110,15 @@ TEST_F(EmptyCatalogueCommandTest, CheckWithoutASectionIsRefused) {
     EXPECT_TRUE(std::filesystem::is_empty(Folder.Path() / "report"));
 }
 
+// "Подбор" refuses it too: a table of no rows would read as "no section passes".
+TEST_F(EmptyCatalogueCommandTest, SelectionWithoutASectionIsRefused) {
+    C().SpeedButton5->click();
+    ASSERT_EQ(Messages->Messages.size(), 1u);
+    EXPECT_EQ(Messages->Messages[0], QString("Подбор невозможен: в сортаменте нет ни одного сечения."));
+    EXPECT_TRUE(std::filesystem::is_empty(Folder.Path() / "report"));
+    EXPECT_TRUE(C().WBWindowReport->source().isEmpty());
+}
+
 // Clicks the link of the page shown whose address is href, as the user does: the pane delivers it
 // resolved against the page's address.
 void ClickLink(QTextBrowser& pane, const QString& href) {

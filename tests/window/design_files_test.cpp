@@ -430,6 +430,17 @@ TEST_F(DesignWindowTest, TitleNamesTheFileAndMarksUnsavedChanges) {
     EXPECT_EQ(Window.Questions->SaveSuggestions.size(), 1u);  // "Сохранить" asked no more
 }
 
+// A file name that opens a right-to-left override ("балка\u202Eexe.ini") and never closes it would turn
+// the program's name after it around; the title shows the name without it, and the file keeps its name.
+TEST_F(DesignWindowTest, AnOverrideInTheFileNameTurnsNothingOfTheTitleAround) {
+    const std::filesystem::path file = File("балка\u202Eexe.ini");
+    Window.SaveAs(file);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(Main().windowTitle(), "балкаexe.ini — " + kProgramTitle);
+    C().LESpanA->setText("6");
+    EXPECT_EQ(Main().windowTitle(), "балкаexe.ini* — " + kProgramTitle);
+}
+
 TEST_F(DesignWindowTest, SaveThatFailsLeavesTheDesignUnsaved) {
     C().LESpanA->setText("6");
     Window.SaveAs(File("no-such-folder/design.ini"));
@@ -1013,6 +1024,24 @@ TEST_F(ReportFileTest, APdfThatCannotBeWrittenIsNamed) {
         << Window.Messages->Errors[0].toStdString();
     EXPECT_FALSE(Window.Messages->ShownUnderOverrideCursor);
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// The PDF goes neither over the design file the check read nor over a file of the report it shows.
+TEST_F(ReportFileTest, SaveReportPdfReplacesNeitherTheDesignNorTheReport) {
+    SavedAndChecked("балка1.ini");
+    const std::string design = ReadBytes(File("балка1.ini"));
+    const std::string report = ReadBytes(Reports() / "report.html");
+    for (const std::filesystem::path& pdf : {File("балка1.ini"), Reports() / "report.html"}) {
+        Window.Messages->Errors.clear();
+        Window.Questions->PdfAnswer = pdf;
+        Window.Trigger("ActionSaveReportPdf");
+        ASSERT_EQ(Window.Messages->Errors.size(), 1u) << pdf;
+        EXPECT_TRUE(
+            Window.Messages->Errors[0].startsWith("Не удалось записать «" + FromPath(pdf) + "»: это файл"))
+            << Window.Messages->Errors[0].toStdString();
+    }
+    EXPECT_EQ(ReadBytes(File("балка1.ini")), design);
+    EXPECT_EQ(ReadBytes(Reports() / "report.html"), report);
 }
 
 }  // namespace

@@ -15,12 +15,12 @@
 #include "input/design_text.h"
 #include "output/qt/qt_picture_services.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/window_stand_ins.h"
 #include "window/core_commands.h"
 #include "window/forms.h"
 #include "window/labeled_edit.h"
 #include "window/project_dialog.h"
 #include "window/qt_text.h"
-#include "window/testing/stand_ins.h"
 
 namespace balka {
 

@@ -106,11 +106,12 @@ private:
 // Answers each command with the refusal or the page set by the test and keeps the form it was given.
 class FakeCommands : public WindowCommands {
 public:
-    Outcome<CheckCommandResult> CheckSection(const FormState& form, char separator, const SectionCatalog&,
-                                             const std::filesystem::path& reportFolder, DesignInput&,
-                                             const DocumentStamp& stamp) override {
+    Outcome<CheckCommandResult> CheckSection(const CheckRequest& request, const SectionCatalog&,
+                                             DesignInput&) override {
         Calls.push_back("CheckSection");
-        Take(form, separator, reportFolder, stamp);
+        Take(request.Form, request.DecimalSeparator, request.ReportFolder, request.Stamp);
+        LastFolderUse = request.FolderUse;
+        LastPdfFile = request.PdfFile;
         if (const auto* refusal = std::get_if<Refusal>(&Answer)) {
             return *refusal;
         }
@@ -140,6 +141,8 @@ public:
     char LastSeparator = 0;
     std::filesystem::path LastReportFolder;
     DocumentStamp LastStamp;
+    ReportFolderUse LastFolderUse = ReportFolderUse::Shared;  // of "Проверка"
+    std::optional<std::filesystem::path> LastPdfFile;         // of "Проверка"
 
 private:
     void Take(const FormState& form, char separator, const std::filesystem::path& reportFolder,

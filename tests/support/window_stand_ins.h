@@ -16,9 +16,8 @@ public:
 // Runs no command: every command is refused without a message.
 class NoCommands : public WindowCommands {
 public:
-    Outcome<CheckCommandResult> CheckSection(const FormState&, char, const SectionCatalog&,
-                                             const std::filesystem::path&, DesignInput&,
-                                             const DocumentStamp&) override {
+    Outcome<CheckCommandResult> CheckSection(const CheckRequest&, const SectionCatalog&,
+                                             DesignInput&) override {
         return Refusal{};
     }
     Outcome<SelectionCommandResult> SelectSections(const FormState&, char, const SectionCatalog&,

@@ -1,0 +1,51 @@
+#pragma once
+// The one result of "Проверка": everything the core computes for the chosen section, computed once. The
+// window's summary, the check report, its PDF, balka-cli's summary lines and its JSON all read this record;
+// none of them decides again which rows a check has, which of them governs or whether the check passed.
+// What later checks add (reactions, bearing, notes) becomes a field here.
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "design/load_arrangements.h"
+#include "design/section_result.h"
+#include "design/summary_rows.h"
+#include "input/design_input.h"
+#include "input/form_state.h"
+#include "input/refusal.h"
+#include "input/section_catalog.h"
+
+namespace balka {
+
+struct CheckResult {
+    // The analysis with the live load on every span; its Diagram holds the points of the diagrams.
+    DesignInput Input;
+    TCalculateSection Section;  // the chosen section checked under Input
+    // With the live load arranged unfavourably, every arrangement checked, the first on every span (Input
+    // and Section again); empty otherwise.
+    std::vector<LoadArrangement> Arrangements;
+    // The summary of each arrangement on its own, in the order of Arrangements.
+    std::vector<std::vector<SummaryRow>> ArrangementRows;
+    // The summary of the check: SummaryRows of the section, or with arrangements each row of the arrangement
+    // that works it hardest (GoverningSummaryRows).
+    std::vector<SummaryRow> Rows;
+    std::optional<std::size_t> Governing;  // the row of the largest utilisation; nothing when none has one
+    // The arrangement whose elastic line the deflection diagram shows: the one of the deflection row worked
+    // hardest; 0 without arrangements.
+    std::size_t DeflectionArrangement = 0;
+    bool Passed = false;  // every performed check passed, in every arrangement
+};
+
+// The result of a section checked under input and, when the live load is arranged, under each arrangement
+// (CheckArrangements, the first on every span): its summary, governing row, diagrams and verdict.
+CheckResult MakeCheckResult(DesignInput input, TCalculateSection section,
+                            std::vector<LoadArrangement> arrangements = {});
+
+// "Проверка" computed: PrepareCheck, PrepareArrangements when the form asks for them, then the result.
+// Refused as they are; input is the validation pass's record, as in PrepareCheck (a field it does not read
+// keeps its value), and the result holds a copy of it.
+Outcome<CheckResult> CalculateCheck(const FormState& form, char decimalSeparator,
+                                    const SectionCatalog& catalog, DesignInput& input);
+
+}  // namespace balka

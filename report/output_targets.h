@@ -1,0 +1,62 @@
+#pragma once
+// Where a command may write, decided before it writes its first file, for both faces of the program:
+// - a report goes into a folder the user names only when that is neither the program's report folder nor a
+//   folder in it (the program's own reports live there) nor a folder of the system;
+// - no output of a command replaces a file the command reads (the design file, the catalogue), however its
+//   path is spelt: through links, with "..", or as a second hard link of the same file;
+// - the PDF of a check report never replaces a file of that report.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "input/refusal.h"
+
+namespace balka {
+
+// The files a command reads.
+using InputFiles = std::vector<std::filesystem::path>;
+
+// Which files of its report folder a command writes or removes.
+enum class ReportFiles {
+    Check,      // the check report's documents and pictures, its list, and the files on the earlier list
+    Selection,  // the selection table
+};
+
+// Whether name is one of the files a check report writes: its documents, the scheme, the pictures f<N>.bmp,
+// d<N>.bmp and dw<N>.bmp, and the list of its files.
+bool IsCheckReportFileName(const std::filesystem::path& name);
+
+// Whether the folder belongs to the operating system, where no report goes: the root of a file system, the
+// system's own trees (/etc, /usr, /dev, /proc, … and every folder in them), and the folders that hold
+// other people's folders (/home, /var, /tmp, … themselves).
+bool IsSystemFolder(const std::filesystem::path& folder);
+
+// A target that must not be written: the path at fault and why, with what to do.
+struct TargetProblem {
+    std::filesystem::path Path;
+    std::string Cause;
+};
+
+// The refusal of a command for that target, worded as a FileWriteError(Path, Cause).
+Refusal RefusalOf(const TargetProblem& problem);
+
+// A folder the user names for a report that must not take it: the program's report folder or a folder in
+// it, or a folder of the system.
+std::optional<TargetProblem> ReportFolderProblem(const std::filesystem::path& folder,
+                                                 const std::filesystem::path& programReportFolder);
+
+// A file that the command would write or remove in its report folder and that is one of the inputs.
+std::optional<TargetProblem> ReportFolderInputProblem(const std::filesystem::path& folder, ReportFiles files,
+                                                      const InputFiles& inputs);
+
+// A PDF of the check report in reportFolder that would replace one of the inputs or a file of that report.
+std::optional<TargetProblem> PdfFileProblem(const std::filesystem::path& file,
+                                            const std::filesystem::path& reportFolder,
+                                            const InputFiles& inputs);
+
+// An output file of the command that would replace one of the inputs.
+std::optional<TargetProblem> OutputFileProblem(const std::filesystem::path& file, const InputFiles& inputs);
+
+}  // namespace balka
