@@ -1,9 +1,10 @@
 #pragma once
 // What the report writers need from the graphics platform, behind an interface so that the core holds
 // no Qt: text measuring and canvases for the formula pictures, the JPEG export of a picture
-// resource, and the measuring and JPEG export of a drawing laid out in the core (output/drawing.h). It also holds the temporary names of the files the reports write, drawn from one engine for
-// the life of the services. The Qt implementation is TQtPictureServices (output/qt/); tests use
-// FakePictureServices (tests/support/fake_canvas.h).
+// resource, and the measuring and JPEG export of a drawing laid out in the core (output/drawing.h). It also
+// holds the temporary names of the files the reports write, drawn from one engine for the life of the
+// services. The Qt implementation is TQtPictureServices (output/qt/); tests use FakePictureServices
+// (tests/support/fake_canvas.h).
 
 #include <filesystem>
 #include <memory>

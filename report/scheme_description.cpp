@@ -121,7 +121,8 @@ std::optional<SchemeDescription> SchemeOfForm(const FormState& form, char decima
     scheme.LiveAreaLoad = !ReadsAsZero(form.LETempLoadValue, decimalSeparator);
     const double length = scheme.PlanLength();
     for (std::size_t i = 0; i < form.ExtraLoads.size(); ++i) {
-        if (std::optional<SchemeLoad> load = LoadOfForm(form.ExtraLoads[i], i + 1, length, decimalSeparator)) {
+        if (std::optional<SchemeLoad> load =
+                LoadOfForm(form.ExtraLoads[i], i + 1, length, decimalSeparator)) {
             scheme.Loads.push_back(std::move(*load));
         }
     }

@@ -30,10 +30,10 @@ struct SchemeLoad {
 };
 
 struct SchemeDescription {
-    std::vector<double> Spans;   // m in plan, left to right
-    double OverhangLeft = 0.0;   // m in plan; 0 when there is none
-    double OverhangRight = 0.0;  // m in plan
-    std::optional<double> Angle;  // degrees of an inclined beam; nothing for a horizontal one
+    std::vector<double> Spans;      // m in plan, left to right
+    double OverhangLeft = 0.0;      // m in plan; 0 when there is none
+    double OverhangRight = 0.0;     // m in plan
+    std::optional<double> Angle;    // degrees of an inclined beam; nothing for a horizontal one
     bool PermanentAreaLoad = true;  // the area loads are drawn unless they are zero
     bool LiveAreaLoad = true;
     std::vector<SchemeLoad> Loads;  // those whose position is known, in the order of their numbers

@@ -116,8 +116,9 @@ std::vector<PlacedLoad> PlaceLoads(const SchemeDescription& s, const DrawingText
     for (PlacedLoad& p : placed) {
         order.push_back(&p);
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const PlacedLoad* a, const PlacedLoad* b) { return a->ExtentLeft() < b->ExtentLeft(); });
+    std::stable_sort(order.begin(), order.end(), [](const PlacedLoad* a, const PlacedLoad* b) {
+        return a->ExtentLeft() < b->ExtentLeft();
+    });
     std::vector<double> rowRight;
     for (PlacedLoad* p : order) {
         std::size_t row = 0;
@@ -220,8 +221,9 @@ private:
         double below = 0.0;
         for (const Boundary& b : Boundaries()) {
             const double axis = -(b.X - kBeamLeft) * H.Slope;
-            below = std::max(below, axis + (b.Support ? kHingeBelowAxis + kSupportHeight + kDimensionBelowGround
-                                                      : kDimensionBelowTip));
+            below =
+                std::max(below, axis + (b.Support ? kHingeBelowAxis + kSupportHeight + kDimensionBelowGround
+                                                  : kDimensionBelowTip));
         }
         below += kExtensionOverrun;
         const double free = kHeight - 2 * kMargin - above - below;
@@ -248,7 +250,8 @@ private:
     }
 
     // An arrow from tail to tip, its head a triangle at the tip.
-    void Arrow(DrawingPoint tail, DrawingPoint tip, Rgb colour, double width, double headWidth, double headLength) {
+    void Arrow(DrawingPoint tail, DrawingPoint tip, Rgb colour, double width, double headWidth,
+               double headLength) {
         const double direction = tip.Y > tail.Y ? 1.0 : -1.0;
         Line(tail, {tip.X, tip.Y - direction * 3.0}, width, colour);
         Add(DrawnPolygon{{tip,
@@ -265,8 +268,8 @@ private:
             const double x = kBeamLeft + 3 + i * (kBeamLength - 6) / (kAreaArrowCount - 1);
             Arrow({x, base(x) - length}, {x, base(x)}, colour, 1.3, 6.0, 7.0);
         }
-        Line({kBeamLeft + 3, base(kBeamLeft + 3) - length}, {kBeamRight - 3, base(kBeamRight - 3) - length}, 1.6,
-             colour);
+        Line({kBeamLeft + 3, base(kBeamLeft + 3) - length}, {kBeamRight - 3, base(kBeamRight - 3) - length},
+             1.6, colour);
     }
 
     void AreaLoads() {
@@ -358,8 +361,9 @@ private:
         const std::vector<Boundary> boundaries = Boundaries();
         double line = 0.0;
         for (const Boundary& b : boundaries) {
-            line = std::max(line, AxisY(b.X) + (b.Support ? kHingeBelowAxis + kSupportHeight + kDimensionBelowGround
-                                                          : kDimensionBelowTip));
+            line = std::max(line,
+                            AxisY(b.X) + (b.Support ? kHingeBelowAxis + kSupportHeight + kDimensionBelowGround
+                                                    : kDimensionBelowTip));
         }
         for (const Boundary& b : boundaries) {
             const double from =
@@ -414,14 +418,16 @@ std::string SchemeLoadLabel(const SchemeLoad& load, char decimalSeparator) {
     const double live = *load.Live;
     std::string value;
     if (permanent != 0.0 && live != 0.0) {
-        value = FormatNumber(permanent, decimalSeparator) + (live < 0.0 ? "-" : "+") + Magnitude(live, decimalSeparator);
+        value = FormatNumber(permanent, decimalSeparator) + (live < 0.0 ? "-" : "+") +
+                Magnitude(live, decimalSeparator);
     } else {
         value = FormatNumber(live != 0.0 ? live : permanent, decimalSeparator);
     }
     return label + ": " + value + (load.Type == ExtraLoadType::Point ? " кг" : " кг/м");
 }
 
-Drawing DrawScheme(const SchemeDescription& scheme, const DrawingTextMeasurer& measurer, char decimalSeparator) {
+Drawing DrawScheme(const SchemeDescription& scheme, const DrawingTextMeasurer& measurer,
+                   char decimalSeparator) {
     return SchemePainter(scheme, measurer, decimalSeparator).Paint();
 }
 

@@ -33,7 +33,8 @@ inline constexpr Rgb kBothViolet{130, 40, 150};
 }  // namespace scheme
 
 // The picture of the scheme; numbers are written with decimalSeparator.
-Drawing DrawScheme(const SchemeDescription& scheme, const DrawingTextMeasurer& measurer, char decimalSeparator);
+Drawing DrawScheme(const SchemeDescription& scheme, const DrawingTextMeasurer& measurer,
+                   char decimalSeparator);
 
 // The text of a further load on the scheme: its name or number, and its normative value (the permanent and
 // live parts joined by their sign when both are there) in kg or kg/m; the name or number alone when a part

@@ -7,8 +7,8 @@
 
 namespace balka {
 
-void SaveSchemePicture(TPictureServices& services, const DesignInput& input, bool inclined, char decimalSeparator,
-                       const std::filesystem::path& path) {
+void SaveSchemePicture(TPictureServices& services, const DesignInput& input, bool inclined,
+                       char decimalSeparator, const std::filesystem::path& path) {
     if (!HasExtraLoadsOrOverhangs(input)) {
         services.SaveResourceAsJpeg(SchemeResourceName(static_cast<int>(input.Spans.size()), inclined), path);
         return;

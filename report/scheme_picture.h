@@ -12,7 +12,7 @@ namespace balka {
 // and inclination, as always, or, with a further load or an overhang, the scheme drawn from the model
 // (report/scheme_drawing.h) with its numbers written with decimalSeparator. `inclined` as the form that
 // gave the design says. Throws as the picture services' exports do.
-void SaveSchemePicture(TPictureServices& services, const DesignInput& input, bool inclined, char decimalSeparator,
-                       const std::filesystem::path& path);
+void SaveSchemePicture(TPictureServices& services, const DesignInput& input, bool inclined,
+                       char decimalSeparator, const std::filesystem::path& path);
 
 }  // namespace balka

@@ -43,8 +43,10 @@ const std::array<ColumnLook, kColumnCount> kColumns{{
     {4, 46, "до, м", "Конец распределенной нагрузки: м в плане от левого конца балки"},
     {5, 58, "Постоянная", "Нормативное значение постоянной части: кг (сила) или кг/м (распределенная)"},
     {6, 58, "Временная", "Нормативное значение временной части: кг (сила) или кг/м (распределенная)"},
-    {8, 40, "Yf пост.", "Коэффициент надежности по нагрузке постоянной части; пустой — как у постоянной нагрузки"},
-    {9, 40, "Yf врем.", "Коэффициент надежности по нагрузке временной части; пустой — как у временной нагрузки"},
+    {8, 40, "Yf пост.",
+     "Коэффициент надежности по нагрузке постоянной части; пустой — как у постоянной нагрузки"},
+    {9, 40, "Yf врем.",
+     "Коэффициент надежности по нагрузке временной части; пустой — как у временной нагрузки"},
     {10, 40, "Kd", "Коэффициент длительности временной части; пустой — как у временной нагрузки"},
     {11, 120, "Наименование", "Показывается в отчете и на схеме вместо номера"},
 }};
@@ -54,7 +56,7 @@ const ColumnLook& Look(ExtraLoadColumn column) {
 }
 
 // The typed text of each edit column.
-std::string ExtraLoadForm::* TextOf(ExtraLoadColumn column) {
+std::string ExtraLoadForm::*TextOf(ExtraLoadColumn column) {
     switch (column) {
         case ExtraLoadColumn::X:
             return &ExtraLoadForm::X;
@@ -81,9 +83,9 @@ std::string ExtraLoadForm::* TextOf(ExtraLoadColumn column) {
 }
 
 constexpr std::array<ExtraLoadColumn, 9> kEditColumns{
-    ExtraLoadColumn::X,           ExtraLoadColumn::From,   ExtraLoadColumn::To,
-    ExtraLoadColumn::Permanent,   ExtraLoadColumn::Live,   ExtraLoadColumn::PermanentYf,
-    ExtraLoadColumn::LiveYf,      ExtraLoadColumn::LiveKd, ExtraLoadColumn::Name,
+    ExtraLoadColumn::X,         ExtraLoadColumn::From,   ExtraLoadColumn::To,
+    ExtraLoadColumn::Permanent, ExtraLoadColumn::Live,   ExtraLoadColumn::PermanentYf,
+    ExtraLoadColumn::LiveYf,    ExtraLoadColumn::LiveKd, ExtraLoadColumn::Name,
 };
 
 QString ObjectName(const char* kind, std::size_t row) {
@@ -92,8 +94,8 @@ QString ObjectName(const char* kind, std::size_t row) {
 
 const char* ColumnName(ExtraLoadColumn column) {
     static constexpr std::array<const char*, kColumnCount> kNames{
-        "CBLoadType", "LELoadX", "LELoadFrom", "LELoadTo", "LELoadPermanent", "LELoadLive",
-        "LELoadPermanentYf", "LELoadLiveYf", "LELoadLiveKd", "LELoadName"};
+        "CBLoadType", "LELoadX",           "LELoadFrom",   "LELoadTo",     "LELoadPermanent",
+        "LELoadLive", "LELoadPermanentYf", "LELoadLiveYf", "LELoadLiveKd", "LELoadName"};
     return kNames.at(static_cast<std::size_t>(column));
 }
 
@@ -317,7 +319,8 @@ void TFExtraLoads::AddTableRow(const ExtraLoadForm& load) {
         Grid->addWidget(edit, gridRow, look.GridColumn);
         row.Edits[static_cast<std::size_t>(column)] = edit;
     }
-    row.Edits[static_cast<std::size_t>(ExtraLoadColumn::PermanentYf)]->setPlaceholderText(Defaults.PermanentYf);
+    row.Edits[static_cast<std::size_t>(ExtraLoadColumn::PermanentYf)]->setPlaceholderText(
+        Defaults.PermanentYf);
     row.Edits[static_cast<std::size_t>(ExtraLoadColumn::LiveYf)]->setPlaceholderText(Defaults.LiveYf);
     row.Edits[static_cast<std::size_t>(ExtraLoadColumn::LiveKd)]->setPlaceholderText(Defaults.LiveKd);
 
@@ -369,8 +372,8 @@ void TFExtraLoads::SetTabOrder() const {
             chain(row.Edits[static_cast<std::size_t>(column)]);
         }
     }
-    for (QWidget* button : {static_cast<QWidget*>(Add), static_cast<QWidget*>(Remove), static_cast<QWidget*>(Ok),
-                            static_cast<QWidget*>(Cancel)}) {
+    for (QWidget* button : {static_cast<QWidget*>(Add), static_cast<QWidget*>(Remove),
+                            static_cast<QWidget*>(Ok), static_cast<QWidget*>(Cancel)}) {
         chain(button);
     }
 }

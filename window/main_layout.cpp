@@ -144,8 +144,8 @@ QLayout* BuildScheme(QWidget& column, TMainControls& c) {
     c.LESpanC->setEnabled(false);
     c.LEAngle->setEnabled(false);
     for (QWidget* control : std::initializer_list<QWidget*>{
-             c.RB1Span, c.RB2Span, c.RB3Span, c.CBNaklon, c.CBPermanentOnSlope, c.LESpanA, c.LESpanB, c.LESpanC,
-             c.LEAngle, c.LEStep, c.LEOverhangLeft, c.LEOverhangRight}) {
+             c.RB1Span, c.RB2Span, c.RB3Span, c.CBNaklon, c.CBPermanentOnSlope, c.LESpanA, c.LESpanB,
+             c.LESpanC, c.LEAngle, c.LEStep, c.LEOverhangLeft, c.LEOverhangRight}) {
         inputs->addWidget(control);
     }
     inputs->addWidget(c.SpeedButtonLoads, 0, Qt::AlignLeft);
@@ -371,9 +371,9 @@ void BuildHiddenControls(QWidget& form, TMainControls& c) {
 }  // namespace
 
 std::array<LabeledEdit*, 14> TMainControls::NumericEdits() const {
-    return {LESpanA,         LESpanB,         LESpanC,      LEAngle,        LEStep,
-            LEConstLoadValue, LEConstLoadYf,  LETempLoadValue, LETempLoadYf, LETempLoadKd,
-            LEFixingLength,  LEBottomFixingLength, LEOverhangLeft, LEOverhangRight};
+    return {LESpanA,        LESpanB,         LESpanC,      LEAngle,      LEStep,         LEConstLoadValue,
+            LEConstLoadYf,  LETempLoadValue, LETempLoadYf, LETempLoadKd, LEFixingLength, LEBottomFixingLength,
+            LEOverhangLeft, LEOverhangRight};
 }
 
 LabeledEdit& TMainControls::EditFor(InputField field) const {

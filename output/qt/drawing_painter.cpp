@@ -23,7 +23,8 @@ QString Text(std::string_view text) {
 }
 
 // Sets the pen and brush of a shape filled and outlined as given.
-void Prepare(QPainter& painter, const std::optional<Rgb>& fill, const std::optional<Rgb>& outline, double width) {
+void Prepare(QPainter& painter, const std::optional<Rgb>& fill, const std::optional<Rgb>& outline,
+             double width) {
     painter.setBrush(fill ? QBrush(Colour(*fill)) : QBrush(Qt::NoBrush));
     painter.setPen(outline ? QPen(Colour(*outline), width) : QPen(Qt::NoPen));
 }
