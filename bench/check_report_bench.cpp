@@ -7,21 +7,26 @@
 // report) under 60 ms. The picture services keep the texts they have shaped; "First" makes new services
 // for every check, as balka-cli does for its one. And the diagrams alone: the three of the report drawn on
 // the Qt canvas and encoded as pictures, under 3 ms. And the PDF of a full report (the window's
-// "Сохранить отчет в PDF…", balka-cli's --pdf) of the beam held at points: under 300 ms.
+// "Сохранить отчет в PDF…", balka-cli's --pdf) of the beam held at points: under 300 ms. The inclined beam
+// with both overhangs and ten further loads: its check under 15 ms, its scheme drawn from the design alone
+// under 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <variant>
 
 #include "input/form_state.h"
 #include "input/section_catalog.h"
+#include "input/validation.h"
 #include "output/bmp_file.h"
 #include "output/qt/qt_picture_services.h"
 #include "report/diagrams.h"
 #include "report/qt/report_pdf.h"
 #include "report/report_commands.h"
+#include "report/scheme_picture.h"
 #include "tests/support/sample_forms.h"
 
 namespace balka {
@@ -62,6 +67,30 @@ FormState ThreeSpanInclinedForm(const SectionCatalog& catalog) {
 FormState ThreeSpanInclinedArrangedForm(const SectionCatalog& catalog) {
     FormState form = ThreeSpanInclinedForm(catalog);
     form.CBLiveLoadPatterns = true;
+    return form;
+}
+
+// The inclined beam with both overhangs and 10 further loads, five point loads and five over parts of it:
+// the report's scheme drawn from the design. Target: the check with its report under 15 ms.
+FormState ThreeSpanInclinedLoadedForm(const SectionCatalog& catalog) {
+    FormState form = ThreeSpanInclinedForm(catalog);
+    form.LEOverhangLeft = "0.6";
+    form.LEOverhangRight = "1.2";
+    for (int i = 0; i < 5; ++i) {
+        ExtraLoadForm point;
+        point.X = std::to_string(1 + 2 * i);
+        point.Permanent = "150";
+        point.Live = "100";
+        form.ExtraLoads.push_back(point);
+        ExtraLoadForm line;
+        line.Type = ExtraLoadType::Line;
+        line.From = std::to_string(2 * i);
+        line.To = std::to_string(2 * i + 2);
+        line.Permanent = "80";
+        line.Live = i % 2 == 0 ? "0" : "60";
+        line.Name = "Участок " + std::to_string(i + 1);
+        form.ExtraLoads.push_back(line);
+    }
     return form;
 }
 
@@ -119,6 +148,27 @@ void RunCheckCommands(benchmark::State& state, FormState (*makeForm)(const Secti
         state.ResumeTiming();
     }
     std::filesystem::remove_all(appFolder);
+}
+
+void BM_CheckCommandThreeSpanInclinedLoaded(benchmark::State& state) {
+    RunCheckCommands(state, ThreeSpanInclinedLoadedForm);
+}
+
+// The scheme of that design alone: laid out, painted and written as scheme.jpg. Under 2 ms.
+void BM_SchemePictureThreeSpanInclinedLoaded(benchmark::State& state) {
+    EnsureGuiApplication();
+    TQtPictureServices services;
+    const SectionCatalog catalog = OneSectionCatalog();
+    DesignInput input;
+    if (RunValidationPass(ThreeSpanInclinedLoadedForm(catalog), '.', input)) {
+        state.SkipWithError("the design was refused");
+        return;
+    }
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "balka-scheme-bench.jpg";
+    for (auto _ : state) {
+        SaveSchemePicture(services, input, true, '.', file);
+    }
+    std::filesystem::remove(file);
 }
 
 void BM_CheckCommandThreeSpanPointRestraint(benchmark::State& state) {
@@ -180,6 +230,14 @@ BENCHMARK(BM_CheckCommandThreeSpanInclined)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CheckCommandThreeSpanInclinedArranged)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CheckCommandThreeSpanInclinedLoaded)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SchemePictureThreeSpanInclinedLoaded)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

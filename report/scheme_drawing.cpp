@@ -169,10 +169,12 @@ private:
     double AxisY(double x) const { return H.AxisLeft - (x - kBeamLeft) * H.Slope; }
     double PermanentBase(double x) const { return AxisY(x) - kAreaGap; }
     double LiveBase(double x) const { return PermanentBase(x) - H.Permanent - kAreaGap; }
-    double RowBottom(double x, int row) const {
-        return LiveBase(x) - H.Live - kLoadRowsGap - row * kLoadRowHeight - 1.0;
+    // The rows of the further loads are level, over the area loads where they stand highest (at the right
+    // end of an inclined beam): labels of neighbouring rows never meet, whatever the slope.
+    double RowBottom(int row) const {
+        return LiveBase(kBeamRight) - H.Live - kLoadRowsGap - row * kLoadRowHeight - 1.0;
     }
-    double LabelBaseline(double x, int row) const { return RowBottom(x, row) - kBandHeight - kLabelOverBand; }
+    double LabelBaseline(int row) const { return RowBottom(row) - kBandHeight - kLabelOverBand; }
 
     // Supports and free tips from the left, x in the picture.
     struct Boundary {
@@ -303,24 +305,24 @@ private:
                 continue;
             }
             const Rgb colour = LoadColour(*p.Load);
-            Add(DrawnPolygon{{{p.X1, RowBottom(p.X1, p.Row)},
-                              {p.X2, RowBottom(p.X2, p.Row)},
-                              {p.X2, RowBottom(p.X2, p.Row) - kBandHeight},
-                              {p.X1, RowBottom(p.X1, p.Row) - kBandHeight}},
+            Add(DrawnPolygon{{{p.X1, RowBottom(p.Row)},
+                              {p.X2, RowBottom(p.Row)},
+                              {p.X2, RowBottom(p.Row) - kBandHeight},
+                              {p.X1, RowBottom(p.Row) - kBandHeight}},
                              Tint(colour),
                              colour,
                              1.0});
         }
         for (const PlacedLoad& p : Loads) {
             if (p.Load->Type == ExtraLoadType::Point) {
-                LoadArrow(p, p.X1, LabelBaseline(p.X1, p.Row) + kDescent * kLoadFont.PixelSize + 1.0);
+                LoadArrow(p, p.X1, LabelBaseline(p.Row) + kDescent * kLoadFont.PixelSize + 1.0);
             } else {
-                LoadArrow(p, p.X1, RowBottom(p.X1, p.Row));
-                LoadArrow(p, p.X2, RowBottom(p.X2, p.Row));
+                LoadArrow(p, p.X1, RowBottom(p.Row));
+                LoadArrow(p, p.X2, RowBottom(p.Row));
             }
         }
         for (const PlacedLoad& p : Loads) {
-            const double baseline = LabelBaseline(p.Left + p.Width / 2.0, p.Row);
+            const double baseline = LabelBaseline(p.Row);
             const double size = kLoadFont.PixelSize;
             Add(DrawnPolygon{{{p.Left - 1, baseline - kAscent * size},
                               {p.Left + p.Width + 1, baseline - kAscent * size},

@@ -143,17 +143,29 @@ QLayout* BuildScheme(QWidget& column, TMainControls& c) {
     c.LESpanB->setEnabled(false);
     c.LESpanC->setEnabled(false);
     c.LEAngle->setEnabled(false);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             c.RB1Span, c.RB2Span, c.RB3Span, c.CBNaklon, c.CBPermanentOnSlope, c.LESpanA, c.LESpanB,
-             c.LESpanC, c.LEAngle, c.LEStep, c.LEOverhangLeft, c.LEOverhangRight}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{c.RB1Span, c.RB2Span, c.RB3Span, c.CBNaklon, c.CBPermanentOnSlope,
+                                         c.LESpanA, c.LESpanB, c.LESpanC, c.LEAngle, c.LEStep}) {
         inputs->addWidget(control);
     }
-    inputs->addWidget(c.SpeedButtonLoads, 0, Qt::AlignLeft);
     inputs->addStretch();
+
+    // Under the picture, where the inputs beside it leave room: the overhangs, the loads dialog's button at
+    // the right of the second.
+    auto* scheme = new QVBoxLayout;
+    scheme->setSpacing(3);
+    scheme->addWidget(NewSchemePanel(&column, c.IMScheme));
+    scheme->addWidget(c.LEOverhangLeft);
+    auto* overhangRight = new QHBoxLayout;
+    overhangRight->addWidget(c.LEOverhangRight);
+    overhangRight->addStretch();
+    overhangRight->addWidget(c.SpeedButtonLoads);
+    scheme->addLayout(overhangRight);
+    scheme->addStretch();
 
     auto* row = new QHBoxLayout;
     row->addLayout(inputs, 1);
-    row->addWidget(NewSchemePanel(&column, c.IMScheme), 0, Qt::AlignTop);
+    row->addLayout(scheme);
     return row;
 }
 

@@ -229,6 +229,45 @@ TEST(SchemeDrawing, CrowdedSchemesStayInsideThePicture) {
     }
 }
 
+// A few loads on two spans with both overhangs: their labels stand clear of each other at any slope (on a
+// steep beam, labels of neighbouring rows met where the lower row rose to the upper one).
+TEST(SchemeDrawing, LabelsOfAFewLoadsStandClearAtAnySlope) {
+    const FakeDrawingMeasurer measurer;
+    for (const std::optional<double> angle :
+         {std::optional<double>{}, std::optional(25.0), std::optional(60.0)}) {
+        SCOPED_TRACE(angle.value_or(0.0));
+        SchemeDescription s;
+        s.Spans = {4.0, 3.0};
+        s.OverhangLeft = 1.2;
+        s.OverhangRight = 0.8;
+        s.Angle = angle;
+        s.Loads = {PointLoad(1, 3.2, 300.0, 150.0, "Стойка"),
+                   LineLoad(2, 5.5, 8.2, 120.0, 0.0, "Перегородка"), PointLoad(3, 0.0, 40.0, 80.0)};
+        struct Box {
+            std::string Text;
+            double Left, Right, Top, Bottom;
+        };
+        std::vector<Box> labels;
+        for (const DrawnText& text : ItemsOf<DrawnText>(DrawScheme(s, measurer, ','))) {
+            if (text.Font == DrawingFont{10, false}) {
+                labels.push_back(
+                    {text.Text, text.Origin.X, text.Origin.X + measurer.TextWidth(text.Text, text.Font),
+                     text.Origin.Y - 0.8 * text.Font.PixelSize, text.Origin.Y + 0.25 * text.Font.PixelSize});
+            }
+        }
+        ASSERT_EQ(labels.size(), 3u);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                const Box& a = labels[i];
+                const Box& b = labels[j];
+                const bool apart =
+                    a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top;
+                EXPECT_TRUE(apart) << a.Text << " / " << b.Text;
+            }
+        }
+    }
+}
+
 TEST(SchemeDrawing, LoadLabels) {
     struct Case {
         SchemeLoad Load;

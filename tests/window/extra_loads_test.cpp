@@ -137,6 +137,26 @@ TEST_F(LoadsWindowTest, RemoveTakesTheFocusedRowAndTwentyRowsAreTheMost) {
     EXPECT_EQ(dialog.Loads()[0], loads[0]) << "removing the last row left the first";
 }
 
+TEST_F(LoadsWindowTest, TheKeyboardReachesTheOverhangsAndTheLoads) {
+    C().LEStep->Edit().setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &C().LEOverhangLeft->Edit());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &C().LEOverhangRight->Edit());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), C().SpeedButtonLoads);
+    WithLoadsDialog([&] { QTest::keyClick(C().SpeedButtonLoads, Qt::Key_Space); },
+                    [](TFExtraLoads& dialog) {
+                        // Space on "Добавить" adds a row, its kind focused; Tab walks on to its x.
+                        dialog.AddButton().setFocus();
+                        QTest::keyClick(&dialog.AddButton(), Qt::Key_Space);
+                        ASSERT_EQ(dialog.RowCount(), 1u);
+                        ASSERT_EQ(dialog.focusWidget(), &dialog.TypeBox(0));
+                        QTest::keyClick(&dialog.TypeBox(0), Qt::Key_Tab);
+                        EXPECT_EQ(dialog.focusWidget(), &dialog.CellEdit(0, ExtraLoadColumn::X));
+                    });
+}
+
 TEST_F(LoadsWindowTest, NumericCellsTakeKeysThroughTheFilterTheNameAnyText) {
     TFExtraLoads dialog(&Main(), {Post("", "")}, {}, ',');
     dialog.show();
