@@ -9,21 +9,25 @@
 // picture services keep the texts they have shaped; "First" makes new services for every check, as balka-cli
 // does for its one. And the diagrams alone: the three of the report drawn on the Qt canvas and encoded as
 // pictures, under 3 ms. And the PDF of a full report (the window's "Сохранить отчет в PDF…", balka-cli's
-// --pdf) of the beam held at points: under 300 ms.
+// --pdf) of the beam held at points: under 300 ms. The scheme of the beam with overhangs and loads drawn
+// from the design alone: under 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <variant>
 
 #include "input/form_state.h"
 #include "input/section_catalog.h"
+#include "input/validation.h"
 #include "output/bmp_file.h"
 #include "output/qt/qt_picture_services.h"
 #include "report/diagrams.h"
 #include "report/qt/report_pdf.h"
 #include "report/report_commands.h"
+#include "report/scheme_picture.h"
 #include "tests/support/sample_forms.h"
 
 namespace balka {
@@ -124,6 +128,24 @@ void RunCheckCommands(benchmark::State& state, FormState (*makeForm)(const Secti
     std::filesystem::remove_all(appFolder);
 }
 
+// The scheme of the beam with overhangs and further loads alone: laid out, painted and written as scheme.jpg.
+// Under 2 ms.
+void BM_SchemePictureWithOverhangsAndLoads(benchmark::State& state) {
+    EnsureGuiApplication();
+    TQtPictureServices services;
+    const SectionCatalog catalog = OneSectionCatalog();
+    DesignInput input;
+    if (RunValidationPass(InclinedFormWithOverhangsAndLoads(catalog), '.', input)) {
+        state.SkipWithError("the design was refused");
+        return;
+    }
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "balka-scheme-bench.jpg";
+    for (auto _ : state) {
+        SaveSchemePicture(services, input, true, '.', file);
+    }
+    std::filesystem::remove(file);
+}
+
 void BM_CheckCommandThreeSpanPointRestraint(benchmark::State& state) {
     RunCheckCommands(state, ThreeSpanPointRestraintForm);
 }
@@ -191,6 +213,10 @@ BENCHMARK(BM_CheckCommandWithOverhangsAndLoads)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CheckCommandThreeSpanInclinedArranged)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SchemePictureWithOverhangsAndLoads)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

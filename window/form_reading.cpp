@@ -24,6 +24,8 @@ FormState ReadFormState(const TMainControls& c, const TemporaryLoadChoice& tempo
     form.LETempLoadKd = Utf8(c.LETempLoadKd->text());
     form.LEFixingLength = Utf8(c.LEFixingLength->text());
     form.LEBottomFixingLength = Utf8(c.LEBottomFixingLength->text());
+    form.LEOverhangLeft = Utf8(c.LEOverhangLeft->text());
+    form.LEOverhangRight = Utf8(c.LEOverhangRight->text());
     form.SpanCount = c.SpanButtons->checkedId();
     form.CBNaklon = c.CBNaklon->isChecked();
     form.CBPermanentOnSlope = c.CBPermanentOnSlope->isChecked();
@@ -54,6 +56,8 @@ void ApplyFormState(const TMainControls& c, const FormState& form) {
     c.LETempLoadKd->setText(Qs(form.LETempLoadKd));
     c.LEFixingLength->setText(Qs(form.LEFixingLength));
     c.LEBottomFixingLength->setText(Qs(form.LEBottomFixingLength));
+    c.LEOverhangLeft->setText(Qs(form.LEOverhangLeft));
+    c.LEOverhangRight->setText(Qs(form.LEOverhangRight));
     if (QAbstractButton* span = c.SpanButtons->button(form.SpanCount)) {
         span->setChecked(true);
     }

@@ -114,7 +114,8 @@ QLabel* NewSectionLabel(PictureBox& picture, const char* name, const char* capti
     return label;
 }
 
-// "Расчетная схема": span buttons, inclination, spans, angle and spacing beside the scheme picture.
+// "Расчетная схема": span buttons, inclination, spans, angle, spacing, the overhangs and the further loads
+// beside the scheme picture.
 QLayout* BuildScheme(QWidget& column, TMainControls& c) {
     auto* inputs = new QVBoxLayout;
     inputs->setSpacing(3);
@@ -136,6 +137,9 @@ QLayout* BuildScheme(QWidget& column, TMainControls& c) {
     c.LESpanC = NewEdit(&column, "LESpanC", "Пролет С, м", "1");
     c.LEAngle = NewEdit(&column, "LEAngle", "Угол, град", "30");
     c.LEStep = NewEdit(&column, "LEStep", "Шаг балок, м", "1");
+    c.LEOverhangLeft = NewEdit(&column, "LEOverhangLeft", "Консоль слева, м", "");
+    c.LEOverhangRight = NewEdit(&column, "LEOverhangRight", "Консоль справа, м", "");
+    c.SpeedButtonLoads = NewSpeedButton(&column, "SpeedButtonLoads", QStringLiteral("Нагрузки…"), 8, false);
     c.LESpanB->setEnabled(false);
     c.LESpanC->setEnabled(false);
     c.LEAngle->setEnabled(false);
@@ -146,9 +150,22 @@ QLayout* BuildScheme(QWidget& column, TMainControls& c) {
     }
     inputs->addStretch();
 
+    // Under the picture, where the inputs beside it leave room: the overhangs, the loads dialog's button at
+    // the right of the second.
+    auto* scheme = new QVBoxLayout;
+    scheme->setSpacing(3);
+    scheme->addWidget(NewSchemePanel(&column, c.IMScheme));
+    scheme->addWidget(c.LEOverhangLeft);
+    auto* overhangRight = new QHBoxLayout;
+    overhangRight->addWidget(c.LEOverhangRight);
+    overhangRight->addStretch();
+    overhangRight->addWidget(c.SpeedButtonLoads);
+    scheme->addLayout(overhangRight);
+    scheme->addStretch();
+
     auto* row = new QHBoxLayout;
     row->addLayout(inputs, 1);
-    row->addWidget(NewSchemePanel(&column, c.IMScheme), 0, Qt::AlignTop);
+    row->addLayout(scheme);
     return row;
 }
 
@@ -365,9 +382,10 @@ void BuildHiddenControls(QWidget& form, TMainControls& c) {
 
 }  // namespace
 
-std::array<LabeledEdit*, 12> TMainControls::NumericEdits() const {
-    return {LESpanA,       LESpanB,         LESpanC,      LEAngle,      LEStep,         LEConstLoadValue,
-            LEConstLoadYf, LETempLoadValue, LETempLoadYf, LETempLoadKd, LEFixingLength, LEBottomFixingLength};
+std::array<LabeledEdit*, 14> TMainControls::NumericEdits() const {
+    return {LESpanA,        LESpanB,         LESpanC,      LEAngle,      LEStep,         LEConstLoadValue,
+            LEConstLoadYf,  LETempLoadValue, LETempLoadYf, LETempLoadKd, LEFixingLength, LEBottomFixingLength,
+            LEOverhangLeft, LEOverhangRight};
 }
 
 LabeledEdit& TMainControls::EditFor(InputField field) const {

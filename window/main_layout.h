@@ -39,6 +39,9 @@ struct TMainControls {
     LabeledEdit* LESpanC;
     LabeledEdit* LEAngle;
     LabeledEdit* LEStep;
+    LabeledEdit* LEOverhangLeft;  // empty or 0: no overhang
+    LabeledEdit* LEOverhangRight;
+    QToolButton* SpeedButtonLoads;  // "Нагрузки…": the further loads
     PictureBox* IMScheme;
     // Loads
     LabeledEdit* LEConstLoadValue;
@@ -87,9 +90,9 @@ struct TMainControls {
     LabeledEdit* LabeledEdit2;
     LabeledEdit* LabeledEdit3;
 
-    // The twelve numeric edits, in the order the validation reads them.
-    std::array<LabeledEdit*, 12> NumericEdits() const;
-    // The edit of a numeric input.
+    // The fourteen numeric edits, in the order of their inputs (InputField).
+    std::array<LabeledEdit*, 14> NumericEdits() const;
+    // The edit of a numeric input; the further loads have none (they are the loads dialog's).
     LabeledEdit& EditFor(InputField field) const;
 };
 

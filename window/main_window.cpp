@@ -22,6 +22,8 @@
 #include "output/qt/picture_resources.h"
 #include "report/catalog_table.h"
 #include "report/qt/report_pdf.h"
+#include "report/scheme_description.h"
+#include "report/scheme_drawing.h"
 #include "report/selection_report.h"
 #include "window/about_dialog.h"
 #include "window/busy_cursor.h"
@@ -30,6 +32,7 @@
 #include "window/contacts.h"
 #include "window/deflection_limit_dialog.h"
 #include "window/error_text.h"
+#include "window/extra_loads_dialog.h"
 #include "window/form_reading.h"
 #include "window/form_style.h"
 #include "window/labeled_edit.h"
@@ -69,7 +72,7 @@ TFMain::TFMain(TMainServices services)
     C.WBWindowReport->setOpenLinks(false);
     ConnectHandlers();
 
-    ShowScheme(1);
+    ShowScheme();
     LoadSectionCatalog();
     ShowMovedReportFolder();
     if (!Services.Questions) {
@@ -114,6 +117,7 @@ void TFMain::ConnectHandlers() {
     bind(C.SpeedButton7, &QToolButton::clicked, &TFMain::SpeedButton7Click);
     bind(C.SpeedButton8, &QToolButton::clicked, &TFMain::SpeedButton8Click);
     bind(C.SpeedButton9, &QToolButton::clicked, &TFMain::SpeedButton9Click);
+    bind(C.SpeedButtonLoads, &QToolButton::clicked, &TFMain::SpeedButtonLoadsClick);
     C.Label4->SetOnClick([this] { Guarded([this] { Label4Click(); }); });
     C.Label5->SetOnClick([this] { Guarded([this] { Label5Click(); }); });
     for (LabeledEdit* edit : C.NumericEdits()) {
@@ -132,6 +136,11 @@ void TFMain::ConnectHandlers() {
     };
     for (LabeledEdit* edit : C.NumericEdits()) {
         connect(&edit->Edit(), &QLineEdit::textChanged, this, inputChanged);
+    }
+    // The drawn scheme follows the lengths, the angle and the area loads as they are typed.
+    for (LabeledEdit* edit : {C.LESpanA, C.LESpanB, C.LESpanC, C.LEAngle, C.LEOverhangLeft, C.LEOverhangRight,
+                              C.LEConstLoadValue, C.LETempLoadValue}) {
+        connect(&edit->Edit(), &QLineEdit::textChanged, this, [this] { Guarded([this] { ShowScheme(); }); });
     }
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
              C.RB1Span, C.RB2Span, C.RB3Span, C.CBNaklon, C.CBPermanentOnSlope, C.CBContinuousFixing,
@@ -244,6 +253,7 @@ FormState TFMain::ReadForm() const {
     FormState form = ReadFormState(
         C, Dialogs.FTemporaryLoad != nullptr ? Dialogs.FTemporaryLoad->Choice() : TemporaryLoadChoice{});
     form.Project = Project_;
+    form.ExtraLoads = ExtraLoads_;
     return form;
 }
 
@@ -265,6 +275,8 @@ void TFMain::ApplyForm(const FormState& form) {
         dialogs.FTemporaryLoad->SetChoice(form.FTemporaryLoad);
     }
     Project_ = form.Project;
+    ExtraLoads_ = form.ExtraLoads;
+    ShowScheme();
     Designs_->InputChanged();
 }
 
@@ -274,9 +286,24 @@ int TFMain::SpanCount() const {
     return C.SpanButtons->checkedId();
 }
 
-void TFMain::ShowScheme(int spanCount) {
-    const std::string name = SchemeResourceName(spanCount, C.CBNaklon->isChecked());
-    ShowBitmapResource(*C.IMScheme, name);
+void TFMain::ShowScheme() {
+    const FormState form = ReadForm();
+    if (std::optional<SchemeDescription> scheme = SchemeOfForm(form, DecimalSeparator_)) {
+        Drawing drawing = DrawScheme(*scheme, SchemeTexts_, DecimalSeparator_);
+        if (ShownSchemeResource_.empty() && ShownSchemeDrawing_ == drawing) {
+            return;
+        }
+        C.IMScheme->SetPicture(PaintDrawing(drawing, C.IMScheme->devicePixelRatioF()));
+        ShownSchemeDrawing_ = std::move(drawing);
+        ShownSchemeResource_.clear();
+        return;
+    }
+    const std::string name = SchemeResourceName(SpanCount(), C.CBNaklon->isChecked());
+    if (name != ShownSchemeResource_) {
+        ShowBitmapResource(*C.IMScheme, name);
+        ShownSchemeResource_ = name;
+        ShownSchemeDrawing_.reset();
+    }
 }
 
 void TFMain::ShowBitmapResource(PictureBox& image, const std::string& name) {
@@ -289,7 +316,7 @@ void TFMain::RB1SpanClick() {
     // A single span has no intermediate support, nor an arrangement of the live load.
     C.LEBottomFixingLength->setEnabled(false);
     C.CBLiveLoadPatterns->setEnabled(false);
-    ShowScheme(1);
+    ShowScheme();
 }
 
 void TFMain::RB2SpanClick() {
@@ -297,7 +324,7 @@ void TFMain::RB2SpanClick() {
     C.LESpanC->setEnabled(false);
     C.LEBottomFixingLength->setEnabled(true);
     C.CBLiveLoadPatterns->setEnabled(true);
-    ShowScheme(2);
+    ShowScheme();
 }
 
 void TFMain::RB3SpanClick() {
@@ -305,13 +332,13 @@ void TFMain::RB3SpanClick() {
     C.LESpanC->setEnabled(true);
     C.LEBottomFixingLength->setEnabled(true);
     C.CBLiveLoadPatterns->setEnabled(true);
-    ShowScheme(3);
+    ShowScheme();
 }
 
 void TFMain::CBNaklonClick() {
     C.LEAngle->setEnabled(C.CBNaklon->isChecked());
     C.CBPermanentOnSlope->setEnabled(C.CBNaklon->isChecked());
-    ShowScheme(SpanCount());
+    ShowScheme();
 }
 
 void TFMain::CBContinuousFixingClick() {
@@ -406,6 +433,30 @@ void TFMain::SpeedButton4Click() {
 
 void TFMain::SpeedButton9Click() {
     MadeDialogs().FAbout->exec();
+}
+
+void TFMain::SpeedButtonLoadsClick() {
+    EditExtraLoads(std::nullopt);
+}
+
+void TFMain::EditExtraLoads(std::optional<ExtraLoadCell> focus) {
+    TFExtraLoads dialog(this, ExtraLoads_,
+                        {C.LEConstLoadYf->text(), C.LETempLoadYf->text(), C.LETempLoadKd->text()},
+                        DecimalSeparator_);
+    if (focus) {
+        dialog.FocusCell(*focus);
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    std::vector<ExtraLoadForm> loads = dialog.Loads();
+    if (loads == ExtraLoads_) {
+        return;
+    }
+    ExtraLoads_ = std::move(loads);
+    StaleMark_->InputChanged();
+    Designs_->InputChanged();
+    ShowScheme();
 }
 
 // --- Numeric edits ---
@@ -504,7 +555,10 @@ void TFMain::ShowOutcome(const Refusal* refusal, const std::filesystem::path& pa
         return;
     }
     Services.Messages->ShowMessage(this, Qs(refusal->Message));
-    if (refusal->Field) {
+    if (refusal->Field == InputField::ExtraLoad) {
+        // The load at fault is the dialog's: it opens with the focus in its cell.
+        EditExtraLoads(refusal->Load);
+    } else if (refusal->Field) {
         QLineEdit& edit = C.EditFor(*refusal->Field).Edit();
         edit.setFocus(Qt::OtherFocusReason);
         edit.selectAll();

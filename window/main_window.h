@@ -18,6 +18,7 @@
 #include "input/design_input.h"
 #include "input/form_state.h"
 #include "input/section_catalog.h"
+#include "output/qt/drawing_painter.h"
 #include "report/program_folders.h"
 #include "report/qt/calculation_clock.h"
 #include "report/qt/decimal_separator.h"
@@ -133,6 +134,8 @@ public:
     void SpeedButton7Click();
     void SpeedButton8Click();
     void SpeedButton9Click();
+    // "Нагрузки…": the further loads in their dialog.
+    void SpeedButtonLoadsClick();
     void Label4Click();
     void Label5Click();
     // The menu "Файл".
@@ -161,8 +164,12 @@ private:
     // Runs an event handler; an error escaping it is shown, and the program goes on.
     void Guarded(const std::function<void()>& handler);
     int SpanCount() const;
-    void ShowScheme(int spanCount);
+    // The scheme of the form: the picture of its spans and inclination, or, with a further load or an
+    // overhang, the scheme drawn from it.
+    void ShowScheme();
     void ShowBitmapResource(PictureBox& image, const std::string& name);
+    // Opens the loads dialog, with the focus in the cell given; the loads it hands back become the design's.
+    void EditExtraLoads(std::optional<ExtraLoadCell> focus);
     // The refusal of a command (its message, then its input's edit focused and selected), or else the page.
     void ShowOutcome(const Refusal* refusal, const std::filesystem::path& page);
     void ShowDocument(const std::filesystem::path& document);
@@ -192,6 +199,10 @@ private:
     SectionCatalog Catalog_;
     char DecimalSeparator_;
     ProjectInfo Project_;
+    std::vector<ExtraLoadForm> ExtraLoads_;  // the rows of the loads dialog
+    QtDrawingMeasurer SchemeTexts_;
+    std::string ShownSchemeResource_;  // the picture of the scheme shown; empty when it is drawn
+    std::optional<Drawing> ShownSchemeDrawing_;
     std::unique_ptr<TRecentDesigns> Recent_;
     std::unique_ptr<TDesignFiles> Designs_;
     QMenu* FileMenu_ = nullptr;

@@ -1,6 +1,7 @@
 #include "output/qt/qt_picture_services.h"
 
 #include "output/file_writing.h"
+#include "output/qt/jpeg_encoding.h"
 #include "output/qt/picture_resources.h"
 
 namespace balka {
@@ -16,6 +17,10 @@ void TQtPictureServices::SaveResourceAsJpeg(const std::string& resourceName,
         jpeg = Jpegs.emplace(resourceName, EncodeResourceAsJpeg(resourceName, path)).first;
     }
     WriteFileAtomically(path, jpeg->second, TemporaryNames());
+}
+
+void TQtPictureServices::SaveDrawingAsJpeg(const Drawing& drawing, const std::filesystem::path& path) {
+    WriteFileAtomically(path, EncodeImageAsJpeg(PaintDrawing(drawing), path), TemporaryNames());
 }
 
 }  // namespace balka

@@ -5,7 +5,8 @@
 // is drawn on them as readable lines:
 //   text Text "h" 1,2      line 1,11-9,11      linef 1.0,9.0-4.0,8.0 w2.5
 //   polyline 4,3 1,3 ...   ellipse 1,4 3x3     fill 1,10 3x3
-// Pictures saved from a fake canvas are real (white) BMP files of the right size.
+// Pictures saved from a fake canvas are real (white) BMP files of the right size. The texts of drawings
+// measure half their font's pixel size per character.
 
 #include <array>
 #include <cstdio>
@@ -46,6 +47,13 @@ public:
     TTextExtent MeasureText(std::u16string_view text, TFontKind font) const override {
         const auto k = static_cast<std::size_t>(font);
         return {Offset[k], CharWidth[k] * static_cast<int>(text.size())};
+    }
+};
+
+class FakeDrawingMeasurer : public DrawingTextMeasurer {
+public:
+    double TextWidth(std::string_view text, const DrawingFont& font) const override {
+        return static_cast<double>(Utf8Length(text)) * font.PixelSize / 2.0;
     }
 };
 
@@ -102,14 +110,16 @@ private:
     std::shared_ptr<FakeDrawing> Drawing;
 };
 
-// Picture services over the fake canvas. Every canvas handed out is kept in `Drawings`; the JPEG export
-// writes a small stand-in file (so folder and write failures behave as with the real one) and records
-// the call.
+// Picture services over the fake canvas. Every canvas handed out is kept in `Drawings`; the JPEG exports
+// write a small stand-in file (so folder and write failures behave as with the real one) and record the
+// call.
 class FakePictureServices : public TPictureServices {
 public:
     FakeTextMeasurer Measurer;
     std::vector<std::shared_ptr<FakeDrawing>> Drawings;
     std::vector<std::pair<std::string, std::filesystem::path>> JpegExports;
+    FakeDrawingMeasurer DrawingTexts;
+    std::vector<std::pair<Drawing, std::filesystem::path>> DrawingExports;
 
     const TTextMeasurer& FormulaTextMeasurer() const override { return Measurer; }
 
@@ -133,6 +143,13 @@ public:
         }
         WriteFileAtomically(path, "fake jpeg " + resourceName, TemporaryNames());
         JpegExports.emplace_back(resourceName, path);
+    }
+
+    const DrawingTextMeasurer& DrawingMeasurer() const override { return DrawingTexts; }
+
+    void SaveDrawingAsJpeg(const Drawing& drawing, const std::filesystem::path& path) override {
+        WriteFileAtomically(path, "fake jpeg drawing", TemporaryNames());
+        DrawingExports.emplace_back(drawing, path);
     }
 };
 

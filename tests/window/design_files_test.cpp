@@ -241,6 +241,27 @@ TEST_F(DesignWindowTest, DesignReadBackGivesTheSameWindow) {
              Choose(*w.C().CBBeamSet, 1);
              Choose(*w.C().CBBeamMarka, 2);
          }},
+        {"overhangs and further loads through the loads dialog",
+         [](const TestWindow& w) {
+             w.C().RB2Span->click();
+             w.C().LEOverhangLeft->setText("1,2");
+             w.C().LEOverhangRight->setText("0,8");
+             WithLoadsDialog([&] { w.C().SpeedButtonLoads->click(); },
+                             [](TFExtraLoads& dialog) {
+                                 dialog.AddRow();
+                                 dialog.CellEdit(0, ExtraLoadColumn::X).setText("3,5");
+                                 dialog.CellEdit(0, ExtraLoadColumn::Permanent).setText("400");
+                                 dialog.CellEdit(0, ExtraLoadColumn::Name).setText("Стойка; \"Б\" #1");
+                                 dialog.AddRow();
+                                 dialog.TypeBox(1).setCurrentIndex(1);
+                                 dialog.CellEdit(1, ExtraLoadColumn::From).setText("0");
+                                 dialog.CellEdit(1, ExtraLoadColumn::To).setText("2,5");
+                                 dialog.CellEdit(1, ExtraLoadColumn::Live).setText("150");
+                                 dialog.CellEdit(1, ExtraLoadColumn::LiveYf).setText("1,2");
+                                 dialog.accept();
+                             });
+             ASSERT_EQ(w.Main().ReadForm().ExtraLoads.size(), 2u);
+         }},
         {"project with quotes, blanks and comment marks",
          [](const TestWindow& w) {
              EnterProject(w, {"Дом \"Лесной\" ; корпус #2", "  Б-1 ", "Иванов И. И."});

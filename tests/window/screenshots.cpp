@@ -10,13 +10,17 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "input/design_text.h"
 #include "output/qt/qt_picture_services.h"
+#include "report/qt/decimal_separator.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_stand_ins.h"
 #include "window/core_commands.h"
+#include "window/extra_loads_dialog.h"
 #include "window/forms.h"
 #include "window/labeled_edit.h"
 #include "window/project_dialog.h"
@@ -129,5 +133,47 @@ int main(int argc, char* argv[]) {
     forms.FMain->ApplyForm(arranged);
     forms.FMain->CheckSection();
     Save(*forms.FMain, folder, "FMain_patterns");
+
+    // Overhangs and further loads: the scheme drawn from the design, the check, and the loads dialog.
+    const auto number = [](const char* text) {
+        std::string typed = text;
+        std::replace(typed.begin(), typed.end(), ',', SystemDecimalSeparator());
+        return typed;
+    };
+    FormState loaded = forms.FMain->ReadForm();
+    loaded.LESpanA = "4";
+    loaded.LESpanB = "3";
+    loaded.LEOverhangLeft = number("1,2");
+    loaded.LEOverhangRight = number("0,8");
+    ExtraLoadForm post;
+    post.X = number("3,2");
+    post.Permanent = "300";
+    post.Live = "150";
+    post.Name = "Стойка";
+    ExtraLoadForm wall;
+    wall.Type = ExtraLoadType::Line;
+    wall.From = number("5,5");
+    wall.To = number("8,2");
+    wall.Permanent = "120";
+    wall.Live = "0";
+    wall.Name = "Перегородка";
+    ExtraLoadForm railing;
+    railing.X = "0";
+    railing.Permanent = "40";
+    railing.Live = "80";
+    railing.LiveYf = number("1,2");
+    loaded.ExtraLoads = {post, wall, railing};
+    forms.FMain->ApplyForm(loaded);
+    forms.FMain->CheckSection();
+    Save(*forms.FMain, folder, "FMain_loads");
+    loaded.CBNaklon = true;
+    loaded.LEAngle = "25";
+    forms.FMain->ApplyForm(loaded);
+    Save(*forms.FMain, folder, "FMain_loads_inclined");
+    const TMainControls& c = forms.FMain->Controls();
+    TFExtraLoads loadsDialog(forms.FMain.get(), loaded.ExtraLoads,
+                             {c.LEConstLoadYf->text(), c.LETempLoadYf->text(), c.LETempLoadKd->text()},
+                             SystemDecimalSeparator());
+    Save(loadsDialog, folder, "FExtraLoads");
     return 0;
 }

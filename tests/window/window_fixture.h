@@ -11,14 +11,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "output/file_error.h"
+#include "window/extra_loads_dialog.h"
 #include "window/forms.h"
 #include "window/labeled_edit.h"
 
@@ -238,6 +241,24 @@ Widget& Find(const QWidget& parent, const char* name) {
         throw std::runtime_error(std::string("no control named ") + name);
     }
     return *widget;
+}
+
+// Runs `open`, which opens the loads dialog; while it is shown, `inside` runs on it, and a dialog still shown
+// after it is cancelled.
+inline void WithLoadsDialog(const std::function<void()>& open,
+                            const std::function<void(TFExtraLoads&)>& inside) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TFExtraLoads*>(QApplication::activeModalWidget());
+        ran = true;
+        ASSERT_NE(dialog, nullptr);
+        inside(*dialog);
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+    open();
+    EXPECT_TRUE(ran) << "the loads dialog was not opened";
 }
 
 }  // namespace balka
