@@ -121,21 +121,7 @@ void BM_SelectionOverTenThousandSectionsArranged(benchmark::State& state) {
     const SectionCatalog catalog = GeneratedCatalog();
     FormState form = ThreeSpanForm(catalog);
     form.CBLiveLoadPatterns = true;
-    for (auto _ : state) {
-        DesignInput input;
-        std::size_t rows = 0;
-        bool lastPassed = false;
-        const std::optional<Refusal> refusal =
-            VisitSelection(form, '.', catalog, input, [&](const TCalculateSection&, const SelectionRow& row) {
-                ++rows;
-                lastPassed = row.AllPassed;
-            });
-        if (refusal || rows != 10000) {
-            state.SkipWithError("the selection did not check every section");
-            break;
-        }
-        benchmark::DoNotOptimize(lastPassed);
-    }
+    SelectAll(state, catalog, form);
 }
 
 void BM_SelectionCommandTenThousandSections(benchmark::State& state) {

@@ -101,6 +101,43 @@ void WriteSpan(ReportDocument& d, const CheckReportData& all, std::size_t i) {
     WriteUtilisation(d, data, SummaryCheck::Stability, i);
 }
 
+// The stability of a bottom flange compressed by the moment over a support (of a span or of an overhang):
+// whether it is needed, the slenderness, the buckling factor, the stress against R_c and the verdict.
+struct BottomFlangeStability {
+    double RestraintSpacing;
+    bool Needed;
+    double Slenderness;
+    double CoefA;
+    double CoefBigA;
+    double BucklingFactor;
+    double Moment;
+    double Stress;
+    bool Passed;
+};
+
+// heading and verdict name the flange in the sentences ("консоли "; "на опоре ").
+void WriteBottomFlangeStability(ReportDocument& d, const TCalculateSection& s, const BottomFlangeStability& c,
+                                const std::string& heading, const std::string& verdict) {
+    WriteStabilityNeedCondition(d, s, c.RestraintSpacing);
+    if (!c.Needed) {
+        d.Append("Условие не выполняется, значит проверка устойчивости не требуется.<br>");
+        return;
+    }
+    d.Append("Условие выполняется, значит проверка устойчивости необходима.<br><br>");
+    WriteSlenderness(d, s, c.RestraintSpacing, c.Slenderness);
+    WriteBucklingFactor(d, c.Slenderness, c.CoefA, c.CoefBigA, c.BucklingFactor);
+    d.Append("Проверим устойчивость сжатого нижнего пояса " + heading + "из плоскости:<br><br>");
+    // This R carries the Latin c.
+    d.Formula("$frac${M$sub${оп}}{&phi&$sub${y}*W$sub${пр,п}}=$frac${$squarebrace${10$sup${4}}*" +
+              d.Number(c.Moment) + "}{" + d.Number(c.BucklingFactor) + "*" + d.Number(s.SectionModulus) +
+              "}=" + d.Number(c.Stress) + " МПа" + ComparisonSign(c.Stress, s.Rc) +
+              "R$sub${c}=" + d.Number(s.Rc) + " МПа");
+    d.Append(c.Passed ? "Условие выполняется, значит устойчивость сжатого нижнего пояса " + verdict +
+                            "обеспечена.<br>"
+                      : "Условие не выполняется, значит устойчивость сжатого нижнего пояса " + verdict +
+                            "не обеспечена.<br>");
+}
+
 void WriteSupport(ReportDocument& d, const CheckReportData& all, std::size_t i) {
     const CheckReportData data = all.For(SummaryCheck::BottomFlange, i);
     const TCalculateSection& s = data.Section;
@@ -110,25 +147,12 @@ void WriteSupport(ReportDocument& d, const CheckReportData& all, std::size_t i) 
     WriteArrangement(d, data, SummaryCheck::BottomFlange, i);
     d.Append("Изгибающий момент на опоре M" + Index("оп") + " = " + d.Number(record.Moment) +
              " кгм.<br><br>");
-    WriteStabilityNeedCondition(d, s, record.RestraintSpacing);
-    if (!record.StabilityNeeded) {
-        d.Append("Условие не выполняется, значит проверка устойчивости не требуется.<br>");
-        return;
-    }
-    d.Append("Условие выполняется, значит проверка устойчивости необходима.<br><br>");
-    WriteSlenderness(d, s, record.RestraintSpacing, record.Slenderness);
     const BucklingConstants constants = BucklingConstantsOf(s.FlangeMaterial);
-    WriteBucklingFactor(d, record.Slenderness, constants.CoefA, constants.CoefBigA, record.BucklingFactor);
-    d.Append("Проверим устойчивость сжатого нижнего пояса из плоскости:<br><br>");
-    // This R carries the Latin c.
-    d.Formula("$frac${M$sub${оп}}{&phi&$sub${y}*W$sub${пр,п}}=$frac${$squarebrace${10$sup${4}}*" +
-              d.Number(record.Moment) + "}{" + d.Number(record.BucklingFactor) + "*" +
-              d.Number(s.SectionModulus) + "}=" + d.Number(record.StabilityStress) + " МПа" +
-              ComparisonSign(record.StabilityStress, s.Rc) + "R$sub${c}=" + d.Number(s.Rc) + " МПа");
-    d.Append(record.StabilityPassed
-                 ? "Условие выполняется, значит устойчивость сжатого нижнего пояса на опоре обеспечена.<br>"
-                 : "Условие не выполняется, значит устойчивость сжатого нижнего пояса на опоре не "
-                   "обеспечена.<br>");
+    WriteBottomFlangeStability(d, s,
+                               {record.RestraintSpacing, record.StabilityNeeded, record.Slenderness,
+                                constants.CoefA, constants.CoefBigA, record.BucklingFactor, record.Moment,
+                                record.StabilityStress, record.StabilityPassed},
+                               "", "на опоре ");
     WriteUtilisation(d, data, SummaryCheck::BottomFlange, i);
 }
 
@@ -154,24 +178,11 @@ void WriteOverhang(ReportDocument& d, const CheckReportData& all, std::size_t i)
     }
     d.Append("Изгибающий момент на опоре консоли M" + Index("оп") + " = " + d.Number(record.Moment) +
              " кгм.<br><br>");
-    WriteStabilityNeedCondition(d, s, record.RestraintSpacing);
-    if (!record.StabilityNeeded) {
-        d.Append("Условие не выполняется, значит проверка устойчивости не требуется.<br>");
-        return;
-    }
-    d.Append("Условие выполняется, значит проверка устойчивости необходима.<br><br>");
-    WriteSlenderness(d, s, record.RestraintSpacing, record.Slenderness);
-    WriteBucklingFactor(d, record.Slenderness, record.CoefA, record.CoefBigA, record.BucklingFactor);
-    d.Append("Проверим устойчивость сжатого нижнего пояса консоли из плоскости:<br><br>");
-    // This R carries the Latin c.
-    d.Formula("$frac${M$sub${оп}}{&phi&$sub${y}*W$sub${пр,п}}=$frac${$squarebrace${10$sup${4}}*" +
-              d.Number(record.Moment) + "}{" + d.Number(record.BucklingFactor) + "*" +
-              d.Number(s.SectionModulus) + "}=" + d.Number(record.StabilityStress) + " МПа" +
-              ComparisonSign(record.StabilityStress, s.Rc) + "R$sub${c}=" + d.Number(s.Rc) + " МПа");
-    d.Append(record.StabilityPassed
-                 ? "Условие выполняется, значит устойчивость сжатого нижнего пояса консоли обеспечена.<br>"
-                 : "Условие не выполняется, значит устойчивость сжатого нижнего пояса консоли не "
-                   "обеспечена.<br>");
+    WriteBottomFlangeStability(
+        d, s,
+        {record.RestraintSpacing, record.StabilityNeeded, record.Slenderness, record.CoefA, record.CoefBigA,
+         record.BucklingFactor, record.Moment, record.StabilityStress, record.StabilityPassed},
+        "консоли ", "консоли ");
     WriteUtilisation(d, data, SummaryCheck::OverhangBottomFlange, i);
 }
 
