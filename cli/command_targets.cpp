@@ -6,6 +6,7 @@
 
 #include "output/file_error.h"
 #include "output/made_folders.h"
+#include "output/report_transaction.h"
 #include "output/temporary_names.h"
 #include "report/output_targets.h"
 
@@ -38,7 +39,7 @@ void CheckCanBeWritten(const ReportTarget& target, const ProgramFolders& folders
         cause = "не удалось создать папку (" + FileReason(error) + ")";
     } else {
         TTemporaryNames names;
-        const fs::path probe = target.Folder / (".balka-write-test-" + names.Suffix());
+        const fs::path probe = target.Folder / (kWriteProbePrefix + names.Suffix());
         if (fs::create_directory(probe, error)) {
             fs::remove(probe, error);
             return;

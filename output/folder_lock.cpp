@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #endif
 
 namespace balka {
@@ -70,6 +72,9 @@ bool TFolderLock::Held() const {
 
 namespace {
 
+// How many times, a millisecond apart, a lock looks for a folder whose name is missing.
+constexpr int kMissingFolderLooks = 200;
+
 // Whether the name still stands for the folder open as descriptor.
 bool StillNamed(int descriptor, const std::filesystem::path& folder) {
     struct stat held {};
@@ -82,10 +87,17 @@ bool StillNamed(int descriptor, const std::filesystem::path& folder) {
 
 TFolderLock::TFolderLock(const std::filesystem::path& folder) {
     // Each pass follows one swap of the folder made while this one waited; runs take turns, so a few do.
+    // A swap leaves the name without a folder for a moment (the old one moved aside, the new one not yet in
+    // its place): a name that is missing is looked at again for a while before the lock is given up.
+    int missing = 0;
     for (int pass = 0; pass < 1000; ++pass) {
         const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (descriptor < 0) {
-            return;
+            if (errno != ENOENT || ++missing > kMissingFolderLooks) {
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
         }
         int result = 0;
         do {

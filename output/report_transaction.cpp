@@ -11,6 +11,11 @@
 #include "output/file_error.h"
 #include "output/file_writing.h"
 
+#ifdef __linux__
+#include <fcntl.h>  // AT_FDCWD
+#include <stdio.h>  // renameat2, RENAME_EXCHANGE
+#endif
+
 namespace balka {
 
 namespace {
@@ -281,11 +286,27 @@ TReportTransaction::Names TReportTransaction::EarlierReportFiles(const KeepFromO
     return earlier;
 }
 
+namespace {
+
+// Exchanges two folders in one step where the system can (Linux); false where it cannot.
+bool SwapFolders(const fs::path& a, const fs::path& b) {
+#ifdef __linux__
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+#else
+    (void)a;
+    (void)b;
+    return false;
+#endif
+}
+
+}  // namespace
+
 bool TReportTransaction::CarryOver(const Names& written, const Names& earlier) {
     std::error_code error;
     for (fs::directory_iterator it(Report_, error), end; !error && it != end; it.increment(error)) {
         const fs::path name = it->path().filename();
-        if (name == kReportListName || Contains(written, name) || Contains(earlier, name)) {
+        if (name == kReportListName || Contains(written, name) || Contains(earlier, name) ||
+            name.string().starts_with(kWriteProbePrefix)) {
             continue;
         }
         if (!Carry(it->path(), Staging_ / name)) {
@@ -320,10 +341,16 @@ void TReportTransaction::CommitBySwap(const Names& written, const Names& earlier
         error.clear();
     }
     const fs::path discarded = FolderOf(Report_) / (DiscardedPrefix(Report_) + Names_.Suffix());
-    if (CarryOver(written, earlier)) {
-        fs::rename(Report_, discarded, error);
-    } else {
+    if (!CarryOver(written, earlier)) {
         error = std::make_error_code(std::errc::operation_not_supported);
+    } else if (SwapFolders(Staging_, Report_)) {
+        // The name never stood without a folder, so no other run takes it for a missing folder and makes
+        // one of its own; the old report, now under the staging name, goes aside.
+        fs::rename(Staging_, discarded, error);
+        Discarded_ = error ? Staging_ : discarded;
+        return;
+    } else {
+        fs::rename(Report_, discarded, error);
     }
     if (error) {
         // The folder cannot move (a mount point, a file open on Windows) or what it holds besides the

@@ -35,6 +35,9 @@ namespace balka {
 
 // The list of the files a report wrote, one name a line, kept in the report's folder.
 inline constexpr const char* kReportListName = ".balka-report-files";
+// The start of the name of the empty folder a run makes for a moment to see whether a folder can be
+// written; another run's report never carries one over.
+inline constexpr const char* kWriteProbePrefix = ".balka-write-test-";
 
 // The names on the list of the report in folder (plain names of files in it, nothing else), sorted;
 // nothing when the folder holds no list.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "input/section_catalog.h"
+#include "output/report_transaction.h"
 #include "report/report_commands.h"
 
 namespace balka {
@@ -87,7 +88,7 @@ bool FolderCanBeWritten(const fs::path& folder) {
     }
     std::random_device random;
     const fs::path probe =
-        existing / (".balka-write-test-" + std::to_string(random()) + std::to_string(random()));
+        existing / (kWriteProbePrefix + std::to_string(random()) + std::to_string(random()));
     if (!fs::create_directory(probe, error)) {
         return false;
     }

@@ -191,6 +191,8 @@ TEST_F(ReportTransactionTest, ASwappedFolderCarriesOverWhatIsNotTheReports) {
     WriteBytes(Report / "mine" / "deep" / "notes.txt", "a copy of a report, saved here by hand");
     WriteBytes(Report / "f2024.bmp", "the user's photo");
     std::filesystem::create_symlink("f2024.bmp", Report / "photo-link");
+    // Another run's look at whether the folder can be written, which that run removes from the old folder.
+    std::filesystem::create_directory(Report / (std::string(kWriteProbePrefix) + "42"));
     std::filesystem::path discarded;
     {
         TReportTransaction transaction(Report, Names);
@@ -208,6 +210,8 @@ TEST_F(ReportTransactionTest, ASwappedFolderCarriesOverWhatIsNotTheReports) {
     EXPECT_EQ(ReadBytes(Report / "report.html"), "new report");
     EXPECT_FALSE(std::filesystem::exists(Report / "f1.bmp"));
     EXPECT_FALSE(std::filesystem::exists(Report / "f2.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(Report / (std::string(kWriteProbePrefix) + "42")))
+        << "a probe of another run is never the user's and is left with the old folder";
 }
 
 // What stands in the place of a file of the report and is not a file (a folder, a pipe, a device) is never
