@@ -14,6 +14,7 @@
 #include "design/section_calculation.h"
 #include "design/summary_rows.h"
 #include "design_fixtures.h"
+#include "tests/support/sample_forms.h"
 
 namespace balka {
 
@@ -184,23 +185,6 @@ TEST(OverhangChecks, TheWorstVerdictsFoldTheOverhangs) {
     EXPECT_NEAR(*governing->Utilisation, failed.Overhangs[0].StabilityStress / failed.Rc, 1e-12);
 }
 
-// A catalogue of the worked section alone.
-SectionCatalog OneSection() {
-    TMarka row;
-    row.SetName = "Набор 1";
-    row.MarkName = "Б240";
-    row.FlangeMaterial = "Древесина";
-    row.WebMaterial = "OSB-3";
-    row.FlangeGrade = "1";
-    row.Height = 240;
-    row.Width = 45;
-    row.FlangeHeight = 45;
-    row.WebThickness = 9;
-    SectionCatalog catalog;
-    catalog.Sets.push_back({1, {row}});
-    return catalog;
-}
-
 // A span of 4 m with a balcony of 2 m beyond it, the live load arranged.
 FormState Balcony() {
     FormState form = WorkedForm();
@@ -215,7 +199,7 @@ FormState Balcony() {
 }
 
 TEST(OverhangCommands, TheArrangementWithTheBackSpanUnloadedGovernsTheTip) {
-    const SectionCatalog catalog = OneSection();
+    const SectionCatalog catalog = samples::WorkedCatalog();
     DesignInput input;
     const Outcome<TCalculateSection> checked = PrepareCheck(Balcony(), '.', catalog, input);
     ASSERT_TRUE(std::holds_alternative<TCalculateSection>(checked));
@@ -246,7 +230,7 @@ TEST(OverhangCommands, TheArrangementWithTheBackSpanUnloadedGovernsTheTip) {
 // "Подбор" takes every load: a heavy post on the tip of the balcony fails the section that carries the
 // balcony alone, in the selection as in the check.
 TEST(OverhangCommands, TheSelectionTakesTheFurtherLoads) {
-    const SectionCatalog catalog = OneSection();
+    const SectionCatalog catalog = samples::WorkedCatalog();
     FormState form = Balcony();
     form.CBLiveLoadPatterns = false;
     const auto selected = [&](const FormState& f) {

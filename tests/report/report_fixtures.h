@@ -18,6 +18,7 @@
 #include "report/title_block.h"
 #include "tests/design/design_fixtures.h"
 #include "tests/support/fake_canvas.h"
+#include "tests/support/sample_forms.h"
 #include "tests/support/temp_folder.h"
 
 namespace balka {
@@ -30,22 +31,7 @@ inline constexpr char kComma = ',';
 // The file name as UTF-8 on every platform: a narrow literal would be read in the ANSI code page on Windows.
 inline const DocumentStamp kStamp{{2026, 12, 13, 14, 5}, std::filesystem::path(u8"проекты/балка1.ini")};
 
-// The catalogue of one set holding the wood section of the worked examples.
-inline SectionCatalog WorkedCatalog() {
-    TMarka row;
-    row.SetName = "Набор 1";
-    row.MarkName = "Б240";
-    row.FlangeMaterial = "Древесина";
-    row.WebMaterial = "OSB-3";
-    row.FlangeGrade = "1";
-    row.Height = 240;
-    row.Width = 45;
-    row.FlangeHeight = 45;
-    row.WebThickness = 9;
-    SectionCatalog catalog;
-    catalog.Sets.push_back({1, {row}});
-    return catalog;
-}
+using samples::WorkedCatalog;
 
 // The worked form with spans of 6, 4 and 3 m (as many as spanCount), inclined at 30° or horizontal, its
 // numbers typed with a comma, and the worked section chosen.

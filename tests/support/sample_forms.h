@@ -6,6 +6,23 @@
 
 namespace balka::samples {
 
+// The catalogue of one set holding the wood section of the worked examples, Б240.
+inline SectionCatalog WorkedCatalog() {
+    TMarka row;
+    row.SetName = "Набор 1";
+    row.MarkName = "Б240";
+    row.FlangeMaterial = "Древесина";
+    row.WebMaterial = "OSB-3";
+    row.FlangeGrade = "1";
+    row.Height = 240;
+    row.Width = 45;
+    row.FlangeHeight = 45;
+    row.WebThickness = 9;
+    SectionCatalog catalog;
+    catalog.Sets.push_back({1, {row}});
+    return catalog;
+}
+
 // The start-up form made three spans of 5, 4 and 1 m inclined at 30°, the compressed flange held at
 // points 1.5 m apart, with the project's texts in the title block: every part of the report is there.
 inline FormState ThreeSpanPointRestraintForm(const SectionCatalog& catalog) {
