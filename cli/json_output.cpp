@@ -31,6 +31,9 @@ OrderedJson Value(const std::string& value) {
 OrderedJson Value(const std::optional<double>& value) {
     return value ? Value(*value) : OrderedJson(nullptr);
 }
+OrderedJson Value(const std::optional<bool>& value) {
+    return value ? Value(*value) : OrderedJson(nullptr);
+}
 OrderedJson Value(ExtraLoadType type) {
     return OrderedJson(std::string(ExtraLoadTypeName(type)));
 }
@@ -131,7 +134,7 @@ OrderedJson SummaryJson(const std::vector<SummaryRow>& rows) {
         j["span"] = IsPerSpan(row.Check) ? OrderedJson(row.Part + 1) : OrderedJson(nullptr);
         j["point"] =
             row.Check == SummaryCheck::PrincipalStress ? OrderedJson(row.Part + 1) : OrderedJson(nullptr);
-        if (row.Check == SummaryCheck::BottomFlange) {
+        if (row.Check == SummaryCheck::BottomFlange || row.Check == SummaryCheck::Bearing) {
             j["support"] = row.Part + 1;
         }
         if (row.Overhang) {
@@ -167,6 +170,32 @@ OrderedJson GoverningJson(const std::optional<std::size_t>& governing) {
     return governing ? OrderedJson(*governing) : OrderedJson(nullptr);
 }
 
+OrderedJson ReactionsJson(const std::vector<ReactionRow>& reactions) {
+    OrderedJson list = OrderedJson::array();
+    for (const ReactionRow& reaction : reactions) {
+        OrderedJson j = OrderedJson::object();
+        j["support"] = reaction.Support;
+        j["x"] = reaction.X;
+        j["design"] = Value(reaction.Design);
+        j["normative"] = Value(reaction.Normative);
+        j["pattern"] = reaction.Pattern ? OrderedJson(*reaction.Pattern) : OrderedJson(nullptr);
+        list.push_back(std::move(j));
+    }
+    return list;
+}
+
+OrderedJson NotesJson(const std::vector<EngineeringNote>& notes) {
+    OrderedJson list = OrderedJson::array();
+    for (const EngineeringNote& note : notes) {
+        OrderedJson j = OrderedJson::object();
+        j["kind"] = std::string(NoteKindName(note.Kind));
+        j["text"] = note.Text;
+        j["verdict_changes"] = note.VerdictChanges;
+        list.push_back(std::move(j));
+    }
+    return list;
+}
+
 OrderedJson CheckJson(const CheckResult& check, const DesignInputContext& context) {
     OrderedJson j = OrderedJson::object();
     j["design_input"] = DesignInputJson(check.Input, context);
@@ -174,6 +203,8 @@ OrderedJson CheckJson(const CheckResult& check, const DesignInputContext& contex
     j["summary"] = SummaryJson(check.Rows);
     j["governing"] = GoverningJson(check.Governing);
     j["diagrams"] = DiagramsJson(check.Input, check.Section);
+    j["reactions"] = ReactionsJson(check.Reactions);
+    j["notes"] = NotesJson(check.Notes);
     if (!check.Arrangements.empty()) {
         OrderedJson patterns = OrderedJson::array();
         for (std::size_t k = 0; k < check.Arrangements.size(); ++k) {

@@ -50,6 +50,10 @@ OrderedJson DiagramsJson(const DesignInput& input, const TCalculateSection& sect
 // ...] ("live_overhangs" after "live_spans" for a beam with overhangs or further loads), the summary's rows
 // then each the row of its governing arrangement, named in "pattern". The design input, section and
 // diagrams are those of the live load on every part.
+// "reactions": one object per support; "notes": one per engineering note.
+OrderedJson ReactionsJson(const std::vector<ReactionRow>& reactions);
+OrderedJson NotesJson(const std::vector<EngineeringNote>& notes);
+
 OrderedJson CheckJson(const CheckResult& check, const DesignInputContext& context);
 
 // The selection's JSON, {"design_input": ..., "sections": [...], "lightest_passing": ...} as dump(2)

@@ -1,7 +1,9 @@
 #include "design/check_result.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "design/check_notes.h"
 #include "design/commands.h"
 
 namespace balka {
@@ -21,6 +23,36 @@ std::size_t DeflectionArrangementOf(const std::vector<SummaryRow>& rows) {
         }
     }
     return governing;
+}
+
+// The reactions of the result's analyses: each support's largest design and normative value over them.
+void TakeReactions(CheckResult& result) {
+    const auto take = [&result](const DesignInput& input, const TCalculateSection& section,
+                                std::optional<std::size_t> pattern) {
+        for (std::size_t k = 0; k < input.Reactions.size(); ++k) {
+            const SupportReactionResult& reaction = input.Reactions[k];
+            if (k == result.Reactions.size()) {
+                result.Reactions.push_back(
+                    {static_cast<int>(k + 1), reaction.X, reaction.Design, reaction.Normative, pattern});
+                result.Bearing.push_back(section.Bearing.at(k));
+                continue;
+            }
+            ReactionRow& row = result.Reactions[k];
+            if (reaction.Design > row.Design) {
+                row.Design = reaction.Design;
+                row.Pattern = pattern;
+                result.Bearing[k] = section.Bearing.at(k);
+            }
+            row.Normative = std::max(row.Normative, reaction.Normative);
+        }
+    };
+    if (result.Arrangements.empty()) {
+        take(result.Input, result.Section, std::nullopt);
+        return;
+    }
+    for (std::size_t k = 0; k < result.Arrangements.size(); ++k) {
+        take(result.Arrangements[k].Input, result.Arrangements[k].Section, k);
+    }
 }
 
 }  // namespace
@@ -44,11 +76,21 @@ CheckResult MakeCheckResult(DesignInput input, TCalculateSection section,
     }
     result.Governing = GoverningRow(result.Rows);
     result.DeflectionArrangement = DeflectionArrangementOf(result.Rows);
+    TakeReactions(result);
     return result;
 }
 
 Outcome<CheckResult> CalculateCheck(const FormState& form, char decimalSeparator,
                                     const SectionCatalog& catalog, DesignInput& input) {
+    Outcome<CheckResult> outcome = CalculateCheckWithoutNotes(form, decimalSeparator, catalog, input);
+    if (auto* result = std::get_if<CheckResult>(&outcome)) {
+        result->Notes = CheckNotes(*result, form, decimalSeparator, catalog);
+    }
+    return outcome;
+}
+
+Outcome<CheckResult> CalculateCheckWithoutNotes(const FormState& form, char decimalSeparator,
+                                                const SectionCatalog& catalog, DesignInput& input) {
     Outcome<TCalculateSection> prepared = PrepareCheck(form, decimalSeparator, catalog, input);
     if (auto* refusal = std::get_if<Refusal>(&prepared)) {
         return std::move(*refusal);

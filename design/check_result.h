@@ -5,9 +5,11 @@
 // What later checks add (reactions, bearing, notes) becomes a field here.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "design/engineering_notes.h"
 #include "design/load_arrangements.h"
 #include "design/section_result.h"
 #include "design/summary_rows.h"
@@ -17,6 +19,16 @@
 #include "input/section_catalog.h"
 
 namespace balka {
+
+// The reaction of one support: with arrangements the largest over them, and the one that gives the design
+// value.
+struct ReactionRow {
+    int Support = 0;                     // from 1, left first
+    std::int32_t X = 0;                  // mm along the beam axis from its left end
+    double Design = 0.0;                 // kgf, positive pressing on the support
+    double Normative = 0.0;              // kgf
+    std::optional<std::size_t> Pattern;  // the arrangement of Design; nothing without arrangements
+};
 
 struct CheckResult {
     // The analysis with the live load on every span; its Diagram holds the points of the diagrams.
@@ -34,7 +46,11 @@ struct CheckResult {
     // The arrangement whose elastic line the deflection diagram shows: the one of the deflection row worked
     // hardest; 0 without arrangements.
     std::size_t DeflectionArrangement = 0;
-    bool Passed = false;  // every performed check passed, in every arrangement
+    bool Passed = false;                 // every performed check passed, in every arrangement
+    std::vector<ReactionRow> Reactions;  // one per support from the left
+    // The bearing at each support under its largest design reaction (the arrangement of its reaction).
+    std::vector<BearingRecord> Bearing;
+    std::vector<EngineeringNote> Notes;  // what a reviewer would raise, in the order of NoteKind
 };
 
 // The result of a section checked under input and, when the live load is arranged, under each arrangement
@@ -42,7 +58,12 @@ struct CheckResult {
 CheckResult MakeCheckResult(DesignInput input, TCalculateSection section,
                             std::vector<LoadArrangement> arrangements = {});
 
-// "Проверка" computed: PrepareCheck, PrepareArrangements when the form asks for them, then the result.
+// "Проверка" computed without its notes: PrepareCheck, PrepareArrangements when the form asks for them,
+// then the result.
+Outcome<CheckResult> CalculateCheckWithoutNotes(const FormState& form, char decimalSeparator,
+                                                const SectionCatalog& catalog, DesignInput& input);
+
+// "Проверка" computed: CalculateCheckWithoutNotes, then the notes (CheckNotes).
 // Refused as they are; input is the validation pass's record, as in PrepareCheck (a field it does not read
 // keeps its value), and the result holds a copy of it.
 Outcome<CheckResult> CalculateCheck(const FormState& form, char decimalSeparator,

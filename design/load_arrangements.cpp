@@ -91,8 +91,13 @@ std::string ArrangementShortPlace(const LoadArrangement& arrangement) {
 
 Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form,
                                                           const DesignInput& allSpans) {
+    return AnalyseArrangements(form, allSpans, LiveLoadArrangements(form, allSpans));
+}
+
+Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form, const DesignInput& allSpans,
+                                                          const std::vector<LiveParts>& parts) {
     std::vector<LoadArrangement> arrangements;
-    for (const LiveParts& live : LiveLoadArrangements(form, allSpans)) {
+    for (const LiveParts& live : parts) {
         LoadArrangement arrangement;
         arrangement.LiveSpans = live.Spans;
         arrangement.LiveOverhangs = live.Overhangs;
@@ -175,6 +180,12 @@ void KeepWorstVerdicts(TCalculateSection& worst, const TCalculateSection& other)
         for (bool OverhangRecord::*flag :
              {&OverhangRecord::StabilityPassed, &OverhangRecord::DeflectionPassed}) {
             worst.Overhangs[i].*flag = worst.Overhangs[i].*flag && other.Overhangs[i].*flag;
+        }
+    }
+    for (std::size_t i = 0; i < worst.Bearing.size() && i < other.Bearing.size(); ++i) {
+        std::optional<bool>& passed = worst.Bearing[i].Passed;
+        if (passed && other.Bearing[i].Passed) {
+            passed = *passed && *other.Bearing[i].Passed;
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include "design/section_result.h"
 #include "design/summary_rows.h"
+#include "input/beam_parts.h"
 #include "input/design_input.h"
 #include "input/form_state.h"
 #include "input/refusal.h"
@@ -38,6 +39,9 @@ std::string ArrangementShortPlace(const LoadArrangement& arrangement);
 // being RunAnalysis's result for the form and the first of them: their live spans and their analyses.
 // Empty when the option is off or the beam has one span; refused when an analysis is.
 Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form, const DesignInput& allSpans);
+// The same for the given arrangements, all parts first (EveryLiveLoadArrangement, say).
+Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form, const DesignInput& allSpans,
+                                                          const std::vector<LiveParts>& parts);
 
 // Every arrangement's section checked: `blank` is the section as made from its catalogue row, before any
 // calculation.

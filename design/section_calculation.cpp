@@ -1,5 +1,6 @@
 #include "design/section_calculation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -62,7 +63,10 @@ void SetDesignValues(TCalculateSection& s, const DesignInput& in) {
     s.Rp = s.RpNorm * k1 / in.GammaCC;
     s.Ri = s.RiNorm * k1 * in.Mosb / in.GammaCC;
     s.Rsr = s.RsrNorm * k1 / in.GammaCC;
-    s.Rglue = s.RglueNorm;
+    // The glue's value is the maker's and taken as it stands, unless the strict reading gives it the
+    // factors of service class, temperature and duration that every other resistance has.
+    s.GlueFactor = in.Strict ? in.Mv * in.Mt * in.Md1 : 1.0;
+    s.Rglue = in.Strict ? s.RglueNorm * s.GlueFactor : s.RglueNorm;
     s.Ep1 = s.Ep1Norm * in.Mv * in.Mt * in.Md1;
     s.Ep2 = s.Ep2Norm * in.Mv * in.Mt * in.Md2;
     s.Ew1 = s.EwNorm * in.Mv * in.Mt * in.Md1;
@@ -176,28 +180,17 @@ Buckling BucklingOf(const TCalculateSection& s, double lp) {
     return b;
 }
 
-// The bottom flange over every intermediate support, compressed by the support moment.
-void CheckBottomFlange(TCalculateSection& s, const DesignInput& in, bool sound) {
+// The bottom flange over every intermediate support, compressed by the support moment: held at points the
+// given spacing apart, or in the strict reading without one over the length of the hogging zone.
+void CheckBottomFlange(TCalculateSection& s, const DesignInput& in) {
     s.BottomFlange.clear();
-    if (!in.BottomFixingLength || in.Spans.size() < 2) {
+    if ((!in.BottomFixingLength && !in.Strict) || in.Spans.size() < 2) {
         return;
     }
-    const double lp = *in.BottomFixingLength;
     for (std::size_t k = 1; k < in.Spans.size(); ++k) {
-        TBottomFlangeRecord record;
-        record.Support = static_cast<int>(k);
-        record.RestraintSpacing = lp;
-        record.Moment = std::fabs(in.Spans[k - 1].MomentEnd);
-        const Buckling b = BucklingOf(s, lp);
-        record.StabilityNeeded = b.Needed;
-        if (b.Needed) {
-            record.Slenderness = b.Slenderness;
-            record.BucklingFactor = b.Factor;
-            record.StabilityStress = kMomentToNmm * record.Moment / (b.Factor * s.SectionModulus);
-            record.StabilityPassed = Holds(record.StabilityStress, s.Rc, sound);
-        } else {
-            record.StabilityPassed = s.Fault.empty();
-        }
+        const double lp = in.BottomFixingLength ? *in.BottomFixingLength : in.HoggingZones.at(k - 1);
+        const TBottomFlangeRecord record =
+            CheckBottomFlangeAt(s, static_cast<int>(k), lp, std::fabs(in.Spans[k - 1].MomentEnd));
         if (!record.StabilityPassed) {
             s.StabilityPassed = false;
             s.AllPassed = false;
@@ -205,6 +198,29 @@ void CheckBottomFlange(TCalculateSection& s, const DesignInput& in, bool sound) 
         s.BottomFlange.push_back(record);
     }
 }
+
+}  // namespace
+
+TBottomFlangeRecord CheckBottomFlangeAt(const TCalculateSection& s, int support, double spacing,
+                                        double moment) {
+    TBottomFlangeRecord record;
+    record.Support = support;
+    record.RestraintSpacing = spacing;
+    record.Moment = moment;
+    const Buckling b = BucklingOf(s, spacing);
+    record.StabilityNeeded = b.Needed;
+    if (b.Needed) {
+        record.Slenderness = b.Slenderness;
+        record.BucklingFactor = b.Factor;
+        record.StabilityStress = kMomentToNmm * record.Moment / (b.Factor * s.SectionModulus);
+        record.StabilityPassed = Holds(record.StabilityStress, s.Rc, IsSound(s));
+    } else {
+        record.StabilityPassed = s.Fault.empty();
+    }
+    return record;
+}
+
+namespace {
 
 // Out-of-plane stability of the compressed flange, conditions 27 and 28 with formulas 7 and 8 of SP 64.
 void CheckStability(TCalculateSection& s, const DesignInput& in, FlangeRestraint restraint, bool sound) {
@@ -329,10 +345,38 @@ void CheckOverhangs(TCalculateSection& s, const DesignInput& in, bool sound) {
     }
 }
 
+// The web's outermost fibre lies at the bottom of the groove; the specification's reading takes the stress
+// at the clear edge of the web, the strict one at the groove's bottom.
 void CheckWebBending(TCalculateSection& s, const DesignInput& in, bool sound) {
-    s.WebBendingStress = kMomentToNmm * in.MaxMoment * (s.WebHeight / 2.0) / s.InertiaToWeb;
+    s.WebBendingLever = in.Strict ? s.WebHeight / 2.0 + s.GrooveDepth : s.WebHeight / 2.0;
+    s.WebBendingStress = kMomentToNmm * in.MaxMoment * s.WebBendingLever / s.InertiaToWeb;
     if (!Holds(s.WebBendingStress, s.Ri, sound)) {
         FailStrength(s, &TCalculateSection::WebBendingPassed);
+    }
+}
+
+// Crushing of the bottom flange across the grain at every support. Every support gets its record with the
+// bearing length it needs; only a given length is checked.
+void CheckBearing(TCalculateSection& s, const DesignInput& in, bool sound) {
+    s.Bearing.clear();
+    const double k1 = in.Mv * in.Mt * in.Md1 * in.Mo * in.Ma;
+    const double resistance = kCrushingAcrossGrain * k1 / in.GammaCC;
+    for (std::size_t k = 0; k < in.Reactions.size(); ++k) {
+        BearingRecord record;
+        record.Support = static_cast<int>(k + 1);
+        record.Reaction = in.Reactions[k].Design;
+        record.Width = s.Width;
+        record.Resistance = resistance;
+        record.RequiredLength = kForceToN * std::max(record.Reaction, 0.0) / (s.Width * resistance);
+        if (k < in.Bearing.size()) {
+            record.Length = 1000.0 * in.Bearing[k];
+            record.Stress = kForceToN * record.Reaction / (s.Width * *record.Length);
+            record.Passed = Holds(*record.Stress, resistance, sound);
+            if (!*record.Passed) {
+                s.AllPassed = false;
+            }
+        }
+        s.Bearing.push_back(record);
     }
 }
 
@@ -393,10 +437,11 @@ void CalculateSection(TCalculateSection& section, const DesignInput& input, Flan
     ResetVerdicts(section);
     CheckStrength(section, input, sound);
     CheckStability(section, input, restraint, sound);
-    CheckBottomFlange(section, input, sound);
+    CheckBottomFlange(section, input);
     CheckDeflections(section, input, sound);
     CheckOverhangs(section, input, sound);
     CheckWebBending(section, input, sound);
+    CheckBearing(section, input, sound);
     CalculatePrincipalStresses(section, input);
     CheckWebSlenderness(section);
 }

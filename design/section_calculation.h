@@ -17,6 +17,10 @@ inline constexpr std::string_view kLvlFlange = "LVL";
 
 bool IsKnownFlangeMaterial(std::string_view flangeMaterial);
 
+// R_см.90, MPa: local crushing across the grain in the support parts of a structure (SP 64, table 3,
+// item 4а), taken for both flange materials.
+inline constexpr double kCrushingAcrossGrain = 3.0;
+
 // The constants of the buckling factor of a compressed flange: a of φ = 1 − a·(λ/100)² up to λ = 70 and A
 // of φ = A/λ² above it. Each material has the pair under which φ is continuous at λ = 70.
 struct BucklingConstants {
@@ -45,6 +49,11 @@ FlangeRestraint FlangeRestraintOf(const FormState& form);
 // has no meaningful properties: every check it undergoes fails.
 // Throws std::invalid_argument when section.Spans does not hold one record per span of input.
 void CalculateSection(TCalculateSection& section, const DesignInput& input, FlangeRestraint restraint);
+
+// The bottom flange over an intermediate support of a calculated section, held at points spacing (m) apart
+// and compressed by the support moment |M| (kgf·m).
+TBottomFlangeRecord CheckBottomFlangeAt(const TCalculateSection& section, int support, double spacing,
+                                        double moment);
 
 // Deflection from bending alone (f₀), mm, for an EI-scaled deflection of the analysis (kgf·m³): the
 // rigidity of the deflection check, 0.7·E_п,2·I_пр,п.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,35 @@ void VisitFields(const OverhangRecord& r, Visit&& visit) {
     BALKA_FIELD(visit, r, DeflectionPassed);
 }
 
+// Crushing of the bottom flange across the grain at one support: σ = 10·R / (b·l) against R_см.90 with the
+// factors of R_с; the bearing length it needs is 10·R / (b·R_см.90). Length, Stress and Passed are nothing
+// when the bearing length is not given.
+struct BearingRecord {
+    int Support = 0;               // from 1, left first
+    double Reaction = 0.0;         // design reaction R, kgf (positive pressing on the support)
+    double Width = 0.0;            // b, mm
+    std::optional<double> Length;  // l, mm
+    double Resistance = 0.0;       // R_см.90 · K1 / γ_н(сс), MPa
+    std::optional<double> Stress;  // σ, MPa
+    double RequiredLength = 0.0;   // mm; 0 for a support that the beam lifts off
+    std::optional<bool> Passed;
+
+    bool operator==(const BearingRecord&) const = default;
+};
+
+// The field list of the record (common/record_fields.h).
+template <typename Visit>
+void VisitFields(const BearingRecord& r, Visit&& visit) {
+    BALKA_FIELD(visit, r, Support);
+    BALKA_FIELD(visit, r, Reaction);
+    BALKA_FIELD(visit, r, Width);
+    BALKA_FIELD(visit, r, Length);
+    BALKA_FIELD(visit, r, Resistance);
+    BALKA_FIELD(visit, r, Stress);
+    BALKA_FIELD(visit, r, RequiredLength);
+    BALKA_FIELD(visit, r, Passed);
+}
+
 // Stresses in the web at the flange-to-web junction of one section of the beam.
 struct PrincipalStressRecord {
     double Moment = 0.0;           // |M|, kgf·m
@@ -223,6 +253,14 @@ struct TCalculateSection {
     // One record per overhang, left first; none without overhangs.
     std::vector<OverhangRecord> Overhangs;
 
+    // One record per support from the left.
+    std::vector<BearingRecord> Bearing;
+    // The factor of the glue joint's resistance, m_в·m_т·m_д,1 in the strict reading, else 1.
+    double GlueFactor = 1.0;
+    // The lever of the web's bending stress, mm: h_ст/2, or h_ст/2 + a (the bottom of the groove) in the
+    // strict reading.
+    double WebBendingLever = 0.0;
+
     // Why the catalogue row cannot be checked (TMarka::Fault); every check fails then.
     std::string Fault;
 
@@ -292,6 +330,9 @@ void VisitFields(const TCalculateSection& s, Visit&& visit) {
     BALKA_FIELD(visit, s, ShearGamma);
     BALKA_FIELD(visit, s, ShearCoefficient);
     BALKA_FIELD_AS(visit, s, Overhangs, WrittenWhenNotEmpty);
+    BALKA_FIELD(visit, s, Bearing);
+    BALKA_FIELD_AS(visit, s, GlueFactor, NotWritten);
+    BALKA_FIELD_AS(visit, s, WebBendingLever, NotWritten);
     BALKA_FIELD_AS(visit, s, Fault, NotWritten);
 }
 

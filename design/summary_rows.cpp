@@ -84,6 +84,14 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
         visit(SummaryRow{SummaryCheck::PrincipalStress, i, sections, "МПа",
                          s.PrincipalSections.at(i).PrincipalStress, std::nullopt, PrincipalStressState()});
     }
+    if (!input.Bearing.empty() || input.Strict) {
+        const std::size_t bearings = s.Bearing.size();
+        for (std::size_t i = 0; i < bearings; ++i) {
+            const BearingRecord& record = s.Bearing[i];
+            visit(SummaryRow{SummaryCheck::Bearing, i, bearings, "МПа", record.Stress.value_or(0.0),
+                             record.Resistance, BearingState(record)});
+        }
+    }
 }
 
 }  // namespace
@@ -91,7 +99,7 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInput& input) {
     std::vector<SummaryRow> rows;
     rows.reserve(6 + 3 * s.Spans.size() + s.BottomFlange.size() + 2 * s.Overhangs.size() +
-                 PrincipalSectionCount(s.Spans.size()));
+                 PrincipalSectionCount(s.Spans.size()) + s.Bearing.size());
     VisitSummaryRows(s, input, [&rows](SummaryRow row) {
         row.Utilisation = UtilisationOf(row);
         rows.push_back(row);
@@ -180,6 +188,8 @@ std::string_view FullCheckName(SummaryCheck check) {
             return "Устойчивость сжатого нижнего пояса консоли";
         case SummaryCheck::OverhangDeflection:
             return "Проверка прогиба консоли";
+        case SummaryCheck::Bearing:
+            return "Смятие пояса на опоре";
     }
     return {};
 }
@@ -210,6 +220,8 @@ std::string_view ShortCheckName(SummaryCheck check) {
             return "Сжатый нижний пояс, консоль";
         case SummaryCheck::OverhangDeflection:
             return "Прогиб консоли";
+        case SummaryCheck::Bearing:
+            return "Опирание";
     }
     return {};
 }
@@ -224,7 +236,7 @@ std::string PartLabel(const SummaryRow& row, std::string_view spanWord, std::str
     if (row.Overhang) {
         return std::string(overhangWord) + (*row.Overhang == OverhangSide::Left ? "слева" : "справа");
     }
-    if (row.Check == SummaryCheck::BottomFlange) {
+    if (row.Check == SummaryCheck::BottomFlange || row.Check == SummaryCheck::Bearing) {
         return std::string(supportWord) + std::to_string(row.Part + 1);
     }
     if (row.Check == SummaryCheck::PrincipalStress) {
@@ -237,7 +249,8 @@ std::string PartLabel(const SummaryRow& row, std::string_view spanWord, std::str
 }  // namespace
 
 bool HasPartLabel(const SummaryRow& row) {
-    return row.PartCount >= 2 || row.Check == SummaryCheck::BottomFlange || row.Overhang.has_value();
+    return row.PartCount >= 2 || row.Check == SummaryCheck::BottomFlange ||
+           row.Check == SummaryCheck::Bearing || row.Overhang.has_value();
 }
 
 std::string FullPartLabel(const SummaryRow& row) {

@@ -26,13 +26,14 @@ enum class SummaryCheck {
     PrincipalStress,
     OverhangBottomFlange,  // the bottom flange of an overhang, "Сжатый нижний пояс, консоль"
     OverhangDeflection,  // the tip of an overhang, "Прогиб консоли"
+    Bearing,             // crushing of the flange at a support, with a bearing length given or when strict
 };
 
 struct SummaryRow {
     SummaryCheck Check = SummaryCheck::Tension;
     // Index of the span (stability, deflection, vibration), of BottomFlange (the bottom flange over a
-    // support), of Overhangs (the checks of an overhang) or of PrincipalSections (principal stresses); 0
-    // for the checks of the whole beam.
+    // support), of Bearing (the support from the left), of Overhangs (the checks of an overhang) or of
+    // PrincipalSections (principal stresses); 0 for the checks of the whole beam.
     std::size_t Part = 0;
     // Rows of this check: 1 for the whole beam and for a single span. Parts are labelled only when there
     // are several.
@@ -56,7 +57,8 @@ struct SummaryRow {
 // The rows in the order of the report: tension flange, stability per span, the bottom flange over each
 // intermediate support when asked for, the bottom flange of each overhang, web shear, web bending, glue
 // joint, deflection per span, the deflection of each overhang, vibration per span, web stability, principal
-// stresses per section (one for a single span, two for two spans, four for three). Overhangs left first.
+// stresses per section (one for a single span, two for two spans, four for three), and with a bearing
+// length given or in the strict reading the bearing at every support. Overhangs left first.
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& section, const DesignInput& input);
 
 // What a row brings to the choice of the governing one: a failed check outweighs every check that did not

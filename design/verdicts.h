@@ -66,6 +66,11 @@ inline VerdictState WebStabilityState(const TCalculateSection& section) {
 }
 
 // Principal tensile stresses need the web's tension resistance at an angle to the fibres.
+// A bearing is checked only where its length is given.
+inline VerdictState BearingState(const BearingRecord& record) {
+    return record.Passed ? PassOrFail(*record.Passed) : VerdictState::NotChecked;
+}
+
 inline VerdictState PrincipalStressState() {
     return VerdictState::NotChecked;
 }

@@ -91,7 +91,7 @@ int ParseDeflection(std::string_view value) {
 }
 
 // The set and mark are resolved against the catalogue after the whole file is read.
-const std::array<KeyRule, 26> kKeys = {{
+const std::array<KeyRule, 28> kKeys = {{
     {"scheme", "spans", [](FormState& f, std::string_view v) { f.SpanCount = ParseChoice(v, 1, 3); }},
     {"scheme", "inclined", [](FormState& f, std::string_view v) { f.CBNaklon = ParseFlag(v); }},
     {"scheme", "span_a", [](FormState& f, std::string_view v) { f.LESpanA = v; }, ValueKind::Number},
@@ -123,6 +123,8 @@ const std::array<KeyRule, 26> kKeys = {{
      [](FormState& f, std::string_view v) { f.CBPermanentOnSlope = ParseFlag(v); }},
     {"options", "bottom_restraint_spacing",
      [](FormState& f, std::string_view v) { f.LEBottomFixingLength = v; }, ValueKind::Number},
+    {"options", "bearing", [](FormState& f, std::string_view v) { f.LEBearing = v; }, ValueKind::Number},
+    {"options", "strict", [](FormState& f, std::string_view v) { f.CBStrict = ParseFlag(v); }},
     {"section", "set", [](FormState& f, std::string_view v) { f.CBBeamSet = v; }},
     {"section", "mark", [](FormState& f, std::string_view v) { f.CBBeamMarka = v; }},
     {"project", "object", [](FormState& f, std::string_view v) { f.Project.Object = v; }},

@@ -28,7 +28,8 @@ inline constexpr std::uintmax_t kMaxDesignFileSize = 1u << 20;
 //   [loads]    permanent, permanent_yf, live, live_yf, live_kd, live_category (1-26 or S1-S8)
 //   [options]  service_class (1-4), deflection (L/150, L/200, L/250, L/300, L/400),
 //              continuous_restraint (flag), point_restraint (flag), restraint_spacing,
-//              live_load_patterns (flag), permanent_on_slope (flag), bottom_restraint_spacing
+//              live_load_patterns (flag), permanent_on_slope (flag), bottom_restraint_spacing,
+//              bearing (one length, or one per support separated by blanks), strict (flag)
 //   [section]  set, mark
 //   [project]  object, element, designer (free texts)
 //   [load 1] … [load 20], numbered from 1 in the order of the file without gaps: type (point or line), x,

@@ -9,6 +9,7 @@
 #include "input/extra_load.h"
 #include "input/overhang_result.h"
 #include "input/span_result.h"
+#include "input/support_result.h"
 
 namespace balka {
 
@@ -78,6 +79,14 @@ struct DesignInput {
     std::int32_t OverhangRightMm = 0;
     std::vector<OverhangResult> Overhangs;  // one per overhang, left first
     std::vector<ExtraLoad> ExtraLoads;      // the further loads, "Нагрузка 1" first
+
+    // The bearing length at each support from the left, m; empty when not given.
+    std::vector<double> Bearing;
+    bool Strict = false;  // the stricter reading of the codes ("Строгий расчет")
+    std::vector<SupportReactionResult> Reactions;  // one per support from the left
+    // For each intermediate support, the length of the hogging zone beside it, m: from the support to the
+    // nearest zero of the design moment, the longer side (the span's length where the moment keeps its sign).
+    std::vector<double> HoggingZones;
 };
 
 // The field list of the record (common/record_fields.h). The JSON of balka-cli has left out the options added
@@ -142,6 +151,10 @@ void VisitFields(const DesignInput& d, Visit&& visit) {
     BALKA_FIELD_AS(visit, d, OverhangRightMm, NotWritten);
     BALKA_FIELD_AS(visit, d, Overhangs, NotWritten);
     BALKA_FIELD_AS(visit, d, ExtraLoads, WrittenWhenExtended);
+    BALKA_FIELD_AS(visit, d, Bearing, NotWritten);
+    BALKA_FIELD_AS(visit, d, Strict, NotWritten);
+    BALKA_FIELD_AS(visit, d, Reactions, NotWritten);
+    BALKA_FIELD_AS(visit, d, HoggingZones, NotWritten);
 }
 
 // Whether the beam has an overhang or a further load: only then does its JSON carry their fields.

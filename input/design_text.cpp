@@ -198,6 +198,12 @@ std::string DesignText(const FormState& form) {
     if (!form.LEBottomFixingLength.empty()) {
         out.Number("bottom_restraint_spacing", form.LEBottomFixingLength);
     }
+    if (!form.LEBearing.empty()) {
+        out.Number("bearing", form.LEBearing);
+    }
+    if (form.CBStrict) {
+        out.Flag("strict", true);
+    }
 
     out.Section("section");
     if (!form.CBBeamSet.empty()) {

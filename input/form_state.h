@@ -65,6 +65,10 @@ struct FormState {
     std::string LEOverhangLeft;
     std::string LEOverhangRight;
     std::vector<ExtraLoadForm> ExtraLoads;  // the rows of the loads dialog, "Нагрузка 1" first
+    // The bearing length at the supports, m: one value for every support or one per support from the left,
+    // separated by blanks ("Длина опирания, м"); empty: not given.
+    std::string LEBearing;
+    bool CBStrict = false;  // "Строгий расчет": the stricter reading of the codes
 
     bool operator==(const FormState&) const = default;
 };

@@ -27,6 +27,7 @@ enum class InputField {
     BottomFixingLength,
     OverhangLeft,
     OverhangRight,
+    Bearing,    // the bearing length at the supports
     ExtraLoad,  // a further load: Refusal.Load names its row and field
 };
 

@@ -19,6 +19,7 @@
 #include "input/coefficients.h"
 #include "input/extra_load_case.h"
 #include "input/load_duration.h"
+#include "input/support_results.h"
 #include "input/whole_beam_results.h"
 
 namespace balka {
@@ -345,6 +346,8 @@ void TakeDesignResults(const TCalculateBeam& analysis, DesignInput& input) {
         TakeOverhangResults(analysis, input);
     }
     TakeSupportZone(analysis, input);
+    TakeReactions(analysis, input);
+    TakeHoggingZones(analysis, input);
 }
 
 }  // namespace
@@ -404,9 +407,16 @@ std::optional<std::string> NonFiniteAnalysisValue(const DesignInput& input) {
 }
 
 std::vector<LiveParts> LiveLoadArrangements(const FormState& form, const DesignInput& input) {
+    if (!form.CBLiveLoadPatterns && !form.CBStrict) {
+        return {};
+    }
+    return EveryLiveLoadArrangement(input);
+}
+
+std::vector<LiveParts> EveryLiveLoadArrangement(const DesignInput& input) {
     std::vector<LiveParts> arrangements;
     const std::size_t count = LoadablePartCount(input);
-    if (!form.CBLiveLoadPatterns || count < 2) {
+    if (count < 2) {
         return arrangements;
     }
     const std::vector<BeamPart> parts = BeamParts(input);

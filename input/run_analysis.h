@@ -38,8 +38,11 @@ std::optional<Refusal> RunAnalysis(const FormState& form, char decimalSeparator,
 // each the parts the live load lies on (the live part of every further load with the part it stands on):
 // all parts first, then every other non-empty set of the loadable parts (BeamParts) in the order of their
 // bit masks with the leftmost part the lowest bit; for three spans {1}, {2}, {1,2}, {3}, {1,3}, {2,3}.
-// None when the option is off or the beam has fewer than two loadable parts (LoadablePartCount).
+// None when the option is off (neither the arrangements nor the strict reading asked for) or the beam has
+// fewer than two loadable parts (LoadablePartCount).
 std::vector<LiveParts> LiveLoadArrangements(const FormState& form, const DesignInput& input);
+// The same whatever the form asks for.
+std::vector<LiveParts> EveryLiveLoadArrangement(const DesignInput& input);
 
 // The analysis of RunAnalysis repeated with the live load on the given parts only: allSpans is the result
 // of RunAnalysis for the form, and everything that does not depend on where the live load lies (the input,

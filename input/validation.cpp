@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "common/functions.h"
+#include "input/bearing_validation.h"
 #include "input/extra_load_validation.h"
 #include "input/number_parse.h"
 #include "input/range_rule.h"
@@ -407,6 +408,13 @@ std::optional<Refusal> RunValidationPass(const FormState& form, char decimalSepa
         }
         input.BottomFixingLength = spacing;
     }
+    Outcome<std::vector<double>> bearing =
+        ReadBearingLengths(form.LEBearing, decimalSeparator, form.SpanCount + 1);
+    if (auto* refusal = std::get_if<Refusal>(&bearing)) {
+        return std::move(*refusal);
+    }
+    input.Bearing = std::get<std::vector<double>>(std::move(bearing));
+    input.Strict = form.CBStrict;
 
     // 7. The further loads, whose factors default to those of the area loads.
     return ReadExtraLoads(form, decimalSeparator, input);

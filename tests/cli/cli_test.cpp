@@ -297,8 +297,8 @@ TEST_F(CliTest, CheckJsonCarriesEveryRecordUnderItsOwnNames) {
     const Result result = Run("check", Design(kLightSpan), "--json");
     ASSERT_EQ(result.Status, 0) << result.Err;
     const json document = json::parse(result.Out);
-    EXPECT_EQ(Keys(document),
-              (std::vector<std::string>{"design_input", "section", "summary", "governing", "diagrams"}));
+    EXPECT_EQ(Keys(document), (std::vector<std::string>{"design_input", "section", "summary", "governing",
+                                                        "diagrams", "reactions", "notes"}));
 
     const json& input = document["design_input"];
     EXPECT_EQ(Keys(input), (std::vector<std::string>{"SpanA",
@@ -421,8 +421,26 @@ TEST_F(CliTest, CheckJsonCarriesEveryRecordUnderItsOwnNames) {
                                                        "Spans",
                                                        "PrincipalSections",
                                                        "ShearGamma",
-                                                       "ShearCoefficient"}));
+                                                       "ShearCoefficient",
+                                                       "Bearing"}));
     ASSERT_EQ(section["Spans"].size(), 1u);
+    // One span of 3 m under 150 kgf/m with unit factors: 225 kgf on either support.
+    ASSERT_EQ(section["Bearing"].size(), 2u);
+    EXPECT_EQ(Keys(section["Bearing"][0]),
+              (std::vector<std::string>{"Support", "Reaction", "Width", "Length", "Resistance", "Stress",
+                                        "RequiredLength", "Passed"}));
+    EXPECT_NEAR(section["Bearing"][1]["Reaction"].get<double>(), 225.0, 1e-9);
+    EXPECT_TRUE(section["Bearing"][1]["Length"].is_null());
+    EXPECT_TRUE(section["Bearing"][1]["Passed"].is_null());
+    ASSERT_EQ(document["reactions"].size(), 2u);
+    EXPECT_EQ(Keys(document["reactions"][1]),
+              (std::vector<std::string>{"support", "x", "design", "normative", "pattern"}));
+    EXPECT_EQ(document["reactions"][1]["support"], 2);
+    EXPECT_EQ(document["reactions"][1]["x"], 3000);
+    EXPECT_NEAR(document["reactions"][1]["normative"].get<double>(), 225.0, 1e-9);
+    ASSERT_FALSE(document["notes"].empty());
+    EXPECT_EQ(Keys(document["notes"].back()), (std::vector<std::string>{"kind", "text", "verdict_changes"}));
+    EXPECT_EQ(document["notes"].back()["kind"], "bearing");
     EXPECT_EQ(Keys(section["Spans"][0]),
               (std::vector<std::string>{
                   "StabilityNeeded", "StabilityPassed", "DeflectionPassed", "VibrationPassed",

@@ -203,6 +203,8 @@ TEST(DesignText, EveryKeyTheReaderKnowsIsWritten) {
     form.CBPermanentOnSlope = true;
     form.LEBottomFixingLength = "1,5";
     form.CBLiveLoadPatterns = true;
+    form.LEBearing = "0,09 0,12";
+    form.CBStrict = true;
     const std::string text = DesignText(form);
     std::set<std::string> written;
     std::string section;

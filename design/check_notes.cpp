@@ -1,0 +1,315 @@
+#include "design/check_notes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <variant>
+
+#include "common/number_format.h"
+#include "design/section_calculation.h"
+#include "design/section_from_catalogue.h"
+#include "input/beam_parts.h"
+#include "input/run_analysis.h"
+
+namespace balka {
+
+namespace {
+
+// Growth of a utilisation that a note on the arrangements passes over: 1 %.
+constexpr double kNotableGrowth = 0.01;
+
+std::string Number(double value, char separator) {
+    return FormatNumber(value, separator);
+}
+
+// "«Клеевой шов»", "«Прогибы, пролет A»".
+std::string RowName(const SummaryRow& row) {
+    std::string name(ShortCheckName(row.Check));
+    if (HasPartLabel(row)) {
+        name += ", " + FullPartLabel(row);
+    }
+    return "«" + name + "»";
+}
+
+// Whether a row that passes as computed fails in stricter.
+bool FailsWhatPassed(const std::vector<SummaryRow>& computed, const std::vector<SummaryRow>& stricter) {
+    for (std::size_t i = 0; i < computed.size() && i < stricter.size(); ++i) {
+        if (computed[i].State != VerdictState::Fail && stricter[i].State == VerdictState::Fail) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// ", с γf = 1,05 наибольшее использование 103 % («Клеевой шов»)" of a stricter check.
+std::string GoverningClause(const CheckResult& stricter) {
+    if (!stricter.Governing) {
+        return {};
+    }
+    const SummaryRow& row = stricter.Rows.at(*stricter.Governing);
+    const std::string utilisation =
+        row.Utilisation ? UtilisationPercent(*row.Utilisation) : std::string(kUtilisationNotGiven);
+    return "наибольшее использование " + utilisation + " (" + RowName(row) + ")";
+}
+
+// The check of form with one load factor's text replaced.
+std::optional<CheckResult> CheckWithFactor(const FormState& form, std::string FormState::*factor,
+                                           double value, char separator, const SectionCatalog& catalog) {
+    FormState raised = form;
+    raised.*factor = FormatNumberPrecision(value, 6, separator);
+    DesignInput input;
+    Outcome<CheckResult> outcome = CalculateCheckWithoutNotes(raised, separator, catalog, input);
+    if (auto* result = std::get_if<CheckResult>(&outcome)) {
+        return std::move(*result);
+    }
+    return std::nullopt;
+}
+
+std::optional<EngineeringNote> LoadFactorNote(const CheckResult& result, const FormState& form,
+                                              char separator, const SectionCatalog& catalog, bool permanent) {
+    const double factor = permanent ? result.Input.ConstLoadYf : result.Input.TempLoadYf;
+    const bool snow = form.FTemporaryLoad.Page == TemporaryLoadPage::Snow;
+    const double lowest = permanent ? kLowestPermanentYf : snow ? kLowestSnowYf : kLowestLiveYf;
+    if (!(factor < lowest)) {
+        return std::nullopt;
+    }
+    EngineeringNote note;
+    note.Kind = permanent ? NoteKind::PermanentYfLow : NoteKind::LiveYfLow;
+    const std::string load = permanent ? "постоянной" : snow ? "снеговой" : "временной";
+    note.Text = "Коэффициент надежности по " + load + " нагрузке γf = " + Number(factor, separator) +
+                " меньше наименьшего по СП 20.13330.2011 значения " + Number(lowest, separator);
+    const std::optional<CheckResult> stricter = CheckWithFactor(
+        form, permanent ? &FormState::LEConstLoadYf : &FormState::LETempLoadYf, lowest, separator, catalog);
+    if (stricter) {
+        note.VerdictChanges = FailsWhatPassed(result.Rows, stricter->Rows);
+        const std::string clause = GoverningClause(*stricter);
+        if (!clause.empty()) {
+            note.Text += "; с γf = " + Number(lowest, separator) + " " + clause;
+        }
+    }
+    note.Text += ".";
+    return note;
+}
+
+std::optional<EngineeringNote> ArrangementsNote(const CheckResult& result, const FormState& form,
+                                                const SectionCatalog& catalog) {
+    if (form.CBLiveLoadPatterns || form.CBStrict || LoadablePartCount(result.Input) < 2) {
+        return std::nullopt;
+    }
+    const TMarka* row = FindChosenSection(catalog, form.CBBeamSet, form.CBBeamMarka);
+    if (row == nullptr) {
+        return std::nullopt;
+    }
+    Outcome<std::vector<LoadArrangement>> analysed =
+        AnalyseArrangements(form, result.Input, EveryLiveLoadArrangement(result.Input));
+    auto* arrangements = std::get_if<std::vector<LoadArrangement>>(&analysed);
+    if (arrangements == nullptr || arrangements->empty()) {
+        return std::nullopt;
+    }
+    CheckArrangements(*arrangements, SectionForCheck(*row, result.Input.Spans.size()), form);
+    const std::vector<SummaryRow> arranged = GoverningSummaryRows(*arrangements);
+    std::optional<std::size_t> grown;
+    double largest = 0.0;
+    for (std::size_t i = 0; i < result.Rows.size() && i < arranged.size(); ++i) {
+        const SummaryRow& before = result.Rows[i];
+        const SummaryRow& after = arranged[i];
+        if (!before.Utilisation || !after.Utilisation || !(*before.Utilisation > 0.0)) {
+            continue;
+        }
+        const double growth = *after.Utilisation / *before.Utilisation - 1.0;
+        if (IsNotableGrowth(*before.Utilisation, *after.Utilisation) && growth > largest) {
+            largest = growth;
+            grown = i;
+        }
+    }
+    if (!grown) {
+        return std::nullopt;
+    }
+    const SummaryRow& before = result.Rows[*grown];
+    const SummaryRow& after = arranged[*grown];
+    EngineeringNote note;
+    note.Kind = NoteKind::Arrangements;
+    note.Text = "Неблагоприятное расположение временной нагрузки не проверялось: при временной нагрузке " +
+                ArrangementPlace(arrangements->at(after.Arrangement.value_or(0))) + " использование " +
+                RowName(before) + " растет с " + UtilisationPercent(*before.Utilisation) + " до " +
+                UtilisationPercent(*after.Utilisation) + ".";
+    note.VerdictChanges = FailsWhatPassed(result.Rows, arranged);
+    return note;
+}
+
+// The largest |M| over each intermediate support among the result's analyses.
+std::vector<double> SupportMoments(const CheckResult& result) {
+    std::vector<double> moments(result.Input.Spans.size() - 1, 0.0);
+    const auto take = [&moments](const DesignInput& input) {
+        for (std::size_t k = 0; k < moments.size(); ++k) {
+            moments[k] = std::max(moments[k], std::fabs(input.Spans.at(k).MomentEnd));
+        }
+    };
+    take(result.Input);
+    for (const LoadArrangement& arrangement : result.Arrangements) {
+        take(arrangement.Input);
+    }
+    return moments;
+}
+
+std::optional<EngineeringNote> BottomFlangeNote(const CheckResult& result, char separator) {
+    const DesignInput& input = result.Input;
+    if (input.Spans.size() < 2 || input.BottomFixingLength || input.Strict) {
+        return std::nullopt;
+    }
+    const std::vector<double> moments = SupportMoments(result);
+    double longest = 0.0;
+    for (const TSpan& span : input.Spans) {
+        longest = std::max(longest, span.Length / 1000.0);
+    }
+    EngineeringNote note;
+    note.Kind = NoteKind::BottomFlange;
+    note.Text = "Устойчивость сжатого нижнего пояса над промежуточными опорами не проверялась: ";
+    const std::optional<double> spacing = LargestBottomRestraintSpacing(result.Section, moments, longest);
+    if (!spacing) {
+        note.Text += "она не обеспечена даже при раскреплениях нижнего пояса через 0,01 м";
+    } else if (*spacing >= longest) {
+        note.Text += "она обеспечена при любом шаге раскреплений нижнего пояса";
+    } else {
+        note.Text +=
+            "раскрепления нижнего пояса нужны не реже чем через " + Number(*spacing, separator) + " м";
+    }
+    // The strict reading checks it over the hogging zone.
+    for (std::size_t k = 0; k < moments.size(); ++k) {
+        const TBottomFlangeRecord record = CheckBottomFlangeAt(result.Section, static_cast<int>(k + 1),
+                                                               input.HoggingZones.at(k), moments[k]);
+        if (!record.StabilityPassed) {
+            note.VerdictChanges = result.Section.Fault.empty();
+            note.Text += "; без них на длине зоны отрицательных моментов " +
+                         Number(input.HoggingZones.at(k), separator) + " м у опоры " + std::to_string(k + 1) +
+                         " проверка не проходит";
+            break;
+        }
+    }
+    note.Text += ".";
+    return note;
+}
+
+const SummaryRow* FindRow(const std::vector<SummaryRow>& rows, SummaryCheck check) {
+    const auto found =
+        std::find_if(rows.begin(), rows.end(), [check](const SummaryRow& row) { return row.Check == check; });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+std::optional<EngineeringNote> GlueNote(const CheckResult& result, char separator) {
+    const DesignInput& input = result.Input;
+    const double factor = input.Mv * input.Mt * input.Md1;
+    const SummaryRow* row = FindRow(result.Rows, SummaryCheck::Glue);
+    if (input.Strict || !(factor < 1.0) || row == nullptr || !row->Limit) {
+        return std::nullopt;
+    }
+    const double strictLimit = result.Section.RglueNorm * factor;
+    const double strictUtilisation = std::fabs(row->Acting) / strictLimit;
+    EngineeringNote note;
+    note.Kind = NoteKind::GlueFactors;
+    note.VerdictChanges = row->State == VerdictState::Pass && row->Acting > strictLimit;
+    const std::string checked =
+        row->Utilisation ? UtilisationPercent(*row->Utilisation) : std::string(kUtilisationNotGiven);
+    note.Text =
+        "Расчетное сопротивление клеевого шва принято без коэффициентов m_в·m_т·m_д,1; с ними (R_кл,ср = " +
+        Number(result.Section.RglueNorm, separator) + "·" + Number(factor, separator) + " = " +
+        Number(strictLimit, separator) + " МПа) использование клеевого шва " +
+        UtilisationPercent(strictUtilisation) + " вместо " + checked + ".";
+    return note;
+}
+
+std::optional<EngineeringNote> WebGrooveNote(const CheckResult& result, char separator) {
+    const SummaryRow* row = FindRow(result.Rows, SummaryCheck::WebBending);
+    const TCalculateSection& s = result.Section;
+    if (result.Input.Strict || row == nullptr || !row->Limit || !(s.WebHeight > 0.0)) {
+        return std::nullopt;
+    }
+    const double atGroove = row->Acting * (s.WebHeight / 2.0 + s.GrooveDepth) / (s.WebHeight / 2.0);
+    if (!(atGroove > *row->Limit) || row->State != VerdictState::Pass) {
+        return std::nullopt;
+    }
+    EngineeringNote note;
+    note.Kind = NoteKind::WebGroove;
+    note.VerdictChanges = true;
+    note.Text = "Напряжение изгиба стенки у дна паза σ = " + Number(atGroove, separator) +
+                " МПа больше R_и = " + Number(*row->Limit, separator) +
+                " МПа (в расчете напряжение взято у кромки стенки: " + Number(row->Acting, separator) +
+                " МПа).";
+    return note;
+}
+
+std::optional<EngineeringNote> BearingNote(const CheckResult& result) {
+    if (!result.Input.Bearing.empty() || result.Bearing.empty()) {
+        return std::nullopt;
+    }
+    EngineeringNote note;
+    note.Kind = NoteKind::Bearing;
+    note.Text = "Длина опирания не задана; требуемая длина опирания: ";
+    for (std::size_t k = 0; k < result.Bearing.size(); ++k) {
+        note.Text +=
+            (k == 0 ? "" : ", ") + std::string("опора ") + std::to_string(k + 1) + " — " +
+            std::to_string(static_cast<long long>(std::ceil(result.Bearing[k].RequiredLength - 1e-9))) +
+            " мм";
+    }
+    note.Text += ".";
+    return note;
+}
+
+}  // namespace
+
+bool IsNotableGrowth(double before, double after) {
+    // The allowance keeps a growth of 1 % computed as 1.0000000001 % from counting.
+    return after - before * (1.0 + kNotableGrowth) > 1e-9 * std::fabs(after);
+}
+
+std::optional<double> LargestBottomRestraintSpacing(const TCalculateSection& section,
+                                                    const std::vector<double>& supportMoments, double limit) {
+    const auto passes = [&](double spacing) {
+        for (std::size_t k = 0; k < supportMoments.size(); ++k) {
+            if (!CheckBottomFlangeAt(section, static_cast<int>(k + 1), spacing, supportMoments[k])
+                     .StabilityPassed) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (passes(limit)) {
+        return limit;
+    }
+    // The stress grows with the spacing: the largest passing hundredth lies below limit.
+    long long low = 0;  // hundredths that pass (0 stands for "none")
+    long long high = static_cast<long long>(std::ceil(limit * 100.0));
+    if (!passes(0.01)) {
+        return std::nullopt;
+    }
+    low = 1;
+    while (high - low > 1) {
+        const long long middle = (low + high) / 2;
+        if (passes(static_cast<double>(middle) / 100.0)) {
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    return static_cast<double>(low) / 100.0;
+}
+
+std::vector<EngineeringNote> CheckNotes(const CheckResult& result, const FormState& form,
+                                        char decimalSeparator, const SectionCatalog& catalog) {
+    std::vector<EngineeringNote> notes;
+    const auto add = [&notes](std::optional<EngineeringNote> note) {
+        if (note) {
+            notes.push_back(std::move(*note));
+        }
+    };
+    add(LoadFactorNote(result, form, decimalSeparator, catalog, true));
+    add(LoadFactorNote(result, form, decimalSeparator, catalog, false));
+    add(ArrangementsNote(result, form, catalog));
+    add(BottomFlangeNote(result, decimalSeparator));
+    add(GlueNote(result, decimalSeparator));
+    add(WebGrooveNote(result, decimalSeparator));
+    add(BearingNote(result));
+    return notes;
+}
+
+}  // namespace balka

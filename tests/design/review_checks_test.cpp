@@ -1,0 +1,314 @@
+// Reactions, bearing, the strict reading and the engineering notes, on the typical floor of a reviewer: two
+// spans of 4.8 m, beams at 0.6 m, permanent 150 kgf/m² (γf 1.1), live 200 kgf/m² (γf 1.2, Kd 0.35),
+// class 1, L/250, the top flange held continuously.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "design/check_notes.h"
+#include "design/check_result.h"
+#include "design/section_calculation.h"
+#include "input/run_analysis.h"
+
+namespace balka {
+
+namespace {
+
+constexpr char kSep = '.';
+
+// One set with an LVL section of the given flange width: h = 360, h_п = 45, t_ст = 10.
+SectionCatalog Catalog(int width = 58) {
+    TMarka row;
+    row.SetName = "Набор 1";
+    row.MarkName = "Б360";
+    row.FlangeMaterial = "LVL";
+    row.WebMaterial = "OSB-3";
+    row.FlangeGrade = "1";
+    row.Height = 360;
+    row.Width = width;
+    row.FlangeHeight = 45;
+    row.WebThickness = 10;
+    SectionCatalog catalog;
+    catalog.Sets.push_back({1, {row}});
+    return catalog;
+}
+
+FormState TypicalFloor(const SectionCatalog& catalog) {
+    FormState form = StartupFormState(catalog);
+    form.SpanCount = 2;
+    form.LESpanA = form.LESpanB = "4.8";
+    form.LEStep = "0.6";
+    form.LEConstLoadValue = "150";
+    form.LEConstLoadYf = "1.1";
+    form.LETempLoadValue = "200";
+    form.LETempLoadYf = "1.2";
+    form.LETempLoadKd = "0.35";
+    form.CBContinuousFixing = true;
+    return form;
+}
+
+CheckResult Checked(const FormState& form, const SectionCatalog& catalog) {
+    DesignInput input;
+    Outcome<CheckResult> outcome = CalculateCheck(form, kSep, catalog, input);
+    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+        ADD_FAILURE() << refusal->Message;
+        return {};
+    }
+    return std::get<CheckResult>(std::move(outcome));
+}
+
+const EngineeringNote* FindNote(const CheckResult& result, NoteKind kind) {
+    const auto found = std::find_if(result.Notes.begin(), result.Notes.end(),
+                                    [kind](const EngineeringNote& note) { return note.Kind == kind; });
+    return found == result.Notes.end() ? nullptr : &*found;
+}
+
+const SummaryRow* FindRow(const CheckResult& result, SummaryCheck check) {
+    const auto found = std::find_if(result.Rows.begin(), result.Rows.end(),
+                                    [check](const SummaryRow& row) { return row.Check == check; });
+    return found == result.Rows.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+// Two equal spans under a uniform load: 3/8, 10/8 and 3/8 of q·L at the supports, q = (150·1.1 + 200·1.2)·0.6
+// = 243 kgf/m design and (150 + 200)·0.6 = 210 kgf/m normative.
+TEST(Reactions, TwoEqualSpansUnderUniformLoad) {
+    const SectionCatalog catalog = Catalog();
+    const CheckResult result = Checked(TypicalFloor(catalog), catalog);
+    ASSERT_EQ(result.Reactions.size(), 3u);
+    const double qL = 243.0 * 4.8;
+    const double qnL = 210.0 * 4.8;
+    const double shares[] = {0.375, 1.25, 0.375};
+    const int positions[] = {0, 4800, 9600};
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(result.Reactions[k].Support, static_cast<int>(k + 1));
+        EXPECT_EQ(result.Reactions[k].X, positions[k]);
+        EXPECT_NEAR(result.Reactions[k].Design, shares[k] * qL, 1e-6);
+        EXPECT_NEAR(result.Reactions[k].Normative, shares[k] * qnL, 1e-6);
+        EXPECT_FALSE(result.Reactions[k].Pattern);
+    }
+}
+
+// With the live load arranged, the end reaction is largest with the live load on its own span alone:
+// 0.4375·p·L + 0.375·g·L for p the live and g the permanent design load (q·L/2 − the support moment's share).
+TEST(Reactions, LargestOverTheArrangements) {
+    const SectionCatalog catalog = Catalog();
+    FormState form = TypicalFloor(catalog);
+    form.CBLiveLoadPatterns = true;
+    const CheckResult result = Checked(form, catalog);
+    ASSERT_EQ(result.Reactions.size(), 3u);
+    const double g = 150.0 * 1.1 * 0.6;
+    const double p = 200.0 * 1.2 * 0.6;
+    EXPECT_NEAR(result.Reactions[0].Design, (0.375 * g + 0.4375 * p) * 4.8, 1e-6);
+    EXPECT_EQ(result.Reactions[0].Pattern, 1u);  // the live load on span A alone
+    EXPECT_NEAR(result.Reactions[1].Design, 1.25 * (g + p) * 4.8, 1e-6);
+    EXPECT_EQ(result.Reactions[1].Pattern, 0u);
+}
+
+// The required bearing is 10·R / (b·R_см.90) with R_см.90 = 3 MPa times the factors of R_с: 1458 kgf over the
+// middle support of a 58 mm flange need 83.8 mm with the factors 1, longer with smaller ones.
+TEST(Bearing, RequiredLengthAndCheckAtEverySupport) {
+    for (const int width : {58, 45}) {
+        SCOPED_TRACE(width);
+        const SectionCatalog catalog = Catalog(width);
+        FormState form = TypicalFloor(catalog);
+        const CheckResult plain = Checked(form, catalog);
+        ASSERT_EQ(plain.Bearing.size(), 3u);
+        const DesignInput& in = plain.Input;
+        const double resistance = 3.0 * in.Mv * in.Mt * in.Md1 * in.Mo * in.Ma / in.GammaCC;
+        const BearingRecord& middle = plain.Bearing[1];
+        EXPECT_NEAR(middle.Resistance, resistance, 1e-12);
+        EXPECT_NEAR(middle.RequiredLength * resistance / 3.0, 10.0 * 1458.0 / (width * 3.0), 1e-6);
+        EXPECT_FALSE(middle.Length);
+        EXPECT_FALSE(middle.Passed);
+        EXPECT_EQ(FindRow(plain, SummaryCheck::Bearing), nullptr);  // no rows without a length
+
+        // One length a little above and one a little below the middle support's need.
+        const double need = middle.RequiredLength / 1000.0;
+        form.LEBearing = "0.05 " + std::to_string(need * 1.01) + " 0.05";
+        const CheckResult passing = Checked(form, catalog);
+        EXPECT_TRUE(passing.Passed);
+        form.LEBearing = "0.05 " + std::to_string(need * 0.99) + " 0.05";
+        const CheckResult failing = Checked(form, catalog);
+        EXPECT_FALSE(failing.Passed);
+        const SummaryRow* row = FindRow(failing, SummaryCheck::Bearing);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(ShortCheckName(row->Check), "Опирание");
+        EXPECT_EQ(row->State, VerdictState::Pass);  // support 1
+        EXPECT_EQ((row + 1)->State, VerdictState::Fail);
+        EXPECT_EQ(FullPartLabel(*(row + 1)), "Опора 2");
+        const double length = 1000.0 * failing.Input.Bearing[1];
+        EXPECT_NEAR((row + 1)->Acting, 10.0 * failing.Reactions[1].Design / (width * length), 1e-12);
+    }
+}
+
+// The bearing's text: one length for every support or one per support; its bounds.
+TEST(Bearing, LengthsAreReadOrRefused) {
+    const SectionCatalog catalog = Catalog();
+    FormState form = TypicalFloor(catalog);
+    const struct {
+        const char* Text;
+        std::vector<double> Lengths;
+        const char* Refusal;
+    } cases[] = {
+        {"0.09", {0.09, 0.09, 0.09}, nullptr},
+        {" 0.09  0.12\t0.09 ", {0.09, 0.12, 0.09}, nullptr},
+        {"0.09 0.12",
+         {},
+         "Длину опирания нужно задать одним числом или по одному числу на каждую из 3 опор."},
+        {"0.09 abc 0.1", {}, "Значение длины опирания не является числом."},
+        {"0", {}, "Значение длины опирания должно быть больше нуля."},
+        {"1.5", {}, "Значение длины опирания должно быть не больше 1 м."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        form.LEBearing = c.Text;
+        DesignInput input;
+        const std::optional<Refusal> refusal = RunAnalysis(form, kSep, input);
+        if (c.Refusal) {
+            ASSERT_TRUE(refusal);
+            EXPECT_EQ(refusal->Field, InputField::Bearing);
+            EXPECT_EQ(refusal->Message, c.Refusal);
+        } else {
+            ASSERT_FALSE(refusal) << refusal->Message;
+            ASSERT_EQ(input.Bearing.size(), c.Lengths.size());
+            for (std::size_t k = 0; k < c.Lengths.size(); ++k) {
+                EXPECT_DOUBLE_EQ(input.Bearing[k], c.Lengths[k]);
+            }
+        }
+    }
+}
+
+// The strict reading: the glue joint with m_в·m_т·m_д,1, web bending at the bottom of the groove, the bottom
+// flange over the middle support over its hogging zone (0.25·L for two equal spans under a uniform load), the
+// arrangements and the bearing rows; in class 3 the glue joint's verdict flips.
+TEST(StrictReading, ChangesWhatItSaysAndNothingElse) {
+    const SectionCatalog catalog = Catalog();
+    FormState form = TypicalFloor(catalog);
+    form.CBKlasExpIndex = 2;  // class 3
+    const CheckResult plain = Checked(form, catalog);
+    form.CBStrict = true;
+    const CheckResult strict = Checked(form, catalog);
+
+    const DesignInput& in = strict.Input;
+    ASSERT_EQ(in.HoggingZones.size(), 1u);
+    EXPECT_DOUBLE_EQ(in.HoggingZones[0], 1.2);
+    EXPECT_NEAR(plain.Rows[5].Utilisation.value_or(0.0), 0.91,
+                0.005);  // the glue joint as the reviewer read it
+    const double factor = in.Mv * in.Mt * in.Md1;
+    ASSERT_LT(factor, 1.0);
+    EXPECT_DOUBLE_EQ(strict.Section.Rglue, 0.8 * factor);
+    EXPECT_DOUBLE_EQ(plain.Section.Rglue, 0.8);
+    EXPECT_DOUBLE_EQ(strict.Section.GlueShearStress, plain.Section.GlueShearStress);
+    const double h = strict.Section.WebHeight;
+    EXPECT_NEAR(strict.Section.WebBendingStress, plain.Section.WebBendingStress * (h / 2 + 15.0) / (h / 2),
+                1e-12);
+    EXPECT_DOUBLE_EQ(strict.Section.TensionStress, plain.Section.TensionStress);
+
+    ASSERT_EQ(strict.Section.BottomFlange.size(), 1u);
+    EXPECT_DOUBLE_EQ(strict.Section.BottomFlange[0].RestraintSpacing, 1.2);
+    EXPECT_TRUE(plain.Section.BottomFlange.empty());
+    EXPECT_EQ(strict.Arrangements.size(), 3u);
+    EXPECT_TRUE(plain.Arrangements.empty());
+
+    const SummaryRow* bearing = FindRow(strict, SummaryCheck::Bearing);
+    ASSERT_NE(bearing, nullptr);
+    EXPECT_EQ(bearing->State, VerdictState::NotChecked);
+
+    const SummaryRow* plainGlue = FindRow(plain, SummaryCheck::Glue);
+    const SummaryRow* strictGlue = FindRow(strict, SummaryCheck::Glue);
+    ASSERT_TRUE(plainGlue && strictGlue);
+    EXPECT_EQ(plainGlue->State, VerdictState::Pass);
+    EXPECT_EQ(strictGlue->State, VerdictState::Fail);
+    EXPECT_TRUE(plain.Passed);
+    EXPECT_FALSE(strict.Passed);
+}
+
+// The notes of the typical floor as it starts: every factor met, so the arrangements, the bottom flange, the
+// glue without factors and the bearing are raised; none of the notes holds in the strict reading but the
+// bearing's.
+TEST(EngineeringNotes, RaisedWhereTheirConditionsHold) {
+    const SectionCatalog catalog = Catalog();
+    FormState form = TypicalFloor(catalog);
+    form.CBKlasExpIndex = 2;
+    const CheckResult plain = Checked(form, catalog);
+    std::vector<NoteKind> kinds;
+    for (const EngineeringNote& note : plain.Notes) {
+        kinds.push_back(note.Kind);
+    }
+    EXPECT_EQ(kinds, (std::vector<NoteKind>{NoteKind::Arrangements, NoteKind::BottomFlange,
+                                            NoteKind::GlueFactors, NoteKind::Bearing}));
+    const EngineeringNote* glue = FindNote(plain, NoteKind::GlueFactors);
+    ASSERT_NE(glue, nullptr);
+    EXPECT_TRUE(glue->VerdictChanges);
+    EXPECT_NE(glue->Text.find("использование клеевого шва"), std::string::npos) << glue->Text;
+    const EngineeringNote* bearing = FindNote(plain, NoteKind::Bearing);
+    ASSERT_NE(bearing, nullptr);
+    EXPECT_FALSE(bearing->VerdictChanges);
+    EXPECT_NE(bearing->Text.find("опора 2 — "), std::string::npos) << bearing->Text;
+    const EngineeringNote* arranged = FindNote(plain, NoteKind::Arrangements);
+    ASSERT_NE(arranged, nullptr);
+    EXPECT_NE(arranged->Text.find("на пролете А"), std::string::npos) << arranged->Text;
+
+    form.CBStrict = true;
+    const CheckResult strict = Checked(form, catalog);
+    ASSERT_EQ(strict.Notes.size(), 1u);
+    EXPECT_EQ(strict.Notes[0].Kind, NoteKind::Bearing);
+}
+
+// The load factors' notes start below the code's least values, not at them.
+TEST(EngineeringNotes, LoadFactorsAtTheirEdges) {
+    const SectionCatalog catalog = Catalog();
+    FormState form = TypicalFloor(catalog);
+    const struct {
+        const char* Permanent;
+        const char* Live;
+        bool PermanentNote;
+        bool LiveNote;
+    } cases[] = {
+        {"1.05", "1.2", false, false},
+        {"1.04", "1.19", true, true},
+        {"1", "1.3", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Permanent) + " " + c.Live);
+        form.LEConstLoadYf = c.Permanent;
+        form.LETempLoadYf = c.Live;
+        const CheckResult result = Checked(form, catalog);
+        EXPECT_EQ(FindNote(result, NoteKind::PermanentYfLow) != nullptr, c.PermanentNote);
+        EXPECT_EQ(FindNote(result, NoteKind::LiveYfLow) != nullptr, c.LiveNote);
+    }
+    form.FTemporaryLoad.Page = TemporaryLoadPage::Snow;
+    form.LETempLoadYf = "1.3";
+    const EngineeringNote* snow = FindNote(Checked(form, catalog), NoteKind::LiveYfLow);
+    ASSERT_NE(snow, nullptr);
+    EXPECT_NE(snow->Text.find("1.4"), std::string::npos) << snow->Text;
+}
+
+TEST(EngineeringNotes, GrowthAboveOnePercentIsNotable) {
+    EXPECT_FALSE(IsNotableGrowth(0.5, 0.505));
+    EXPECT_FALSE(IsNotableGrowth(1.0, 1.01));
+    EXPECT_TRUE(IsNotableGrowth(1.0, 1.0101));
+    EXPECT_FALSE(IsNotableGrowth(0.8, 0.7));
+}
+
+// The largest spacing of the bottom flange's restraints rounded down to 0.01 m: it passes, 0.01 m more fails.
+TEST(EngineeringNotes, LargestBottomRestraintSpacingIsTheEdge) {
+    const SectionCatalog catalog = Catalog(45);
+    const CheckResult result = Checked(TypicalFloor(catalog), catalog);
+    const std::vector<double> moments = {std::fabs(result.Input.Spans[0].MomentEnd)};
+    const std::optional<double> spacing = LargestBottomRestraintSpacing(result.Section, moments, 4.8);
+    ASSERT_TRUE(spacing);
+    ASSERT_LT(*spacing, 4.8);
+    EXPECT_TRUE(CheckBottomFlangeAt(result.Section, 1, *spacing, moments[0]).StabilityPassed);
+    EXPECT_FALSE(CheckBottomFlangeAt(result.Section, 1, *spacing + 0.01, moments[0]).StabilityPassed);
+    EXPECT_DOUBLE_EQ(*spacing * 100.0, std::round(*spacing * 100.0));
+}
+
+}  // namespace balka
