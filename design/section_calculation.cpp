@@ -401,6 +401,10 @@ void CalculateSection(TCalculateSection& section, const DesignInput& input, Flan
     CheckWebSlenderness(section);
 }
 
+bool IsSoundSection(const TCalculateSection& section) {
+    return IsSound(section);
+}
+
 double BendingDeflection(const TCalculateSection& s, double unitDeflection) {
     return unitDeflection * kUnitDeflectionToNmm3 / (kRigidityFactor * s.Ep2 * s.InertiaToFlange);
 }

@@ -46,6 +46,10 @@ FlangeRestraint FlangeRestraintOf(const FormState& form);
 // Throws std::invalid_argument when section.Spans does not hold one record per span of input.
 void CalculateSection(TCalculateSection& section, const DesignInput& input, FlangeRestraint restraint);
 
+// Whether the checks can judge the section at all: the catalogue took the row, its flange material is
+// known, its dimensions are positive and its flanges leave a web between them.
+bool IsSoundSection(const TCalculateSection& section);
+
 // Deflection from bending alone (f₀), mm, for an EI-scaled deflection of the analysis (kgf·m³): the
 // rigidity of the deflection check, 0.7·E_п,2·I_пр,п.
 double BendingDeflection(const TCalculateSection& section, double unitDeflection);
