@@ -20,20 +20,20 @@ bool Holds(double acting, double limit, bool soundSection) {
 }
 
 // The weight of the summary row of a performed check (passed or failed) against a known limit, as WeightOf
-// gives it once the row has its utilisation.
-std::optional<RowWeight> CheckWeight(double acting, double limit, bool passed) {
-    std::optional<double> utilisation;
+// gives it once the row has its utilisation (UtilisationOf).
+FlatWeight CheckWeight(double acting, double limit, bool passed) {
+    FlatWeight weight;
     if (limit > 0.0) {
         const double ratio = std::fabs(acting) / limit;
         const bool agrees = passed ? ratio <= 1.0 : ratio > 1.0;
         if (std::isfinite(ratio) && agrees) {
-            utilisation = ratio;
+            weight.HasUtilisation = true;
+            weight.Utilisation = ratio;
         }
     }
-    if (passed && !utilisation) {
-        return std::nullopt;
-    }
-    return RowWeight{!passed, utilisation};
+    weight.Failed = !passed;
+    weight.Present = !passed || weight.HasUtilisation;
+    return weight;
 }
 
 // The term of the shear deflection of a span spanLength long: f = f₀ · (1 + c · (h / l)²).
@@ -97,7 +97,7 @@ void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& all
     // Slenderness depends on the section alone: the same row in every arrangement.
     WebStabilityWeight = WebStabilityState(s) == VerdictState::Pass
                              ? CheckWeight(s.WebSlenderness, kWebSlendernessLimit, true)
-                             : std::nullopt;
+                             : FlatWeight{};
 
     Spans.resize(s.Spans.size());
     for (std::size_t i = 0; i < s.Spans.size(); ++i) {
@@ -119,12 +119,12 @@ void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& all
     }
 }
 
-std::optional<RowWeight> TArrangedChecks::Check(const DesignInput& in, TCalculateSection* worst) const {
+FlatWeight TArrangedChecks::Check(const DesignInput& in, TCalculateSection* worst) const {
     // The rows are weighed in the order of the summary; a row without a weight (a check not needed or not
     // performed, the principal stresses) leaves the fold as it is.
-    std::optional<RowWeight> governing;
+    FlatWeight governing;
     const auto weigh = [&governing](double acting, double limit, bool passed) {
-        governing = Heavier(governing, CheckWeight(acting, limit, passed));
+        KeepHeavier(governing, CheckWeight(acting, limit, passed));
     };
     const std::size_t spans = Spans.size();
 
@@ -221,7 +221,7 @@ std::optional<RowWeight> TArrangedChecks::Check(const DesignInput& in, TCalculat
             worst->Spans[i].VibrationPassed = worst->Spans[i].VibrationPassed && Judged;
         }
     }
-    governing = Heavier(governing, WebStabilityWeight);
+    KeepHeavier(governing, WebStabilityWeight);
 
     if (worst != nullptr) {
         const bool strengthPassed =

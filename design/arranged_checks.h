@@ -24,6 +24,36 @@ namespace balka {
 bool ArrangementsShareSectionData(const DesignInput& allParts,
                                   const std::vector<LoadArrangement>& arrangements);
 
+// The weight of a row (RowWeight, or nothing) held flat, so that folding thousands of them keeps to
+// registers.
+struct FlatWeight {
+    bool Present = false;
+    bool Failed = false;
+    bool HasUtilisation = false;
+    double Utilisation = 0.0;
+};
+
+// held becomes other when other outweighs it or held is nothing: Heavier, decided the same way.
+inline void KeepHeavier(FlatWeight& held, const FlatWeight& other) {
+    if (!other.Present) {
+        return;
+    }
+    bool outweighs = !held.Present;
+    if (!outweighs) {
+        if (other.Failed != held.Failed) {
+            outweighs = other.Failed;
+        } else if (!other.HasUtilisation || !held.HasUtilisation) {
+            outweighs = !other.HasUtilisation && held.HasUtilisation;
+        } else {
+            outweighs = other.Utilisation > held.Utilisation &&
+                        !IsUtilisationTie(other.Utilisation, held.Utilisation);
+        }
+    }
+    if (outweighs) {
+        held = other;
+    }
+}
+
 // Keeps what the checks of one section share over the arrangements; each thread has its own.
 class TArrangedChecks {
 public:
@@ -34,7 +64,7 @@ public:
     // GoverningWeight gives it for the section calculated under arrangement; with worst, its verdicts
     // folded into worst as KeepWorstVerdicts folds them. arrangement must share the section data of
     // allParts (ArrangementsShareSectionData).
-    std::optional<RowWeight> Check(const DesignInput& arrangement, TCalculateSection* worst) const;
+    FlatWeight Check(const DesignInput& arrangement, TCalculateSection* worst) const;
 
 private:
     struct SpanData {
@@ -71,7 +101,7 @@ private:
     double HalfWebHeight = 0.0;
     double InertiaToWeb = 0.0;
     double DeflectionDivisor = 0.0;  // 0.7 · E_п,2 · I_пр,п
-    std::optional<RowWeight> WebStabilityWeight;
+    FlatWeight WebStabilityWeight;
     std::vector<SpanData> Spans;
     std::vector<BottomFlangeData> BottomFlange;
     std::vector<OverhangData> Overhangs;

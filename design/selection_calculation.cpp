@@ -244,13 +244,13 @@ void TSelectionCalculator::CalculateArranged(const TMarka& row, CalculatedRow& i
     Checks.Prepare(section, Input);
     // The all-parts arrangement is the section itself; the others fold their verdicts into it. Each
     // arrangement's governing row is weighed with its own verdicts.
-    std::optional<RowWeight> governing = Checks.Check(Input, nullptr);
+    FlatWeight governing = Checks.Check(Input, nullptr);
     for (std::size_t k = 1; k < Arrangements.size(); ++k) {
-        governing = Heavier(governing, Checks.Check(Arrangements[k].Input, &section));
+        KeepHeavier(governing, Checks.Check(Arrangements[k].Input, &section));
     }
     into.Row = UnweighedSelectionRow(section);
-    if (into.Row.MassPerMetre) {  // a row the checks could judge
-        into.Row.Utilisation = governing ? governing->Utilisation : std::nullopt;
+    if (into.Row.MassPerMetre && governing.HasUtilisation) {  // a row the checks could judge
+        into.Row.Utilisation = governing.Utilisation;
     }
 }
 
