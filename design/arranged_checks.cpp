@@ -60,7 +60,7 @@ bool ArrangementsShareSectionData(const DesignInput& allParts,
             const TSpan& a = in.Spans[i];
             const TSpan& b = allParts.Spans[i];
             if (a.Length != b.Length || a.DeflectionLimit != b.DeflectionLimit ||
-                a.VibDeflectionLimit != b.VibDeflectionLimit) {
+                a.VibDeflectionLimit != b.VibDeflectionLimit || a.VibUnitDeflection != b.VibUnitDeflection) {
                 return false;
             }
         }
@@ -102,9 +102,20 @@ void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& all
     Spans.resize(s.Spans.size());
     for (std::size_t i = 0; i < s.Spans.size(); ++i) {
         const TCalculateSectionSpan& span = s.Spans[i];
-        Spans[i] = SpanData{span.StabilityNeeded, span.BucklingFactor * s.SectionModulus,
-                            ShearTerm(s, allParts.Spans[i].Length), allParts.Spans[i].DeflectionLimit,
-                            allParts.Spans[i].VibDeflectionLimit};
+        const TSpan& result = allParts.Spans[i];
+        SpanData& data = Spans[i];
+        data = SpanData{span.StabilityNeeded,
+                        span.BucklingFactor * s.SectionModulus,
+                        ShearTerm(s, result.Length),
+                        result.DeflectionLimit,
+                        Judged,
+                        FlatWeight{}};
+        if (VibrationCheck) {
+            const double bending = result.VibUnitDeflection * kUnitDeflectionToNmm3 / DeflectionDivisor;
+            const double deflection = bending * data.ShearTerm;
+            data.VibrationPassed = Holds(std::fabs(deflection), result.VibDeflectionLimit, Sound);
+            data.VibrationWeight = CheckWeight(deflection, result.VibDeflectionLimit, data.VibrationPassed);
+        }
     }
     BottomFlange.resize(s.BottomFlange.size());
     for (std::size_t i = 0; i < s.BottomFlange.size(); ++i) {
@@ -205,20 +216,13 @@ FlatWeight TArrangedChecks::Check(const DesignInput& in, TCalculateSection* wors
     }
 
     bool vibrationPassed = Judged;
-    if (VibrationCheck) {
-        for (std::size_t i = 0; i < spans; ++i) {
-            const double bending = in.Spans[i].VibUnitDeflection * kUnitDeflectionToNmm3 / DeflectionDivisor;
-            const double deflection = bending * Spans[i].ShearTerm;
-            const bool passed = Holds(std::fabs(deflection), Spans[i].VibDeflectionLimit, Sound);
-            weigh(deflection, Spans[i].VibDeflectionLimit, passed);
-            vibrationPassed = vibrationPassed && passed;
-            if (worst != nullptr) {
-                worst->Spans[i].VibrationPassed = worst->Spans[i].VibrationPassed && passed;
-            }
+    for (std::size_t i = 0; i < spans; ++i) {
+        if (VibrationCheck) {
+            KeepHeavier(governing, Spans[i].VibrationWeight);
         }
-    } else if (worst != nullptr) {
-        for (std::size_t i = 0; i < spans; ++i) {
-            worst->Spans[i].VibrationPassed = worst->Spans[i].VibrationPassed && Judged;
+        vibrationPassed = vibrationPassed && Spans[i].VibrationPassed;
+        if (worst != nullptr) {
+            worst->Spans[i].VibrationPassed = worst->Spans[i].VibrationPassed && Spans[i].VibrationPassed;
         }
     }
     KeepHeavier(governing, WebStabilityWeight);

@@ -18,8 +18,9 @@
 
 namespace balka {
 
-// Whether every arrangement's input holds the same factors, lengths, restraint spacings and limits as
-// allParts: those the section's properties, buckling factors and limits are taken from. Only then may
+// Whether every arrangement's input holds the same factors, lengths, restraint spacings, limits and
+// vibration deflections as allParts: those the section's properties, buckling factors, limits and
+// vibration check are taken from. Only then may
 // TArrangedChecks serve them.
 bool ArrangementsShareSectionData(const DesignInput& allParts,
                                   const std::vector<LoadArrangement>& arrangements);
@@ -72,7 +73,9 @@ private:
         double StabilityDivisor = 0.0;  // φ · W
         double ShearTerm = 0.0;         // 1 + c · (h / l)²
         double DeflectionLimit = 0.0;
-        double VibDeflectionLimit = 0.0;
+        // The vibration analysis does not depend on where the live load lies: its check is done once.
+        bool VibrationPassed = false;
+        FlatWeight VibrationWeight;
     };
     struct BottomFlangeData {
         bool StabilityNeeded = false;
