@@ -370,7 +370,7 @@ void CheckBearing(TCalculateSection& s, const DesignInput& in, bool sound) {
         record.RequiredLength = kForceToN * std::max(record.Reaction, 0.0) / (s.Width * resistance);
         if (k < in.Bearing.size()) {
             record.Length = 1000.0 * in.Bearing[k];
-            record.Stress = kForceToN * record.Reaction / (s.Width * *record.Length);
+            record.Stress = BearingStress(record.Reaction, s.Width, *record.Length);
             record.Passed = Holds(*record.Stress, resistance, sound);
             if (!*record.Passed) {
                 s.AllPassed = false;
@@ -444,6 +444,10 @@ void CalculateSection(TCalculateSection& section, const DesignInput& input, Flan
     CheckBearing(section, input, sound);
     CalculatePrincipalStresses(section, input);
     CheckWebSlenderness(section);
+}
+
+bool IsSoundSection(const TCalculateSection& section) {
+    return IsSound(section);
 }
 
 double BendingDeflection(const TCalculateSection& s, double unitDeflection) {

@@ -21,6 +21,11 @@ bool IsKnownFlangeMaterial(std::string_view flangeMaterial);
 // item 4а), taken for both flange materials.
 inline constexpr double kCrushingAcrossGrain = 3.0;
 
+// σ = 10·R / (b·l), MPa, of a reaction R (kgf) on a flange b wide over a bearing l long (mm).
+inline double BearingStress(double reaction, double width, double length) {
+    return 10.0 * reaction / (width * length);
+}
+
 // The constants of the buckling factor of a compressed flange: a of φ = 1 − a·(λ/100)² up to λ = 70 and A
 // of φ = A/λ² above it. Each material has the pair under which φ is continuous at λ = 70.
 struct BucklingConstants {
@@ -54,6 +59,10 @@ void CalculateSection(TCalculateSection& section, const DesignInput& input, Flan
 // and compressed by the support moment |M| (kgf·m).
 TBottomFlangeRecord CheckBottomFlangeAt(const TCalculateSection& section, int support, double spacing,
                                         double moment);
+
+// Whether the checks can judge the section at all: the catalogue took the row, its flange material is
+// known, its dimensions are positive and its flanges leave a web between them.
+bool IsSoundSection(const TCalculateSection& section);
 
 // Deflection from bending alone (f₀), mm, for an EI-scaled deflection of the analysis (kgf·m³): the
 // rigidity of the deflection check, 0.7·E_п,2·I_пр,п.

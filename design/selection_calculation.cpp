@@ -197,7 +197,10 @@ private:
 TSelectionCalculator::TSelectionCalculator(const DesignInput& input,
                                            const std::vector<LoadArrangement>& arrangements,
                                            FlangeRestraint restraint)
-    : Input(input), Arrangements(arrangements), Restraint(restraint) {}
+    : Input(input),
+      Arrangements(arrangements),
+      Restraint(restraint),
+      SharedSectionData(ArrangementsShareSectionData(input, arrangements)) {}
 
 void TSelectionCalculator::Calculate(const TMarka& row, CalculatedRow& into) {
     // Assigning a new record's values keeps the storage of the record assigned to, so a calculator that
@@ -208,6 +211,10 @@ void TSelectionCalculator::Calculate(const TMarka& row, CalculatedRow& into) {
         AssignSectionForSelection(section, row, Input.Spans.size());
         CalculateSection(section, Input, Restraint);
         into.Row = SelectionRowOf(section, Input);
+        return;
+    }
+    if (SharedSectionData) {
+        CalculateArranged(row, into);
         return;
     }
     Blank = Fresh;
@@ -226,6 +233,24 @@ void TSelectionCalculator::Calculate(const TMarka& row, CalculatedRow& into) {
     into.Row = SelectionRowOf(section, Input);
     if (into.Row.MassPerMetre) {  // a row the checks could judge
         into.Row.Utilisation = governing ? governing->Utilisation : std::nullopt;
+    }
+}
+
+void TSelectionCalculator::CalculateArranged(const TMarka& row, CalculatedRow& into) {
+    TCalculateSection& section = into.Section;
+    section = Fresh;
+    AssignSectionForSelection(section, row, Input.Spans.size());
+    CalculateSection(section, Input, Restraint);
+    Checks.Prepare(section, Input);
+    // The all-parts arrangement is the section itself; the others fold their verdicts into it. Each
+    // arrangement's governing row is weighed with its own verdicts.
+    FlatWeight governing = Checks.Check(Input, nullptr);
+    for (std::size_t k = 1; k < Arrangements.size(); ++k) {
+        KeepHeavier(governing, Checks.Check(Arrangements[k].Input, &section));
+    }
+    into.Row = UnweighedSelectionRow(section);
+    if (into.Row.MassPerMetre && governing.HasUtilisation) {  // a row the checks could judge
+        into.Row.Utilisation = governing.Utilisation;
     }
 }
 

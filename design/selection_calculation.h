@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "design/arranged_checks.h"
 #include "design/load_arrangements.h"
 #include "design/section_calculation.h"
 #include "design/section_result.h"
@@ -35,12 +36,18 @@ public:
     void Calculate(const TMarka& row, CalculatedRow& into);
 
 private:
+    // With arrangements that share the section data: the section calculated once, each arrangement adding
+    // only its own checks.
+    void CalculateArranged(const TMarka& row, CalculatedRow& into);
+
     const DesignInput& Input;
     const std::vector<LoadArrangement>& Arrangements;
     FlangeRestraint Restraint;
+    const bool SharedSectionData;
     const TCalculateSection Fresh{};
     TCalculateSection Blank;
     TCalculateSection Arranged;
+    TArrangedChecks Checks;
 };
 
 // The threads to start besides the caller's: none for a catalogue of usual size, where starting a thread

@@ -1,7 +1,5 @@
 #include "design/selection_row.h"
 
-#include "design/summary_rows.h"
-
 #include <algorithm>
 
 #include "design/section_calculation.h"
@@ -14,14 +12,21 @@ double MassPerMetre(const TCalculateSection& s) {
     return (2.0 * s.FlangeArea * kFlangeDensity + s.WebArea * kWebDensity) * kSquareMillimetresToMetres;
 }
 
-SelectionRow SelectionRowOf(const TCalculateSection& s, const DesignInput& input) {
+SelectionRow UnweighedSelectionRow(const TCalculateSection& s) {
     SelectionRow row{s.SetName,          s.MarkName,        s.Fault,     s.StrengthPassed, s.StabilityPassed,
                      s.DeflectionPassed, s.VibrationPassed, s.AllPassed, std::nullopt,     std::nullopt};
     // A row the checks could not judge has no mass or utilisation to tell.
-    if (!s.Fault.empty() || !IsKnownFlangeMaterial(s.FlangeMaterial)) {
+    if (s.Fault.empty() && IsKnownFlangeMaterial(s.FlangeMaterial)) {
+        row.MassPerMetre = MassPerMetre(s);
+    }
+    return row;
+}
+
+SelectionRow SelectionRowOf(const TCalculateSection& s, const DesignInput& input) {
+    SelectionRow row = UnweighedSelectionRow(s);
+    if (!row.MassPerMetre) {
         return row;
     }
-    row.MassPerMetre = MassPerMetre(s);
     if (const std::optional<RowWeight> governing = GoverningWeight(s, input)) {
         row.Utilisation = governing->Utilisation;
     }

@@ -37,6 +37,9 @@ double MassPerMetre(const TCalculateSection& section);
 
 // The row of a section calculated for input.
 SelectionRow SelectionRowOf(const TCalculateSection& section, const DesignInput& input);
+// The same without the utilisation, for a caller that weighs the rows itself: a row the checks could
+// judge has its mass and waits for its utilisation, any other row is complete.
+SelectionRow UnweighedSelectionRow(const TCalculateSection& section);
 
 // The lightest row that passes every performed check, the first of rows within 1e-9 (relative) of its
 // mass; nothing when no row passes.

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -130,10 +134,68 @@ INSTANTIATE_TEST_SUITE_P(Designs, OrderedRowsTest,
                          testing::Values(SelectionCase{"all_spans", false}, SelectionCase{"arranged", true}),
                          [](const testing::TestParamInfo<SelectionCase>& info) { return info.param.Name; });
 
-// With arrangements a row is the section of the all-parts arrangement with the worst verdicts and the
-// largest utilisation over every arrangement: what checking the section under each of them one by one
-// gives, for spans alone and with overhangs and further loads (31 arrangements).
-TEST(ArrangedSelection, EqualsTheSectionCheckedUnderEveryArrangement) {
+// The record's fields as bytes, nested records and lists field by field: two records flatten alike only
+// when they agree to the last bit, NaNs included.
+class Flattening {
+public:
+    template <class Field, class Use>
+    void operator()(const char*, const Field& field, Use) {
+        Add(field);
+    }
+
+    std::string Bytes;
+
+private:
+    template <class Value>
+    requires std::is_arithmetic_v<Value> || std::is_enum_v<Value>
+    void Add(Value value) {
+        char bytes[sizeof(Value)];
+        std::memcpy(bytes, &value, sizeof(Value));
+        Bytes.append(bytes, sizeof(Value));
+    }
+    void Add(const std::string& text) {
+        Add(text.size());
+        Bytes += text;
+    }
+    template <class Value>
+    void Add(const std::optional<Value>& value) {
+        Add(value.has_value());
+        if (value) {
+            Add(*value);
+        }
+    }
+    template <class Record>
+    requires requires(const Record& record, Flattening& flattening) { VisitFields(record, flattening); }
+    void Add(const Record& record) { VisitFields(record, *this); }
+    template <class List>
+    requires requires(const List& list) {
+        list.size();
+        list.begin();
+    }
+    void Add(const List& list) {
+        Add(list.size());
+        for (const auto& item : list) {
+            Add(item);
+        }
+    }
+};
+
+std::string Flattened(const TCalculateSection& section) {
+    Flattening flattening;
+    VisitFields(section, flattening);
+    return flattening.Bytes;
+}
+
+struct ArrangedCase {
+    const char* Name;
+    FormState Form;
+    std::size_t Arrangements;
+};
+
+// Three spans with the live load arranged: on the spans alone, and with overhangs, the bottom flange held
+// over the supports and further loads (31 arrangements), the compressed flange held at the supports only,
+// at points, or all along, with and without the vibration check.
+std::vector<ArrangedCase> ArrangedCases() {
     FormState plain = WorkedForm();
     plain.SpanCount = 3;
     plain.LESpanA = "4.2";
@@ -156,50 +218,105 @@ TEST(ArrangedSelection, EqualsTheSectionCheckedUnderEveryArrangement) {
     storage.To = "9";
     storage.Live = "250";
     loaded.ExtraLoads = {post, storage};
+    FormState atPointsSnow = loaded;
+    atPointsSnow.CBPointFixing = true;
+    atPointsSnow.LEFixingLength = "1.2";
+    atPointsSnow.FTemporaryLoad.Page = TemporaryLoadPage::Snow;
+    atPointsSnow.LEStep = "0.3";  // light enough for the larger sections to pass
+    FormState continuous = atPointsSnow;
+    continuous.FTemporaryLoad.Page = TemporaryLoadPage::Live;
+    continuous.CBPointFixing = false;
+    continuous.CBContinuousFixing = true;
+    continuous.CBNaklon = true;
+    continuous.LEAngle = "20";
+    // The strict reading: the glue's factors, the groove's lever, the bottom flange over each support along
+    // its own arrangement's hogging zone, and the bearing rows, with lengths given and without.
+    FormState strict = plain;
+    strict.CBLiveLoadPatterns = false;
+    strict.CBStrict = true;
+    strict.LEBearing = "0.04 0.09 0.07 0.04";
+    FormState strictLoaded = loaded;
+    strictLoaded.CBLiveLoadPatterns = false;
+    strictLoaded.CBStrict = true;
+    strictLoaded.LEBottomFixingLength.clear();
+    strictLoaded.LEStep = "0.4";
+    return {{"spans", plain, 7},
+            {"strict_with_bearing", strict, 7},
+            {"strict_overhangs_and_loads", strictLoaded, 31},
+            {"overhangs_and_loads", loaded, 31},
+            {"restrained_at_points_under_snow", atPointsSnow, 31},
+            {"inclined_restrained_all_along", continuous, 31}};
+}
+
+// With arrangements a row is the section of the all-parts arrangement with the worst verdicts and the
+// largest utilisation over every arrangement: to the last bit what checking the section under each of
+// them one by one gives, and the verdicts of the governing summary over them.
+TEST(ArrangedSelection, EqualsTheSectionCheckedUnderEveryArrangement) {
     const std::vector<TMarka> catalogue = ManyRows();
     std::vector<const TMarka*> rows;
     for (const TMarka& row : catalogue) {
         rows.push_back(&row);
     }
-    for (const FormState& form : {plain, loaded}) {
+    std::set<bool> vibrationChecks;
+    std::size_t passing = 0;
+    for (const ArrangedCase& test : ArrangedCases()) {
+        SCOPED_TRACE(test.Name);
+        const FormState& form = test.Form;
         DesignInput input;
         ASSERT_EQ(RunAnalysis(form, '.', input), std::nullopt);
-        const auto arrangements = std::get<std::vector<LoadArrangement>>(AnalyseArrangements(form, input));
-        ASSERT_EQ(arrangements.size(), form.ExtraLoads.empty() ? 7u : 31u);
+        vibrationChecks.insert(input.VibrationCheck);
+        auto arrangements = std::get<std::vector<LoadArrangement>>(AnalyseArrangements(form, input));
+        ASSERT_EQ(arrangements.size(), test.Arrangements);
         const FlangeRestraint restraint = FlangeRestraintOf(form);
         std::size_t governedByAnother = 0;
+        std::size_t failing = 0;
         std::size_t row = 0;
-        CalculateRowsInOrder(
-            rows, input, arrangements, restraint, 0, [&](const TCalculateSection& s, const SelectionRow& r) {
-                TCalculateSection expected = SectionForSelection(*rows[row], input.Spans.size());
-                const TCalculateSection blank = expected;
-                CalculateSection(expected, input, restraint);
-                SelectionRow expectedRow = SelectionRowOf(expected, input);
-                std::optional<RowWeight> governing = GoverningWeight(expected, input);
-                for (std::size_t k = 1; k < arrangements.size(); ++k) {
-                    TCalculateSection arranged = blank;
-                    CalculateSection(arranged, arrangements[k].Input, restraint);
-                    KeepWorstVerdicts(expected, arranged);
-                    governing = Heavier(governing, GoverningWeight(arranged, arrangements[k].Input));
-                }
-                const std::optional<double> utilisation =
-                    expectedRow.MassPerMetre ? (governing ? governing->Utilisation : std::nullopt)
-                                             : expectedRow.Utilisation;
-                const SelectionRow allParts = expectedRow;
-                expectedRow = SelectionRowOf(expected, input);
-                expectedRow.Utilisation = utilisation;
-                governedByAnother += expectedRow != allParts ? 1 : 0;
-                ASSERT_EQ(r, expectedRow) << "row " << row;
-                if (expected ==
-                    expected) {  // a record holding a NaN (the unknown material's) equals not itself
-                    ASSERT_EQ(s, expected) << "row " << row;
-                }
-                ++row;
+        std::vector<CalculatedRow> visited;
+        CalculateRowsInOrder(rows, input, arrangements, restraint, 0,
+                             [&](const TCalculateSection& s, const SelectionRow& r) {
+                                 visited.push_back({s, r});
+                             });
+        ASSERT_EQ(visited.size(), rows.size());
+        for (const CalculatedRow& calculated : visited) {
+            SCOPED_TRACE("row " + std::to_string(row));
+            TCalculateSection expected = SectionForSelection(*rows[row], input.Spans.size());
+            const TCalculateSection blank = expected;
+            CalculateSection(expected, input, restraint);
+            SelectionRow expectedRow = SelectionRowOf(expected, input);
+            std::optional<RowWeight> governing = GoverningWeight(expected, input);
+            for (std::size_t k = 1; k < arrangements.size(); ++k) {
+                TCalculateSection arranged = blank;
+                CalculateSection(arranged, arrangements[k].Input, restraint);
+                KeepWorstVerdicts(expected, arranged);
+                governing = Heavier(governing, GoverningWeight(arranged, arrangements[k].Input));
+            }
+            const std::optional<double> utilisation =
+                expectedRow.MassPerMetre ? (governing ? governing->Utilisation : std::nullopt)
+                                         : expectedRow.Utilisation;
+            const SelectionRow allParts = expectedRow;
+            expectedRow = SelectionRowOf(expected, input);
+            expectedRow.Utilisation = utilisation;
+            governedByAnother += expectedRow != allParts ? 1 : 0;
+            ASSERT_EQ(calculated.Row, expectedRow);
+            ASSERT_EQ(Flattened(calculated.Section), Flattened(expected));
+
+            // The governing summary over the arrangements fails a check exactly where the row fails.
+            CheckArrangements(arrangements, blank, form);
+            const std::vector<SummaryRow> summary = GoverningSummaryRows(arrangements);
+            const bool anyFailed = std::any_of(summary.begin(), summary.end(), [](const SummaryRow& line) {
+                return line.State == VerdictState::Fail;
             });
-        EXPECT_EQ(row, rows.size());
+            EXPECT_EQ(calculated.Row.AllPassed, !anyFailed);
+            failing += anyFailed ? 1 : 0;
+            ++row;
+        }
         EXPECT_GT(governedByAnother, 0u)
             << "some row should take a verdict or its utilisation from an arrangement other than all parts";
+        EXPECT_GT(failing, 0u);
+        passing += rows.size() - failing;
     }
+    EXPECT_GT(passing, 0u) << "some design should pass with the larger sections";
+    EXPECT_EQ(vibrationChecks.size(), 2u) << "the cases should check vibration in some designs only";
 }
 
 TEST(SelectionHelperThreads, NoneForACatalogueOfUsualSize) {

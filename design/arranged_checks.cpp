@@ -1,0 +1,258 @@
+#include "design/arranged_checks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace balka {
+
+namespace {
+
+// The units and factors of CalculateSection; each formula below is written term for term as it is there,
+// so that every acting value comes out the same to the last bit.
+constexpr double kMomentToNmm = 1e4;
+constexpr double kForceToN = 10.0;
+constexpr double kUnitDeflectionToNmm3 = 1e10;
+constexpr double kRigidityFactor = 0.7;
+constexpr double kWebSlendernessLimit = 50.0;
+
+bool Holds(double acting, double limit, bool soundSection) {
+    return soundSection && std::isfinite(acting) && std::isfinite(limit) && acting <= limit;
+}
+
+// The weight of the summary row of a performed check (passed or failed) against a known limit, as WeightOf
+// gives it once the row has its utilisation (UtilisationOf).
+FlatWeight CheckWeight(double acting, double limit, bool passed) {
+    FlatWeight weight;
+    if (limit > 0.0) {
+        const double ratio = std::fabs(acting) / limit;
+        const bool agrees = passed ? ratio <= 1.0 : ratio > 1.0;
+        if (std::isfinite(ratio) && agrees) {
+            weight.HasUtilisation = true;
+            weight.Utilisation = ratio;
+        }
+    }
+    weight.Failed = !passed;
+    weight.Present = !passed || weight.HasUtilisation;
+    return weight;
+}
+
+// The term of the shear deflection of a span spanLength long: f = f₀ · (1 + c · (h / l)²).
+double ShearTerm(const TCalculateSection& s, int spanLength) {
+    const double ratio = s.Height / spanLength;
+    return 1.0 + s.ShearCoefficient * ratio * ratio;
+}
+
+}  // namespace
+
+bool ArrangementsShareSectionData(const DesignInput& allParts,
+                                  const std::vector<LoadArrangement>& arrangements) {
+    const auto shares = [&allParts](const DesignInput& in) {
+        if (in.Mv != allParts.Mv || in.Mt != allParts.Mt || in.Md1 != allParts.Md1 ||
+            in.Md2 != allParts.Md2 || in.Ma != allParts.Ma || in.Mo != allParts.Mo ||
+            in.Mosb != allParts.Mosb || in.GammaCC != allParts.GammaCC ||
+            in.FixingLength != allParts.FixingLength ||
+            in.BottomFixingLength != allParts.BottomFixingLength || in.Strict != allParts.Strict ||
+            in.Bearing != allParts.Bearing || in.VibrationCheck != allParts.VibrationCheck ||
+            in.Spans.size() != allParts.Spans.size() || in.Overhangs.size() != allParts.Overhangs.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < in.Spans.size(); ++i) {
+            const TSpan& a = in.Spans[i];
+            const TSpan& b = allParts.Spans[i];
+            if (a.Length != b.Length || a.DeflectionLimit != b.DeflectionLimit ||
+                a.VibDeflectionLimit != b.VibDeflectionLimit || a.VibUnitDeflection != b.VibUnitDeflection) {
+                return false;
+            }
+        }
+        for (std::size_t i = 0; i < in.Overhangs.size(); ++i) {
+            const OverhangResult& a = in.Overhangs[i];
+            const OverhangResult& b = allParts.Overhangs[i];
+            if (a.Side != b.Side || a.Length != b.Length || a.DeflectionLimit != b.DeflectionLimit) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return std::all_of(arrangements.begin(), arrangements.end(),
+                       [&shares](const LoadArrangement& arrangement) { return shares(arrangement.Input); });
+}
+
+void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& allParts) {
+    Section = &s;
+    BearingRows = !allParts.Bearing.empty() || allParts.Strict;
+    Judged = s.Fault.empty();
+    Sound = IsSoundSection(s);
+    VibrationCheck = allParts.VibrationCheck;
+    Rp = s.Rp;
+    Rc = s.Rc;
+    Ri = s.Ri;
+    Rsr = s.Rsr;
+    Rglue = s.Rglue;
+    SectionModulus = s.SectionModulus;
+    HalfStaticMoment = s.HalfStaticMoment;
+    FlangeStaticMoment = s.FlangeStaticMoment;
+    WebShearDivisor = s.InertiaToWeb * s.WebThickness;
+    GlueDivisor = s.InertiaToWeb * 2.0 * s.GrooveDepth;
+    WebBendingLever = s.WebBendingLever;
+    InertiaToWeb = s.InertiaToWeb;
+    DeflectionDivisor = kRigidityFactor * s.Ep2 * s.InertiaToFlange;
+    // Slenderness depends on the section alone: the same row in every arrangement.
+    WebStabilityWeight = WebStabilityState(s) == VerdictState::Pass
+                             ? CheckWeight(s.WebSlenderness, kWebSlendernessLimit, true)
+                             : FlatWeight{};
+
+    Spans.resize(s.Spans.size());
+    for (std::size_t i = 0; i < s.Spans.size(); ++i) {
+        const TCalculateSectionSpan& span = s.Spans[i];
+        const TSpan& result = allParts.Spans[i];
+        SpanData& data = Spans[i];
+        data = SpanData{span.StabilityNeeded,
+                        span.BucklingFactor * s.SectionModulus,
+                        ShearTerm(s, result.Length),
+                        result.DeflectionLimit,
+                        Judged,
+                        FlatWeight{}};
+        if (VibrationCheck) {
+            const double bending = result.VibUnitDeflection * kUnitDeflectionToNmm3 / DeflectionDivisor;
+            const double deflection = bending * data.ShearTerm;
+            data.VibrationPassed = Holds(std::fabs(deflection), result.VibDeflectionLimit, Sound);
+            data.VibrationWeight = CheckWeight(deflection, result.VibDeflectionLimit, data.VibrationPassed);
+        }
+    }
+    Overhangs.resize(s.Overhangs.size());
+    for (std::size_t i = 0; i < s.Overhangs.size(); ++i) {
+        const OverhangRecord& record = s.Overhangs[i];
+        Overhangs[i] = OverhangData{record.StabilityNeeded, record.BucklingFactor * s.SectionModulus,
+                                    ShearTerm(s, 2 * allParts.Overhangs[i].Length), record.DeflectionLimit};
+    }
+}
+
+FlatWeight TArrangedChecks::Check(const DesignInput& in, TCalculateSection* worst) const {
+    // The rows are weighed in the order of the summary; a row without a weight (a check not needed or not
+    // performed, the principal stresses) leaves the fold as it is.
+    FlatWeight governing;
+    const auto weigh = [&governing](double acting, double limit, bool passed) {
+        KeepHeavier(governing, CheckWeight(acting, limit, passed));
+    };
+    const std::size_t spans = Spans.size();
+
+    const double tension = kMomentToNmm * in.MaxMoment / SectionModulus;
+    const bool tensionPassed = Holds(tension, Rp, Sound);
+    weigh(tension, Rp, tensionPassed);
+
+    bool stabilityPassed = Judged;
+    for (std::size_t i = 0; i < spans; ++i) {
+        bool passed = Judged;
+        if (Spans[i].StabilityNeeded) {
+            const double stress = kMomentToNmm * in.Spans[i].MaxMoment / Spans[i].StabilityDivisor;
+            passed = Holds(stress, Rc, Sound);
+            weigh(stress, Rc, passed);
+        }
+        stabilityPassed = stabilityPassed && passed;
+        if (worst != nullptr) {
+            worst->Spans[i].StabilityPassed = worst->Spans[i].StabilityPassed && passed;
+        }
+    }
+    // The restraint spacing of the strict reading is the arrangement's own hogging zone: checked whole.
+    for (std::size_t i = 0; i < Section->BottomFlange.size(); ++i) {
+        const double spacing = in.BottomFixingLength ? *in.BottomFixingLength : in.HoggingZones.at(i);
+        const TBottomFlangeRecord record =
+            CheckBottomFlangeAt(*Section, static_cast<int>(i + 1), spacing, std::fabs(in.Spans[i].MomentEnd));
+        const bool passed = record.StabilityPassed;
+        if (record.StabilityNeeded) {
+            weigh(record.StabilityStress, Rc, passed);
+        }
+        stabilityPassed = stabilityPassed && passed;
+        if (worst != nullptr) {
+            worst->BottomFlange[i].StabilityPassed = worst->BottomFlange[i].StabilityPassed && passed;
+        }
+    }
+    for (std::size_t i = 0; i < Overhangs.size(); ++i) {
+        bool passed = Judged;
+        if (Overhangs[i].StabilityNeeded) {
+            const double moment = std::fabs(in.Overhangs[i].SupportMoment);
+            const double stress = kMomentToNmm * moment / Overhangs[i].StabilityDivisor;
+            passed = Holds(stress, Rc, Sound);
+            weigh(stress, Rc, passed);
+        }
+        stabilityPassed = stabilityPassed && passed;
+        if (worst != nullptr) {
+            worst->Overhangs[i].StabilityPassed = worst->Overhangs[i].StabilityPassed && passed;
+        }
+    }
+
+    const double webShear = kForceToN * in.MaxShear * HalfStaticMoment / WebShearDivisor;
+    const bool webShearPassed = Holds(webShear, Rsr, Sound);
+    weigh(webShear, Rsr, webShearPassed);
+    const double webBending = kMomentToNmm * in.MaxMoment * WebBendingLever / InertiaToWeb;
+    const bool webBendingPassed = Holds(webBending, Ri, Sound);
+    weigh(webBending, Ri, webBendingPassed);
+    const double glue = kForceToN * in.MaxShear * FlangeStaticMoment / GlueDivisor;
+    const bool gluePassed = Holds(glue, Rglue, Sound);
+    weigh(glue, Rglue, gluePassed);
+
+    bool deflectionPassed = Judged;
+    for (std::size_t i = 0; i < spans; ++i) {
+        const double bending = in.Spans[i].UnitDeflection * kUnitDeflectionToNmm3 / DeflectionDivisor;
+        const double deflection = bending * Spans[i].ShearTerm;
+        const bool passed = Holds(std::fabs(deflection), Spans[i].DeflectionLimit, Sound);
+        weigh(deflection, Spans[i].DeflectionLimit, passed);
+        deflectionPassed = deflectionPassed && passed;
+        if (worst != nullptr) {
+            worst->Spans[i].DeflectionPassed = worst->Spans[i].DeflectionPassed && passed;
+        }
+    }
+    for (std::size_t i = 0; i < Overhangs.size(); ++i) {
+        const double bending = in.Overhangs[i].UnitDeflection * kUnitDeflectionToNmm3 / DeflectionDivisor;
+        const double deflection = bending * Overhangs[i].ShearTerm;
+        const bool passed = Holds(std::fabs(deflection), Overhangs[i].DeflectionLimit, Sound);
+        weigh(deflection, Overhangs[i].DeflectionLimit, passed);
+        deflectionPassed = deflectionPassed && passed;
+        if (worst != nullptr) {
+            worst->Overhangs[i].DeflectionPassed = worst->Overhangs[i].DeflectionPassed && passed;
+        }
+    }
+
+    bool vibrationPassed = Judged;
+    for (std::size_t i = 0; i < spans; ++i) {
+        if (VibrationCheck) {
+            KeepHeavier(governing, Spans[i].VibrationWeight);
+        }
+        vibrationPassed = vibrationPassed && Spans[i].VibrationPassed;
+        if (worst != nullptr) {
+            worst->Spans[i].VibrationPassed = worst->Spans[i].VibrationPassed && Spans[i].VibrationPassed;
+        }
+    }
+    KeepHeavier(governing, WebStabilityWeight);
+
+    // The bearing rows close the summary; a support without a length is not checked and weighs nothing.
+    bool bearingPassed = true;
+    for (std::size_t i = 0; BearingRows && i < Section->Bearing.size() && i < in.Bearing.size(); ++i) {
+        const BearingRecord& record = Section->Bearing[i];
+        const double stress = BearingStress(in.Reactions.at(i).Design, record.Width, 1000.0 * in.Bearing[i]);
+        const bool passed = Holds(stress, record.Resistance, Sound);
+        weigh(stress, record.Resistance, passed);
+        bearingPassed = bearingPassed && passed;
+        if (worst != nullptr && worst->Bearing[i].Passed) {
+            worst->Bearing[i].Passed = *worst->Bearing[i].Passed && passed;
+        }
+    }
+
+    if (worst != nullptr) {
+        const bool strengthPassed =
+            Judged && tensionPassed && webShearPassed && gluePassed && webBendingPassed;
+        worst->TensionPassed = worst->TensionPassed && tensionPassed;
+        worst->WebShearPassed = worst->WebShearPassed && webShearPassed;
+        worst->WebBendingPassed = worst->WebBendingPassed && webBendingPassed;
+        worst->GluePassed = worst->GluePassed && gluePassed;
+        worst->StrengthPassed = worst->StrengthPassed && strengthPassed;
+        worst->StabilityPassed = worst->StabilityPassed && stabilityPassed;
+        worst->DeflectionPassed = worst->DeflectionPassed && deflectionPassed;
+        worst->VibrationPassed = worst->VibrationPassed && vibrationPassed;
+        worst->AllPassed = worst->AllPassed && strengthPassed && stabilityPassed && deflectionPassed &&
+                           vibrationPassed && bearingPassed;
+    }
+    return governing;
+}
+
+}  // namespace balka
