@@ -2,7 +2,8 @@
 // every row calculated and checked, on every processor as the program does for a catalogue this large;
 // target a median under 2 ms; with the live load arranged unfavourably under 40 ms), and as the user waits
 // for it, with the selection table written (target under 10 ms). The same for the three-span inclined
-// design with both overhangs and 10 further loads: under 5 ms, and under 40 ms with its 31 arrangements. And
+// design with both overhangs and 10 further loads: under 5 ms, under 12 ms with its document, and under 40 ms
+// with its 31 arrangements; the strict reading of the three spans under 10 ms with its document. And
 // the whole way from the catalogue file to the document, as balka-cli select goes it: 10,000 sections under
 // 15 ms, 100,000 under 150 ms; and the loading of the catalogue file alone, the part of that way which grows
 // with the file.
@@ -124,9 +125,8 @@ void BM_SelectionOverTenThousandSectionsArranged(benchmark::State& state) {
     SelectAll(state, catalog, form);
 }
 
-void BM_SelectionCommandTenThousandSections(benchmark::State& state) {
-    const SectionCatalog catalog = GeneratedCatalog();
-    const FormState form = ThreeSpanForm(catalog);
+// "Подбор" with its selection table written.
+void SelectionCommand(benchmark::State& state, const SectionCatalog& catalog, const FormState& form) {
     const std::filesystem::path reportFolder =
         std::filesystem::temp_directory_path() / "balka-selectionreport-bench";
     for (auto _ : state) {
@@ -142,6 +142,28 @@ void BM_SelectionCommandTenThousandSections(benchmark::State& state) {
     state.counters["document_bytes"] =
         static_cast<double>(std::filesystem::file_size(reportFolder / kSelectionDocumentName));
     std::filesystem::remove_all(reportFolder);
+}
+
+void BM_SelectionCommandTenThousandSections(benchmark::State& state) {
+    const SectionCatalog catalog = GeneratedCatalog();
+    SelectionCommand(state, catalog, ThreeSpanForm(catalog));
+}
+
+// The design with both overhangs and 10 further loads. Target: a median under 12 ms.
+void BM_SelectionCommandWithOverhangsAndLoads(benchmark::State& state) {
+    const SectionCatalog catalog = GeneratedCatalog();
+    SelectionCommand(state, catalog, samples::InclinedFormWithOverhangsAndLoads(catalog));
+}
+
+// The strict reading of the three spans: seven arrangements, the bottom flange over both supports along
+// their hogging zones, the glue's factors, the groove's lever and the bearing rows. Target: a median under
+// 10 ms.
+void BM_SelectionCommandStrict(benchmark::State& state) {
+    const SectionCatalog catalog = GeneratedCatalog();
+    FormState form = ThreeSpanForm(catalog);
+    form.CBStrict = true;
+    form.LEBearing = "0.06 0.12 0.12 0.06";
+    SelectionCommand(state, catalog, form);
 }
 
 // The catalogue file of GeneratedCatalog's kind with the given number of sections, in ten sets.
@@ -236,6 +258,15 @@ BENCHMARK(BM_SelectionWithOverhangsAndLoadsArranged)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_SelectionCommandTenThousandSections)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_SelectionCommandWithOverhangsAndLoads)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SelectionCommandStrict)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
