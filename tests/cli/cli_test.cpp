@@ -1101,6 +1101,35 @@ TEST_F(CliTest, BottomFlangeOverTheSupportByHand) {
         << text.Out;
 }
 
+// A bearing too short at the middle support of two spans fails the check; its row closes the summary and
+// names its support, in the JSON and in the lines.
+TEST_F(CliTest, BearingGivenIsCheckedAtEverySupport) {
+    const std::filesystem::path design = Design(
+        "[scheme]\nspans = 2\nspan_a = 4.6\nspan_b = 4.6\n[section]\nmark = Б240\n[options]\n"
+        "bearing = 0.09 0.01 0.09\n");
+    const Result result = Run("check", design, "--json");
+    ASSERT_EQ(result.Status, 1) << result.Err;
+    const json document = json::parse(result.Out);
+    const json& bearing = document["section"]["Bearing"];
+    ASSERT_EQ(bearing.size(), 3u);
+    const double reaction = document["reactions"][1]["design"].get<double>();
+    EXPECT_NEAR(reaction, 1.25 * document["design_input"]["TotalLoadDesign"].get<double>() * 4.6, 1e-6);
+    EXPECT_EQ(bearing[1]["Length"], 10.0);
+    EXPECT_NEAR(bearing[1]["Stress"].get<double>(), 10.0 * reaction / (45.0 * 10.0), 1e-9);
+    EXPECT_EQ(bearing[1]["Passed"], false);
+    EXPECT_EQ(bearing[0]["Passed"], true);
+    const json& last = document["summary"].back();
+    EXPECT_EQ(last["check"], "Опирание");
+    EXPECT_EQ(last["support"], 3);
+    EXPECT_TRUE(last["span"].is_null() && last["point"].is_null());
+    EXPECT_EQ(document["summary"][document["summary"].size() - 2]["verdict"], "fail");
+
+    const Result text = Run("check", design);
+    EXPECT_NE(text.Out.find("Смятие пояса на опоре | Опора 2 | МПа"), std::string::npos) << text.Out;
+    EXPECT_EQ(Run("check", Design("[section]\nmark = Б240\n[options]\nbearing = 0.09 0.1 0.1\n")).Err,
+              "Длину опирания нужно задать одним числом или по одному числу на каждую из 2 опор.\n");
+}
+
 TEST_F(CliTest, LiveLoadPatternsListEveryArrangementAndEachRowItsGoverningOne) {
     const std::filesystem::path design = Design(
         "[scheme]\nspans = 3\nspan_a = 4\nspan_b = 4\nspan_c = 4\n[section]\nmark = Б240\n[options]\n"
