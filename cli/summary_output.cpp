@@ -17,7 +17,8 @@ constexpr std::string_view kSeparator = " | ";
 constexpr std::string_view kSpanLetters[] = {"A", "B", "C"};
 
 // The span of a check made span by span (even a single one), the overhang of an overhang's check, the
-// support of a bearing or of the bottom flange over it, the section of the beam of the principal stresses, "-" for a check of the whole beam.
+// support of a bearing or of the bottom flange over it, the section of the beam of the principal stresses,
+// "-" for a check of the whole beam.
 std::string Part(const SummaryRow& row) {
     switch (row.Check) {
         case SummaryCheck::Stability:

@@ -174,16 +174,20 @@ std::optional<EngineeringNote> BottomFlangeNote(const CheckResult& result, char 
         note.Text +=
             "раскрепления нижнего пояса нужны не реже чем через " + Number(*spacing, separator) + " м";
     }
-    // The strict reading checks it over the hogging zone.
-    for (std::size_t k = 0; k < moments.size(); ++k) {
-        const TBottomFlangeRecord record = CheckBottomFlangeAt(result.Section, static_cast<int>(k + 1),
-                                                               input.HoggingZones.at(k), moments[k]);
-        if (!record.StabilityPassed) {
-            note.VerdictChanges = result.Section.Fault.empty();
-            note.Text += "; без них на длине зоны отрицательных моментов " +
-                         Number(input.HoggingZones.at(k), separator) + " м у опоры " + std::to_string(k + 1) +
-                         " проверка не проходит";
-            break;
+    // The strict reading checks it over the hogging zone of each analysis, with that analysis's moment.
+    std::vector<const DesignInput*> analyses{&input};
+    for (std::size_t k = 1; k < result.Arrangements.size(); ++k) {
+        analyses.push_back(&result.Arrangements[k].Input);
+    }
+    for (const DesignInput* analysis : analyses) {
+        for (std::size_t k = 0; k < analysis->HoggingZones.size() && !note.VerdictChanges; ++k) {
+            const double zone = analysis->HoggingZones[k];
+            const double moment = std::fabs(analysis->Spans.at(k).MomentEnd);
+            if (!CheckBottomFlangeAt(result.Section, static_cast<int>(k + 1), zone, moment).StabilityPassed) {
+                note.VerdictChanges = result.Section.Fault.empty();
+                note.Text += "; без них на длине зоны отрицательных моментов " + Number(zone, separator) +
+                             " м у промежуточной опоры " + std::to_string(k + 1) + " проверка не проходит";
+            }
         }
     }
     note.Text += ".";

@@ -2,6 +2,7 @@
 
 #include "design/section_calculation.h"
 #include "design/section_from_catalogue.h"
+#include "design/selection_notes.h"
 #include "input/run_analysis.h"
 
 namespace balka {
@@ -75,8 +76,12 @@ std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparat
     if (rows.empty()) {
         return Refusal{std::nullopt, std::string(kEmptyCatalogueMessage)};
     }
+    Outcome<SelectionNoteVariants> notes = PrepareSelectionNotes(form, decimalSeparator, input, arrangements);
+    if (auto* refusal = std::get_if<Refusal>(&notes)) {
+        return std::move(*refusal);
+    }
     CalculateRowsInOrder(rows, input, arrangements, FlangeRestraintOf(form),
-                         SelectionHelperThreads(rows.size()), visit);
+                         SelectionHelperThreads(rows.size()), visit, &std::get<SelectionNoteVariants>(notes));
     return std::nullopt;
 }
 

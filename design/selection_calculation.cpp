@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "design/section_from_catalogue.h"
+#include "design/selection_notes.h"
 #include "design/summary_rows.h"
 
 namespace balka {
@@ -37,6 +38,30 @@ std::uint64_t Holding(std::size_t chunk) {
     return 2 * static_cast<std::uint64_t>(chunk) + 1;
 }
 
+// A thread's calculator of rows, with the notes that would change a passing row's verdict when asked for.
+class TRowCalculator {
+public:
+    TRowCalculator(const DesignInput& input, const std::vector<LoadArrangement>& arrangements,
+                   FlangeRestraint restraint, const SelectionNoteVariants* notes)
+        : Main(input, arrangements, restraint) {
+        if (notes != nullptr) {
+            Notes.emplace(*notes, restraint);
+        }
+    }
+
+    void Calculate(const TMarka& row, CalculatedRow& into) {
+        Main.Calculate(row, into);
+        into.Row.VerdictChangingNotes.reset();
+        if (Notes && into.Row.AllPassed) {
+            into.Row.VerdictChangingNotes = Notes->VerdictChanging(row, into.Section);
+        }
+    }
+
+private:
+    TSelectionCalculator Main;
+    std::optional<TSelectionNotes> Notes;
+};
+
 struct Slot {
     std::vector<CalculatedRow> Rows;
     std::size_t Count = 0;
@@ -50,11 +75,12 @@ class TOrderedChunks {
 public:
     TOrderedChunks(const std::vector<const TMarka*>& rows, const DesignInput& input,
                    const std::vector<LoadArrangement>& arrangements, FlangeRestraint restraint,
-                   std::size_t threads)
+                   const SelectionNoteVariants* notes, std::size_t threads)
         : Rows(rows),
           Input(input),
           Arrangements(arrangements),
           Restraint(restraint),
+          Notes(notes),
           Chunks((rows.size() + kChunkRows - 1) / kChunkRows),
           Slots(kSlotsPerThread * threads) {
         for (std::size_t i = 0; i < Slots.size(); ++i) {
@@ -64,7 +90,7 @@ public:
 
     // A helper's part: calculates the next unclaimed chunk until none is left or the caller stops.
     void Help() {
-        TSelectionCalculator calculator(Input, Arrangements, Restraint);
+        TRowCalculator calculator(Input, Arrangements, Restraint, Notes);
         for (;;) {
             const std::size_t chunk = NextChunk.fetch_add(1);
             if (chunk >= Chunks) {
@@ -93,7 +119,7 @@ public:
 
     // The caller's part: visits every chunk in order, calculating whatever chunk no helper has taken.
     void Visit(const SectionVisitor& visit) {
-        TSelectionCalculator calculator(Input, Arrangements, Restraint);
+        TRowCalculator calculator(Input, Arrangements, Restraint, Notes);
         CalculatedRow direct;
         for (std::size_t next = 0; next < Chunks; ++next) {
             Slot& slot = SlotOf(next);
@@ -171,7 +197,7 @@ private:
     std::size_t RowBegin(std::size_t chunk) const { return chunk * kChunkRows; }
     std::size_t RowEnd(std::size_t chunk) const { return std::min(Rows.size(), (chunk + 1) * kChunkRows); }
 
-    void Calculate(TSelectionCalculator& calculator, std::size_t chunk, Slot& slot) {
+    void Calculate(TRowCalculator& calculator, std::size_t chunk, Slot& slot) {
         slot.Count = RowEnd(chunk) - RowBegin(chunk);
         if (slot.Rows.size() < slot.Count) {
             slot.Rows.resize(slot.Count);
@@ -185,6 +211,7 @@ private:
     const DesignInput& Input;
     const std::vector<LoadArrangement>& Arrangements;
     FlangeRestraint Restraint;
+    const SelectionNoteVariants* Notes;
     const std::size_t Chunks;
     std::vector<Slot> Slots;
     std::atomic<std::size_t> NextChunk{0};
@@ -264,8 +291,9 @@ std::size_t SelectionHelperThreads(std::size_t rowCount) {
 
 void CalculateRowsInOrder(const std::vector<const TMarka*>& rows, const DesignInput& input,
                           const std::vector<LoadArrangement>& arrangements, FlangeRestraint restraint,
-                          std::size_t helperThreads, const SectionVisitor& visit) {
-    TOrderedChunks chunks(rows, input, arrangements, restraint, helperThreads + 1);
+                          std::size_t helperThreads, const SectionVisitor& visit,
+                          const SelectionNoteVariants* notes) {
+    TOrderedChunks chunks(rows, input, arrangements, restraint, notes, helperThreads + 1);
     std::vector<std::jthread> helpers;
     try {
         helpers.reserve(helperThreads);

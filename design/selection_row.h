@@ -27,6 +27,8 @@ struct SelectionRow {
     bool AllPassed = false;
     std::optional<double> MassPerMetre;  // kg/m; nothing for a row that could not be judged
     std::optional<double> Utilisation;   // that of its governing check (GoverningRow), when it has one
+    // For a row that passes: how many engineering notes would fail it ("Замеч."); nothing otherwise.
+    std::optional<int> VerdictChangingNotes{};
 
     bool operator==(const SelectionRow&) const = default;
 };

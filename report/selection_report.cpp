@@ -53,7 +53,7 @@ void WriteSelectionReportDocument(const std::vector<SelectionRow>& sections, con
         "width=\"100%\">";
     html += "<thead><tr><td align=\"center\">Марка</td>";
     for (const char* header :
-         {"Прочн.", "Устойч.<br>балки", "Прогиб", "Зыбк.", "Масса,<br>кг/м", "Исп., %"}) {
+         {"Прочн.", "Устойч.<br>балки", "Прогиб", "Зыбк.", "Масса,<br>кг/м", "Исп., %", "Замеч."}) {
         html += "<td width=\"60\" align=\"center\">" + std::string(header) + "</td>";
     }
     html += "</tr></thead>";
@@ -65,7 +65,7 @@ void WriteSelectionReportDocument(const std::vector<SelectionRow>& sections, con
         const SelectionRow& s = sections[i];
         const bool bold = lightest == i;
         if (i == 0 || s.SetName != sections[i - 1].SetName) {
-            html += "<tr><td align=\"center\" colspan=\"7\">";
+            html += "<tr><td align=\"center\" colspan=\"8\">";
             html += HtmlText(s.SetName);
             html += "</td></tr>";
         }
@@ -77,7 +77,7 @@ void WriteSelectionReportDocument(const std::vector<SelectionRow>& sections, con
         html += "</a></td>";
         if (!s.Fault.empty()) {
             // A row the program cannot judge says why instead of showing its verdicts.
-            html += "<td colspan=\"6\" align=\"center\"" + fail + ">не проверено: " + HtmlText(s.Fault) +
+            html += "<td colspan=\"7\" align=\"center\"" + fail + ">не проверено: " + HtmlText(s.Fault) +
                     "</td></tr>";
             continue;
         }
@@ -88,6 +88,8 @@ void WriteSelectionReportDocument(const std::vector<SelectionRow>& sections, con
         html += Emphasised(s.MassPerMetre ? FormatNumber(*s.MassPerMetre, decimalSeparator) : "-", bold);
         html += "</td><td align=\"center\">";
         html += Emphasised(s.Utilisation ? UtilisationPercent(*s.Utilisation) : "-", bold);
+        html += "</td><td align=\"center\">";
+        html += Emphasised(s.VerdictChangingNotes ? std::to_string(*s.VerdictChangingNotes) : "-", bold);
         html += "</td></tr>";
     }
     html += "</table>";

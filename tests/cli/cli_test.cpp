@@ -822,7 +822,7 @@ TEST_F(CliTest, CheckAndSelectWriteTheirDocuments) {
     const std::string table = ReadBytes(report / "all_sections_report.html");
     EXPECT_EQ(table.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_NE(table.find("<style type=\"text/css\">"), std::string::npos);
-    EXPECT_NE(table.find("<td align=\"center\" colspan=\"7\">Набор 2</td>"), std::string::npos);
+    EXPECT_NE(table.find("<td align=\"center\" colspan=\"8\">Набор 2</td>"), std::string::npos);
     EXPECT_EQ(Lines(result.Out).size(), 5u) << "three sections, the lightest that passes and the table";
 }
 

@@ -11,6 +11,7 @@
 
 #include "design/check_notes.h"
 #include "design/check_result.h"
+#include "design/commands.h"
 #include "design/section_calculation.h"
 #include "input/run_analysis.h"
 
@@ -309,6 +310,67 @@ TEST(EngineeringNotes, LargestBottomRestraintSpacingIsTheEdge) {
     EXPECT_TRUE(CheckBottomFlangeAt(result.Section, 1, *spacing, moments[0]).StabilityPassed);
     EXPECT_FALSE(CheckBottomFlangeAt(result.Section, 1, *spacing + 0.01, moments[0]).StabilityPassed);
     EXPECT_DOUBLE_EQ(*spacing * 100.0, std::round(*spacing * 100.0));
+}
+
+}  // namespace balka
+
+namespace balka {
+
+// "Подбор" counts for every passing section the notes that would fail it: as many as the check of that
+// section marks as changing its verdict.
+TEST(SelectionNotes, CountTheNotesThatChangeTheCheck) {
+    SectionCatalog catalog;
+    SectionSet set{1, {}};
+    for (const int height : {300, 360, 400}) {
+        for (const int width : {45, 58}) {
+            TMarka row = Catalog(width).Sets[0].Sections[0];
+            row.Height = height;
+            row.MarkName = "Б" + std::to_string(height) + "-" + std::to_string(width);
+            set.Sections.push_back(row);
+        }
+    }
+    catalog.Sets.push_back(set);
+    const struct {
+        const char* Name;
+        int ServiceClass;
+        const char* PermanentYf;
+        bool Arranged;
+    } designs[] = {{"class_1", 0, "1.1", false},
+                   {"class_3_low_factor", 2, "1", false},
+                   {"class_2_arranged", 1, "1.1", true}};
+    std::size_t counted = 0;
+    for (const auto& design : designs) {
+        SCOPED_TRACE(design.Name);
+        FormState form = TypicalFloor(catalog);
+        form.CBKlasExpIndex = design.ServiceClass;
+        form.LEConstLoadYf = design.PermanentYf;
+        form.CBLiveLoadPatterns = design.Arranged;
+        std::vector<SelectionRow> rows;
+        DesignInput input;
+        ASSERT_FALSE(VisitSelection(
+            form, kSep, catalog, input,
+            [&rows](const TCalculateSection&, const SelectionRow& row) { rows.push_back(row); }));
+        ASSERT_EQ(rows.size(), 6u);
+        for (const SelectionRow& row : rows) {
+            SCOPED_TRACE(row.MarkName);
+            FormState chosen = form;
+            chosen.CBBeamSet = row.SetName;
+            chosen.CBBeamMarka = row.MarkName;
+            const CheckResult check = Checked(chosen, catalog);
+            ASSERT_EQ(check.Passed, row.AllPassed);
+            if (!row.AllPassed) {
+                EXPECT_FALSE(row.VerdictChangingNotes);
+                continue;
+            }
+            const auto changing =
+                std::count_if(check.Notes.begin(), check.Notes.end(),
+                              [](const EngineeringNote& note) { return note.VerdictChanges; });
+            ASSERT_TRUE(row.VerdictChangingNotes);
+            EXPECT_EQ(*row.VerdictChangingNotes, changing);
+            counted += changing > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(counted, 0u) << "some passing section should have a note that fails it";
 }
 
 }  // namespace balka

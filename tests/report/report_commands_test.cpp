@@ -151,7 +151,7 @@ TEST_F(ReportCommands, SelectionWritesItsTable) {
     ASSERT_EQ(result->Rows.size(), 2u);
     const std::string html = ReadBytes(result->Document);
     EXPECT_TRUE(html.ends_with("</p></body></html>\r\n"));
-    EXPECT_EQ(reporttest::Count(html, "colspan=\"7\">Набор 1</td>"), 1u);
+    EXPECT_EQ(reporttest::Count(html, "colspan=\"8\">Набор 1</td>"), 1u);
     EXPECT_EQ(reporttest::Count(html, "\">Б240"), 2u);
     EXPECT_EQ(FileCount(Report()), 1);
 }

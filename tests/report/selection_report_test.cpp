@@ -23,7 +23,8 @@ const std::string kHead =
     "align=\"center\">Марка</td><td "
     "width=\"60\" align=\"center\">Прочн.</td><td width=\"60\" align=\"center\">Устойч.<br>балки</td><td "
     "width=\"60\" align=\"center\">Прогиб</td><td width=\"60\" align=\"center\">Зыбк.</td><td width=\"60\" "
-    "align=\"center\">Масса,<br>кг/м</td><td width=\"60\" align=\"center\">Исп., %</td></tr></thead>";
+    "align=\"center\">Масса,<br>кг/м</td><td width=\"60\" align=\"center\">Исп., %</td><td width=\"60\" "
+    "align=\"center\">Замеч.</td></tr></thead>";
 
 // The selection document around its body, its own style sheet in the head.
 std::string Document(const std::string& body) {
@@ -52,7 +53,7 @@ SelectionRow Section(std::string set, std::string mark, bool strength = true, bo
 }
 
 std::string SetRow(const std::string& name) {
-    return "<tr><td align=\"center\" colspan=\"7\">" + name + "</td></tr>";
+    return "<tr><td align=\"center\" colspan=\"8\">" + name + "</td></tr>";
 }
 
 std::string Mark(int index, const std::string& text) {
@@ -60,8 +61,10 @@ std::string Mark(int index, const std::string& text) {
            "</a></td>";
 }
 
-std::string Values(const std::string& mass, const std::string& utilisation) {
-    return "<td align=\"center\">" + mass + "</td><td align=\"center\">" + utilisation + "</td></tr>";
+// The mass, the utilisation and the notes that would fail the row ("-" for a row that does not pass).
+std::string Values(const std::string& mass, const std::string& utilisation, const std::string& notes = "-") {
+    return "<td align=\"center\">" + mass + "</td><td align=\"center\">" + utilisation +
+           "</td><td align=\"center\">" + notes + "</td></tr>";
 }
 
 // The table of a large catalogue is handed on in pieces: more than one, and together the whole document
@@ -94,18 +97,19 @@ TEST(SelectionReport, ALargeTableComesInPiecesThatMakeTheWholeDocument) {
 }
 
 TEST(SelectionReport, TinyCatalogueByteForByte) {
-    const std::vector<SelectionRow> sections{
+    std::vector<SelectionRow> sections{
         Section("Набор 1", "Б200", true, true, true, true, 4.5, 0.93),
         Section("Набор 1", "Б240", false, true, true, true, 5.25, 1.2),
         Section("Набор 2", "Л300", true, false, false, false, 6.0, 2.5),
     };
-    // The lightest passing row is bold and named under the table.
+    sections[0].VerdictChangingNotes = 2;
+    // The lightest passing row is bold and named under the table; it counts the notes that would fail it.
     EXPECT_EQ(
         SelectionReportDocument(sections, kColours, ','),
         Document(kHead + SetRow("Набор 1") + Mark(0, "<b>Б200</b>") + kGreen + kGreen + kGreen + kGreen +
-                 Values("<b>4,5</b>", "<b>93 %</b>") + Mark(1, "Б240") + kRed + kGreen + kGreen + kGreen +
-                 Values("5,25", "120 %") + SetRow("Набор 2") + Mark(2, "Л300") + kGreen + kRed + kRed + kRed +
-                 Values("6", "250 %") + "</table>" +
+                 Values("<b>4,5</b>", "<b>93 %</b>", "<b>2</b>") + Mark(1, "Б240") + kRed + kGreen + kGreen +
+                 kGreen + Values("5,25", "120 %") + SetRow("Набор 2") + Mark(2, "Л300") + kGreen + kRed +
+                 kRed + kRed + Values("6", "250 %") + "</table>" +
                  "<p align=\"center\">Самое легкое сечение, проходящее все выполненные проверки: <b>Б200</b> "
                  "(Набор 1), 4,5 кг/м.</p>"));
 }
@@ -124,8 +128,8 @@ TEST(SelectionReport, ConsecutiveSetsOfOneNameShareTheirRow) {
     const std::string body = reporttest::Body(html).substr(kHead.size());
     EXPECT_EQ(body.find(SetRow("Набор 1")), 0u);
     std::size_t setRows = 0;
-    for (std::size_t at = body.find("colspan=\"7\""); at != std::string::npos;
-         at = body.find("colspan=\"7\"", at + 1)) {
+    for (std::size_t at = body.find("colspan=\"8\""); at != std::string::npos;
+         at = body.find("colspan=\"8\"", at + 1)) {
         ++setRows;
     }
     EXPECT_EQ(setRows, 3u);
@@ -160,7 +164,7 @@ TEST(SelectionReport, ARefusedSectionSaysWhyInsteadOfItsVerdicts) {
         SelectionReportDocument({refused}, kColours, ','),
         Document(
             kHead + SetRow("Набор 1") + Mark(0, "Б&lt;1&gt;") +
-            "<td colspan=\"6\" align=\"center\" bgcolor=\"#FF0000\">не проверено: толщина стенки ts = 50 мм "
+            "<td colspan=\"7\" align=\"center\" bgcolor=\"#FF0000\">не проверено: толщина стенки ts = 50 мм "
             "должна быть меньше ширины полки b = 45 мм</td></tr></table>" +
             kNone));
 }

@@ -1,0 +1,53 @@
+#pragma once
+// The notes of a check that would change its verdict, weighed for every section of "Подбор": the stricter
+// readings are analysed once for the design, and each section that passes as computed is checked under
+// them.
+
+#include <vector>
+
+#include "design/load_arrangements.h"
+#include "design/section_calculation.h"
+#include "design/selection_calculation.h"
+#include "input/design_input.h"
+#include "input/form_state.h"
+#include "input/refusal.h"
+
+namespace balka {
+
+struct SelectionNoteVariants {
+    // An analysis of a stricter reading: the load factors raised to the code's least values, or the live
+    // load arranged where the design asks for no arrangement.
+    struct Analysis {
+        DesignInput Input;
+        std::vector<LoadArrangement> Arrangements;
+    };
+    std::vector<Analysis> Stricter;
+    double GlueFactor = 1.0;  // m_в·m_т·m_д,1 when the glue note applies, else 1
+    bool WebGroove = false;   // the web's bending at the bottom of the groove is weighed
+    // The design's own analyses (all parts, then its arrangements) when the bottom flange over the supports
+    // is weighed along the hogging zones; empty otherwise.
+    std::vector<const DesignInput*> BottomFlangeAnalyses;
+    double MaxMoment = 0.0;  // the largest over the design's analyses, kgf·m
+    double MaxShear = 0.0;   // kgf
+};
+
+// The variants of the design of form, input being its analysis and arrangements those it checks. Refused
+// as the analyses are. input and arrangements must outlive the result.
+Outcome<SelectionNoteVariants> PrepareSelectionNotes(const FormState& form, char decimalSeparator,
+                                                     const DesignInput& input,
+                                                     const std::vector<LoadArrangement>& arrangements);
+
+// Counts the notes that change the verdict of a section; each thread has its own.
+class TSelectionNotes {
+public:
+    TSelectionNotes(const SelectionNoteVariants& variants, FlangeRestraint restraint);
+    // The number of notes under which section, passing as computed, would fail.
+    int VerdictChanging(const TMarka& row, const TCalculateSection& section);
+
+private:
+    const SelectionNoteVariants& Variants;
+    std::vector<TSelectionCalculator> Calculators;  // one per stricter analysis
+    CalculatedRow Scratch;
+};
+
+}  // namespace balka
