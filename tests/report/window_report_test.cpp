@@ -294,17 +294,20 @@ TEST_F(TypicalFloorSummary, ReactionsRequiredBearingAndTheNotes) {
     EXPECT_EQ(lines.find("<b>"), std::string::npos);
 }
 
-// In service class 3 the glue joint with its factors fails: that note is bold and counted.
+// In service class 3 the glue joint with its factors and the bottom flange over the middle support fail:
+// those two notes are bold and counted, the others are not.
 TEST_F(TypicalFloorSummary, NotesThatChangeTheVerdictAreBoldAndCounted) {
     Form.CBKlasExpIndex = 2;
     const CheckResult check = Checked();
     const std::string lines = UnderTheTable(check);
-    EXPECT_NE(lines.find("<p>Замечания: 4, из них меняют вывод: 1</p>"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("<p>Замечания: 4, из них меняют вывод: 2</p>"), std::string::npos) << lines;
     for (const EngineeringNote& note : check.Notes) {
         const std::string item = "<li>" + HtmlText(note.Text) + "</li>";
         const std::string bold = "<li><b>" + HtmlText(note.Text) + "</b></li>";
         EXPECT_NE(lines.find(note.VerdictChanges ? bold : item), std::string::npos) << note.Text;
-        EXPECT_EQ(note.VerdictChanges, note.Kind == NoteKind::GlueFactors) << note.Text;
+        EXPECT_EQ(note.VerdictChanges,
+                  note.Kind == NoteKind::GlueFactors || note.Kind == NoteKind::BottomFlange)
+            << note.Text;
     }
 }
 
