@@ -1,6 +1,7 @@
 #include "report/window_report.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/number_format.h"
 #include "design/summary_rows.h"
@@ -98,6 +99,72 @@ std::string ValueCells(const SummaryRow& row, const VerdictColours& colours, cha
            VerdictCell(row.State, colours);
 }
 
+// A whole number of kgf as the reports write numbers.
+std::string Whole(double x, char separator) {
+    return FormatNumber(std::round(x), separator);
+}
+
+// A length the support needs, rounded up as the notes round it: a shorter one would not do.
+std::string RequiredMillimetres(double length, char separator) {
+    return FormatNumber(std::ceil(length - 1e-9), separator);
+}
+
+// The design reaction of each support on one line.
+std::string ReactionsLine(const std::vector<ReactionRow>& reactions, char separator) {
+    std::string line = "Реакции, кгс: ";
+    for (std::size_t i = 0; i < reactions.size(); ++i) {
+        line += (i == 0 ? "" : ", ") + std::string("опора ") + std::to_string(reactions[i].Support) + " — " +
+                Whole(reactions[i].Design, separator);
+    }
+    return line;
+}
+
+// The bearing length each support needs; with lengths given, those first.
+std::string BearingLine(const std::vector<BearingRecord>& bearing, char separator) {
+    const bool given = std::any_of(bearing.begin(), bearing.end(),
+                                   [](const BearingRecord& record) { return record.Length.has_value(); });
+    std::string lengths;
+    std::string required;
+    for (std::size_t i = 0; i < bearing.size(); ++i) {
+        const std::string_view comma = i == 0 ? "" : ", ";
+        lengths +=
+            std::string(comma) + (bearing[i].Length ? FormatNumber(*bearing[i].Length, separator) : "-");
+        required += std::string(comma) + RequiredMillimetres(bearing[i].RequiredLength, separator);
+    }
+    return given ? "Длина опирания, мм: задана " + lengths + "; требуется " + required
+                 : "Требуемая длина опирания, мм: " + required;
+}
+
+// The reactions, the bearing and the notes under the summary table; empty when there is none of them.
+std::string SupportsAndNotes(const CheckResult& check, char separator) {
+    std::vector<std::string> lines;
+    if (!check.Reactions.empty()) {
+        lines.push_back(HtmlText(ReactionsLine(check.Reactions, separator)));
+    }
+    if (!check.Bearing.empty()) {
+        lines.push_back(HtmlText(BearingLine(check.Bearing, separator)));
+    }
+    std::string html;
+    if (!lines.empty()) {
+        html += "<p>";
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            html += (i == 0 ? "" : "<br>") + lines[i];
+        }
+        html += "</p>";
+    }
+    if (!check.Notes.empty()) {
+        const auto changing = std::count_if(check.Notes.begin(), check.Notes.end(),
+                                            [](const EngineeringNote& note) { return note.VerdictChanges; });
+        html += "<p>Замечания: " + std::to_string(check.Notes.size()) +
+                ", из них меняют вывод: " + std::to_string(changing) + "</p><ul>";
+        for (const EngineeringNote& note : check.Notes) {
+            html += "<li>" + Emphasised(HtmlText(note.Text), note.VerdictChanges) + "</li>";
+        }
+        html += "</ul>";
+    }
+    return html;
+}
+
 }  // namespace
 
 std::string WindowReportDocument(const CheckResult& check, const VerdictColours& colours,
@@ -147,6 +214,7 @@ std::string WindowReportDocument(const CheckResult& check, const VerdictColours&
                 (check.Input.Overhangs.empty() ? "пролеты" : "пролеты и консоли") +
                 " с временной нагрузкой в загружении, определяющем проверку.</p>";
     }
+    html += SupportsAndNotes(check, decimalSeparator);
     html += "<br>";
     html +=
         "<table class=\"table2\" style=\"font-size:10px Tahoma\" align=\"center\" border=\"0\" "

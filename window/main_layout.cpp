@@ -224,7 +224,8 @@ QLayout* BuildLoadsAndSection(QWidget& column, TMainControls& c) {
     return row;
 }
 
-// "Дополнительные параметры": service class, limit deflection and the restraint of the compressed flange.
+// "Дополнительные параметры": service class, limit deflection, the restraint of the compressed flange and the
+// button of the further options.
 QLayout* BuildFurtherParameters(QWidget& column, TMainControls& c) {
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(3);
@@ -263,7 +264,14 @@ QLayout* BuildFurtherParameters(QWidget& column, TMainControls& c) {
     block->addWidget(c.CBPointFixing);
     block->addWidget(c.LEFixingLength);
     block->addWidget(c.LEBottomFixingLength);
-    block->addWidget(c.CBLiveLoadPatterns);
+    // The column has no room for another row: the options of the dialog open from the end of the last one.
+    c.SpeedButtonOptions =
+        NewSpeedButton(&column, "SpeedButtonOptions", QStringLiteral("Параметры расчета…"), 8, false);
+    auto* lastRow = new QHBoxLayout;
+    lastRow->addWidget(c.CBLiveLoadPatterns);
+    lastRow->addStretch();
+    lastRow->addWidget(c.SpeedButtonOptions);
+    block->addLayout(lastRow);
     return block;
 }
 

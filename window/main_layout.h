@@ -71,6 +71,7 @@ struct TMainControls {
     LabeledEdit* LEFixingLength;
     LabeledEdit* LEBottomFixingLength;  // enabled for two and three spans only
     QCheckBox* CBLiveLoadPatterns;      // enabled for two and three spans only
+    QToolButton* SpeedButtonOptions;  // "Параметры расчета…": the bearing length and the strict reading
     // Result
     QLabel* Panel14;  // the header above it
     QTextBrowser* WBWindowReport;
@@ -92,7 +93,7 @@ struct TMainControls {
 
     // The fourteen numeric edits, in the order of their inputs (InputField).
     std::array<LabeledEdit*, 14> NumericEdits() const;
-    // The edit of a numeric input; the further loads have none (they are the loads dialog's).
+    // The edit of a numeric input; the bearing length and the further loads have none (they are dialogs').
     LabeledEdit& EditFor(InputField field) const;
 };
 

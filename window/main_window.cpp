@@ -73,6 +73,7 @@ TFMain::TFMain(TMainServices services)
     ConnectHandlers();
 
     ShowScheme();
+    ShowCalculationOptions();
     LoadSectionCatalog();
     ShowMovedReportFolder();
     if (!Services.Questions) {
@@ -118,6 +119,7 @@ void TFMain::ConnectHandlers() {
     bind(C.SpeedButton8, &QToolButton::clicked, &TFMain::SpeedButton8Click);
     bind(C.SpeedButton9, &QToolButton::clicked, &TFMain::SpeedButton9Click);
     bind(C.SpeedButtonLoads, &QToolButton::clicked, &TFMain::SpeedButtonLoadsClick);
+    bind(C.SpeedButtonOptions, &QToolButton::clicked, &TFMain::SpeedButtonOptionsClick);
     C.Label4->SetOnClick([this] { Guarded([this] { Label4Click(); }); });
     C.Label5->SetOnClick([this] { Guarded([this] { Label5Click(); }); });
     for (LabeledEdit* edit : C.NumericEdits()) {
@@ -254,6 +256,8 @@ FormState TFMain::ReadForm() const {
         C, Dialogs.FTemporaryLoad != nullptr ? Dialogs.FTemporaryLoad->Choice() : TemporaryLoadChoice{});
     form.Project = Project_;
     form.ExtraLoads = ExtraLoads_;
+    form.LEBearing = Options_.Bearing;
+    form.CBStrict = Options_.Strict;
     return form;
 }
 
@@ -276,6 +280,8 @@ void TFMain::ApplyForm(const FormState& form) {
     }
     Project_ = form.Project;
     ExtraLoads_ = form.ExtraLoads;
+    Options_ = {form.LEBearing, form.CBStrict};
+    ShowCalculationOptions();
     ShowScheme();
     Designs_->InputChanged();
 }
@@ -459,6 +465,37 @@ void TFMain::EditExtraLoads(std::optional<ExtraLoadCell> focus) {
     ShowScheme();
 }
 
+void TFMain::SpeedButtonOptionsClick() {
+    EditCalculationOptions(false);
+}
+
+void TFMain::EditCalculationOptions(bool selectBearing) {
+    TFCalculationOptions dialog(this, Options_);
+    if (selectBearing) {
+        dialog.SelectBearing();
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.Options() == Options_) {
+        return;
+    }
+    Options_ = dialog.Options();
+    ShowCalculationOptions();
+    StaleMark_->InputChanged();
+    Designs_->InputChanged();
+}
+
+void TFMain::ShowCalculationOptions() {
+    QStringList given;
+    if (!Options_.Bearing.empty()) {
+        given << QStringLiteral("длина опирания %1 м").arg(Qs(Options_.Bearing));
+    }
+    if (Options_.Strict) {
+        given << QStringLiteral("строгий расчет");
+    }
+    const QString tip = QStringLiteral("Длина опирания на опорах и строгий расчет");
+    C.SpeedButtonOptions->setToolTip(
+        given.isEmpty() ? tip : tip + QStringLiteral("\nЗадано: ") + given.join(QStringLiteral("; ")));
+}
+
 // --- Numeric edits ---
 
 bool TFMain::eventFilter(QObject* watched, QEvent* event) {
@@ -558,6 +595,8 @@ void TFMain::ShowOutcome(const Refusal* refusal, const std::filesystem::path& pa
     if (refusal->Field == InputField::ExtraLoad) {
         // The load at fault is the dialog's: it opens with the focus in its cell.
         EditExtraLoads(refusal->Load);
+    } else if (refusal->Field == InputField::Bearing) {
+        EditCalculationOptions(true);
     } else if (refusal->Field) {
         QLineEdit& edit = C.EditFor(*refusal->Field).Edit();
         edit.setFocus(Qt::OtherFocusReason);

@@ -24,6 +24,7 @@
 #include "report/qt/decimal_separator.h"
 #include "report/report_export.h"
 #include "report/title_block.h"
+#include "window/calculation_options_dialog.h"
 #include "window/design_files.h"
 #include "window/design_questions.h"
 #include "window/main_layout.h"
@@ -86,11 +87,13 @@ public:
     UserMessages& Messages() const { return *Services.Messages; }
     const ProgramFolders& Folders() const { return Services.Folders; }
 
-    // The controls, the live-load dialog and the project as the core reads them.
+    // The controls, the live-load dialog, the project, the further loads and the calculation options as the
+    // core reads them.
     FormState ReadForm() const;
-    // Sets every control, the live-load dialog's choice and the project as the form says, and brings the
-    // mark list, the enabling and the pictures in step: reading the window again gives the same form. The
-    // set and mark must be in the catalogue, as a design file read against it guarantees.
+    // Sets every control, the live-load dialog's choice, the project, the further loads and the options as
+    // the form says, and brings the mark list, the enabling and the pictures in step: reading the window
+    // again gives the same form. The set and mark must be in the catalogue, as a design file read against it
+    // guarantees.
     void ApplyForm(const FormState& form);
 
     // The design file shown, its title and commands, and the menu "Файл" of the command row.
@@ -136,6 +139,8 @@ public:
     void SpeedButton9Click();
     // "Нагрузки…": the further loads in their dialog.
     void SpeedButtonLoadsClick();
+    // "Параметры расчета…": the bearing length and the strict reading in their dialog.
+    void SpeedButtonOptionsClick();
     void Label4Click();
     void Label5Click();
     // The menu "Файл".
@@ -170,6 +175,11 @@ private:
     void ShowBitmapResource(PictureBox& image, const std::string& name);
     // Opens the loads dialog, with the focus in the cell given; the loads it hands back become the design's.
     void EditExtraLoads(std::optional<ExtraLoadCell> focus);
+    // Opens the options dialog, with the bearing edit focused and selected when asked; the options it hands
+    // back become the design's.
+    void EditCalculationOptions(bool selectBearing);
+    // The options button's tooltip says which options the design has.
+    void ShowCalculationOptions();
     // The refusal of a command (its message, then its input's edit focused and selected), or else the page.
     void ShowOutcome(const Refusal* refusal, const std::filesystem::path& page);
     void ShowDocument(const std::filesystem::path& document);
@@ -200,6 +210,7 @@ private:
     char DecimalSeparator_;
     ProjectInfo Project_;
     std::vector<ExtraLoadForm> ExtraLoads_;  // the rows of the loads dialog
+    CalculationOptions Options_;             // of the options dialog
     QtDrawingMeasurer SchemeTexts_;
     std::string ShownSchemeResource_;  // the picture of the scheme shown; empty when it is drawn
     std::optional<Drawing> ShownSchemeDrawing_;

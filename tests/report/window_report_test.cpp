@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "design/check_result.h"
 #include "design/summary_rows.h"
+#include "output/html_text.h"
 #include "report/report_caption.h"
 #include "report/window_report.h"
 #include "report_fixtures.h"
@@ -147,10 +150,11 @@ TEST_F(TwoSpanSummary, DocumentFrame) {
                          "class=\"table1\" style=\"font-size:10px Tahoma\" align=\"center\" border=\"1\" "
                          "cellspacing=\"0\" cellpadding=\"3\"><thead><tr>"))
         << body.substr(0, 300);
-    EXPECT_NE(
-        body.find("</table><br><table class=\"table2\" style=\"font-size:10px Tahoma\" align=\"center\" "
-                  "border=\"0\" cellspacing=\"0\" cellpadding=\"3\">"),
-        std::string::npos);
+    // Under the summary table the lines of the supports, then the legend.
+    EXPECT_NE(body.find("</table><p>Реакции, кгс: "), std::string::npos);
+    EXPECT_NE(body.find("</p><br><table class=\"table2\" style=\"font-size:10px Tahoma\" align=\"center\" "
+                        "border=\"0\" cellspacing=\"0\" cellpadding=\"3\">"),
+              std::string::npos);
     // The legend ends the body, with the note on what the checks not performed lack under it.
     EXPECT_NE(body.find("</table><p align=\"center\">н/д — "), std::string::npos);
     EXPECT_TRUE(body.ends_with("</p>"));
@@ -223,6 +227,108 @@ TEST(WindowReport, OneSpanHasNoSpanLabels) {
         EXPECT_NE(rows[i].find("colspan=\"2\""), std::string::npos) << rows[i];
         EXPECT_EQ(rows[i].find("Пр. "), std::string::npos) << rows[i];
     }
+}
+
+// The typical floor of a reviewer: two spans of 4.8 m, beams at 0.6 m, permanent 150 kgf/m² (γf 1.1), live
+// 200 kgf/m² (γf 1.2, Kd 0.35), on an LVL section with a 58 mm flange. q = 243 kgf/m design: the supports
+// carry 0.375, 1.25 and 0.375 of q·L = 1166.4 kgf.
+struct TypicalFloorSummary : ::testing::Test {
+    SectionCatalog Catalog = [] {
+        TMarka row{"Набор 1", "Б360", "LVL", "OSB-3", "1", 360, 58, 45, 10};
+        SectionCatalog catalog;
+        catalog.Sets.push_back({1, {row}});
+        return catalog;
+    }();
+    FormState Form = [this] {
+        FormState form = StartupFormState(Catalog);
+        form.SpanCount = 2;
+        form.LESpanA = form.LESpanB = "4,8";
+        form.LEStep = "0,6";
+        form.LEConstLoadValue = "150";
+        form.LEConstLoadYf = "1,1";
+        form.LETempLoadValue = "200";
+        form.LETempLoadYf = "1,2";
+        form.LETempLoadKd = "0,35";
+        form.CBContinuousFixing = true;
+        return form;
+    }();
+
+    CheckResult Checked() const {
+        DesignInput input;
+        Outcome<CheckResult> outcome = CalculateCheck(Form, ',', Catalog, input);
+        if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+            ADD_FAILURE() << refusal->Message;
+            return {};
+        }
+        return std::get<CheckResult>(std::move(outcome));
+    }
+
+    // The body from the end of the summary table to the legend.
+    static std::string UnderTheTable(const CheckResult& check) {
+        const std::string body = reporttest::Body(WindowReportDocument(check, kColours, ',', kCaption));
+        const std::size_t from = body.find("</table>") + 8;
+        return body.substr(from, body.find("<br><table class=\"table2\"") - from);
+    }
+};
+
+// Required lengths 10·R / (b·R_см.90) rounded up, with R_см.90 = 3 MPa for class 1: 10·437.4 / (58·3) = 25.1
+// and 10·1458 / (58·3) = 83.8 mm.
+TEST_F(TypicalFloorSummary, ReactionsRequiredBearingAndTheNotes) {
+    const CheckResult check = Checked();
+    ASSERT_EQ(check.Bearing.size(), 3u);
+    ASSERT_DOUBLE_EQ(check.Bearing[1].Resistance, 3.0);
+    const std::string lines = UnderTheTable(check);
+    EXPECT_TRUE(
+        lines.starts_with("<p>Реакции, кгс: опора 1 — 437, опора 2 — 1458, опора 3 — 437<br>"
+                          "Требуемая длина опирания, мм: 26, 84, 26</p>"))
+        << lines;
+    // Every note of the check, in its order, none of them in bold here.
+    ASSERT_FALSE(check.Notes.empty());
+    std::string notes =
+        "<p>Замечания: " + std::to_string(check.Notes.size()) + ", из них меняют вывод: 0</p><ul>";
+    for (const EngineeringNote& note : check.Notes) {
+        EXPECT_FALSE(note.VerdictChanges) << note.Text;
+        notes += "<li>" + HtmlText(note.Text) + "</li>";
+    }
+    EXPECT_TRUE(lines.ends_with(notes + "</ul>")) << lines;
+    EXPECT_EQ(lines.find("<b>"), std::string::npos);
+}
+
+// In service class 3 the glue joint with its factors and the bottom flange over the middle support fail:
+// those two notes are bold and counted, the others are not.
+TEST_F(TypicalFloorSummary, NotesThatChangeTheVerdictAreBoldAndCounted) {
+    Form.CBKlasExpIndex = 2;
+    const CheckResult check = Checked();
+    const std::string lines = UnderTheTable(check);
+    EXPECT_NE(lines.find("<p>Замечания: 4, из них меняют вывод: 2</p>"), std::string::npos) << lines;
+    for (const EngineeringNote& note : check.Notes) {
+        const std::string item = "<li>" + HtmlText(note.Text) + "</li>";
+        const std::string bold = "<li><b>" + HtmlText(note.Text) + "</b></li>";
+        EXPECT_NE(lines.find(note.VerdictChanges ? bold : item), std::string::npos) << note.Text;
+        EXPECT_EQ(note.VerdictChanges,
+                  note.Kind == NoteKind::GlueFactors || note.Kind == NoteKind::BottomFlange)
+            << note.Text;
+    }
+}
+
+// Given lengths stand before the required ones; the bearing note is gone.
+TEST_F(TypicalFloorSummary, GivenBearingLengthsBeforeTheRequiredOnes) {
+    Form.LEBearing = "0,09 0,0605 0,09";
+    const CheckResult check = Checked();
+    const std::string lines = UnderTheTable(check);
+    EXPECT_NE(lines.find("<br>Длина опирания, мм: задана 90, 60,5, 90; требуется 26, 84, 26</p>"),
+              std::string::npos)
+        << lines;
+    EXPECT_EQ(lines.find("Требуемая длина"), std::string::npos) << lines;
+}
+
+// A check without reactions, bearing or notes has nothing between its table and the legend.
+TEST_F(TypicalFloorSummary, NothingToShowShowsNothing) {
+    CheckResult check = Checked();
+    check.Reactions.clear();
+    check.Bearing.clear();
+    check.Notes.clear();
+    EXPECT_EQ(UnderTheTable(check), "");
 }
 
 }  // namespace

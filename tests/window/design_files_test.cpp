@@ -262,6 +262,16 @@ TEST_F(DesignWindowTest, DesignReadBackGivesTheSameWindow) {
                              });
              ASSERT_EQ(w.Main().ReadForm().ExtraLoads.size(), 2u);
          }},
+        {"bearing lengths and the strict reading through the options dialog",
+         [](const TestWindow& w) {
+             WithOptionsDialog([&] { w.C().SpeedButtonOptions->click(); },
+                               [](TFCalculationOptions& dialog) {
+                                   dialog.LEBearing().setText("0,09 0,12 0,09");
+                                   dialog.CBStrict().setChecked(true);
+                                   dialog.accept();
+                               });
+             ASSERT_TRUE(w.Main().ReadForm().CBStrict);
+         }},
         {"project with quotes, blanks and comment marks",
          [](const TestWindow& w) {
              EnterProject(w, {"Дом \"Лесной\" ; корпус #2", "  Б-1 ", "Иванов И. И."});

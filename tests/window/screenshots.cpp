@@ -19,6 +19,7 @@
 #include "report/qt/decimal_separator.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_stand_ins.h"
+#include "window/calculation_options_dialog.h"
 #include "window/core_commands.h"
 #include "window/extra_loads_dialog.h"
 #include "window/forms.h"
@@ -175,5 +176,31 @@ int main(int argc, char* argv[]) {
                              {c.LEConstLoadYf->text(), c.LETempLoadYf->text(), c.LETempLoadKd->text()},
                              SystemDecimalSeparator());
     Save(loadsDialog, folder, "FExtraLoads");
+
+    // The typical floor: two spans of 4.8 m, the reactions, the bearing and the notes under the summary; then
+    // with bearing lengths and the strict reading, and the options dialog.
+    FormState floor = forms.FMain->ReadForm();
+    floor.ExtraLoads.clear();
+    floor.LEOverhangLeft = floor.LEOverhangRight = "";
+    floor.CBNaklon = false;
+    floor.SpanCount = 2;
+    floor.LESpanA = floor.LESpanB = number("4,8");
+    floor.LEStep = number("0,6");
+    floor.LEConstLoadValue = "150";
+    floor.LEConstLoadYf = number("1,1");
+    floor.LETempLoadValue = "200";
+    floor.LETempLoadYf = number("1,2");
+    floor.LETempLoadKd = number("0,35");
+    floor.CBLiveLoadPatterns = false;
+    forms.FMain->ApplyForm(floor);
+    forms.FMain->CheckSection();
+    Save(*forms.FMain, folder, "FMain_supports_notes");
+    floor.LEBearing = number("0,09 0,06 0,09");
+    floor.CBStrict = true;
+    forms.FMain->ApplyForm(floor);
+    forms.FMain->CheckSection();
+    Save(*forms.FMain, folder, "FMain_strict");
+    TFCalculationOptions options(forms.FMain.get(), {floor.LEBearing, floor.CBStrict});
+    Save(options, folder, "FCalculationOptions");
     return 0;
 }

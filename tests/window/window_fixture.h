@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "output/file_error.h"
+#include "window/calculation_options_dialog.h"
 #include "window/extra_loads_dialog.h"
 #include "window/forms.h"
 #include "window/labeled_edit.h"
@@ -243,13 +244,13 @@ Widget& Find(const QWidget& parent, const char* name) {
     return *widget;
 }
 
-// Runs `open`, which opens the loads dialog; while it is shown, `inside` runs on it, and a dialog still shown
-// after it is cancelled.
-inline void WithLoadsDialog(const std::function<void()>& open,
-                            const std::function<void(TFExtraLoads&)>& inside) {
+// Runs `open`, which opens a modal dialog of the type given; while it is shown, `inside` runs on it, and a
+// dialog still shown after it is cancelled.
+template <typename Dialog>
+void WithModalDialog(const std::function<void()>& open, const std::function<void(Dialog&)>& inside) {
     bool ran = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = dynamic_cast<TFExtraLoads*>(QApplication::activeModalWidget());
+        auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
         ran = true;
         ASSERT_NE(dialog, nullptr);
         inside(*dialog);
@@ -258,7 +259,17 @@ inline void WithLoadsDialog(const std::function<void()>& open,
         }
     });
     open();
-    EXPECT_TRUE(ran) << "the loads dialog was not opened";
+    EXPECT_TRUE(ran) << "the dialog was not opened";
+}
+
+inline void WithLoadsDialog(const std::function<void()>& open,
+                            const std::function<void(TFExtraLoads&)>& inside) {
+    WithModalDialog<TFExtraLoads>(open, inside);
+}
+
+inline void WithOptionsDialog(const std::function<void()>& open,
+                              const std::function<void(TFCalculationOptions&)>& inside) {
+    WithModalDialog<TFCalculationOptions>(open, inside);
 }
 
 }  // namespace balka
