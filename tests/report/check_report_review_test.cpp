@@ -243,14 +243,24 @@ TEST(CheckReportStrict, NamedInChapterOneAndShownInTheFormulas) {
         Number(in.MaxMoment) + "*(" + Number(s.WebHeight) + "/2+" + Number(s.GrooveDepth) + ")}"));
     EXPECT_TRUE(plain.HasFormula("$frac${M$sub${max}*(h$sub${ст}/2)}{I$sub${пр.ст}}$le$R$sub${и}"));
 
-    // The bottom flange over the middle support, held only there: l_p is the hogging zone beside it.
-    ASSERT_EQ(s.BottomFlange.size(), 1u);
-    ASSERT_EQ(in.HoggingZones.size(), 1u);
+    // The bottom flange over the middle support, held only there: l_p is the hogging zone beside it, in the
+    // arrangement that governs the row.
+    const SummaryRow* row = nullptr;
+    for (const SummaryRow& r : strict.Result.Rows) {
+        row = r.Check == SummaryCheck::BottomFlange ? &r : row;
+    }
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->Arrangement);
+    const LoadArrangement& governing = strict.Result.Arrangements.at(*row->Arrangement);
+    ASSERT_EQ(governing.Section.BottomFlange.size(), 1u);
+    ASSERT_EQ(governing.Input.HoggingZones.size(), 1u);
+    const double zone = governing.Input.HoggingZones[0];
+    EXPECT_EQ(governing.Section.BottomFlange[0].RestraintSpacing, zone);
     const std::string flange = SectionText(
         strict.Report.Document, "Проверка устойчивости сжатого нижнего пояса на промежуточных опорах");
     EXPECT_TRUE(Has(flange, "Расстояние между точками его раскрепления из плоскости не задано"));
     EXPECT_TRUE(Has(flange, "Длина зоны отрицательных моментов у опоры l<font size=\"-2\"> p</font> = " +
-                                Number(s.BottomFlange[0].RestraintSpacing) + " м."));
+                                Number(zone) + " м."));
     EXPECT_TRUE(SectionText(plain.Report.Document, "сжатого нижнего пояса на промежуточных опорах").empty());
 
     // Strict without a bearing length: the rows are there, not checked.
