@@ -263,6 +263,13 @@ TEST(CheckReportStrict, NamedInChapterOneAndShownInTheFormulas) {
                                 Number(zone) + " м."));
     EXPECT_TRUE(SectionText(plain.Report.Document, "сжатого нижнего пояса на промежуточных опорах").empty());
 
+    // The bottom flange fails only with the live load on one span: the conclusion goes by every arrangement.
+    ASSERT_TRUE(strict.Result.Section.AllPassed);
+    ASSERT_FALSE(strict.Result.Passed);
+    EXPECT_TRUE(
+        Has(strict.Report.Document,
+            "<h2 align=\"center\">3 Заключение</h2>Балка не проходит по одной или нескольким проверкам."));
+
     // Strict without a bearing length: the rows are there, not checked.
     const std::string conclusion = strict.Report.Document.substr(strict.Report.Document.find("3 Заключение"));
     EXPECT_TRUE(Has(conclusion, "Смятие нижнего пояса на опорах не проверено"));
