@@ -30,7 +30,8 @@ void WriteEngineeringNotes(ReportDocument& d, const CheckReportData& data) {
         const std::string number = std::to_string(i + 1) + ".";
         const std::string text = HtmlText(note.Text);
         d.Append("<tr>" +
-                 Cell(note.VerdictChanges ? "<b>" + number + "</b>" : number, (i == 0 ? Width(top, 15) : top) + " nowrap") +
+                 Cell(note.VerdictChanges ? "<b>" + number + "</b>" : number,
+                      (i == 0 ? Width(top, 15) : top) + " nowrap") +
                  Cell(note.VerdictChanges ? "<b>" + text + " (меняет вывод)</b>" : text) + "</tr>");
     }
     d.Append("</table>");
