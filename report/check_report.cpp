@@ -26,6 +26,8 @@ CheckReport WriteCheckReport(const FormState& form, const CheckResult& check, ch
     WriteVibrationCheck(document, data);
     WriteWebStabilityCheck(document, data);
     WritePrincipalStressCheck(document, data);
+    WriteBearingCheck(document, data);
+    WriteEngineeringNotes(document, data);
     WriteConclusion(document, data);
     const std::string title = "Расчет балки — " + SectionCaption(form);
     // In a browser the content keeps the width of its data tables, centred in a frame of its own.

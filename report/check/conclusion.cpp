@@ -17,7 +17,9 @@ std::string ValueCells(const ReportDocument& d, const SummaryRow& row) {
         return Cell(VerdictText(VerdictState::NotNeeded), std::string(kCentred) + " colspan=\"3\"") +
                utilisation + ValueCell(VerdictText(VerdictState::Pass));
     }
-    return ValueCell(row.Unit) + ValueCell(d.Number(row.Acting)) +
+    // A bearing without a given length has no stress: only the bearing length it needs.
+    const bool noActing = row.Check == SummaryCheck::Bearing && row.State == VerdictState::NotChecked;
+    return ValueCell(row.Unit) + ValueCell(noActing ? "-" : d.Number(row.Acting)) +
            ValueCell(row.Limit ? d.Number(*row.Limit) : "-") + utilisation +
            ValueCell(VerdictText(row.State));
 }
@@ -28,7 +30,7 @@ std::string RowName(const SummaryRow& row) {
     if (!HasPartLabel(row)) {
         return name;
     }
-    if (row.Check == SummaryCheck::BottomFlange) {
+    if (row.Check == SummaryCheck::BottomFlange || row.Check == SummaryCheck::Bearing) {
         return name + " (опора " + std::to_string(row.Part + 1) + ")";
     }
     if (row.Overhang) {
@@ -127,7 +129,8 @@ void WriteLiterature(ReportDocument& d) {
 void WriteConclusion(ReportDocument& d, const CheckReportData& data) {
     const TCalculateSection& s = data.Section;
     d.Chapter("Заключение");
-    d.Append(s.AllPassed
+    // Every arrangement's verdict counts, not only that of the live load on every span.
+    d.Append(data.Check.Passed
                  ? "Прочность и жесткость балки обеспечена по всем проверкам, которые проводились в рамках "
                    "расчета.<br>"
                  : "Балка не проходит по одной или нескольким проверкам.<br>");
@@ -136,6 +139,14 @@ void WriteConclusion(ReportDocument& d, const CheckReportData& data) {
                  ? "Остались невыполненными проверки на главные растягивающие напряжения в стенке и ее "
                    "устойчивость.<br><br>"
                  : "Осталась невыполненной проверка на главные растягивающие напряжения в стенке.<br><br>");
+    for (const SummaryRow& row : data.Check.Rows) {
+        if (row.Check == SummaryCheck::Bearing && row.State == VerdictState::NotChecked) {
+            d.Append(
+                "Смятие нижнего пояса на опорах не проверено: не задана длина опирания (требуемая длина "
+                "приведена в разделе об опирании балки).<br><br>");
+            break;
+        }
+    }
     d.Append("Обобщенные данные по всем проверкам сведены в таблицу:<br><br>");
     WriteSummaryTable(d, data);
     WriteLiterature(d);

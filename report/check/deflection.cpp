@@ -163,6 +163,10 @@ void WriteVibrationOfSpan(ReportDocument& d, const CheckReportData& data, std::s
 
 void WriteDeflectionCheck(ReportDocument& d, const CheckReportData& data) {
     d.Section("Проверка по прогибам");
+    d.Append(
+        "Прогиб определяется от сочетания нагрузок: нормативная постоянная нагрузка и длительная часть "
+        "временной нагрузки (нормативное значение временной нагрузки, умноженное на k" +
+        Index("d") + ").<br>");
     d.Append("Значение прогиба будем определять по формуле 55 [1]:<br><br>");
     d.Formula(kFullDeflectionSymbolic);
     WriteShearTerm(d, data.Section);

@@ -128,6 +128,39 @@ void WriteSectionParameters(ReportDocument& d, const CheckReportData& data) {
     d.Append("</table>");
 }
 
+// What the strict reading of the codes changes in this calculation.
+void WriteStrictReading(ReportDocument& d, const CheckReportData& data) {
+    const DesignInput& in = data.Input;
+    if (!in.Strict) {
+        return;
+    }
+    std::string changes;
+    const auto add = [&changes](const std::string& change) {
+        changes += (changes.empty() ? "" : "; ") + change;
+    };
+    if (!data.Check.Arrangements.empty()) {
+        add("временная нагрузка рассмотрена в невыгодных загружениях (перечислены ниже)");
+    }
+    add("расчетное сопротивление клеевого соединения полки со стенкой R" + Index("кл,ср") +
+        " принято с коэффициентами m" + Index("в") + "&middot;m" + Index("т") + "&middot;m" + Index("д,1") +
+        ", как остальные расчетные сопротивления");
+    add("напряжение изгиба стенки определено у дна паза полки, на расстоянии h" + Index("ст") +
+        "/2 + a от нейтральной оси");
+    if (in.Spans.size() >= 2) {
+        add(in.BottomFixingLength
+                ? "проверена устойчивость сжатого нижнего пояса над каждой промежуточной опорой при заданном "
+                  "расстоянии между точками его раскрепления"
+                : "проверена устойчивость сжатого нижнего пояса над каждой промежуточной опорой: расстояние "
+                  "между точками его раскрепления не задано, и расчетная длина принята равной длине зоны "
+                  "отрицательных моментов у опоры");
+    }
+    add(in.Bearing.empty() ? "в сводку проверок включено опирание балки на опоры (длина опирания не задана, "
+                             "поэтому смятие не проверено)"
+                           : "в сводку проверок включено опирание балки на опоры (смятие нижнего пояса "
+                             "поперек волокон)");
+    d.Append("Расчет выполнен в строгом прочтении норм: " + changes + ".<br>");
+}
+
 void WriteOther(ReportDocument& d, const CheckReportData& data) {
     const FormState& form = data.Form;
     d.Section("Прочее");
@@ -149,6 +182,7 @@ void WriteOther(ReportDocument& d, const CheckReportData& data) {
             "раскрепления l" +
             Index("p") + " = " + d.Number(*data.Input.BottomFixingLength) + " м.<br>");
     }
+    WriteStrictReading(d, data);
     WriteArrangementList(d, data);
 }
 

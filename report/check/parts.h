@@ -68,6 +68,15 @@ void WriteSpanHeading(ReportDocument& document, const CheckReportData& data, std
 // inside a span and both sides of every point load.
 void WriteForcesAlongBeam(ReportDocument& document, const CheckReportData& data);
 
+// The support reactions under the forces table: design and normative, with arrangements the arrangement
+// of each design value.
+void WriteReactionsTable(ReportDocument& document, const CheckReportData& data);
+// After the last check: the crushing resistance across the grain and, per support, the bearing length it
+// needs and the check of the given one.
+void WriteBearingCheck(ReportDocument& document, const CheckReportData& data);
+// Before the conclusion: what a reviewer would raise, when there is anything.
+void WriteEngineeringNotes(ReportDocument& document, const CheckReportData& data);
+
 // "<", ">" or "=" between an acting value and its limit, compared exactly.
 const char* ComparisonSign(double acting, double limit);
 

@@ -189,7 +189,12 @@ void WriteDesignValues(ReportDocument& d, const CheckReportData& data) {
     d.Formula("R$sub${ср}=R$sub${ср,н}" + factors + "/&gamma&$sub${н(сс)}=" + n(s.RsrNorm) + values + "/" +
               n(in.GammaCC) + "=" + n(s.Rsr) + " МПа");
     d.Append("Расчетное сопротивление клеевого соединения полки со стенкой на срез:<br>");
-    d.Formula("R$sub${кл,ср}=R$sub${кл,ср,н}=" + n(s.Rglue) + " МПа");
+    if (in.Strict) {
+        d.Formula("R$sub${кл,ср}=R$sub${кл,ср,н}*m$sub${в}*m$sub${т}*m$sub${д,1}=" + n(s.RglueNorm) + "*" +
+                  n(in.Mv) + "*" + n(in.Mt) + "*" + n(in.Md1) + "=" + n(s.Rglue) + " МПа");
+    } else {
+        d.Formula("R$sub${кл,ср}=R$sub${кл,ср,н}=" + n(s.Rglue) + " МПа");
+    }
     // The second E of each modulus formula is the Cyrillic Е.
     d.Append("Модуль упругости материала полок для расчетов по 1 группе предельных состояний:<br>");
     d.Formula("E$sub${п,1}=Е$sub${п,1,н}*m$sub${в}*m$sub${т}*m$sub${д,1}=" + n(s.Ep1Norm) + "*" + n(in.Mv) +
@@ -278,6 +283,7 @@ void WriteSectionValues(ReportDocument& document, const CheckReportData& data) {
     document.Chapter("Расчет");
     document.Append("Расчет балки будем производить по СП 64.13330.2011 \"Деревянные конструкции\".");
     WriteInternalForces(document, data);
+    WriteReactionsTable(document, data);
     WriteDiagrams(document, data);
     document.Section("Прочностные характеристики");
     WriteMaterialTable(document, data.Section);

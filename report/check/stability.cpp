@@ -145,6 +145,10 @@ void WriteSupport(ReportDocument& d, const CheckReportData& all, std::size_t i) 
     d.Append(std::string(i == 0 ? "" : "<br>") + "<b>Опора " + std::to_string(record.Support) +
              ".</b><br><br>");
     WriteArrangement(d, data, SummaryCheck::BottomFlange, i);
+    if (!data.Input.BottomFixingLength) {
+        d.Append("Длина зоны отрицательных моментов у опоры l" + Index("p") + " = " +
+                 d.Number(record.RestraintSpacing) + " м.<br>");
+    }
     d.Append("Изгибающий момент на опоре M" + Index("оп") + " = " + d.Number(record.Moment) +
              " кгм.<br><br>");
     const BucklingConstants constants = BucklingConstantsOf(s.FlangeMaterial);
@@ -215,12 +219,24 @@ void WriteBottomFlangeCheck(ReportDocument& d, const CheckReportData& data) {
         return;
     }
     d.Section("Проверка устойчивости сжатого нижнего пояса на промежуточных опорах");
-    d.Append(
-        "Над промежуточными опорами нижний пояс балки сжат опорным моментом и раскреплен из плоскости только "
-        "в "
-        "точках, расстояние между которыми l" +
-        Index("p") + " = " + d.Number(*data.Input.BottomFixingLength) +
-        " м. Проверка устойчивости из плоскости выполняется по условию 28 [1]:<br><br>");
+    if (data.Input.BottomFixingLength) {
+        d.Append(
+            "Над промежуточными опорами нижний пояс балки сжат опорным моментом и раскреплен из плоскости "
+            "только в "
+            "точках, расстояние между которыми l" +
+            Index("p") + " = " + d.Number(*data.Input.BottomFixingLength) +
+            " м. Проверка устойчивости из плоскости выполняется по условию 28 [1]:<br><br>");
+    } else {
+        d.Append(
+            "Над промежуточными опорами нижний пояс балки сжат опорным моментом. Расстояние между точками "
+            "его "
+            "раскрепления из плоскости не задано, поэтому в строгом прочтении норм нижний пояс считается "
+            "закрепленным только на опоре, а l" +
+            Index("p") +
+            " принимается равным длине зоны отрицательных моментов у опоры: от опоры до ближайшей точки, где "
+            "расчетный изгибающий момент равен нулю (с той стороны опоры, где эта зона длиннее). Проверка "
+            "устойчивости из плоскости выполняется по условию 28 [1]:<br><br>");
+    }
     d.Formula("$frac${M$sub${оп}}{&phi&$sub${y}*W$sub${пр,п}}$le$R$sub${с}");
     for (std::size_t i = 0; i < data.Section.BottomFlange.size(); ++i) {
         WriteSupport(d, data, i);

@@ -70,12 +70,25 @@ void WriteWebBendingCheck(ReportDocument& d, const CheckReportData& all) {
     const TCalculateSection& s = data.Section;
     d.Section("Проверка прочности стенки на изгиб");
     WriteArrangement(d, data, SummaryCheck::WebBending);
-    d.Append("Прочность будем проверять по условию:<br><br>");
-    d.Formula("$frac${M$sub${max}*(h$sub${ст}/2)}{I$sub${пр.ст}}$le$R$sub${и}");
-    d.Formula("$frac${M$sub${max}*(h$sub${ст}/2)}{I$sub${пр.ст}}=$frac${$squarebrace${10$sup${4}}*" +
-              d.Number(data.Input.MaxMoment) + "*(" + d.Number(s.WebHeight) + "/2)}{" +
-              d.Number(s.InertiaToWeb) + "}=" + d.Number(s.WebBendingStress) + " МПа" +
-              ComparisonSign(s.WebBendingStress, s.Ri) + "R$sub${и}=" + d.Number(s.Ri) + " МПа");
+    // The strict reading takes the stress at the bottom of the groove, the outermost fibre of the web.
+    const bool groove = data.Input.Strict;
+    if (groove) {
+        d.Append(
+            "Крайнее волокно стенки находится у дна паза полки, на расстоянии h" + Index("ст") +
+            "/2 + a от нейтральной оси, поэтому напряжение изгиба стенки определяем там. Прочность будем "
+            "проверять по условию:<br><br>");
+    } else {
+        d.Append("Прочность будем проверять по условию:<br><br>");
+    }
+    const std::string lever = groove ? "(h$sub${ст}/2+a)" : "(h$sub${ст}/2)";
+    const std::string leverValue = groove
+                                       ? "(" + d.Number(s.WebHeight) + "/2+" + d.Number(s.GrooveDepth) + ")"
+                                       : "(" + d.Number(s.WebHeight) + "/2)";
+    d.Formula("$frac${M$sub${max}*" + lever + "}{I$sub${пр.ст}}$le$R$sub${и}");
+    d.Formula("$frac${M$sub${max}*" + lever + "}{I$sub${пр.ст}}=$frac${$squarebrace${10$sup${4}}*" +
+              d.Number(data.Input.MaxMoment) + "*" + leverValue + "}{" + d.Number(s.InertiaToWeb) +
+              "}=" + d.Number(s.WebBendingStress) + " МПа" + ComparisonSign(s.WebBendingStress, s.Ri) +
+              "R$sub${и}=" + d.Number(s.Ri) + " МПа");
     d.Append(Verdict(s.WebBendingPassed, "прочность стенки на изгиб"));
     WriteUtilisation(d, data, SummaryCheck::WebBending);
 }

@@ -223,7 +223,11 @@ TEST(CheckReportStability, BottomFlangeOverEachSupportWhenItsRestraintIsGiven) {
 
     form.LEBottomFixingLength = "";
     WrittenReport without(form);
-    EXPECT_FALSE(Has(without.Write(form), "нижн"));
+    // Only the bearing on the supports, after the checks, speaks of the bottom flange then.
+    const std::string withoutHtml = without.Write(form);
+    const std::size_t bearing = withoutHtml.find("Опирание балки на опоры");
+    ASSERT_NE(bearing, std::string::npos);
+    EXPECT_FALSE(Has(withoutHtml.substr(0, bearing), "нижн"));
 }
 
 // Three spans of 6, 4 and 3 m with the live load arranged: chapter 1 lists the seven arrangements, each

@@ -69,6 +69,7 @@ std::vector<std::string> ExpectedHeadings(bool inclined) {
              std::string("h3 2.10 Проверка по зыбкости"),
              std::string("h3 2.11 Проверка стенки на устойчивость"),
              std::string("h3 2.12 Проверка стенки на главные растягивающие напряжения"),
+             std::string("h3 2.13 Опирание балки на опоры"),
              std::string("h2 3 Заключение"),
          }) {
         h.push_back(s);

@@ -1,0 +1,61 @@
+// The table of the support reactions under the forces table of the check report.
+
+#include <string>
+
+#include "common/number_format.h"
+#include "report/check/parts.h"
+#include "report/report_html.h"
+
+namespace balka {
+
+namespace {
+
+// Reactions of a hundredth of a kilogram or less show as 0, as the forces do.
+constexpr double kReactionZeroThreshold = 0.01;
+
+}  // namespace
+
+void WriteReactionsTable(ReportDocument& d, const CheckReportData& data) {
+    const std::vector<ReactionRow>& reactions = data.Check.Reactions;
+    if (reactions.empty()) {
+        return;
+    }
+    const auto force = [&](double x) {
+        return FormatNumberThreshold(x, kReactionZeroThreshold, d.DecimalSeparator());
+    };
+    const bool arranged = !data.Check.Arrangements.empty();
+    // A heading of its own that takes no number, as the diagrams have, so that the numbering stays.
+    d.Append("<h4 align=\"left\">Опорные реакции</h4>");
+    d.Append(
+        "Реакции опор от расчетной и нормативной нагрузок (положительная реакция прижимает балку к "
+        "опоре), координата x &ndash; от левого конца балки вдоль ее оси:<br><br>");
+    if (arranged) {
+        d.Append(
+            "Для каждой опоры приведены наибольшие значения реакций по всем загружениям; загружение, дающее "
+            "расчетное значение, указано в последнем столбце.<br><br>");
+    }
+    d.Append(kDataTableOpen);
+    d.Append("<thead><tr>" + Cell("Опора", Width(kCentred, 90)) + Cell("x, м", Width(kCentred, 70)) +
+             ValueCell("R" + Index("р") + ", кг") + ValueCell("R" + Index("н") + ", кг") +
+             (arranged ? ValueCell("Загружение") : std::string()) + "</tr></thead>");
+    for (const ReactionRow& row : reactions) {
+        std::string html = "<tr>" + ValueCell("Опора " + std::to_string(row.Support)) +
+                           ValueCell(d.Number(row.X / 1000.0)) + ValueCell(force(row.Design)) +
+                           ValueCell(force(row.Normative));
+        if (arranged) {
+            html += ValueCell(row.Pattern && *row.Pattern < data.Check.Arrangements.size()
+                                  ? ArrangementShortPlace(data.Check.Arrangements[*row.Pattern])
+                                  : std::string("-"));
+        }
+        d.Append(html + "</tr>");
+    }
+    d.Append("</table>");
+    d.Append(kPlainTableOpen);
+    d.Append("<tr>" + Cell("R" + Index("р"), Width({}, 20) + " nowrap") + Cell("-") +
+             Cell("расчетная реакция опоры;") + "</tr>");
+    d.Append("<tr>" + Cell("R" + Index("н"), " nowrap") + Cell("-") + Cell("нормативная реакция опоры.") +
+             "</tr>");
+    d.Append("</table>");
+}
+
+}  // namespace balka
