@@ -44,37 +44,39 @@ double ShearTerm(const TCalculateSection& s, int spanLength) {
 
 }  // namespace
 
-bool ArrangementsShareSectionData(const DesignInput& allParts,
-                                  const std::vector<LoadArrangement>& arrangements) {
-    const auto shares = [&allParts](const DesignInput& in) {
-        if (in.Mv != allParts.Mv || in.Mt != allParts.Mt || in.Md1 != allParts.Md1 ||
-            in.Md2 != allParts.Md2 || in.Ma != allParts.Ma || in.Mo != allParts.Mo ||
-            in.Mosb != allParts.Mosb || in.GammaCC != allParts.GammaCC ||
-            in.FixingLength != allParts.FixingLength ||
-            in.BottomFixingLength != allParts.BottomFixingLength || in.Strict != allParts.Strict ||
-            in.Bearing != allParts.Bearing || in.VibrationCheck != allParts.VibrationCheck ||
-            in.Spans.size() != allParts.Spans.size() || in.Overhangs.size() != allParts.Overhangs.size()) {
+bool SharesSectionData(const DesignInput& allParts, const DesignInput& in) {
+    if (in.Mv != allParts.Mv || in.Mt != allParts.Mt || in.Md1 != allParts.Md1 || in.Md2 != allParts.Md2 ||
+        in.Ma != allParts.Ma || in.Mo != allParts.Mo || in.Mosb != allParts.Mosb ||
+        in.GammaCC != allParts.GammaCC || in.FixingLength != allParts.FixingLength ||
+        in.BottomFixingLength != allParts.BottomFixingLength || in.Strict != allParts.Strict ||
+        in.Bearing != allParts.Bearing || in.VibrationCheck != allParts.VibrationCheck ||
+        in.Spans.size() != allParts.Spans.size() || in.Overhangs.size() != allParts.Overhangs.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < in.Spans.size(); ++i) {
+        const TSpan& a = in.Spans[i];
+        const TSpan& b = allParts.Spans[i];
+        if (a.Length != b.Length || a.DeflectionLimit != b.DeflectionLimit ||
+            a.VibDeflectionLimit != b.VibDeflectionLimit || a.VibUnitDeflection != b.VibUnitDeflection) {
             return false;
         }
-        for (std::size_t i = 0; i < in.Spans.size(); ++i) {
-            const TSpan& a = in.Spans[i];
-            const TSpan& b = allParts.Spans[i];
-            if (a.Length != b.Length || a.DeflectionLimit != b.DeflectionLimit ||
-                a.VibDeflectionLimit != b.VibDeflectionLimit || a.VibUnitDeflection != b.VibUnitDeflection) {
-                return false;
-            }
+    }
+    for (std::size_t i = 0; i < in.Overhangs.size(); ++i) {
+        const OverhangResult& a = in.Overhangs[i];
+        const OverhangResult& b = allParts.Overhangs[i];
+        if (a.Side != b.Side || a.Length != b.Length || a.DeflectionLimit != b.DeflectionLimit) {
+            return false;
         }
-        for (std::size_t i = 0; i < in.Overhangs.size(); ++i) {
-            const OverhangResult& a = in.Overhangs[i];
-            const OverhangResult& b = allParts.Overhangs[i];
-            if (a.Side != b.Side || a.Length != b.Length || a.DeflectionLimit != b.DeflectionLimit) {
-                return false;
-            }
-        }
-        return true;
-    };
+    }
+    return true;
+}
+
+bool ArrangementsShareSectionData(const DesignInput& allParts,
+                                  const std::vector<LoadArrangement>& arrangements) {
     return std::all_of(arrangements.begin(), arrangements.end(),
-                       [&shares](const LoadArrangement& arrangement) { return shares(arrangement.Input); });
+                       [&allParts](const LoadArrangement& arrangement) {
+                           return SharesSectionData(allParts, arrangement.Input);
+                       });
 }
 
 void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& allParts) {
@@ -127,7 +129,7 @@ void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& all
     }
 }
 
-FlatWeight TArrangedChecks::Check(const DesignInput& in, TCalculateSection* worst) const {
+FlatWeight TArrangedChecks::Check(const DesignInput& in, TCalculateSection* worst, bool stopAtFailure) const {
     // The rows are weighed in the order of the summary; a row without a weight (a check not needed or not
     // performed, the principal stresses) leaves the fold as it is.
     FlatWeight governing;
@@ -139,6 +141,11 @@ FlatWeight TArrangedChecks::Check(const DesignInput& in, TCalculateSection* wors
     const double tension = kMomentToNmm * in.MaxMoment / SectionModulus;
     const bool tensionPassed = Holds(tension, Rp, Sound);
     weigh(tension, Rp, tensionPassed);
+    // Whoever asks only whether a check fails has the answer at the first failure.
+    const auto answered = [&] { return stopAtFailure && governing.Failed; };
+    if (answered()) {
+        return governing;
+    }
 
     bool stabilityPassed = Judged;
     for (std::size_t i = 0; i < spans; ++i) {
@@ -190,6 +197,9 @@ FlatWeight TArrangedChecks::Check(const DesignInput& in, TCalculateSection* wors
     const double glue = kForceToN * in.MaxShear * FlangeStaticMoment / GlueDivisor;
     const bool gluePassed = Holds(glue, Rglue, Sound);
     weigh(glue, Rglue, gluePassed);
+    if (answered()) {
+        return governing;
+    }
 
     bool deflectionPassed = Judged;
     for (std::size_t i = 0; i < spans; ++i) {

@@ -22,6 +22,8 @@ namespace balka {
 // vibration deflections as allParts: those the section's properties, buckling factors, limits and
 // vibration check are taken from. Only then may
 // TArrangedChecks serve them.
+// The same of one analysis.
+bool SharesSectionData(const DesignInput& allParts, const DesignInput& other);
 bool ArrangementsShareSectionData(const DesignInput& allParts,
                                   const std::vector<LoadArrangement>& arrangements);
 
@@ -65,7 +67,10 @@ public:
     // GoverningWeight gives it for the section calculated under arrangement; with worst, its verdicts
     // folded into worst as KeepWorstVerdicts folds them. arrangement must share the section data of
     // allParts (ArrangementsShareSectionData).
-    FlatWeight Check(const DesignInput& arrangement, TCalculateSection* worst) const;
+    // With stopAtFailure and no worst, it may stop at the first failed row: the weight then says only that
+    // a check failed.
+    FlatWeight Check(const DesignInput& arrangement, TCalculateSection* worst,
+                     bool stopAtFailure = false) const;
 
 private:
     struct SpanData {

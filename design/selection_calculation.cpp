@@ -45,7 +45,7 @@ public:
                    FlangeRestraint restraint, const SelectionNoteVariants* notes)
         : Main(input, arrangements, restraint) {
         if (notes != nullptr) {
-            Notes.emplace(*notes, restraint);
+            Notes.emplace(*notes, input, restraint);
         }
     }
 

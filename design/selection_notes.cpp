@@ -77,19 +77,48 @@ Outcome<SelectionNoteVariants> PrepareSelectionNotes(const FormState& form, char
     return variants;
 }
 
-TSelectionNotes::TSelectionNotes(const SelectionNoteVariants& variants, FlangeRestraint restraint)
-    : Variants(variants) {
-    Calculators.reserve(variants.Stricter.size());
+TSelectionNotes::TSelectionNotes(const SelectionNoteVariants& variants, const DesignInput& input,
+                                 FlangeRestraint restraint)
+    : Variants(variants), Input(input) {
     for (const SelectionNoteVariants::Analysis& analysis : variants.Stricter) {
-        Calculators.emplace_back(analysis.Input, analysis.Arrangements, restraint);
+        SharedSectionData = SharedSectionData && SharesSectionData(input, analysis.Input) &&
+                            ArrangementsShareSectionData(input, analysis.Arrangements);
     }
+    if (!SharedSectionData) {
+        Calculators.reserve(variants.Stricter.size());
+        for (const SelectionNoteVariants::Analysis& analysis : variants.Stricter) {
+            Calculators.emplace_back(analysis.Input, analysis.Arrangements, restraint);
+        }
+    }
+}
+
+bool TSelectionNotes::FailsUnder(const SelectionNoteVariants::Analysis& analysis) const {
+    // A failed row outweighs every other: the governing weight tells whether any check failed.
+    if (Checks.Check(analysis.Input, nullptr, true).Failed) {
+        return true;
+    }
+    for (std::size_t k = 1; k < analysis.Arrangements.size(); ++k) {
+        if (Checks.Check(analysis.Arrangements[k].Input, nullptr, true).Failed) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int TSelectionNotes::VerdictChanging(const TMarka& row, const TCalculateSection& s) {
     int count = 0;
-    for (TSelectionCalculator& calculator : Calculators) {
-        calculator.Calculate(row, Scratch);
-        count += Scratch.Row.AllPassed ? 0 : 1;
+    if (SharedSectionData) {
+        if (!Variants.Stricter.empty()) {
+            Checks.Prepare(s, Input);
+        }
+        for (const SelectionNoteVariants::Analysis& analysis : Variants.Stricter) {
+            count += FailsUnder(analysis) ? 1 : 0;
+        }
+    } else {
+        for (TSelectionCalculator& calculator : Calculators) {
+            calculator.Calculate(row, Scratch);
+            count += Scratch.Row.AllPassed ? 0 : 1;
+        }
     }
     // The glue's and the web's stresses grow with the largest shear and moment: those of the section under
     // its worst analysis, computed as the checks compute them.

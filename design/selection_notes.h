@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "design/arranged_checks.h"
 #include "design/load_arrangements.h"
 #include "design/section_calculation.h"
 #include "design/selection_calculation.h"
@@ -40,13 +41,23 @@ Outcome<SelectionNoteVariants> PrepareSelectionNotes(const FormState& form, char
 // Counts the notes that change the verdict of a section; each thread has its own.
 class TSelectionNotes {
 public:
-    TSelectionNotes(const SelectionNoteVariants& variants, FlangeRestraint restraint);
-    // The number of notes under which section, passing as computed, would fail.
+    // input: the design's analysis with the live load on every part.
+    TSelectionNotes(const SelectionNoteVariants& variants, const DesignInput& input,
+                    FlangeRestraint restraint);
+    // The number of notes under which section, passing as computed under input, would fail.
     int VerdictChanging(const TMarka& row, const TCalculateSection& section);
 
 private:
+    // Whether the section, prepared in Checks, fails a check under one of the analysis's inputs.
+    bool FailsUnder(const SelectionNoteVariants::Analysis& analysis) const;
+
     const SelectionNoteVariants& Variants;
-    std::vector<TSelectionCalculator> Calculators;  // one per stricter analysis
+    const DesignInput& Input;
+    // The stricter analyses share the section's values with input (the usual case): each is weighed from
+    // the prepared section alone; else every section is calculated under them.
+    bool SharedSectionData = true;
+    TArrangedChecks Checks;
+    std::vector<TSelectionCalculator> Calculators;  // one per stricter analysis, when not shared
     CalculatedRow Scratch;
 };
 
