@@ -3,21 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/check_arithmetic.h"
+
 namespace balka {
 
 namespace {
 
-// The units and factors of CalculateSection; each formula below is written term for term as it is there,
-// so that every acting value comes out the same to the last bit.
-constexpr double kMomentToNmm = 1e4;
-constexpr double kForceToN = 10.0;
-constexpr double kUnitDeflectionToNmm3 = 1e10;
-constexpr double kRigidityFactor = 0.7;
-constexpr double kWebSlendernessLimit = 50.0;
-
-bool Holds(double acting, double limit, bool soundSection) {
-    return soundSection && std::isfinite(acting) && std::isfinite(limit) && acting <= limit;
-}
+// Each formula below is written term for term as in CalculateSection, with its units and verdict rule, so
+// that every acting value comes out the same to the last bit.
+using namespace check_arithmetic;
 
 // The weight of the summary row of a performed check (passed or failed) against a known limit, as WeightOf
 // gives it once the row has its utilisation (UtilisationOf).

@@ -7,27 +7,15 @@
 #include <utility>
 
 #include "common/functions.h"
+#include "design/check_arithmetic.h"
 
 namespace balka {
 
 namespace {
 
-// One kilogram-force is taken as 10 N: kgf·m → N·mm is ×10⁴, kgf → N is ×10, kgf·m³ → N·mm³ is ×10¹⁰.
-constexpr double kMomentToNmm = 1e4;
-constexpr double kForceToN = 10.0;
-constexpr double kUnitDeflectionToNmm3 = 1e10;
-// Clause 6.36 of SP 64: the bending rigidity of the deflection check is 0.7·E·I.
-constexpr double kRigidityFactor = 0.7;
-// Slenderness of the web above which it needs ribs and a stability check.
-constexpr double kWebSlendernessLimit = 50.0;
-constexpr double kRadiansToDegrees = 57.29577951308232;
+using namespace check_arithmetic;
 
-// A check holds when it can be judged at all (a sound section: known material, positive dimensions and a
-// web with a clear height between the flanges; finite values) and the acting value does
-// not exceed the limit; equality passes.
-bool Holds(double acting, double limit, bool soundSection) {
-    return soundSection && std::isfinite(acting) && std::isfinite(limit) && acting <= limit;
-}
+constexpr double kRadiansToDegrees = 57.29577951308232;
 
 bool IsSound(const TCalculateSection& section) {
     return section.Fault.empty() && IsKnownFlangeMaterial(section.FlangeMaterial) && section.Height > 0.0 &&

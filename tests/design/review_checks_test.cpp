@@ -14,6 +14,7 @@
 #include "design/commands.h"
 #include "design/section_calculation.h"
 #include "input/run_analysis.h"
+#include "tests/support/sample_forms.h"
 
 namespace balka {
 
@@ -21,35 +22,12 @@ namespace {
 
 constexpr char kSep = '.';
 
-// One set with an LVL section of the given flange width: h = 360, h_п = 45, t_ст = 10.
 SectionCatalog Catalog(int width = 58) {
-    TMarka row;
-    row.SetName = "Набор 1";
-    row.MarkName = "Б360";
-    row.FlangeMaterial = "LVL";
-    row.WebMaterial = "OSB-3";
-    row.FlangeGrade = "1";
-    row.Height = 360;
-    row.Width = width;
-    row.FlangeHeight = 45;
-    row.WebThickness = 10;
-    SectionCatalog catalog;
-    catalog.Sets.push_back({1, {row}});
-    return catalog;
+    return samples::TypicalFloorCatalog(width);
 }
 
 FormState TypicalFloor(const SectionCatalog& catalog) {
-    FormState form = StartupFormState(catalog);
-    form.SpanCount = 2;
-    form.LESpanA = form.LESpanB = "4.8";
-    form.LEStep = "0.6";
-    form.LEConstLoadValue = "150";
-    form.LEConstLoadYf = "1.1";
-    form.LETempLoadValue = "200";
-    form.LETempLoadYf = "1.2";
-    form.LETempLoadKd = "0.35";
-    form.CBContinuousFixing = true;
-    return form;
+    return samples::TypicalFloor(catalog);
 }
 
 CheckResult Checked(const FormState& form, const SectionCatalog& catalog) {

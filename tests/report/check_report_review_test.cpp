@@ -13,6 +13,7 @@
 #include "report/check/parts.h"
 #include "report/check_report.h"
 #include "tests/report/report_fixtures.h"
+#include "tests/support/sample_forms.h"
 
 namespace balka {
 
@@ -25,33 +26,11 @@ using reporttest::TableRows;
 constexpr char kComma = ',';
 
 SectionCatalog Catalog() {
-    TMarka row;
-    row.SetName = "Набор 1";
-    row.MarkName = "Б360";
-    row.FlangeMaterial = "LVL";
-    row.WebMaterial = "OSB-3";
-    row.FlangeGrade = "1";
-    row.Height = 360;
-    row.Width = 58;
-    row.FlangeHeight = 45;
-    row.WebThickness = 10;
-    SectionCatalog catalog;
-    catalog.Sets.push_back({1, {row}});
-    return catalog;
+    return samples::TypicalFloorCatalog();
 }
 
 FormState TypicalFloor(const SectionCatalog& catalog) {
-    FormState form = StartupFormState(catalog);
-    form.SpanCount = 2;
-    form.LESpanA = form.LESpanB = "4,8";
-    form.LEStep = "0,6";
-    form.LEConstLoadValue = "150";
-    form.LEConstLoadYf = "1,1";
-    form.LETempLoadValue = "200";
-    form.LETempLoadYf = "1,2";
-    form.LETempLoadKd = "0,35";
-    form.CBContinuousFixing = true;
-    return form;
+    return samples::TypicalFloor(catalog, kComma);
 }
 
 std::string Number(double x) {

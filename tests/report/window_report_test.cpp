@@ -10,6 +10,7 @@
 #include "report/report_caption.h"
 #include "report/window_report.h"
 #include "report_fixtures.h"
+#include "tests/support/sample_forms.h"
 
 namespace balka {
 
@@ -233,25 +234,8 @@ TEST(WindowReport, OneSpanHasNoSpanLabels) {
 // 200 kgf/m² (γf 1.2, Kd 0.35), on an LVL section with a 58 mm flange. q = 243 kgf/m design: the supports
 // carry 0.375, 1.25 and 0.375 of q·L = 1166.4 kgf.
 struct TypicalFloorSummary : ::testing::Test {
-    SectionCatalog Catalog = [] {
-        TMarka row{"Набор 1", "Б360", "LVL", "OSB-3", "1", 360, 58, 45, 10};
-        SectionCatalog catalog;
-        catalog.Sets.push_back({1, {row}});
-        return catalog;
-    }();
-    FormState Form = [this] {
-        FormState form = StartupFormState(Catalog);
-        form.SpanCount = 2;
-        form.LESpanA = form.LESpanB = "4,8";
-        form.LEStep = "0,6";
-        form.LEConstLoadValue = "150";
-        form.LEConstLoadYf = "1,1";
-        form.LETempLoadValue = "200";
-        form.LETempLoadYf = "1,2";
-        form.LETempLoadKd = "0,35";
-        form.CBContinuousFixing = true;
-        return form;
-    }();
+    SectionCatalog Catalog = samples::TypicalFloorCatalog();
+    FormState Form = samples::TypicalFloor(Catalog, ',');
 
     CheckResult Checked() const {
         DesignInput input;

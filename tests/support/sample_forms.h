@@ -1,6 +1,8 @@
 #pragma once
 // Designs shared by tests and benchmarks.
 
+#include <string>
+
 #include "input/form_state.h"
 #include "input/section_catalog.h"
 
@@ -89,6 +91,46 @@ inline FormState InclinedFormWithOverhangsAndLoads(const SectionCatalog& catalog
         load.Live = l.live;
         form.ExtraLoads.push_back(load);
     }
+    return form;
+}
+
+// The typical floor of a reviewing engineer: one set with an LVL section of the given flange width, h = 360,
+// h_п = 45, t_ст = 10 ("Б360").
+inline SectionCatalog TypicalFloorCatalog(int width = 58) {
+    TMarka row;
+    row.SetName = "Набор 1";
+    row.MarkName = "Б360";
+    row.FlangeMaterial = "LVL";
+    row.WebMaterial = "OSB-3";
+    row.FlangeGrade = "1";
+    row.Height = 360;
+    row.Width = width;
+    row.FlangeHeight = 45;
+    row.WebThickness = 10;
+    SectionCatalog catalog;
+    catalog.Sets.push_back({1, {row}});
+    return catalog;
+}
+
+// Its design: two spans of 4.8 m, beams at 0.6 m, permanent 150 kgf/m² (γf 1.1), live 200 kgf/m² (γf 1.2,
+// Kd 0.35), class 1, L/250, the top flange held continuously; numbers typed with the given separator.
+inline FormState TypicalFloor(const SectionCatalog& catalog, char separator = '.') {
+    const auto typed = [separator](std::string text) {
+        for (char& c : text) {
+            c = c == '.' ? separator : c;
+        }
+        return text;
+    };
+    FormState form = StartupFormState(catalog);
+    form.SpanCount = 2;
+    form.LESpanA = form.LESpanB = typed("4.8");
+    form.LEStep = typed("0.6");
+    form.LEConstLoadValue = "150";
+    form.LEConstLoadYf = typed("1.1");
+    form.LETempLoadValue = "200";
+    form.LETempLoadYf = typed("1.2");
+    form.LETempLoadKd = typed("0.35");
+    form.CBContinuousFixing = true;
     return form;
 }
 
