@@ -265,7 +265,8 @@ TEST(EngineeringNotes, LoadFactorsAtTheirEdges) {
     }
     form.FTemporaryLoad.Page = TemporaryLoadPage::Snow;
     form.LETempLoadYf = "1.3";
-    const EngineeringNote* snow = FindNote(Checked(form, catalog), NoteKind::LiveYfLow);
+    const CheckResult snowy = Checked(form, catalog);
+    const EngineeringNote* snow = FindNote(snowy, NoteKind::LiveYfLow);
     ASSERT_NE(snow, nullptr);
     EXPECT_NE(snow->Text.find("1.4"), std::string::npos) << snow->Text;
 }
