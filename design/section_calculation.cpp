@@ -333,8 +333,8 @@ void CheckOverhangs(TCalculateSection& s, const DesignInput& in, bool sound) {
     }
 }
 
-// The web's outermost fibre lies at the bottom of the groove; the specification's reading takes the stress
-// at the clear edge of the web, the strict one at the groove's bottom.
+// The web's outermost fibre lies at the bottom of the groove; the usual reading takes the stress at the
+// clear edge of the web, the strict one at the groove's bottom.
 void CheckWebBending(TCalculateSection& s, const DesignInput& in, bool sound) {
     s.WebBendingLever = in.Strict ? s.WebHeight / 2.0 + s.GrooveDepth : s.WebHeight / 2.0;
     s.WebBendingStress = kMomentToNmm * in.MaxMoment * s.WebBendingLever / s.InertiaToWeb;
