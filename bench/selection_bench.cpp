@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "design/commands.h"
+#include "design/selection_notes.h"
 #include "input/form_state.h"
+#include "input/run_analysis.h"
 #include "input/section_catalog.h"
 #include "report/report_commands.h"
 #include "tests/support/sample_forms.h"
@@ -93,6 +95,27 @@ void BM_SelectionWithOverhangsAndLoadsArranged(benchmark::State& state) {
     FormState form = samples::InclinedFormWithOverhangsAndLoads(catalog);
     form.CBLiveLoadPatterns = true;
     SelectAll(state, catalog, form);
+}
+
+// The set-up of "Подбор" for that design before any section: its analysis, and the stricter analyses whose
+// notes the selection table counts (the raised load factors and the 31 arrangements).
+void BM_SelectionSetUpWithOverhangsAndLoads(benchmark::State& state) {
+    const SectionCatalog catalog = GeneratedCatalog();
+    const FormState form = samples::InclinedFormWithOverhangsAndLoads(catalog);
+    for (auto _ : state) {
+        DesignInput input;
+        if (RunAnalysis(form, '.', input)) {
+            state.SkipWithError("the design was refused");
+            break;
+        }
+        const Outcome<SelectionNoteVariants> notes = PrepareSelectionNotes(form, '.', input, {});
+        const auto* variants = std::get_if<SelectionNoteVariants>(&notes);
+        if (variants == nullptr || variants->Stricter.size() != 3) {
+            state.SkipWithError("the stricter analyses were not prepared");
+            break;
+        }
+        benchmark::DoNotOptimize(variants->MaxMoment);
+    }
 }
 
 // The computation as "Подбор" runs it: every section calculated and handed on, none kept.
@@ -255,6 +278,10 @@ BENCHMARK(BM_SelectionWithOverhangsAndLoads)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_SelectionWithOverhangsAndLoadsArranged)
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SelectionSetUpWithOverhangsAndLoads)
+    ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_SelectionCommandTenThousandSections)

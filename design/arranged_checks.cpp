@@ -92,6 +92,8 @@ void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& all
     WebBendingLever = s.WebBendingLever;
     InertiaToWeb = s.InertiaToWeb;
     DeflectionDivisor = kRigidityFactor * s.Ep2 * s.InertiaToFlange;
+    FlangeWidth = s.Width;
+    Buckling = BucklingConstantsOf(s.FlangeMaterial);
     // Slenderness depends on the section alone: the same row in every arrangement.
     WebStabilityWeight = WebStabilityState(s) == VerdictState::Pass
                              ? CheckWeight(s.WebSlenderness, kWebSlendernessLimit, true)
@@ -123,12 +125,53 @@ void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& all
     }
 }
 
-FlatWeight TArrangedChecks::Check(const DesignInput& in, TCalculateSection* worst, bool stopAtFailure) const {
+TArrangedChecks::BottomFlangeVerdict TArrangedChecks::BottomFlangeAt(double spacing, double moment) const {
+    BottomFlangeVerdict verdict;
+    const balka::Buckling b = BucklingAt(FlangeWidth, Buckling, spacing);
+    verdict.Needed = b.Needed;
+    if (b.Needed) {
+        verdict.Stress = kMomentToNmm * moment / (b.Factor * SectionModulus);
+        verdict.Passed = Holds(verdict.Stress, Rc, Sound);
+    } else {
+        verdict.Passed = Judged;
+    }
+    return verdict;
+}
+
+FlatWeight TArrangedChecks::Check(const DesignInput& in, TCalculateSection* worst) const {
+    return Weigh<false>(in, worst);
+}
+
+bool TArrangedChecks::Fails(const DesignInput& in) const {
+    return Weigh<true>(in, nullptr).Failed;
+}
+
+bool TArrangedChecks::Fails(const DemandEnvelope& envelope) const {
+    if (Fails(envelope.Input)) {
+        return true;
+    }
+    for (std::size_t i = 0; i < Section->BottomFlange.size() && i < envelope.BottomFlangePairs.size(); ++i) {
+        for (const auto& [spacing, moment] : envelope.BottomFlangePairs[i]) {
+            if (!BottomFlangeAt(spacing, moment).Passed) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+template <bool VerdictOnly>
+FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* worst) const {
     // The rows are weighed in the order of the summary; a row without a weight (a check not needed or not
     // performed, the principal stresses) leaves the fold as it is.
     FlatWeight governing;
     const auto weigh = [&governing](double acting, double limit, bool passed) {
-        KeepHeavier(governing, CheckWeight(acting, limit, passed));
+        if constexpr (VerdictOnly) {
+            governing.Present = governing.Present || !passed;
+            governing.Failed = governing.Failed || !passed;
+        } else {
+            KeepHeavier(governing, CheckWeight(acting, limit, passed));
+        }
     };
     const std::size_t spans = Spans.size();
 
@@ -136,7 +179,7 @@ FlatWeight TArrangedChecks::Check(const DesignInput& in, TCalculateSection* wors
     const bool tensionPassed = Holds(tension, Rp, Sound);
     weigh(tension, Rp, tensionPassed);
     // Whoever asks only whether a check fails has the answer at the first failure.
-    const auto answered = [&] { return stopAtFailure && governing.Failed; };
+    const auto answered = [&governing] { return VerdictOnly && governing.Failed; };
     if (answered()) {
         return governing;
     }
@@ -157,11 +200,10 @@ FlatWeight TArrangedChecks::Check(const DesignInput& in, TCalculateSection* wors
     // The restraint spacing of the strict reading is the arrangement's own hogging zone: checked whole.
     for (std::size_t i = 0; i < Section->BottomFlange.size(); ++i) {
         const double spacing = in.BottomFixingLength ? *in.BottomFixingLength : in.HoggingZones.at(i);
-        const TBottomFlangeRecord record =
-            CheckBottomFlangeAt(*Section, static_cast<int>(i + 1), spacing, std::fabs(in.Spans[i].MomentEnd));
-        const bool passed = record.StabilityPassed;
-        if (record.StabilityNeeded) {
-            weigh(record.StabilityStress, Rc, passed);
+        const BottomFlangeVerdict verdict = BottomFlangeAt(spacing, std::fabs(in.Spans[i].MomentEnd));
+        const bool passed = verdict.Passed;
+        if (verdict.Needed) {
+            weigh(verdict.Stress, Rc, passed);
         }
         stabilityPassed = stabilityPassed && passed;
         if (worst != nullptr) {
@@ -180,6 +222,10 @@ FlatWeight TArrangedChecks::Check(const DesignInput& in, TCalculateSection* wors
         if (worst != nullptr) {
             worst->Overhangs[i].StabilityPassed = worst->Overhangs[i].StabilityPassed && passed;
         }
+    }
+
+    if (answered()) {
+        return governing;
     }
 
     const double webShear = kForceToN * in.MaxShear * HalfStaticMoment / WebShearDivisor;
@@ -215,6 +261,10 @@ FlatWeight TArrangedChecks::Check(const DesignInput& in, TCalculateSection* wors
         if (worst != nullptr) {
             worst->Overhangs[i].DeflectionPassed = worst->Overhangs[i].DeflectionPassed && passed;
         }
+    }
+
+    if (answered()) {
+        return governing;
     }
 
     bool vibrationPassed = Judged;
@@ -257,6 +307,57 @@ FlatWeight TArrangedChecks::Check(const DesignInput& in, TCalculateSection* wors
                            vibrationPassed && bearingPassed;
     }
     return governing;
+}
+
+DemandEnvelope EnvelopeOf(const std::vector<const DesignInput*>& analyses) {
+    DemandEnvelope envelope{*analyses.front(), {}};
+    DesignInput& e = envelope.Input;
+    // A value that is not a number stays: every check of it fails, as under its own analysis.
+    const auto keepLarger = [](double& held, double value) {
+        if (std::isnan(value) || value > held) {
+            held = value;
+        }
+    };
+    const bool givenSpacing = e.BottomFixingLength.has_value();
+    for (TSpan& span : e.Spans) {
+        span.UnitDeflection = std::fabs(span.UnitDeflection);
+        span.MomentEnd = givenSpacing ? std::fabs(span.MomentEnd) : span.MomentEnd;
+    }
+    for (OverhangResult& overhang : e.Overhangs) {
+        overhang.SupportMoment = std::fabs(overhang.SupportMoment);
+        overhang.UnitDeflection = std::fabs(overhang.UnitDeflection);
+    }
+    if (!givenSpacing) {
+        envelope.BottomFlangePairs.resize(e.HoggingZones.size());
+    }
+    for (std::size_t k = 1; k < analyses.size(); ++k) {
+        const DesignInput& in = *analyses[k];
+        keepLarger(e.MaxMoment, in.MaxMoment);
+        keepLarger(e.MaxShear, in.MaxShear);
+        for (std::size_t i = 0; i < e.Spans.size(); ++i) {
+            keepLarger(e.Spans[i].MaxMoment, in.Spans.at(i).MaxMoment);
+            keepLarger(e.Spans[i].UnitDeflection, std::fabs(in.Spans.at(i).UnitDeflection));
+            if (givenSpacing) {
+                keepLarger(e.Spans[i].MomentEnd, std::fabs(in.Spans.at(i).MomentEnd));
+            }
+        }
+        for (std::size_t i = 0; i < e.Overhangs.size(); ++i) {
+            keepLarger(e.Overhangs[i].SupportMoment, std::fabs(in.Overhangs.at(i).SupportMoment));
+            keepLarger(e.Overhangs[i].UnitDeflection, std::fabs(in.Overhangs.at(i).UnitDeflection));
+        }
+        for (std::size_t i = 0; i < e.Reactions.size(); ++i) {
+            keepLarger(e.Reactions[i].Design, in.Reactions.at(i).Design);
+        }
+        for (std::size_t i = 0; i < envelope.BottomFlangePairs.size(); ++i) {
+            envelope.BottomFlangePairs[i].emplace_back(in.HoggingZones.at(i),
+                                                       std::fabs(in.Spans.at(i).MomentEnd));
+        }
+    }
+    for (auto& pairs : envelope.BottomFlangePairs) {
+        std::sort(pairs.begin(), pairs.end());
+        pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    }
+    return envelope;
 }
 
 }  // namespace balka

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "design/load_arrangements.h"
@@ -27,35 +28,23 @@ bool SharesSectionData(const DesignInput& allParts, const DesignInput& other);
 bool ArrangementsShareSectionData(const DesignInput& allParts,
                                   const std::vector<LoadArrangement>& arrangements);
 
-// The weight of a row (RowWeight, or nothing) held flat, so that folding thousands of them keeps to
-// registers.
-struct FlatWeight {
-    bool Present = false;
-    bool Failed = false;
-    bool HasUtilisation = false;
-    double Utilisation = 0.0;
+// The largest demands of analyses that share their section data: for each check, the value it compares
+// with its limit at its largest over them. Every acting value grows with its demand, so a section fails a
+// check under one of the analyses exactly when it fails that check under the envelope. The bottom flange
+// over a support is the exception where the restraint spacing is each analysis's own hogging zone: its
+// buckling factor does not grow steadily with the spacing, so every analysis keeps its pair.
+struct DemandEnvelope {
+    // A copy of the first analysis with the largest demands in place of its own: the largest moment and
+    // shear of the beam and of each span, each span's and overhang's largest long-term deflection and
+    // overhang's support moment (in magnitude), each support's design reaction; the support moments in
+    // magnitude when the bottom flange's spacing is given, else the first analysis's.
+    DesignInput Input;
+    // Per intermediate support, the spacing and moment of every analysis but the first, when the spacing
+    // is each analysis's hogging zone; empty otherwise.
+    std::vector<std::vector<std::pair<double, double>>> BottomFlangePairs;
 };
-
-// held becomes other when other outweighs it or held is nothing: Heavier, decided the same way.
-inline void KeepHeavier(FlatWeight& held, const FlatWeight& other) {
-    if (!other.Present) {
-        return;
-    }
-    bool outweighs = !held.Present;
-    if (!outweighs) {
-        if (other.Failed != held.Failed) {
-            outweighs = other.Failed;
-        } else if (!other.HasUtilisation || !held.HasUtilisation) {
-            outweighs = !other.HasUtilisation && held.HasUtilisation;
-        } else {
-            outweighs = other.Utilisation > held.Utilisation &&
-                        !IsUtilisationTie(other.Utilisation, held.Utilisation);
-        }
-    }
-    if (outweighs) {
-        held = other;
-    }
-}
+// analyses: at least one, all sharing the section data of the first (SharesSectionData).
+DemandEnvelope EnvelopeOf(const std::vector<const DesignInput*>& analyses);
 
 // Keeps what the checks of one section share over the arrangements; each thread has its own.
 class TArrangedChecks {
@@ -67,10 +56,17 @@ public:
     // GoverningWeight gives it for the section calculated under arrangement; with worst, its verdicts
     // folded into worst as KeepWorstVerdicts folds them. arrangement must share the section data of
     // allParts (ArrangementsShareSectionData).
-    // With stopAtFailure and no worst, it may stop at the first failed row: the weight then says only that
-    // a check failed.
-    FlatWeight Check(const DesignInput& arrangement, TCalculateSection* worst,
-                     bool stopAtFailure = false) const;
+    FlatWeight Check(const DesignInput& arrangement, TCalculateSection* worst) const;
+    // Whether any check of the prepared section fails under the analysis, which shares the section data of
+    // allParts; stops at the first failure.
+    bool Fails(const DesignInput& analysis) const;
+    // Whether the prepared section fails a check under any of the analyses of the envelope.
+    bool Fails(const DemandEnvelope& envelope) const;
+    // Whether the prepared section's bottom flange over a support, held at points spacing apart (m) and
+    // compressed by moment (kgf·m, in magnitude), fails, as CheckBottomFlangeAt finds it.
+    bool BottomFlangeFails(double spacing, double moment) const {
+        return !BottomFlangeAt(spacing, moment).Passed;
+    }
 
 private:
     struct SpanData {
@@ -89,6 +85,20 @@ private:
         double DeflectionLimit = 0.0;
     };
 
+    // The checks of Check; with VerdictOnly, the weight says only whether a check failed, and the walk
+    // stops at the first failure.
+    template <bool VerdictOnly>
+    FlatWeight Weigh(const DesignInput& arrangement, TCalculateSection* worst) const;
+    // The bottom flange over intermediate support `support` (0 for the first), held at points spacing apart
+    // (m) and compressed by moment (kgf·m, in magnitude), as CheckBottomFlangeAt checks it: whether the check
+    // is needed, its stress and whether it passed.
+    struct BottomFlangeVerdict {
+        bool Needed = false;
+        double Stress = 0.0;
+        bool Passed = false;
+    };
+    BottomFlangeVerdict BottomFlangeAt(double spacing, double moment) const;
+
     const TCalculateSection* Section = nullptr;  // the prepared section
     bool Judged = false;                         // the catalogue did not refuse the row
     bool Sound = false;
@@ -106,6 +116,8 @@ private:
     double WebBendingLever = 0.0;
     double InertiaToWeb = 0.0;
     double DeflectionDivisor = 0.0;  // 0.7 · E_п,2 · I_пр,п
+    double FlangeWidth = 0.0;
+    BucklingConstants Buckling;
     FlatWeight WebStabilityWeight;
     std::vector<SpanData> Spans;
     bool BearingRows = false;  // a bearing length given or the strict reading

@@ -100,8 +100,8 @@ std::optional<EngineeringNote> ArrangementsNote(const CheckResult& result, const
     if (row == nullptr) {
         return std::nullopt;
     }
-    Outcome<std::vector<LoadArrangement>> analysed =
-        AnalyseArrangements(form, result.Input, EveryLiveLoadArrangement(result.Input));
+    Outcome<std::vector<LoadArrangement>> analysed = AnalyseArrangements(
+        form, result.Input, EveryLiveLoadArrangement(result.Input), AnalysisDetail::WithoutDiagram);
     auto* arrangements = std::get_if<std::vector<LoadArrangement>>(&analysed);
     if (arrangements == nullptr || arrangements->empty()) {
         return std::nullopt;

@@ -62,7 +62,9 @@ std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparat
     if (std::optional<Refusal> refusal = RunAnalysis(form, decimalSeparator, input)) {
         return refusal;
     }
-    Outcome<std::vector<LoadArrangement>> analysed = AnalyseArrangements(form, input);
+    // Nobody draws the diagrams of the arrangements a selection checks its sections under.
+    Outcome<std::vector<LoadArrangement>> analysed =
+        AnalyseArrangements(form, input, AnalysisDetail::WithoutDiagram);
     if (auto* refusal = std::get_if<Refusal>(&analysed)) {
         return std::move(*refusal);
     }

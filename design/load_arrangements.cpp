@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <variant>
 
+#include "common/parallel_indices.h"
 #include "design/section_calculation.h"
 #include "input/run_analysis.h"
 
@@ -89,26 +91,34 @@ std::string ArrangementShortPlace(const LoadArrangement& arrangement) {
     return place;
 }
 
-Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form,
-                                                          const DesignInput& allSpans) {
-    return AnalyseArrangements(form, allSpans, LiveLoadArrangements(form, allSpans));
+Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form, const DesignInput& allSpans,
+                                                          AnalysisDetail detail) {
+    return AnalyseArrangements(form, allSpans, LiveLoadArrangements(form, allSpans), detail);
 }
 
 Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form, const DesignInput& allSpans,
-                                                          const std::vector<LiveParts>& parts) {
+                                                          const std::vector<LiveParts>& parts,
+                                                          AnalysisDetail detail) {
+    // The analyses are independent of each other: shared among threads, then taken in order, the first
+    // refusal in order refusing them all.
+    std::vector<std::optional<Outcome<DesignInput>>> analysed(parts.size());
+    const std::size_t others = parts.empty() ? 0 : parts.size() - 1;
+    ForEachIndex(others, HelperThreadsFor(others), [&](std::size_t k) {
+        analysed[k + 1] = AnalyseLiveArrangement(form, allSpans, parts[k + 1], detail);
+    });
     std::vector<LoadArrangement> arrangements;
-    for (const LiveParts& live : parts) {
+    arrangements.reserve(parts.size());
+    for (std::size_t k = 0; k < parts.size(); ++k) {
         LoadArrangement arrangement;
-        arrangement.LiveSpans = live.Spans;
-        arrangement.LiveOverhangs = live.Overhangs;
-        if (arrangements.empty()) {
+        arrangement.LiveSpans = parts[k].Spans;
+        arrangement.LiveOverhangs = parts[k].Overhangs;
+        if (k == 0) {
             arrangement.Input = allSpans;  // the all-spans run itself, not repeated
         } else {
-            Outcome<DesignInput> analysed = AnalyseLiveArrangement(form, allSpans, live);
-            if (auto* refusal = std::get_if<Refusal>(&analysed)) {
+            if (auto* refusal = std::get_if<Refusal>(&*analysed[k])) {
                 return std::move(*refusal);
             }
-            arrangement.Input = std::get<DesignInput>(std::move(analysed));
+            arrangement.Input = std::get<DesignInput>(std::move(*analysed[k]));
         }
         arrangements.push_back(std::move(arrangement));
     }

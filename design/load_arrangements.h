@@ -14,6 +14,7 @@
 #include "input/design_input.h"
 #include "input/form_state.h"
 #include "input/refusal.h"
+#include "input/run_analysis.h"
 
 namespace balka {
 
@@ -37,11 +38,14 @@ std::string ArrangementShortPlace(const LoadArrangement& arrangement);
 
 // The inputs of every arrangement of the live load the form asks for (LiveLoadArrangements), allSpans
 // being RunAnalysis's result for the form and the first of them: their live spans and their analyses.
-// Empty when the option is off or the beam has one span; refused when an analysis is.
-Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form, const DesignInput& allSpans);
+// Empty when the option is off or the beam has one span; refused when an analysis is. The analyses run on
+// several threads where there are enough of them.
+Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form, const DesignInput& allSpans,
+                                                          AnalysisDetail detail = AnalysisDetail::Full);
 // The same for the given arrangements, all parts first (EveryLiveLoadArrangement, say).
 Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form, const DesignInput& allSpans,
-                                                          const std::vector<LiveParts>& parts);
+                                                          const std::vector<LiveParts>& parts,
+                                                          AnalysisDetail detail = AnalysisDetail::Full);
 
 // Every arrangement's section checked: `blank` is the section as made from its catalogue row, before any
 // calculation.

@@ -133,39 +133,33 @@ void CheckStrength(TCalculateSection& s, const DesignInput& in, bool sound) {
     }
 }
 
-// The buckling factor of the compressed flange held at points lp apart (m), formulas 7 and 8 of SP 64:
-// the pair a = 0.8 with A = 3000 for sawn timber and a = 1 with A = 2500 for LVL, each continuous at
-// λ = 70.
-struct Buckling {
-    bool Needed = false;  // condition 27: the check is needed when 7b does not exceed lp
-    double Slenderness = 0.0;
-    double Factor = 0.0;
-    double CoefA = 0.0;
-    double CoefBigA = 0.0;
-};
-
 }  // namespace
 
 BucklingConstants BucklingConstantsOf(std::string_view flangeMaterial) {
     return flangeMaterial == kWoodFlange ? BucklingConstants{0.8, 3000.0} : BucklingConstants{1.0, 2500.0};
 }
 
-namespace {
-
-Buckling BucklingOf(const TCalculateSection& s, double lp) {
+Buckling BucklingAt(double width, BucklingConstants constants, double lp) {
     Buckling b;
-    if (7.0 * s.Width / 1000.0 > lp) {
+    if (7.0 * width / 1000.0 > lp) {
         return b;
     }
     b.Needed = true;
-    b.Slenderness = 1000.0 * lp / (0.29 * s.Width);
-    const BucklingConstants constants = BucklingConstantsOf(s.FlangeMaterial);
+    b.Slenderness = 1000.0 * lp / (0.29 * width);
     b.CoefA = constants.CoefA;
     b.CoefBigA = constants.CoefBigA;
     const double lambda = b.Slenderness;
     b.Factor =
         lambda <= 70.0 ? 1.0 - b.CoefA * (lambda / 100.0) * (lambda / 100.0) : b.CoefBigA / (lambda * lambda);
     return b;
+}
+
+namespace {
+
+// The buckling factor of the section's compressed flange held at points lp apart (m): the pair a = 0.8 with
+// A = 3000 for sawn timber and a = 1 with A = 2500 for LVL.
+Buckling BucklingOf(const TCalculateSection& s, double lp) {
+    return BucklingAt(s.Width, BucklingConstantsOf(s.FlangeMaterial), lp);
 }
 
 // The bottom flange over every intermediate support, compressed by the support moment: held at points the

@@ -34,6 +34,17 @@ struct BucklingConstants {
 };
 BucklingConstants BucklingConstantsOf(std::string_view flangeMaterial);
 
+// The buckling factor of a compressed flange `width` mm wide held at points lp apart (m), formulas 7 and 8
+// of SP 64.
+struct Buckling {
+    bool Needed = false;  // the check is needed when 7b does not exceed lp
+    double Slenderness = 0.0;
+    double Factor = 0.0;
+    double CoefA = 0.0;
+    double CoefBigA = 0.0;
+};
+Buckling BucklingAt(double width, BucklingConstants constants, double lp);
+
 // How the compressed flange is held out of plane: all along (decking), at points FixingLength apart, or
 // (neither) at the supports only. Continuous restraint wins when both are set.
 struct FlangeRestraint {

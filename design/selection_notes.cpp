@@ -20,15 +20,26 @@ std::optional<SelectionNoteVariants::Analysis> RaisedFactor(const FormState& for
     FormState raised = form;
     raised.*factor = FormatNumberPrecision(value, 6, separator);
     SelectionNoteVariants::Analysis analysis;
-    if (RunAnalysis(raised, separator, analysis.Input)) {
+    if (RunAnalysis(raised, separator, analysis.Input, AnalysisDetail::WithoutDiagram)) {
         return std::nullopt;
     }
-    Outcome<std::vector<LoadArrangement>> arranged = AnalyseArrangements(raised, analysis.Input);
+    Outcome<std::vector<LoadArrangement>> arranged =
+        AnalyseArrangements(raised, analysis.Input, AnalysisDetail::WithoutDiagram);
     if (std::holds_alternative<Refusal>(arranged)) {
         return std::nullopt;
     }
     analysis.Arrangements = std::get<std::vector<LoadArrangement>>(std::move(arranged));
     return analysis;
+}
+
+// The analysis's input and those of its arrangements after the all-parts one.
+std::vector<const DesignInput*> AnalysesOf(const DesignInput& input,
+                                           const std::vector<LoadArrangement>& arrangements) {
+    std::vector<const DesignInput*> analyses{&input};
+    for (std::size_t k = 1; k < arrangements.size(); ++k) {
+        analyses.push_back(&arrangements[k].Input);
+    }
+    return analyses;
 }
 
 }  // namespace
@@ -52,27 +63,34 @@ Outcome<SelectionNoteVariants> PrepareSelectionNotes(const FormState& form, char
     }
     if (arrangements.empty() && LoadablePartCount(input) >= 2) {
         Outcome<std::vector<LoadArrangement>> every =
-            AnalyseArrangements(form, input, EveryLiveLoadArrangement(input));
+            AnalyseArrangements(form, input, EveryLiveLoadArrangement(input), AnalysisDetail::WithoutDiagram);
         if (auto* refusal = std::get_if<Refusal>(&every)) {
             return std::move(*refusal);
         }
-        variants.Stricter.push_back({input, std::get<std::vector<LoadArrangement>>(std::move(every))});
+        variants.Stricter.push_back({input, std::get<std::vector<LoadArrangement>>(std::move(every)), {}});
+    }
+    for (SelectionNoteVariants::Analysis& analysis : variants.Stricter) {
+        analysis.Envelope = EnvelopeOf(AnalysesOf(analysis.Input, analysis.Arrangements));
     }
     const double factor = input.Mv * input.Mt * input.Md1;
     if (!input.Strict && factor < 1.0) {
         variants.GlueFactor = factor;
     }
     variants.WebGroove = !input.Strict;
-    std::vector<const DesignInput*> analyses{&input};
-    for (std::size_t k = 1; k < arrangements.size(); ++k) {
-        analyses.push_back(&arrangements[k].Input);
-    }
+    const std::vector<const DesignInput*> analyses = AnalysesOf(input, arrangements);
     for (const DesignInput* analysis : analyses) {
         variants.MaxMoment = std::max(variants.MaxMoment, analysis->MaxMoment);
         variants.MaxShear = std::max(variants.MaxShear, analysis->MaxShear);
     }
     if (input.Spans.size() >= 2 && !input.BottomFixingLength && !input.Strict) {
-        variants.BottomFlangeAnalyses = std::move(analyses);
+        std::vector<std::pair<double, double>>& pairs = variants.BottomFlangePairs;
+        for (const DesignInput* analysis : analyses) {
+            for (std::size_t k = 0; k < analysis->HoggingZones.size(); ++k) {
+                pairs.emplace_back(analysis->HoggingZones[k], std::fabs(analysis->Spans.at(k).MomentEnd));
+            }
+        }
+        std::sort(pairs.begin(), pairs.end());
+        pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     }
     return variants;
 }
@@ -92,27 +110,14 @@ TSelectionNotes::TSelectionNotes(const SelectionNoteVariants& variants, const De
     }
 }
 
-bool TSelectionNotes::FailsUnder(const SelectionNoteVariants::Analysis& analysis) const {
-    // A failed row outweighs every other: the governing weight tells whether any check failed.
-    if (Checks.Check(analysis.Input, nullptr, true).Failed) {
-        return true;
-    }
-    for (std::size_t k = 1; k < analysis.Arrangements.size(); ++k) {
-        if (Checks.Check(analysis.Arrangements[k].Input, nullptr, true).Failed) {
-            return true;
-        }
-    }
-    return false;
-}
-
 int TSelectionNotes::VerdictChanging(const TMarka& row, const TCalculateSection& s) {
     int count = 0;
     if (SharedSectionData) {
-        if (!Variants.Stricter.empty()) {
+        if (!Variants.Stricter.empty() || !Variants.BottomFlangePairs.empty()) {
             Checks.Prepare(s, Input);
         }
         for (const SelectionNoteVariants::Analysis& analysis : Variants.Stricter) {
-            count += FailsUnder(analysis) ? 1 : 0;
+            count += Checks.Fails(analysis.Envelope) ? 1 : 0;
         }
     } else {
         for (TSelectionCalculator& calculator : Calculators) {
@@ -132,21 +137,12 @@ int TSelectionNotes::VerdictChanging(const TMarka& row, const TCalculateSection&
             1e4 * Variants.MaxMoment * (s.WebHeight / 2.0 + s.GrooveDepth) / s.InertiaToWeb;
         count += atGroove > s.Ri ? 1 : 0;
     }
-    const auto failsOverSupports = [&s](const DesignInput& analysis) {
-        for (std::size_t k = 0; k < analysis.HoggingZones.size(); ++k) {
-            const double moment = std::fabs(analysis.Spans.at(k).MomentEnd);
-            if (!CheckBottomFlangeAt(s, static_cast<int>(k + 1), analysis.HoggingZones[k], moment)
-                     .StabilityPassed) {
-                return true;
-            }
-        }
-        return false;
+    const auto& bottom = Variants.BottomFlangePairs;
+    const auto fails = [&](const std::pair<double, double>& pair) {
+        return SharedSectionData ? Checks.BottomFlangeFails(pair.first, pair.second)
+                                 : !CheckBottomFlangeAt(s, 1, pair.first, pair.second).StabilityPassed;
     };
-    const auto& bottom = Variants.BottomFlangeAnalyses;
-    count +=
-        std::any_of(bottom.begin(), bottom.end(), [&](const DesignInput* a) { return failsOverSupports(*a); })
-            ? 1
-            : 0;
+    count += std::any_of(bottom.begin(), bottom.end(), fails) ? 1 : 0;
     return count;
 }
 

@@ -3,6 +3,7 @@
 // readings are analysed once for the design, and each section that passes as computed is checked under
 // them.
 
+#include <utility>
 #include <vector>
 
 #include "design/arranged_checks.h"
@@ -21,13 +22,17 @@ struct SelectionNoteVariants {
     struct Analysis {
         DesignInput Input;
         std::vector<LoadArrangement> Arrangements;
+        // The largest demands of Input and its arrangements: a section fails under one of them exactly
+        // when it fails under the envelope.
+        DemandEnvelope Envelope;
     };
     std::vector<Analysis> Stricter;
     double GlueFactor = 1.0;  // m_в·m_т·m_д,1 when the glue note applies, else 1
     bool WebGroove = false;   // the web's bending at the bottom of the groove is weighed
-    // The design's own analyses (all parts, then its arrangements) when the bottom flange over the supports
-    // is weighed along the hogging zones; empty otherwise.
-    std::vector<const DesignInput*> BottomFlangeAnalyses;
+    // The hogging zone and support moment (in magnitude) over each intermediate support under each of the
+    // design's own analyses (all parts, then its arrangements), when the bottom flange over the supports is
+    // weighed along the hogging zones; empty otherwise. Each pair once.
+    std::vector<std::pair<double, double>> BottomFlangePairs;
     double MaxMoment = 0.0;  // the largest over the design's analyses, kgf·m
     double MaxShear = 0.0;   // kgf
 };
@@ -48,9 +53,6 @@ public:
     int VerdictChanging(const TMarka& row, const TCalculateSection& section);
 
 private:
-    // Whether the section, prepared in Checks, fails a check under one of the analysis's inputs.
-    bool FailsUnder(const SelectionNoteVariants::Analysis& analysis) const;
-
     const SelectionNoteVariants& Variants;
     const DesignInput& Input;
     // The stricter analyses share the section's values with input (the usual case): each is weighed from

@@ -15,30 +15,32 @@ std::size_t PrincipalSectionCount(std::size_t spans) {
     return spans == 3 ? 4 : spans;
 }
 
-std::optional<double> UtilisationOf(const SummaryRow& row) {
+std::optional<double> UtilisationOf(double acting, const std::optional<double>& limit, VerdictState state) {
     // A limit that is not positive (an uplifting load can make one) no acting value could keep to.
-    if ((row.State != VerdictState::Pass && row.State != VerdictState::Fail) || !row.Limit ||
-        !(*row.Limit > 0.0)) {
+    if ((state != VerdictState::Pass && state != VerdictState::Fail) || !limit || !(*limit > 0.0)) {
         return std::nullopt;
     }
-    const double ratio = std::fabs(row.Acting) / *row.Limit;
+    const double ratio = std::fabs(acting) / *limit;
     // A ratio on the other side of 1 than the verdict says nothing of the check.
-    const bool agrees = row.State == VerdictState::Pass ? ratio <= 1.0 : ratio > 1.0;
+    const bool agrees = state == VerdictState::Pass ? ratio <= 1.0 : ratio > 1.0;
     return std::isfinite(ratio) && agrees ? std::optional<double>(ratio) : std::nullopt;
 }
 
-// Hands each row in turn to visit, in the order of the report, without its utilisation. The rows are made
-// where they are visited, so a caller that wants one number of them keeps no list.
+// Hands each row in turn to visit, in the order of the report, as its facts: check, part, part count, unit,
+// acting value, limit, verdict and overhang. Nothing is built that the caller does not build, so a caller
+// that wants one number of the rows makes no row at all.
 template <class Visit>
 void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visit&& visit) {
     const std::size_t spans = s.Spans.size();
+    const std::optional<OverhangSide> wholeBeam;
     const auto perSpan = [&](SummaryCheck check, std::string_view unit, auto acting, auto limit, auto state) {
         for (std::size_t i = 0; i < spans; ++i) {
-            visit(SummaryRow{check, i, spans, unit, acting(i), limit(i), state(i)});
+            visit(check, i, spans, unit, acting(i), limit(i), state(i), wholeBeam);
         }
     };
 
-    visit(SummaryRow{SummaryCheck::Tension, 0, 1, "МПа", s.TensionStress, s.Rp, TensionState(s)});
+    visit(SummaryCheck::Tension, 0, 1, "МПа", s.TensionStress, std::optional<double>(s.Rp), TensionState(s),
+          wholeBeam);
     perSpan(
         SummaryCheck::Stability, "МПа", [&](std::size_t i) { return s.Spans[i].StabilityStress; },
         [&](std::size_t) { return std::optional<double>(s.Rc); },
@@ -46,25 +48,28 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
     const std::size_t supports = s.BottomFlange.size();
     for (std::size_t i = 0; i < supports; ++i) {
         const TBottomFlangeRecord& record = s.BottomFlange[i];
-        visit(SummaryRow{SummaryCheck::BottomFlange, i, supports, "МПа", record.StabilityStress, s.Rc,
-                         BottomFlangeState(record)});
+        visit(SummaryCheck::BottomFlange, i, supports, "МПа", record.StabilityStress,
+              std::optional<double>(s.Rc), BottomFlangeState(record), wholeBeam);
     }
     const std::size_t overhangs = s.Overhangs.size();
     const auto perOverhang = [&](SummaryCheck check, std::string_view unit, auto acting, auto limit,
                                  auto state) {
         for (std::size_t i = 0; i < overhangs; ++i) {
             const OverhangRecord& record = s.Overhangs[i];
-            visit(SummaryRow{check, i, overhangs, unit, acting(record), limit(record), state(record),
-                             std::nullopt, std::nullopt, record.Side});
+            visit(check, i, overhangs, unit, acting(record), limit(record), state(record),
+                  std::optional<OverhangSide>(record.Side));
         }
     };
     perOverhang(
         SummaryCheck::OverhangBottomFlange, "МПа", [](const OverhangRecord& r) { return r.StabilityStress; },
         [&](const OverhangRecord&) { return std::optional<double>(s.Rc); },
         [](const OverhangRecord& r) { return OverhangBottomFlangeState(r); });
-    visit(SummaryRow{SummaryCheck::WebShear, 0, 1, "МПа", s.WebShearStress, s.Rsr, WebShearState(s)});
-    visit(SummaryRow{SummaryCheck::WebBending, 0, 1, "МПа", s.WebBendingStress, s.Ri, WebBendingState(s)});
-    visit(SummaryRow{SummaryCheck::Glue, 0, 1, "МПа", s.GlueShearStress, s.Rglue, GlueState(s)});
+    visit(SummaryCheck::WebShear, 0, 1, "МПа", s.WebShearStress, std::optional<double>(s.Rsr),
+          WebShearState(s), wholeBeam);
+    visit(SummaryCheck::WebBending, 0, 1, "МПа", s.WebBendingStress, std::optional<double>(s.Ri),
+          WebBendingState(s), wholeBeam);
+    visit(SummaryCheck::Glue, 0, 1, "МПа", s.GlueShearStress, std::optional<double>(s.Rglue), GlueState(s),
+          wholeBeam);
     perSpan(
         SummaryCheck::Deflection, "мм", [&](std::size_t i) { return s.Spans[i].Deflection; },
         [&](std::size_t i) { return std::optional<double>(input.Spans.at(i).DeflectionLimit); },
@@ -77,19 +82,19 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
         SummaryCheck::Vibration, "мм", [&](std::size_t i) { return s.Spans[i].VibDeflection; },
         [&](std::size_t i) { return std::optional<double>(input.Spans.at(i).VibDeflectionLimit); },
         [&](std::size_t i) { return VibrationState(s.Spans[i], input.VibrationCheck); });
-    visit(SummaryRow{SummaryCheck::WebStability, 0, 1, "-", s.WebSlenderness, kWebSlendernessLimit,
-                     WebStabilityState(s)});
+    visit(SummaryCheck::WebStability, 0, 1, "-", s.WebSlenderness,
+          std::optional<double>(kWebSlendernessLimit), WebStabilityState(s), wholeBeam);
     const std::size_t sections = PrincipalSectionCount(spans);
     for (std::size_t i = 0; i < sections; ++i) {
-        visit(SummaryRow{SummaryCheck::PrincipalStress, i, sections, "МПа",
-                         s.PrincipalSections.at(i).PrincipalStress, std::nullopt, PrincipalStressState()});
+        visit(SummaryCheck::PrincipalStress, i, sections, "МПа", s.PrincipalSections.at(i).PrincipalStress,
+              std::optional<double>(), PrincipalStressState(), wholeBeam);
     }
     if (!input.Bearing.empty() || input.Strict) {
         const std::size_t bearings = s.Bearing.size();
         for (std::size_t i = 0; i < bearings; ++i) {
             const BearingRecord& record = s.Bearing[i];
-            visit(SummaryRow{SummaryCheck::Bearing, i, bearings, "МПа", record.Stress.value_or(0.0),
-                             record.Resistance, BearingState(record)});
+            visit(SummaryCheck::Bearing, i, bearings, "МПа", record.Stress.value_or(0.0),
+                  std::optional<double>(record.Resistance), BearingState(record), wholeBeam);
         }
     }
 }
@@ -100,10 +105,14 @@ std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInpu
     std::vector<SummaryRow> rows;
     rows.reserve(6 + 3 * s.Spans.size() + s.BottomFlange.size() + 2 * s.Overhangs.size() +
                  PrincipalSectionCount(s.Spans.size()) + s.Bearing.size());
-    VisitSummaryRows(s, input, [&rows](SummaryRow row) {
-        row.Utilisation = UtilisationOf(row);
-        rows.push_back(row);
-    });
+    VisitSummaryRows(
+        s, input,
+        [&rows](SummaryCheck check, std::size_t part, std::size_t partCount, std::string_view unit,
+                double acting, const std::optional<double>& limit, VerdictState state,
+                const std::optional<OverhangSide>& overhang) {
+            rows.push_back(SummaryRow{check, part, partCount, unit, acting, limit, state,
+                                      UtilisationOf(acting, limit, state), std::nullopt, overhang});
+        });
     return rows;
 }
 
@@ -131,16 +140,22 @@ std::optional<RowWeight> Heavier(const std::optional<RowWeight>& held,
 }
 
 std::optional<RowWeight> GoverningWeight(const TCalculateSection& s, const DesignInput& input) {
-    std::optional<RowWeight> governing;
-    VisitSummaryRows(s, input, [&governing](SummaryRow row) {
-        row.Utilisation = UtilisationOf(row);
-        governing = Heavier(governing, WeightOf(row));
-    });
-    return governing;
-}
-
-bool IsUtilisationTie(double a, double b) {
-    return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
+    FlatWeight governing;
+    VisitSummaryRows(s, input,
+                     [&governing](SummaryCheck, std::size_t, std::size_t, std::string_view, double acting,
+                                  const std::optional<double>& limit, VerdictState state,
+                                  const std::optional<OverhangSide>&) {
+                         const std::optional<double> utilisation = UtilisationOf(acting, limit, state);
+                         const bool failed = state == VerdictState::Fail;
+                         KeepHeavier(governing,
+                                     FlatWeight{failed || utilisation, failed, utilisation.has_value(),
+                                                utilisation.value_or(0.0)});
+                     });
+    if (!governing.Present) {
+        return std::nullopt;
+    }
+    return RowWeight{governing.Failed,
+                     governing.HasUtilisation ? std::optional<double>(governing.Utilisation) : std::nullopt};
 }
 
 std::optional<std::size_t> GoverningRow(const std::vector<SummaryRow>& rows) {

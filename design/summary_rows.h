@@ -2,6 +2,8 @@
 // The rows of the summary of one check, shared by the conclusion's table and the compact summary of the
 // main window: one row per check, and per span (or section of the beam) where the check goes by them.
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,7 +87,39 @@ std::optional<RowWeight> GoverningWeight(const TCalculateSection& section, const
 std::optional<std::size_t> GoverningRow(const std::vector<SummaryRow>& rows);
 
 // Two utilisations within 1e-9 of each other, relative to the larger, are a tie.
-bool IsUtilisationTie(double a, double b);
+inline bool IsUtilisationTie(double a, double b) {
+    return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
+}
+
+// The weight of a row (RowWeight, or nothing) held flat, so that folding thousands of them keeps to
+// registers.
+struct FlatWeight {
+    bool Present = false;
+    bool Failed = false;
+    bool HasUtilisation = false;
+    double Utilisation = 0.0;
+};
+
+// held becomes other when other outweighs it or held is nothing: Heavier, decided the same way.
+inline void KeepHeavier(FlatWeight& held, const FlatWeight& other) {
+    if (!other.Present) {
+        return;
+    }
+    bool outweighs = !held.Present;
+    if (!outweighs) {
+        if (other.Failed != held.Failed) {
+            outweighs = other.Failed;
+        } else if (!other.HasUtilisation || !held.HasUtilisation) {
+            outweighs = !other.HasUtilisation && held.HasUtilisation;
+        } else {
+            outweighs = other.Utilisation > held.Utilisation &&
+                        !IsUtilisationTie(other.Utilisation, held.Utilisation);
+        }
+    }
+    if (outweighs) {
+        held = other;
+    }
+}
 
 // In place of a utilisation that cannot be given, where a sentence names the row's utilisation.
 inline constexpr std::string_view kUtilisationNotGiven = "не определено";

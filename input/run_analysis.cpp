@@ -337,9 +337,13 @@ void TakeFactors(const FormState& form, DesignInput& input) {
 // The results of the design combination: moments, shears and long-term deflections span by span, the
 // diagram points and the largest values; with further loads or overhangs, the largest values over every
 // stretch and the overhangs' results.
-void TakeDesignResults(const TCalculateBeam& analysis, DesignInput& input) {
+void TakeDesignResults(const TCalculateBeam& analysis, DesignInput& input, AnalysisDetail detail) {
     TakeMainResults(analysis, input);
-    TakeDiagram(analysis, input);
+    if (detail == AnalysisDetail::Full) {
+        TakeDiagram(analysis, input);
+    } else {
+        input.Diagram.clear();  // none rather than another analysis's
+    }
     TakeLargestValues(input);
     if (HasExtraLoadsOrOverhangs(input)) {
         TakeWholeBeamExtremes(analysis, input);
@@ -442,13 +446,13 @@ std::vector<LiveParts> EveryLiveLoadArrangement(const DesignInput& input) {
 }
 
 Outcome<DesignInput> AnalyseLiveArrangement(const FormState& form, const DesignInput& allSpans,
-                                            const LiveParts& live) {
+                                            const LiveParts& live, AnalysisDetail detail) {
     DesignInput input = allSpans;
     const TBeam beam = BuildBeam(input);
     const TLoading loading = BuildMainLoading(form.CBNaklon, input, live);
     TCalculateBeam analysis(beam, loading);
     Calculate(analysis, "arranged");
-    TakeDesignResults(analysis, input);
+    TakeDesignResults(analysis, input, detail);
     if (const std::optional<std::string> value = NonFiniteAnalysisValue(input)) {
         return Refusal{std::nullopt, NotComputableMessage(*value)};
     }
@@ -459,7 +463,8 @@ std::string NotComputableMessage(std::string_view what) {
     return "Расчет невозможен: " + std::string(what) + " не является конечным числом.";
 }
 
-std::optional<Refusal> RunAnalysis(const FormState& form, char decimalSeparator, DesignInput& input) {
+std::optional<Refusal> RunAnalysis(const FormState& form, char decimalSeparator, DesignInput& input,
+                                   AnalysisDetail detail) {
     if (std::optional<Refusal> error = RunValidationPass(form, decimalSeparator, input)) {
         return error;
     }
@@ -468,7 +473,7 @@ std::optional<Refusal> RunAnalysis(const FormState& form, char decimalSeparator,
     const TLoading mainLoading = BuildMainLoading(form.CBNaklon, input, AllParts(input));
     TCalculateBeam mainAnalysis(beam, mainLoading);
     Calculate(mainAnalysis, "main");
-    TakeDesignResults(mainAnalysis, input);
+    TakeDesignResults(mainAnalysis, input, detail);
 
     TakeVibrationParameters(form, input);
     const TLoading vibrationLoading = BuildVibrationLoading(form.CBNaklon, input);

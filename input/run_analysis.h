@@ -12,6 +12,11 @@
 
 namespace balka {
 
+// What an analysis keeps: everything, or everything but the diagram points, for the many analyses whose
+// diagrams are never drawn (those "Подбор" checks its sections under, the stricter readings whose notes it
+// counts). The diagram is the costliest part of an analysis after the solution itself.
+enum class AnalysisDetail { Full, WithoutDiagram };
+
 // The analysis set-up of both computing commands. Validates the form into input (stopping at the first
 // bad value, which is returned and after which nothing runs), then analyses the continuous beam under
 // the permanent and live load and under the loads of the vibration check, and condenses the results
@@ -32,7 +37,8 @@ namespace balka {
 // overhang gets its results (OverhangResult). The vibration analysis keeps its loads on the spans.
 // Throws std::logic_error when the beam calculation rejects a scheme that passed the validation (a
 // program fault, never a user error).
-std::optional<Refusal> RunAnalysis(const FormState& form, char decimalSeparator, DesignInput& input);
+std::optional<Refusal> RunAnalysis(const FormState& form, char decimalSeparator, DesignInput& input,
+                                   AnalysisDetail detail = AnalysisDetail::Full);
 
 // The arrangements of the live load that a check with the form's option looks at for the validated input,
 // each the parts the live load lies on (the live part of every further load with the part it stands on):
@@ -49,7 +55,8 @@ std::vector<LiveParts> EveryLiveLoadArrangement(const DesignInput& input);
 // the vibration check, the limit deflections, the factors) is kept from it. Refused, as RunAnalysis, when a
 // force or deflection is not a finite number.
 Outcome<DesignInput> AnalyseLiveArrangement(const FormState& form, const DesignInput& allSpans,
-                                            const LiveParts& live);
+                                            const LiveParts& live,
+                                            AnalysisDetail detail = AnalysisDetail::Full);
 
 // The first load, force or deflection of an analysis that is not a finite number, named for the user
 // ("изгибающий момент в пролете А"); nothing when all are. Inputs within their bounds never give one: this

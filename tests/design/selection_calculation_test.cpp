@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "design/arranged_checks.h"
 #include "design/section_from_catalogue.h"
 #include "design/selection_calculation.h"
 #include "design/summary_rows.h"
@@ -317,6 +318,124 @@ TEST(ArrangedSelection, EqualsTheSectionCheckedUnderEveryArrangement) {
     }
     EXPECT_GT(passing, 0u) << "some design should pass with the larger sections";
     EXPECT_EQ(vibrationChecks.size(), 2u) << "the cases should check vibration in some designs only";
+}
+
+// A section fails under the envelope of the arrangements' demands exactly when its check under one of the
+// arrangements fails: with the bottom flange's spacing given and along each arrangement's hogging zone,
+// with overhangs, further loads and bearing rows.
+TEST(DemandEnvelope, FailsExactlyWhereAnArrangementFails) {
+    const std::vector<TMarka> catalogue = ManyRows();
+    std::size_t failingOnlyAwayFromAllParts = 0;
+    std::size_t passing = 0;
+    std::vector<ArrangedCase> cases = ArrangedCases();
+    // The strict reading over three equal spans with the top flange held all along: the bottom flange over
+    // a support fails where one span alone is loaded and its neighbour hogs over its whole length, while the
+    // all-parts hogging zone is short.
+    FormState strict = cases[1].Form;
+    strict.CBContinuousFixing = true;
+    strict.LEStep = "0.3";
+    strict.LETempLoadValue = "150";
+    strict.LESpanA = "4.2";
+    strict.LESpanB = "4.2";
+    strict.LESpanC = "4.2";
+    strict.LEBearing = "0.1";
+    cases.push_back({"strict_equal_spans_held_all_along", strict, 7});
+    for (const ArrangedCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const FormState& form = test.Form;
+        DesignInput input;
+        ASSERT_EQ(RunAnalysis(form, '.', input), std::nullopt);
+        const auto arrangements = std::get<std::vector<LoadArrangement>>(AnalyseArrangements(
+            form, input, EveryLiveLoadArrangement(input), AnalysisDetail::WithoutDiagram));
+        ASSERT_EQ(arrangements.size(), test.Arrangements);
+        std::vector<const DesignInput*> analyses{&input};
+        for (std::size_t k = 1; k < arrangements.size(); ++k) {
+            analyses.push_back(&arrangements[k].Input);
+        }
+        const DemandEnvelope envelope = EnvelopeOf(analyses);
+        const FlangeRestraint restraint = FlangeRestraintOf(form);
+        TArrangedChecks checks;
+        for (std::size_t row = 0; row < catalogue.size(); ++row) {
+            SCOPED_TRACE("row " + std::to_string(row));
+            const TCalculateSection blank = SectionForSelection(catalogue[row], input.Spans.size());
+            TCalculateSection allParts = blank;
+            CalculateSection(allParts, input, restraint);
+            bool failsUnderAnother = false;
+            for (std::size_t k = 1; k < arrangements.size(); ++k) {
+                TCalculateSection arranged = blank;
+                CalculateSection(arranged, arrangements[k].Input, restraint);
+                failsUnderAnother = failsUnderAnother || !arranged.AllPassed;
+            }
+            const bool fails = !allParts.AllPassed || failsUnderAnother;
+            checks.Prepare(allParts, input);
+            ASSERT_EQ(checks.Fails(envelope), fails);
+            failingOnlyAwayFromAllParts += allParts.AllPassed && failsUnderAnother ? 1 : 0;
+            passing += fails ? 0 : 1;
+        }
+    }
+    EXPECT_GT(failingOnlyAwayFromAllParts, 0u) << "some section should fail under an arrangement only";
+    EXPECT_GT(passing, 0u);
+}
+
+// Every demand a check compares with its limit reaches the envelope, whichever analysis holds its largest
+// value and whatever its sign: a passing section fails under the envelope of its analysis and a copy with
+// that one demand grown a hundredfold.
+TEST(DemandEnvelope, CarriesEveryDemand) {
+    FormState form = ArrangedCases()[3].Form;  // overhangs, further loads, the bottom flange's spacing given
+    form.LEStep = "0.3";
+    form.LETempLoadValue = "100";
+    form.CBPointFixing = true;  // held at points close enough for the larger sections, the check still needed
+    form.LEFixingLength = "0.6";
+    form.LEBearing = "0.1";
+    DesignInput input;
+    ASSERT_EQ(RunAnalysis(form, '.', input), std::nullopt);
+    ASSERT_EQ(input.Overhangs.size(), 2u);
+    ASSERT_EQ(input.Reactions.size(), 4u);
+    const FlangeRestraint restraint = FlangeRestraintOf(form);
+    const std::vector<TMarka> catalogue = ManyRows();
+    TCalculateSection section;
+    TArrangedChecks checks;
+    const auto passes = [&](const TMarka& row) {
+        section = SectionForSelection(row, input.Spans.size());
+        CalculateSection(section, input, restraint);
+        checks.Prepare(section, input);
+        return section.AllPassed;
+    };
+    ASSERT_TRUE(std::any_of(catalogue.rbegin(), catalogue.rend(), passes)) << "a section should pass";
+    ASSERT_FALSE(checks.Fails(input));
+    ASSERT_FALSE(section.BottomFlange.empty());
+    ASSERT_FALSE(section.Spans[1].StabilityNeeded == false);
+
+    const struct {
+        const char* Demand;
+        void (*Grow)(DesignInput&);
+    } demands[] = {
+        {"moment of the beam", [](DesignInput& in) { in.MaxMoment *= 100.0; }},
+        {"shear of the beam", [](DesignInput& in) { in.MaxShear *= 100.0; }},
+        {"moment of span B", [](DesignInput& in) { in.Spans[1].MaxMoment *= 100.0; }},
+        {"deflection of span C, upward",
+         [](DesignInput& in) {
+             in.Spans[2].UnitDeflection = -100.0 * std::fabs(in.Spans[2].UnitDeflection);
+         }},
+        {"moment over support 2, sagging",
+         [](DesignInput& in) { in.Spans[1].MomentEnd = 100.0 * std::fabs(in.Spans[1].MomentEnd); }},
+        {"support moment of the left overhang",
+         [](DesignInput& in) { in.Overhangs[0].SupportMoment *= 100.0; }},
+        {"deflection of the right overhang, upward",
+         [](DesignInput& in) {
+             in.Overhangs[1].UnitDeflection = -100.0 * std::fabs(in.Overhangs[1].UnitDeflection);
+         }},
+        {"reaction of the last support", [](DesignInput& in) { in.Reactions[3].Design *= 100.0; }},
+    };
+    for (const auto& demand : demands) {
+        SCOPED_TRACE(demand.Demand);
+        DesignInput grown = input;
+        demand.Grow(grown);
+        ASSERT_TRUE(checks.Fails(grown));
+        EXPECT_TRUE(checks.Fails(EnvelopeOf({&input, &grown})));
+        EXPECT_TRUE(checks.Fails(EnvelopeOf({&grown, &input})));
+        EXPECT_FALSE(checks.Fails(EnvelopeOf({&input, &input})));
+    }
 }
 
 TEST(SelectionHelperThreads, NoneForACatalogueOfUsualSize) {
