@@ -1,14 +1,13 @@
 #include "window/calculation_options_dialog.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "window/form_style.h"
+#include "window/ok_cancel_buttons.h"
 #include "window/qt_text.h"
 
 namespace balka {
@@ -59,21 +58,14 @@ TFCalculationOptions::TFCalculationOptions(QWidget* parent, const CalculationOpt
     fields->addRow(bearingLabel, Bearing);
     fields->addRow(Strict);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
-    ok->setObjectName("BitBtnOk");
-    cancel->setObjectName("BitBtnCancel");
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const OkCancelButtons buttons = MakeOkCancelButtons(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.Box);
     QWidget::setTabOrder(Bearing, Strict);
-    QWidget::setTabOrder(Strict, ok);
-    QWidget::setTabOrder(ok, cancel);
+    QWidget::setTabOrder(Strict, buttons.Ok);
+    QWidget::setTabOrder(buttons.Ok, buttons.Cancel);
     Bearing->setFocus(Qt::OtherFocusReason);
     setFixedSize(sizeHint());
 }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -16,6 +15,7 @@
 
 #include "window/form_style.h"
 #include "window/numeric_keys.h"
+#include "window/ok_cancel_buttons.h"
 #include "window/qt_text.h"
 #include "window/wheel_guard.h"
 
@@ -155,20 +155,15 @@ TFExtraLoads::TFExtraLoads(QWidget* parent, const std::vector<ExtraLoadForm>& lo
     connect(Add, &QPushButton::clicked, this, [this] { AddRow(); });
     connect(Remove, &QPushButton::clicked, this, [this] { RemoveRow(); });
 
-    auto* buttons = new QDialogButtonBox(this);
-    Ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    Cancel = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
-    Ok->setObjectName("BitBtnOk");
-    Cancel->setObjectName("BitBtnCancel");
-    Ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const OkCancelButtons buttons = MakeOkCancelButtons(this);
+    Ok = buttons.Ok;
+    Cancel = buttons.Cancel;
 
     auto* commands = new QHBoxLayout;
     commands->addWidget(Add);
     commands->addWidget(Remove);
     commands->addStretch();
-    commands->addWidget(buttons);
+    commands->addWidget(buttons.Box);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note);

@@ -1,12 +1,11 @@
 #include "window/project_dialog.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "window/form_style.h"
+#include "window/ok_cancel_buttons.h"
 #include "window/qt_text.h"
 
 namespace balka {
@@ -40,18 +39,11 @@ TFProject::TFProject(QWidget* parent, const ProjectInfo& project)
     fields->addRow(QStringLiteral("Элемент"), Element);
     fields->addRow(QStringLiteral("Проектировщик"), Designer);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
-    ok->setObjectName("BitBtnOk");
-    cancel->setObjectName("BitBtnCancel");
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const OkCancelButtons buttons = MakeOkCancelButtons(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.Box);
     setFixedSize(sizeHint());
 }
 
