@@ -41,12 +41,12 @@ void MoveIntoPlace(const std::filesystem::path& temporary, const std::filesystem
 }
 
 void WriteFile(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces,
-               bool removeOldFirst, TTemporaryNames& names, FileNaming naming = FileNaming::Program) {
+               TTemporaryNames& names, FileNaming naming = FileNaming::Program) {
     TAtomicFileWriter file(path, names, naming);
     for (const std::string_view bytes : pieces) {
         file.Write(bytes);
     }
-    file.Commit(removeOldFirst);
+    file.Commit();
 }
 
 // Whether an entry of this type is written into rather than replaced when a user's path names it: a
@@ -56,21 +56,50 @@ bool WrittenInto(std::filesystem::file_type type) {
            type == std::filesystem::file_type::fifo;
 }
 
+void RefuseFolderName(const std::filesystem::path& path) {
+    if (path.filename().empty()) {
+        throw FileWriteError(
+            path, "это имя папки, а не файла (путь оканчивается разделителем); укажите имя файла", {});
+    }
+}
+
+Error FolderInThePlace(const std::filesystem::path& path) {
+    return FileWriteError(path, "на месте файла находится папка с тем же именем; укажите другое имя", {});
+}
+
+Error SpecialFileInThePlace(const std::filesystem::path& path) {
+    return FileWriteError(path,
+                          "на месте файла находится устройство, канал или сокет, которые программа не "
+                          "заменяет; уберите его или выберите другую папку",
+                          {});
+}
+
+// Makes the missing folders of the file's path; made keeps them for undoing.
+void MakeParentFolder(const std::filesystem::path& path, MadeFolders& made) {
+    namespace fs = std::filesystem;
+    const fs::path folder = path.parent_path();
+    std::error_code error;
+    if (!folder.empty() && !made.Make(folder, error)) {
+        std::error_code ignored;
+        if (fs::is_symlink(folder, ignored) && !fs::exists(folder, ignored)) {
+            throw FileWriteError(path, "его папка — символическая ссылка на несуществующую папку");
+        }
+        throw FileWriteError(path, "не удалось создать папку (" + FileReason(error) + ")");
+    }
+}
+
 }  // namespace
 
 TAtomicFileWriter::TAtomicFileWriter(std::filesystem::path path, TTemporaryNames& names, FileNaming naming)
     : Path_(std::move(path)) {
     namespace fs = std::filesystem;
-    if (Path_.filename().empty()) {
-        throw FileWriteError(
-            Path_, "это имя папки, а не файла (путь оканчивается разделителем); укажите имя файла", {});
-    }
+    RefuseFolderName(Path_);
     std::error_code error;
     const fs::file_status own = fs::symlink_status(Path_, error);
     // What the name stands for, through its links (/dev/stdout is one).
     const fs::file_status named = fs::is_symlink(own) ? fs::status(Path_, error) : own;
     if (fs::is_directory(named)) {
-        throw FileWriteError(Path_, "на месте файла находится папка с тем же именем; укажите другое имя", {});
+        throw FolderInThePlace(Path_);
     }
     if (naming == FileNaming::User) {
         if (named.type() == fs::file_type::socket) {
@@ -80,19 +109,9 @@ TAtomicFileWriter::TAtomicFileWriter(std::filesystem::path path, TTemporaryNames
             return;  // written where it leads, opened on the first write (a pipe waits for its reader)
         }
     } else if (fs::exists(own) && !fs::is_regular_file(own) && !fs::is_symlink(own)) {
-        throw FileWriteError(Path_,
-                             "на месте файла находится устройство, канал или сокет, которые программа не "
-                             "заменяет; уберите его или выберите другую папку",
-                             {});
+        throw SpecialFileInThePlace(Path_);
     }
-    const fs::path folder = Path_.parent_path();
-    if (!folder.empty() && !Made_.Make(folder, error)) {
-        std::error_code ignored;
-        if (fs::is_symlink(folder, ignored) && !fs::exists(folder, ignored)) {
-            throw FileWriteError(Path_, "его папка — символическая ссылка на несуществующую папку");
-        }
-        throw FileWriteError(Path_, "не удалось создать папку (" + FileReason(error) + ")");
-    }
+    MakeParentFolder(Path_, Made_);
     Temporary_ = TemporaryName(Path_, names);
     OpenStream();
 }
@@ -122,7 +141,7 @@ void TAtomicFileWriter::Write(std::string_view bytes) {
     Out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-void TAtomicFileWriter::Commit(bool removeOldFirst) {
+void TAtomicFileWriter::Commit() {
     if (!Out_.is_open()) {
         OpenStream();
     }
@@ -135,12 +154,7 @@ void TAtomicFileWriter::Commit(bool removeOldFirst) {
         return;
     }
     std::error_code error;
-    if (removeOldFirst) {
-        std::filesystem::remove(Path_, error);
-        std::filesystem::rename(Temporary_, Path_, error);
-    } else {
-        MoveIntoPlace(Temporary_, Path_, error);
-    }
+    MoveIntoPlace(Temporary_, Path_, error);
     if (error) {
         throw FileWriteError(Path_, "не удалось заменить прежний файл (" + FileReason(error) + ")");
     }
@@ -149,20 +163,50 @@ void TAtomicFileWriter::Commit(bool removeOldFirst) {
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, TTemporaryNames& names) {
-    WriteFile(path, {bytes}, false, names);
+    WriteFile(path, {bytes}, names);
 }
 
 void WritePiecesAtomically(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces,
                            TTemporaryNames& names) {
-    WriteFile(path, pieces, false, names);
+    WriteFile(path, pieces, names);
 }
 
 void WriteUserFile(const std::filesystem::path& path, std::string_view bytes, TTemporaryNames& names) {
-    WriteFile(path, {bytes}, false, names, FileNaming::User);
+    WriteFile(path, {bytes}, names, FileNaming::User);
 }
 
-void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes, TTemporaryNames& names) {
-    WriteFile(path, {bytes}, true, names);
+void WriteStagedFile(const std::filesystem::path& path, std::string_view bytes) {
+    namespace fs = std::filesystem;
+    RefuseFolderName(path);
+    std::error_code error;
+    const fs::file_status own = fs::symlink_status(path, error);
+    if (fs::is_directory(own)) {
+        throw FolderInThePlace(path);
+    }
+    if (fs::is_symlink(own) || fs::is_regular_file(own)) {
+        // A link is replaced, never written through. An old file goes first: ext4 writes a file truncated
+        // and written anew out to disk at once, which made rewriting pictures nearly three times slower.
+        fs::remove(path, error);
+    } else if (fs::exists(own)) {
+        throw SpecialFileInThePlace(path);
+    }
+    MadeFolders made;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        // A missing folder: only where the file is written outside a report (a test, a benchmark).
+        MakeParentFolder(path, made);
+        out.open(path, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            throw FileWriteError(path, "не удалось создать файл");
+        }
+    }
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        fs::remove(path, error);
+        throw FileWriteError(path, "данные не записались (возможно, диск заполнен)");
+    }
+    made.Keep();
 }
 
 }  // namespace balka

@@ -4,7 +4,9 @@
 // write never leaves half a file. What stands in a file's place and is not a regular file is never
 // replaced: a path the user named is written into when it is a device, a pipe or a symbolic link (to
 // wherever it leads: /dev/stdout is one), as a shell's redirection writes; where a name the program chose
-// stands for a device, a pipe or a socket, the write is refused.
+// stands for a device, a pipe or a socket, the write is refused. The pictures of a report, written into
+// its staging folder that no one sees before the report is whole, go straight under their own names
+// (WriteStagedFile).
 
 #include <filesystem>
 #include <fstream>
@@ -38,9 +40,7 @@ public:
     ~TAtomicFileWriter();
 
     void Write(std::string_view bytes);
-    // removeOldFirst: remove an existing file just before the new one takes its name (see
-    // WriteFileReplacing) instead of replacing it in one step.
-    void Commit(bool removeOldFirst = false);
+    void Commit();
 
 private:
     void OpenStream();
@@ -61,10 +61,14 @@ void WriteUserFile(const std::filesystem::path& path, std::string_view bytes, TT
 void WritePiecesAtomically(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces,
                            TTemporaryNames& names);
 
-// The same, except that an existing file is removed just before the new one takes its name, so the
-// name is briefly absent but never holds half a file. For the many formula pictures of a report: on
-// ext4 a rename over an existing file forces the new data to disk at once, which made writing a
-// report's pictures take twice as long.
-void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes, TTemporaryNames& names);
+// Writes `bytes` to `path` in a report's staging folder (TReportTransaction::Folder): a folder the program
+// made for one report, which takes the report folder's place only once the report is whole and is
+// removed when the report fails. A file half written there is never seen, so the file is written straight
+// under its own name, without a temporary and a rename: these are the many pictures of a report, whose
+// temporaries and renames made a check with its report a few per cent slower. An earlier file of that name
+// (a picture this report wrote before, or a link) is removed first, never written through. Refuses a
+// folder, a device, a pipe or a socket in the file's place, creates a missing parent folder, and removes
+// a file it could not write whole. Throws FileWriteError naming the path.
+void WriteStagedFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace balka

@@ -43,8 +43,7 @@ void TFormulaToPicture::Draw(TCanvas& canvas) const {
 void TFormulaToPicture::Save(const std::filesystem::path& path, TPictureServices& services) const {
     const std::unique_ptr<TCanvas> canvas = services.CreateFormulaCanvas(PictureWidth_, PictureHeight_);
     Draw(*canvas);
-    WriteFileReplacing(path, EncodeGreyBmp(canvas->Crop(PictureWidth_, PictureHeight_)),
-                       services.TemporaryNames());
+    WriteStagedFile(path, EncodeGreyBmp(canvas->Crop(PictureWidth_, PictureHeight_)));
 }
 
 }  // namespace frm

@@ -34,8 +34,8 @@ public:
 
     // Draws the rows from the top-left corner of the canvas.
     void Draw(TCanvas& canvas) const;
-    // Draws on a canvas of the picture's size and writes the BMP file (replacing it, creating a missing
-    // folder). Throws FileWriteError naming the path.
+    // Draws on a canvas of the picture's size and writes the BMP file into a report's staging folder
+    // (WriteStagedFile: replacing it, creating a missing folder). Throws FileWriteError naming the path.
     void Save(const std::filesystem::path& path, TPictureServices& services) const;
 
 private:

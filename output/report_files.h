@@ -11,8 +11,9 @@ namespace balka {
 
 class TPictureServices;
 
-// Typesets `formula` (markup text, UTF-8) into the picture "f<formulaCounter>.bmp" in `reportFolder`,
-// increments `formulaCounter`, and returns the HTML that shows the picture:
+// Typesets `formula` (markup text, UTF-8) into the picture "f<formulaCounter>.bmp" in `reportFolder`, the
+// staging folder of the report being written (WriteStagedFile), increments `formulaCounter`, and returns the
+// HTML that shows the picture:
 //   <div align="left"><img src="f1.bmp" alt="a=(b)/(c)"></div>
 // (`align` is the value of the align attribute; the image source is the bare file name, relative to the
 // report folder; the alt text is the formula's plain text, FormulaPlainText). A missing folder is created; an

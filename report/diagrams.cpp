@@ -402,7 +402,7 @@ void SaveDiagramPicture(const TDiagram& diagram, TDiagramSize size, const std::f
                         TPictureServices& services) {
     const std::unique_ptr<TCanvas> canvas = services.CreateFormulaCanvas(size.Width, size.Height);
     DrawDiagram(diagram, size, services.FormulaTextMeasurer(), *canvas);
-    WriteFileReplacing(path, EncodeGreyBmp(canvas->Crop(size.Width, size.Height)), services.TemporaryNames());
+    WriteStagedFile(path, EncodeGreyBmp(canvas->Crop(size.Width, size.Height)));
 }
 
 }  // namespace balka

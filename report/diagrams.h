@@ -77,8 +77,8 @@ inline constexpr TDiagramSize kWindowDiagramSize{440, 130};
 void DrawDiagram(const TDiagram& diagram, TDiagramSize size, const frm::TTextMeasurer& measurer,
                  frm::TCanvas& canvas);
 
-// Draws the diagram and writes it as a grey BMP picture, replacing the file. Throws FileWriteError naming
-// the path.
+// Draws the diagram and writes it as a grey BMP picture into a report's staging folder (WriteStagedFile),
+// replacing the file. Throws FileWriteError naming the path.
 void SaveDiagramPicture(const TDiagram& diagram, TDiagramSize size, const std::filesystem::path& path,
                         TPictureServices& services);
 

@@ -14,7 +14,8 @@ struct TDiagram;
 
 class ReportDocument {
 public:
-    // Formula pictures go to reportFolder, numbered from formulaCounter, which every picture advances.
+    // Formula pictures go to reportFolder, the staging folder of the report (TReportTransaction::Folder),
+    // numbered from formulaCounter, which every picture advances.
     // Numbers are written with decimalSeparator.
     ReportDocument(char decimalSeparator, std::filesystem::path reportFolder, int& formulaCounter,
                    TPictureServices& services);

@@ -29,6 +29,10 @@ namespace {
 
 using TWriter = void (*)(const std::filesystem::path&, std::string_view, TTemporaryNames&);
 
+void WriteStaged(const std::filesystem::path& path, std::string_view bytes, TTemporaryNames&) {
+    WriteStagedFile(path, bytes);
+}
+
 class FileWritingTest : public ::testing::TestWithParam<TWriter> {
 protected:
     void Write(const std::filesystem::path& path, std::string_view bytes) { GetParam()(path, bytes, Names); }
@@ -51,15 +55,17 @@ TEST_P(FileWritingTest, CreatesMissingFolders) {
     EXPECT_EQ(ReadBytes(path), "x");
 }
 
-TEST_P(FileWritingTest, FailedWriteKeepsTheOldFileWhole) {
+TEST(WriteFileAtomically, FailedWriteKeepsTheOldFileWhole) {
     // A name so long that no temporary name can be made beside it: the write fails before the old file
     // is touched.
-    const auto path = Folder.Path() / (std::string(245, 'f') + ".bmp");
+    TempFolder folder;
+    TTemporaryNames names;
+    const auto path = folder.Path() / (std::string(245, 'f') + ".bmp");
     WriteBytes(path, "old picture");
-    EXPECT_THROW_AT(Write(path, "new picture"), ErrorKind::File, path,
+    EXPECT_THROW_AT(WriteFileAtomically(path, "new picture", names), ErrorKind::File, path,
                     testing::HasSubstr("«" + PathToUtf8(path) + "»"));
     EXPECT_EQ(ReadBytes(path), "old picture");
-    EXPECT_EQ(FileCount(Folder.Path()), 1);
+    EXPECT_EQ(FileCount(folder.Path()), 1);
 }
 
 // The bytes of a UTF-8 text, for comparing with messages and for printing by GoogleTest.
@@ -125,6 +131,20 @@ TEST_P(FileWritingTest, APipeInThePlaceOfAFileIsNotReplaced) {
     EXPECT_THROW(Write(path, "x"), Error);
     EXPECT_EQ(std::filesystem::status(path).type(), std::filesystem::file_type::fifo);
     EXPECT_EQ(FileCount(Folder.Path()), 1);
+}
+
+// A link standing where the program puts a file of its own goes; what it leads to stays as it was.
+TEST_P(FileWritingTest, ALinkInThePlaceOfAFileIsReplacedNotWrittenThrough) {
+    const auto target = Folder.Path() / "elsewhere" / "notes.txt";
+    WriteBytes(target, "the user's notes");
+    const auto path = Folder.Path() / "report" / "f1.bmp";
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::create_symlink(target, path);
+    Write(path, "picture");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(ReadBytes(path), "picture");
+    EXPECT_EQ(ReadBytes(target), "the user's notes");
+    EXPECT_EQ(FileCount(path.parent_path()), 1);
 }
 #endif
 
@@ -232,10 +252,9 @@ TEST_F(UserFileTest, ARegularFileIsReplacedInOneStep) {
 }
 #endif
 
-INSTANTIATE_TEST_SUITE_P(BothWriters, FileWritingTest,
-                         ::testing::Values(&WriteFileAtomically, &WriteFileReplacing),
+INSTANTIATE_TEST_SUITE_P(BothWriters, FileWritingTest, ::testing::Values(&WriteFileAtomically, &WriteStaged),
                          [](const ::testing::TestParamInfo<TWriter>& info) {
-                             return info.param == &WriteFileAtomically ? "Atomically" : "Replacing";
+                             return info.param == &WriteFileAtomically ? "Atomically" : "Staged";
                          });
 
 }  // namespace
