@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "output/file_error.h"
+#include "output/folder_lock.h"
 #include "output/made_folders.h"
 #include "output/report_transaction.h"
 #include "output/temporary_names.h"
@@ -42,6 +43,12 @@ void CheckCanBeWritten(const ReportTarget& target, const ProgramFolders& folders
         const fs::path probe = target.Folder / (kWriteProbePrefix + names.Suffix());
         if (fs::create_directory(probe, error)) {
             fs::remove(probe, error);
+            if (made.MadeAny()) {
+                // Another run may have found the folder made here and taken it for its report: its empty
+                // folder goes only while no report is written into it.
+                const TFolderLock lock(target.Folder);
+                made.Undo();
+            }
             return;
         }
         cause = "в эту папку нельзя записать (" + FileReason(error) + ")";

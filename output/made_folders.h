@@ -27,6 +27,8 @@ public:
 
     // The write is complete: the folders made stay.
     void Keep() { Made_.clear(); }
+    // Whether it made any folder that it has not kept or undone.
+    bool MadeAny() const { return !Made_.empty(); }
 
     // Removes the folders made so far that are still empty, deepest first, and forgets them.
     void Undo();

@@ -31,6 +31,9 @@ std::string DiscardedPrefix(const fs::path& report) {
 }
 constexpr const char* kInsideStagingPrefix = ".new-";
 
+// How many times the report folder is made and locked when its lock finds it gone.
+constexpr int kLockAttempts = 3;
+
 // Removes a folder and what it holds while another run may be removing the same folder: a discarded
 // report is removed by its own run outside the lock and, if that run is slow, as a leftover by the next
 // one. Entries that vanish meanwhile are no error; a few passes take what appeared meanwhile. (The
@@ -212,10 +215,17 @@ TReportTransaction::TReportTransaction(fs::path reportFolder, TTemporaryNames& n
     } else if (fs::exists(status) && !fs::is_directory(status)) {
         throw FileWriteError(Report_, "на месте папки находится файл с тем же именем");
     }
-    if (!Made_.Make(Report_, error)) {
-        throw FileWriteError(Report_, "не удалось создать папку (" + FileReason(error) + ")");
+    // A run that made the folder only to see that it can be written removes it again, empty, under its
+    // lock: a lock that then finds no folder makes it anew.
+    for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+        if (!Made_.Make(Report_, error)) {
+            throw FileWriteError(Report_, "не удалось создать папку (" + FileReason(error) + ")");
+        }
+        Lock_.emplace(Report_);
+        if (Lock_->Held()) {
+            break;
+        }
     }
-    Lock_.emplace(Report_);
     RemoveLeftovers(Report_);
     if (!StagingInside_) {
         Staging_ = FolderOf(Report_) / (StagingPrefix(Report_) + Names_.Suffix());

@@ -302,6 +302,51 @@ TEST(FolderLock, AWaiterOnASwappedFolderLocksTheNewOne) {
     EXPECT_TRUE(waiterHolds);
 }
 
+// A run that made the report folder only to see that it can be written removes it again, empty, under its
+// lock. A transaction that waited for that lock makes the folder anew and holds its lock until it ends.
+TEST(ReportTransactionLock, AFolderRemovedWhileWaitingIsMadeAnewAndLocked) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the lock is a mutex named after the path, which the folder's removal leaves";
+#else
+    const TempFolder app;
+    const std::filesystem::path report = app.Path() / "report";
+    std::filesystem::create_directory(report);
+    auto prober = std::make_unique<TFolderLock>(report);
+    std::atomic<bool> started = false;
+    std::atomic<bool> mayCommit = false;
+    std::thread run([&] {
+        TTemporaryNames names;
+        TReportTransaction transaction(report, names);
+        started = true;
+        while (!mayCommit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        WriteBytes(transaction.Folder() / "report.html", "the report");
+        transaction.Commit(KeepAllButPictures);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::filesystem::remove(report);
+    prober.reset();
+    for (int wait = 0; wait < 1000 && !started; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(std::filesystem::is_directory(report)) << "the transaction made its folder anew";
+    std::atomic<bool> laterHolds = false;
+    std::thread later([&] {
+        const TFolderLock lock(report);
+        laterHolds = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(laterHolds) << "a later run took the lock while the transaction held it";
+    mayCommit = true;
+    run.join();
+    later.join();
+    EXPECT_TRUE(laterHolds);
+    EXPECT_EQ(ReadBytes(report / "report.html"), "the report");
+#endif
+}
+
 }  // namespace
 
 }  // namespace balka
