@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 
 // Makes the folder where it is missing and an entry in it, and removes both again: whether the report's
 // files can be written there, known before the first of them is. Throws FileWriteError naming the folder.
-void CheckCanBeWritten(const ReportTarget& target, const ProgramFolders& folders) {
+void CheckCanBeWritten(const ReportTarget& target, const ProgramFolders& folders,
+                       TRunTemporaries* temporaries) {
     const std::string whatToDo = target.Use == ReportFolderUse::Own
                                      ? "; укажите папку для отчетов параметром «--out ПАПКА»"
                                      : "; выберите другую папку";
@@ -40,9 +41,14 @@ void CheckCanBeWritten(const ReportTarget& target, const ProgramFolders& folders
         cause = "не удалось создать папку (" + FileReason(error) + ")";
     } else {
         TTemporaryNames names;
+        if (temporaries != nullptr) {
+            names.HoldIn(*temporaries);
+        }
         const fs::path probe = target.Folder / (kWriteProbePrefix + names.Suffix());
+        THeldTemporary held(names.Temporaries(), probe);
         if (fs::create_directory(probe, error)) {
             fs::remove(probe, error);
+            held.Release();
             if (made.MadeAny()) {
                 // Another run may have found the folder made here and taken it for its report: its empty
                 // folder goes only while no report is written into it.
@@ -63,7 +69,8 @@ void CheckCanBeWritten(const ReportTarget& target, const ProgramFolders& folders
 
 }  // namespace
 
-Outcome<ReportTarget> CheckCommandTargets(const CliArguments& arguments, const ProgramFolders& folders) {
+Outcome<ReportTarget> CheckCommandTargets(const CliArguments& arguments, const ProgramFolders& folders,
+                                          TRunTemporaries* temporaries) {
     if (arguments.Command == CliCommand::Catalog) {
         if (folders.CatalogTable.empty()) {
             ThrowNoUserDataFolder("sortament.html", "");
@@ -93,7 +100,7 @@ Outcome<ReportTarget> CheckCommandTargets(const CliArguments& arguments, const P
     if (problem) {
         return RefusalOf(*problem);
     }
-    CheckCanBeWritten(target, folders);
+    CheckCanBeWritten(target, folders, temporaries);
     return target;
 }
 

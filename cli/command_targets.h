@@ -25,7 +25,8 @@ struct ReportTarget {
 // report folder ("check", "select"), the PDF's name ("check --pdf"), the catalogue table ("catalog").
 // Returns the refusal of a target that must not be written, else the report folder (empty for "catalog").
 // Throws FileWriteError when the report folder cannot be written or the documents have no folder at all; the
-// check makes nothing that stays.
-Outcome<ReportTarget> CheckCommandTargets(const CliArguments& arguments, const ProgramFolders& folders);
+// check makes nothing that stays (the folder it makes for a moment is held in temporaries when given).
+Outcome<ReportTarget> CheckCommandTargets(const CliArguments& arguments, const ProgramFolders& folders,
+                                          TRunTemporaries* temporaries = nullptr);
 
 }  // namespace balka

@@ -12,6 +12,7 @@
 #include "cli/arguments.h"
 #include "cli/executable_folder.h"
 #include "cli/run.h"
+#include "cli/termination_signals.h"
 #include "output/qt/qt_picture_services.h"
 #include "report/qt/calculation_clock.h"
 #include "report/qt/decimal_separator.h"
@@ -43,7 +44,8 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 class QtPictureServicesOnDemand {
 public:
-    QtPictureServicesOnDemand(int& argc, char** argv) : Argc(argc), Argv(argv) {}
+    QtPictureServicesOnDemand(int& argc, char** argv, TRunTemporaries& temporaries)
+        : Argc(argc), Argv(argv), Temporaries(temporaries) {}
 
     TPictureServices& operator()() {
         if (!Services) {
@@ -56,6 +58,7 @@ public:
             // the regional separator, so the C number format must stay.
             std::setlocale(LC_NUMERIC, "C");
             Services = std::make_unique<TQtPictureServices>();
+            Services->TemporaryNames().HoldIn(Temporaries);
         }
         return *Services;
     }
@@ -63,6 +66,7 @@ public:
 private:
     int& Argc;
     char** Argv;
+    TRunTemporaries& Temporaries;
     std::unique_ptr<QGuiApplication> Application;
     std::unique_ptr<TQtPictureServices> Services;
 };
@@ -89,6 +93,9 @@ ProgramFolders FoldersFor(const CliArguments& arguments, const char* argv0) {
 
 int main(int argc, char** argv) {
     using namespace balka;
+    // Before any thread starts: what a run holds under temporary names goes when a signal ends it.
+    TRunTemporaries temporaries;
+    const TTerminationSignals endingSignals(temporaries);
     // balka-cli writes through the streams only; unbound from C's stdio they need no lock per character.
     std::ios::sync_with_stdio(false);
     TakeUserLocaleExceptNumbers();
@@ -102,13 +109,13 @@ int main(int argc, char** argv) {
         return ReportFailure(std::current_exception(), std::cerr);
     }
     const ProgramFolders folders = FoldersFor(parsed, argc > 0 ? argv[0] : nullptr);
-    QtPictureServicesOnDemand pictureServices(argc, argv);
+    QtPictureServicesOnDemand pictureServices(argc, argv, temporaries);
     const CliServices services{
         std::ref(pictureServices),
         [&pictureServices](const PrintableReport& report, const std::filesystem::path& file) {
             pictureServices();  // the application the PDF's fonts need
             return ReportPdf(report, file);
         },
-        CurrentCalculationTime};
+        CurrentCalculationTime, &temporaries};
     return RunCli(parsed, folders, decimalSeparator, services, std::cout, std::cerr);
 }

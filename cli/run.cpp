@@ -33,7 +33,7 @@ namespace {
 SectionCatalog LoadCatalog(const ProgramFolders& folders, std::ostream& err) {
     SectionCatalog catalog = LoadSectionCatalog(folders.Catalog);
     for (const std::string& problem : catalog.Problems) {
-        err << "balka-cli: Файл сортамента «" << PathToUtf8(folders.Catalog) << "»: " << problem << '\n';
+        err << "balka-cli: Файл сортамента «" << ShownPath(folders.Catalog) << "»: " << problem << '\n';
     }
     return catalog;
 }
@@ -42,7 +42,7 @@ SectionCatalog LoadCatalog(const ProgramFolders& folders, std::ostream& err) {
 void NoteMovedReportFolder(const CliArguments& arguments, const ProgramFolders& folders, std::ostream& err) {
     if (folders.ReportFolderMoved && !arguments.OutFolder) {
         err << "balka-cli: В папку отчетов программы писать нельзя, поэтому отчеты записаны в папку «"
-            << PathToUtf8(folders.ReportFolder) << "».\n";
+            << ShownPath(folders.ReportFolder) << "».\n";
     }
 }
 
@@ -61,7 +61,7 @@ int Check(const CliArguments& arguments, const ProgramFolders& folders, char dec
           const CliServices& services, std::ostream& out, std::ostream& err) {
     const SectionCatalog catalog = LoadCatalog(folders, err);
     const FormState form = LoadDesignFile(arguments.DesignFile, catalog, decimalSeparator);
-    const Outcome<ReportTarget> targets = CheckCommandTargets(arguments, folders);
+    const Outcome<ReportTarget> targets = CheckCommandTargets(arguments, folders, services.Temporaries);
     if (const auto* refusal = std::get_if<Refusal>(&targets)) {
         return Refused(*refusal, err);
     }
@@ -82,9 +82,9 @@ int Check(const CliArguments& arguments, const ProgramFolders& folders, char dec
         out << CheckJson(result.Check, context).dump(2) << '\n';
     } else {
         PrintCheckSummary(out, result.Check, decimalSeparator);
-        out << "Отчет: " << PathToUtf8(result.Report) << '\n';
+        out << "Отчет: " << ShownPath(result.Report) << '\n';
         if (arguments.PdfFile) {
-            out << "Отчет в PDF: " << PathToUtf8(*arguments.PdfFile) << '\n';
+            out << "Отчет в PDF: " << ShownPath(*arguments.PdfFile) << '\n';
         }
     }
     out.flush();  // the results are out before the earlier report is removed
@@ -96,7 +96,7 @@ int Select(const CliArguments& arguments, const ProgramFolders& folders, char de
            const CliServices& services, std::ostream& out, std::ostream& err) {
     const SectionCatalog catalog = LoadCatalog(folders, err);
     const FormState form = LoadDesignFile(arguments.DesignFile, catalog, decimalSeparator);
-    const Outcome<ReportTarget> targets = CheckCommandTargets(arguments, folders);
+    const Outcome<ReportTarget> targets = CheckCommandTargets(arguments, folders, services.Temporaries);
     if (const auto* refusal = std::get_if<Refusal>(&targets)) {
         return Refused(*refusal, err);
     }
@@ -113,7 +113,7 @@ int Select(const CliArguments& arguments, const ProgramFolders& folders, char de
     }
     const Outcome<SelectionCommandResult> outcome =
         RunSelectionCommand(form, decimalSeparator, catalog, std::get<ReportTarget>(targets).Folder, input,
-                            StampOf(arguments, services), toJson);
+                            StampOf(arguments, services), toJson, services.Temporaries);
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         return Refused(*refusal, err);
     }
@@ -122,21 +122,21 @@ int Select(const CliArguments& arguments, const ProgramFolders& folders, char de
         json.Finish(result.LightestPassing);
     } else {
         PrintSelectionSummary(out, result.Rows, result.LightestPassing, decimalSeparator);
-        out << "Таблица подбора: " << PathToUtf8(result.Document) << '\n';
+        out << "Таблица подбора: " << ShownPath(result.Document) << '\n';
     }
     NoteMovedReportFolder(arguments, folders, err);
     return kExitDone;
 }
 
-int Catalog(const CliArguments& arguments, const ProgramFolders& folders, std::ostream& out,
-            std::ostream& err) {
+int Catalog(const CliArguments& arguments, const ProgramFolders& folders, const CliServices& services,
+            std::ostream& out, std::ostream& err) {
     const SectionCatalog catalog = LoadCatalog(folders, err);
     if (const Outcome<ReportTarget> targets = CheckCommandTargets(arguments, folders);
         const auto* refusal = std::get_if<Refusal>(&targets)) {
         return Refused(*refusal, err);
     }
-    SaveCatalogTable(catalog, folders.CatalogTable);
-    out << folders.CatalogTable.string() << '\n';
+    SaveCatalogTable(catalog, folders.CatalogTable, services.Temporaries);
+    out << ShownPath(folders.CatalogTable) << '\n';
     return kExitDone;
 }
 
@@ -157,7 +157,7 @@ int RunCli(const CliArguments& arguments, const ProgramFolders& folders, char de
             case CliCommand::Select:
                 return Select(arguments, folders, decimalSeparator, services, out, err);
             case CliCommand::Catalog:
-                return Catalog(arguments, folders, out, err);
+                return Catalog(arguments, folders, services, out, err);
         }
     } catch (...) {
         return ReportFailure(std::current_exception(), err);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "output/run_temporaries.h"
 #include "report/program_folders.h"
 #include "report/report_commands.h"
 #include "report/title_block.h"
@@ -27,6 +28,9 @@ struct CliServices {
     PictureServicesSource Pictures;  // "check", made on first use (report/report_commands.h)
     ReportPdfMaker MakePdf;          // "check --pdf"
     CalculationClock Clock;          // the date and time of the documents' title block
+    // The run's temporaries, which the program removes when a signal ends it (TTerminationSignals); the
+    // picture services hold theirs there too. None: each writer keeps its own.
+    TRunTemporaries* Temporaries = nullptr;
 };
 
 // Runs one command with the catalogue and the folders of folders; --out replaces their report folder.

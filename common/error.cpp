@@ -1,5 +1,6 @@
 #include "common/error.h"
 
+#include <cerrno>
 #include <new>
 #include <utility>
 
@@ -14,33 +15,45 @@ Error::Error(ErrorKind kind, const std::string& message, ErrorPlace place, std::
       Code_(code) {}
 
 std::string FileReason(std::error_code code) {
-    if (code == std::errc::no_such_file_or_directory) {
-        return "такого файла нет";
+    struct Reason {
+        std::errc Code;
+        const char* Text;
+    };
+    // The reasons a user meets with files and folders; the rest keep the system's own words.
+    static constexpr Reason kReasons[] = {
+        {std::errc::no_such_file_or_directory, "такого файла нет"},
+        {std::errc::permission_denied, "нет прав доступа"},
+        {std::errc::operation_not_permitted, "нет прав доступа"},
+        {std::errc::is_a_directory, "это папка"},
+        {std::errc::not_a_directory, "в пути стоит файл вместо папки"},
+        {std::errc::file_too_large, "файл слишком большой"},
+        {std::errc::no_space_on_device, "на диске нет места"},
+        {std::errc::read_only_file_system, "диск только для чтения"},
+        {std::errc::filename_too_long, "слишком длинное имя файла или путь"},
+        {std::errc::too_many_symbolic_link_levels,
+         "символические ссылки в пути ведут по кругу или их слишком много"},
+        {std::errc::cross_device_link, "файл нельзя перенести на другой диск переименованием"},
+        {std::errc::device_or_resource_busy, "файл или папка заняты другой программой или системой"},
+        {std::errc::io_error, "ошибка ввода-вывода: диск или носитель неисправен или отключен"},
+        {std::errc::text_file_busy, "файл занят: это запущенная программа"},
+    };
+    for (const Reason& reason : kReasons) {
+        if (code == reason.Code) {
+            return reason.Text;
+        }
     }
-    if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted) {
-        return "нет прав доступа";
+#ifdef EDQUOT
+    // No std::errc names the exceeded disk quota.
+    if (code == std::error_condition(EDQUOT, std::generic_category())) {
+        return "превышена квота на диске";
     }
-    if (code == std::errc::is_a_directory) {
-        return "это папка";
-    }
-    if (code == std::errc::not_a_directory) {
-        return "в пути стоит файл вместо папки";
-    }
-    if (code == std::errc::file_too_large) {
-        return "файл слишком большой";
-    }
-    if (code == std::errc::no_space_on_device) {
-        return "на диске нет места";
-    }
-    if (code == std::errc::read_only_file_system) {
-        return "диск только для чтения";
-    }
+#endif
     return code.message();
 }
 
 Error FileReadError(const std::filesystem::path& path, std::error_code code, std::string_view what,
                     std::string_view advice) {
-    std::string message = "Не удалось прочитать " + std::string(what) + " «" + PathToUtf8(path) + "» (" +
+    std::string message = "Не удалось прочитать " + std::string(what) + " «" + ShownPath(path) + "» (" +
                           FileReason(code) + ").";
     if (!advice.empty()) {
         message.append(" ").append(advice);
@@ -49,7 +62,7 @@ Error FileReadError(const std::filesystem::path& path, std::error_code code, std
 }
 
 Error FileWriteError(const std::filesystem::path& path, const std::string& cause, std::string_view advice) {
-    std::string message = "Не удалось записать «" + PathToUtf8(path) + "»: " + cause + ".";
+    std::string message = "Не удалось записать «" + ShownPath(path) + "»: " + cause + ".";
     if (!advice.empty()) {
         message.append(" ").append(advice);
     }
@@ -69,7 +82,7 @@ ErrorReport DescribeError(std::exception_ptr error) {
         return {ErrorKind::Internal,
                 "Недостаточно памяти для выполнения команды. Закройте другие программы и повторите команду."};
     } catch (const std::filesystem::filesystem_error& e) {
-        return {ErrorKind::File, "Ошибка при работе с файлом «" + PathToUtf8(e.path1()) + "» (" +
+        return {ErrorKind::File, "Ошибка при работе с файлом «" + ShownPath(e.path1()) + "» (" +
                                      FileReason(e.code()) + "). Проверьте этот файл и права доступа к нему."};
     } catch (const std::exception& e) {
         return {ErrorKind::Internal,

@@ -10,8 +10,8 @@ namespace balka {
 
 namespace {
 
-Error Unreadable(const std::filesystem::path& path, std::errc reason) {
-    return FileReadError(path, std::make_error_code(reason), "файл",
+Error Unreadable(const std::filesystem::path& path, std::error_code reason) {
+    return FileReadError(path, reason, "файл",
                          reason == std::errc::file_too_large
                              ? "Проверьте, тот ли это файл."
                              : "Проверьте путь к файлу и права на его чтение.");
@@ -22,12 +22,16 @@ Error Unreadable(const std::filesystem::path& path, std::errc reason) {
 std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     std::error_code status;
     if (std::filesystem::is_directory(path, status)) {
-        throw Unreadable(path, std::errc::is_a_directory);
+        throw Unreadable(path, std::make_error_code(std::errc::is_a_directory));
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        throw Unreadable(path, std::filesystem::exists(path, status) ? std::errc::permission_denied
-                                                                     : std::errc::no_such_file_or_directory);
+        // Why it cannot be opened, as far as a look at it tells: a missing file, a loop of links, a name
+        // too long; a file that is there cannot be read for want of rights.
+        if (std::filesystem::exists(path, status)) {
+            throw Unreadable(path, std::make_error_code(std::errc::permission_denied));
+        }
+        throw Unreadable(path, status ? status : std::make_error_code(std::errc::no_such_file_or_directory));
     }
     // The size the file system tells is only where reading starts (devices, files that grow): the
     // reading goes on until the end of the file, growing the text as needed, within maxBytes.
@@ -46,12 +50,12 @@ std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxB
         file.read(bytes.data() + size, static_cast<std::streamsize>(bytes.size() - size));
         size += static_cast<std::size_t>(file.gcount());
         if (size > maxBytes) {
-            throw Unreadable(path, std::errc::file_too_large);
+            throw Unreadable(path, std::make_error_code(std::errc::file_too_large));
         }
     }
     bytes.resize(size);
     if (file.bad()) {
-        throw Unreadable(path, std::errc::io_error);
+        throw Unreadable(path, std::make_error_code(std::errc::io_error));
     }
     return bytes;
 }

@@ -6,11 +6,20 @@
 #include <filesystem>
 #include <string>
 
+#include "common/message_text.h"
+
 namespace balka {
 
 inline std::string PathToUtf8(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
+}
+
+// A path as a message or a line of balka-cli shows it: PathToUtf8, whole, with what a terminal would obey
+// shown as values are (QuotedText): control characters and bytes that are not UTF-8 as \xNN, and the
+// bidirectional controls it leaves open dropped. A path that holds none of them comes out as it is.
+inline std::string ShownPath(const std::filesystem::path& path) {
+    return QuotedText(PathToUtf8(path), std::string::npos);
 }
 
 }  // namespace balka

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -73,11 +74,11 @@ std::string Cp1251ToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string DecodeTextFile(std::string bytes) {
+std::optional<std::string> DecodeUtf16File(std::string_view bytes) {
     const bool littleEndian = bytes.starts_with("\xFF\xFE");
     const bool bigEndian = bytes.starts_with("\xFE\xFF");
     if (!littleEndian && !bigEndian) {
-        return DecodeUtf8OrCp1251(std::move(bytes));
+        return std::nullopt;
     }
     std::u16string units;
     units.reserve(bytes.size() / 2);
@@ -90,6 +91,13 @@ std::string DecodeTextFile(std::string bytes) {
         units += u'\xFFFD';  // half a code unit at the end
     }
     return Utf16ToUtf8(units);
+}
+
+std::string DecodeTextFile(std::string bytes) {
+    if (std::optional<std::string> text = DecodeUtf16File(bytes)) {
+        return std::move(*text);
+    }
+    return DecodeUtf8OrCp1251(std::move(bytes));
 }
 
 std::string DecodeUtf8OrCp1251(std::string bytes) {

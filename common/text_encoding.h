@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,7 +34,11 @@ private:
 // result is UTF-8 without byte-order mark.
 std::string DecodeUtf8OrCp1251(std::string bytes);
 
-// Text of a file in any of the encodings a catalogue or design file comes in: UTF-16 (little or big
+// Text of a file that starts with the byte-order mark of UTF-16 (little or big endian), as UTF-8 without
+// byte-order mark; malformed UTF-16 becomes U+FFFD. Nothing for any other bytes.
+std::optional<std::string> DecodeUtf16File(std::string_view bytes);
+
+// Text of a file in any of the encodings a catalogue file comes in: UTF-16 (little or big
 // endian) when it starts with its byte-order mark, otherwise as DecodeUtf8OrCp1251 (which may throw
 // TextDecodingError). The result is UTF-8 without byte-order mark; malformed UTF-16 becomes U+FFFD. The
 // bytes are taken over: UTF-8, by far the most common, is returned without a copy.

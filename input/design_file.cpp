@@ -12,6 +12,7 @@
 #include "common/file_reading.h"
 #include "common/message_text.h"
 #include "common/path_text.h"
+#include "common/text_encoding.h"
 #include "common/utf8.h"
 #include "input/coefficients.h"
 #include "input/number_parse.h"
@@ -27,8 +28,9 @@ struct BadValue {
 
 using Apply = void (*)(FormState&, std::string_view);
 
-// A number's text reaches its edit with the edit's decimal separator, whichever the file has.
-enum class ValueKind { Text, Number };
+// A number's text reaches its edit with the edit's decimal separator, whichever the file has; so do the
+// numbers of a list, separated by blanks (spaces or tabs).
+enum class ValueKind { Text, Number, Numbers };
 
 struct KeyRule {
     std::string_view Section;
@@ -123,7 +125,7 @@ const std::array<KeyRule, 28> kKeys = {{
      [](FormState& f, std::string_view v) { f.CBPermanentOnSlope = ParseFlag(v); }},
     {"options", "bottom_restraint_spacing",
      [](FormState& f, std::string_view v) { f.LEBottomFixingLength = v; }, ValueKind::Number},
-    {"options", "bearing", [](FormState& f, std::string_view v) { f.LEBearing = v; }, ValueKind::Number},
+    {"options", "bearing", [](FormState& f, std::string_view v) { f.LEBearing = v; }, ValueKind::Numbers},
     {"options", "strict", [](FormState& f, std::string_view v) { f.CBStrict = ParseFlag(v); }},
     {"section", "set", [](FormState& f, std::string_view v) { f.CBBeamSet = v; }},
     {"section", "mark", [](FormState& f, std::string_view v) { f.CBBeamMarka = v; }},
@@ -355,6 +357,7 @@ public:
     }
 
     FormState Finish(const SectionCatalog& catalog) {
+        RequireLoadType();
         ResolveSection(catalog);
         return form_;
     }
@@ -377,6 +380,7 @@ private:
         if (!sections_.insert(name).second) {
             Fail("раздел [" + name + "] встречается второй раз. Соберите его ключи в одном разделе.");
         }
+        RequireLoadType();
         if (load) {
             LoadSection(*load);
         }
@@ -396,6 +400,21 @@ private:
                  "]: нагрузки нумеруются по порядку с 1 без пропусков. Исправьте номер.");
         }
         form_.ExtraLoads.emplace_back();
+        loadLine_ = lineNumber_;
+        loadTyped_ = false;
+    }
+
+    // A further load says what it is: a point load and a line load read different positions, and a
+    // section that leaves it out would be taken for either without a word.
+    void RequireLoadType() const {
+        if (loadLine_ != 0 && !loadTyped_) {
+            const std::string section = "[load " + std::to_string(form_.ExtraLoads.size()) + "]";
+            throw DesignFileError(fileName_, loadLine_,
+                                  "в разделе " + section +
+                                      " не указан тип нагрузки. Добавьте в него ключ type = point "
+                                      "(сосредоточенная сила) или type = line (равномерная нагрузка на участке).",
+                                  "type");
+        }
     }
 
     // text is the line without its comment, raw the whole line: a quoted value may hold ; and #.
@@ -434,11 +453,14 @@ private:
                  key);
         }
         try {
-            const std::string value = quoted ? Unquoted(afterEquals) : std::string(shownValue);
-            RefuseControlCharacters(value);
+            std::string value = quoted ? Unquoted(afterEquals) : std::string(shownValue);
             const ValueKind kind = loadRule != nullptr ? loadRule->Kind : rule->Kind;
+            if (kind == ValueKind::Numbers) {
+                std::replace(value.begin(), value.end(), '\t', ' ');  // a tab is a blank between numbers
+            }
+            RefuseControlCharacters(value);
             const std::string typed =
-                kind == ValueKind::Number ? WithDecimalSeparator(value, decimalSeparator_) : value;
+                kind == ValueKind::Text ? value : WithDecimalSeparator(value, decimalSeparator_);
             if (loadRule != nullptr) {
                 loadRule->Set(form_.ExtraLoads.back(), typed);
             } else {
@@ -448,6 +470,9 @@ private:
             Fail("значение «" + QuotedText(shownValue) + "» ключа «" + key + "» не подходит: " + bad.Reason +
                      ".",
                  key);
+        }
+        if (loadRule != nullptr && loadRule->Key == "type") {
+            loadTyped_ = true;
         }
         if (key == "set") {
             setLine_ = lineNumber_;
@@ -486,13 +511,15 @@ private:
     std::set<std::string> keys_;
     int setLine_ = 0;  // the lines of the set and mark keys; 0 when not given
     int markLine_ = 0;
+    int loadLine_ = 0;  // the header line of the last [load N]; 0 before the first
+    bool loadTyped_ = false;
 };
 
 }  // namespace
 
 Error DesignFileError(const std::string& fileName, int line, const std::string& problem,
                       const std::string& key) {
-    std::string message = "Файл расчета «" + fileName + "»";
+    std::string message = "Файл расчета «" + QuotedText(fileName, std::string::npos) + "»";
     if (line > 0) {
         message += ", строка " + std::to_string(line);
     }
@@ -502,6 +529,12 @@ Error DesignFileError(const std::string& fileName, int line, const std::string& 
 
 FormState FormFromDesignText(std::string_view text, const std::string& fileName,
                              const SectionCatalog& catalog, char decimalSeparator) {
+    // Saved in UTF-16 (as some editors of Windows do) with its byte-order mark: read as the catalogue is.
+    std::string decoded;
+    if (std::optional<std::string> utf16 = DecodeUtf16File(text)) {
+        decoded = std::move(*utf16);
+        text = decoded;
+    }
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         text.remove_prefix(kByteOrderMark.size());

@@ -22,26 +22,27 @@ Error DesignFileError(const std::string& fileName, int line, const std::string& 
 // The largest design file read; a design takes a few hundred bytes.
 inline constexpr std::uintmax_t kMaxDesignFileSize = 1u << 20;
 
-// The window's controls as a design file describes them, UTF-8 text in INI form:
+// The window's controls as a design file describes them, UTF-8 text in INI form (UTF-16 with its byte-order
+// mark is read too, as a catalogue is):
 //   [scheme]   spans (1-3), inclined (flag), span_a, span_b, span_c, angle, step, overhang_left,
 //              overhang_right
 //   [loads]    permanent, permanent_yf, live, live_yf, live_kd, live_category (1-26 or S1-S8)
 //   [options]  service_class (1-4), deflection (L/150, L/200, L/250, L/300, L/400),
 //              continuous_restraint (flag), point_restraint (flag), restraint_spacing,
 //              live_load_patterns (flag), permanent_on_slope (flag), bottom_restraint_spacing,
-//              bearing (one length, or one per support separated by blanks), strict (flag)
+//              bearing (one length, or one per support separated by blanks: spaces or tabs), strict (flag)
 //   [section]  set, mark
 //   [project]  object, element, designer (free texts)
-//   [load 1] … [load 20], numbered from 1 in the order of the file without gaps: type (point or line), x,
-//              from, to, permanent, live, permanent_yf, live_yf, live_kd, name (free text)
-// Every key is optional and starts from the window's start-up state; the numbers are edit texts, checked
+//   [load 1] … [load 20], numbered from 1 in the order of the file without gaps: type (point or line,
+//              required), x, from, to, permanent, live, permanent_yf, live_yf, live_kd, name (free text)
+// Every other key is optional and starts from the window's start-up state; the numbers are edit texts, checked
 // later by the validation. Flags are yes/no, true/false or 1/0. A line whose first character is ; or #
 // is a comment, and so is the rest of a line from a ; or # that follows a blank. Blanks around a value
 // are dropped; a value that starts with a double quote keeps them: it runs to the next lone double quote
 // (two of them inside stand for one), and only blanks and a comment may follow it. The set defaults to
 // the first of the catalogue and the mark to the first of the set. Throws a DesignFileError for a line
 // that is not a section, key or comment, an unknown or repeated section or key, a load section out of its
-// turn or beyond the twentieth, a bad choice, a value that is not UTF-8 or holds a control character, or a
+// turn or beyond the twentieth, a load without its type, a bad choice, a value that is not UTF-8 or holds a control character, or a
 // set or mark the catalogue does not hold.
 //
 // A design file travels between locales: a number written with "." or "," reaches the form with

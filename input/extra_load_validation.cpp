@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/bidi_text.h"
+#include "common/message_text.h"
 #include "common/number_format.h"
 #include "input/beam_parts.h"
 #include "input/number_parse.h"
@@ -72,7 +74,8 @@ public:
         : load_(load), row_(row), decimalSeparator_(decimalSeparator) {
         label_ = "Нагрузка " + std::to_string(row + 1);
         if (!load.Name.empty()) {
-            label_ += " «" + load.Name + "»";
+            // Shown as a value is, so that the message around it reads in its own order.
+            label_ += " «" + QuotedText(load.Name, std::string::npos) + "»";
         }
         label_ += ": ";
     }
@@ -149,7 +152,8 @@ std::optional<Refusal> ReadExtraLoads(const FormState& form, char decimalSeparat
         const LoadReader reader(typed, row, decimalSeparator);
         ExtraLoad load;
         load.Type = typed.Type;
-        load.Name = typed.Name;
+        // The name stands inside the lines of every document, picture and message: what it opens it closes.
+        load.Name = BidiContained(typed.Name);
         const bool point = typed.Type == ExtraLoadType::Point;
         if (point) {
             double x = 0.0;

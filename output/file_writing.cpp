@@ -1,5 +1,6 @@
 #include "output/file_writing.h"
 
+#include <cerrno>
 #include <fstream>
 #include <initializer_list>
 #include <string>
@@ -74,6 +75,15 @@ Error SpecialFileInThePlace(const std::filesystem::path& path) {
                           {});
 }
 
+// Why written bytes did not reach their file: the system's reason where the write that failed left one
+// (a full disk, a file larger than the system lets this program write).
+std::string NotWritten(int systemError) {
+    if (systemError == 0) {
+        return "данные не записались (возможно, диск заполнен)";
+    }
+    return "данные не записались (" + FileReason(std::error_code(systemError, std::generic_category())) + ")";
+}
+
 // Makes the missing folders of the file's path; made keeps them for undoing.
 void MakeParentFolder(const std::filesystem::path& path, MadeFolders& made) {
     namespace fs = std::filesystem;
@@ -91,7 +101,7 @@ void MakeParentFolder(const std::filesystem::path& path, MadeFolders& made) {
 }  // namespace
 
 TAtomicFileWriter::TAtomicFileWriter(std::filesystem::path path, TTemporaryNames& names, FileNaming naming)
-    : Path_(std::move(path)) {
+    : Path_(std::move(path)), Temporaries_(names.Temporaries()) {
     namespace fs = std::filesystem;
     RefuseFolderName(Path_);
     std::error_code error;
@@ -113,6 +123,7 @@ TAtomicFileWriter::TAtomicFileWriter(std::filesystem::path path, TTemporaryNames
     }
     MakeParentFolder(Path_, Made_);
     Temporary_ = TemporaryName(Path_, names);
+    Held_ = THeldTemporary(Temporaries_, Temporary_);
     OpenStream();
 }
 
@@ -123,6 +134,7 @@ TAtomicFileWriter::~TAtomicFileWriter() {
             std::error_code ignored;
             std::filesystem::remove(Temporary_, ignored);
         }
+        Held_.Release();
         Made_.Undo();
     }
 }
@@ -138,23 +150,42 @@ void TAtomicFileWriter::Write(std::string_view bytes) {
     if (!Out_.is_open()) {
         OpenStream();
     }
+    errno = 0;
     Out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!Out_ && SystemError_ == 0) {
+        SystemError_ = errno;
+    }
 }
 
-void TAtomicFileWriter::Commit() {
+void TAtomicFileWriter::Finish() {
+    if (Finished_) {
+        return;
+    }
     if (!Out_.is_open()) {
         OpenStream();
     }
+    errno = 0;
     Out_.close();
     if (!Out_) {
-        throw FileWriteError(Path_, "данные не записались (возможно, диск заполнен)");
+        throw FileWriteError(Path_, NotWritten(SystemError_ != 0 ? SystemError_ : errno));
     }
+    Finished_ = true;
+}
+
+void TAtomicFileWriter::Commit() {
+    Finish();
     if (Temporary_.empty()) {
         Committed_ = true;
         return;
     }
     std::error_code error;
-    MoveIntoPlace(Temporary_, Path_, error);
+    {
+        const auto hold = Temporaries_.Hold();  // in its place whole, or not at all, whatever ends the run
+        MoveIntoPlace(Temporary_, Path_, error);
+        if (!error) {
+            Held_.Release();
+        }
+    }
     if (error) {
         throw FileWriteError(Path_, "не удалось заменить прежний файл (" + FileReason(error) + ")");
     }
@@ -200,11 +231,14 @@ void WriteStagedFile(const std::filesystem::path& path, std::string_view bytes) 
             throw FileWriteError(path, "не удалось создать файл");
         }
     }
+    errno = 0;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const int writeError = out ? 0 : errno;
     out.close();
     if (!out) {
+        const int systemError = writeError != 0 ? writeError : errno;
         fs::remove(path, error);
-        throw FileWriteError(path, "данные не записались (возможно, диск заполнен)");
+        throw FileWriteError(path, NotWritten(systemError));
     }
     made.Keep();
 }

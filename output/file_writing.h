@@ -28,9 +28,10 @@ enum class FileNaming {
 // A file written in pieces under a temporary name beside its place, which it takes on Commit: for a
 // document too large to be held whole first. A writer destroyed without Commit removes its temporary and
 // the folders it made, and leaves the old file as it was. The constructor creates a missing parent folder
-// and the temporary, so that a file that cannot be written is known before anything is; it and Commit
-// throw FileWriteError naming the path. A device, pipe or link that a user's path names is opened only on the
-// first write (a pipe waits for its reader) and written straight into.
+// and the temporary, so that a file that cannot be written is known before anything is; it, Finish and
+// Commit throw FileWriteError naming the path. A device, pipe or link that a user's path names is opened
+// only on the first write (a pipe waits for its reader) and written straight into. The temporary is held
+// in the run's list of temporaries (TTemporaryNames::Temporaries) while it exists.
 class TAtomicFileWriter {
 public:
     TAtomicFileWriter(std::filesystem::path path, TTemporaryNames& names,
@@ -40,6 +41,10 @@ public:
     ~TAtomicFileWriter();
 
     void Write(std::string_view bytes);
+    // Ends the writing and makes sure that every byte reached the file, which does not yet take its place:
+    // for a file that must be whole before something else is done, and put in place only after it.
+    void Finish();
+    // Finishes the file when it is not finished and puts it in its place.
     void Commit();
 
 private:
@@ -47,8 +52,12 @@ private:
 
     std::filesystem::path Path_;
     std::filesystem::path Temporary_;  // empty when the file is written into in place (a device, a pipe)
+    TRunTemporaries& Temporaries_;
+    THeldTemporary Held_;
     MadeFolders Made_;
     std::ofstream Out_;
+    int SystemError_ = 0;  // the system's reason of the first write that failed; 0: none known
+    bool Finished_ = false;
     bool Committed_ = false;
 };
 

@@ -4,12 +4,14 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "output/file_error.h"
 #include "output/file_writing.h"
+#include "output/run_temporaries.h"
 
 #ifdef __linux__
 #include <fcntl.h>  // AT_FDCWD
@@ -34,74 +36,63 @@ constexpr const char* kInsideStagingPrefix = ".new-";
 // How many times the report folder is made and locked when its lock finds it gone.
 constexpr int kLockAttempts = 3;
 
-// Removes a folder and what it holds while another run may be removing the same folder: a discarded
-// report is removed by its own run outside the lock and, if that run is slow, as a leftover by the next
-// one. Entries that vanish meanwhile are no error; a few passes take what appeared meanwhile. (The
-// library's remove_all of the Windows builds can loop for ever when an entry it listed is gone.)
-bool RemoveTree(const fs::path& folder, std::error_code& error) {
-    for (int pass = 0; pass < 3; ++pass) {
-        std::vector<fs::path> entries;
-        std::error_code listing;
-        for (fs::directory_iterator it(folder, listing), end; !listing && it != end; it.increment(listing)) {
-            entries.push_back(it->path());
-        }
-        for (const fs::path& entry : entries) {
-            std::error_code ignored;
-            if (fs::symlink_status(entry, ignored).type() == fs::file_type::directory) {
-                RemoveTree(entry, ignored);
-            } else {
-                fs::remove(entry, ignored);
-            }
-        }
-        error.clear();
-        fs::remove(folder, error);
-        if (!error || !fs::exists(fs::symlink_status(folder, listing))) {
-            error.clear();
-            return true;
-        }
-    }
-    return false;
-}
-
 // The folder a path lies in, for listing it: "." for a bare name.
 fs::path FolderOf(const fs::path& path) {
     return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
 
-bool StartsWith(const fs::path& name, const std::string& prefix) {
-    return name.filename().string().starts_with(prefix);
+// Whether name is prefix followed by a suffix the program draws (TTemporaryNames::Suffix): decimal digits
+// of a 64-bit number. A name that only looks alike (".out.old-backup", ".new-notes.txt") is the user's.
+bool IsOwnName(const fs::path& name, std::string_view prefix) {
+    const std::string text = name.filename().string();
+    constexpr std::size_t kMaxDigits = 20;
+    if (!text.starts_with(prefix) || text.size() == prefix.size() || text.size() > prefix.size() + kMaxDigits) {
+        return false;
+    }
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(prefix.size()), text.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Folders of transactions that ended before their commit or cleanup. The lock is held, so no other
-// transaction writes them; a discarded report may still be on its way out by its own run.
+// transaction writes them; a discarded report may still be on its way out by its own run. Only the
+// program's own names are taken, and only folders: a link of such a name is removed itself, never
+// followed, and whatever else stands there is left as it is.
 void RemoveLeftovers(const fs::path& report) {
     std::error_code ignored;
     std::vector<fs::path> leftovers;
     for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(report), ignored)) {
-        if (StartsWith(entry.path(), StagingPrefix(report)) ||
-            StartsWith(entry.path(), DiscardedPrefix(report))) {
+        if (IsOwnName(entry.path(), StagingPrefix(report)) || IsOwnName(entry.path(), DiscardedPrefix(report))) {
             leftovers.push_back(entry.path());
         }
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(report, ignored)) {
-        if (StartsWith(entry.path(), kInsideStagingPrefix)) {
+        if (IsOwnName(entry.path(), kInsideStagingPrefix)) {
             leftovers.push_back(entry.path());
         }
     }
     for (const fs::path& leftover : leftovers) {
-        RemoveTree(leftover, ignored);
+        const fs::file_status status = fs::symlink_status(leftover, ignored);
+        if (fs::is_directory(status) || fs::is_symlink(status)) {
+            RemoveTemporary(leftover);
+        }
     }
 }
 
+// The names of the files in folder: entries that are files themselves, not links or folders.
 std::vector<fs::path> FileNames(const fs::path& folder) {
     std::vector<fs::path> names;
     std::error_code ignored;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
-        if (entry.is_regular_file(ignored)) {
+        if (entry.is_regular_file(ignored) && !entry.is_symlink(ignored)) {
             names.push_back(entry.path().filename());
         }
     }
     return names;
+}
+
+bool IsFileItself(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(fs::symlink_status(path, ignored));
 }
 
 // Whether the sorted names hold name.
@@ -212,6 +203,7 @@ TReportTransaction::TReportTransaction(fs::path reportFolder, TTemporaryNames& n
             throw FileWriteError(Report_, "это символическая ссылка на несуществующую папку");
         }
         StagingInside_ = true;  // moving the link would replace the user's link by a folder
+        ThroughLink_ = true;
     } else if (fs::exists(status) && !fs::is_directory(status)) {
         throw FileWriteError(Report_, "на месте папки находится файл с тем же именем");
     }
@@ -228,37 +220,47 @@ TReportTransaction::TReportTransaction(fs::path reportFolder, TTemporaryNames& n
     }
     RemoveLeftovers(Report_);
     if (!StagingInside_) {
-        Staging_ = FolderOf(Report_) / (StagingPrefix(Report_) + Names_.Suffix());
-        if (!fs::create_directory(Staging_, error)) {
+        const fs::path beside = FolderOf(Report_) / (StagingPrefix(Report_) + Names_.Suffix());
+        if (fs::create_directory(beside, error)) {
+            StageAt(beside);
+        } else {
             StagingInside_ = true;  // the parent cannot be written
         }
     }
     if (StagingInside_) {
-        Staging_ = Report_ / (kInsideStagingPrefix + Names_.Suffix());
-        if (!fs::create_directory(Staging_, error)) {
+        const fs::path inside = Report_ / (kInsideStagingPrefix + Names_.Suffix());
+        if (!fs::create_directory(inside, error)) {
             throw FileWriteError(Report_, "в эту папку нельзя записать (" + FileReason(error) + ")");
         }
+        StageAt(inside);
     }
 }
 
 TReportTransaction::~TReportTransaction() {
     if (!Committed_) {
-        std::error_code ignored;
-        RemoveTree(Staging_, ignored);
+        RemoveTemporary(Staging_);
     }
 }
 
-fs::path TReportTransaction::Commit(const KeepFromOld& keep) {
+void TReportTransaction::StageAt(const fs::path& staging) {
+    Staging_ = staging;
+    HeldStaging_ = THeldTemporary(Names_.Temporaries(), Staging_);
+}
+
+fs::path TReportTransaction::Commit(const KeepFromOld& keep, const ReportFileName& reportFile) {
+    // Whatever ends the run meanwhile, the folder holds one whole report when it ends.
+    const auto hold = Names_.Temporaries().Hold();
     Names written = FileNames(Staging_);
     SortUnique(written);
     CheckPlacesOf(written);
-    const Names earlier = EarlierReportFiles(keep);
+    const Names earlier = EarlierReportFiles(keep, reportFile);
     if (StagingInside_) {
         CommitInPlace(written, earlier);
     } else {
         CommitBySwap(written, earlier);
     }
     Committed_ = true;
+    HeldStaging_.Release();
     Made_.Keep();
     return Discarded_;
 }
@@ -280,12 +282,21 @@ void TReportTransaction::CheckPlacesOf(const Names& written) const {
     }
 }
 
-TReportTransaction::Names TReportTransaction::EarlierReportFiles(const KeepFromOld& keep) const {
-    if (std::optional<Names> listed = ReadReportList(Report_)) {
-        return *listed;
-    }
+TReportTransaction::Names TReportTransaction::EarlierReportFiles(const KeepFromOld& keep,
+                                                                 const ReportFileName& reportFile) const {
     Names earlier;
-    if (Use_ == ReportFolderUse::Own) {
+    if (std::optional<Names> listed = ReadReportList(Report_)) {
+        // The list is a file like any other, which anyone may have written into: it removes only files
+        // that a report writes, each a file itself.
+        for (const fs::path& name : *listed) {
+            if (reportFile(name) && IsFileItself(Report_ / name)) {
+                earlier.push_back(name);
+            }
+        }
+        return earlier;
+    }
+    // A folder reached through a link may be anyone's: without a list nothing in it is taken for a report.
+    if (Use_ == ReportFolderUse::Own && !ThroughLink_) {
         for (const fs::path& name : FileNames(Report_)) {
             if (!keep(name)) {
                 earlier.push_back(name);
@@ -373,9 +384,8 @@ void TReportTransaction::CommitBySwap(const Names& written, const Names& earlier
                 fs::copy_file(Staging_ / name, inside / name, error);
             }
         }
-        std::error_code ignored;
-        RemoveTree(Staging_, ignored);
-        Staging_ = inside;
+        RemoveTemporary(Staging_);
+        StageAt(inside);
         StagingInside_ = true;
         if (error) {
             throw FileWriteError(Report_,
@@ -414,13 +424,12 @@ void TReportTransaction::CommitInPlace(const Names& written, const Names& earlie
         }
     }
     WriteList(Report_, written, Names_);
-    RemoveTree(Staging_, error);
+    RemoveTemporary(Staging_);
 }
 
 void RemoveDiscardedReport(const fs::path& folder) {
     if (!folder.empty()) {
-        std::error_code ignored;
-        RemoveTree(folder, ignored);
+        RemoveTemporary(folder);
     }
 }
 

@@ -9,16 +9,24 @@
 //
 // A report removes only what the report before it wrote: each report keeps the list of its files in its
 // folder (kReportListName), and whatever else the folder holds, the user's own files and folders, stays
-// through every report, carried into a swapped folder by hard links (or copies).
+// through every report, carried into a swapped folder by hard links (or copies). The list is trusted no
+// further than the names a report writes: a name on it that a report does not write, a folder or a link
+// stays.
+//
+// What interrupted transactions left is removed by the next: the staging folders and old folders of that
+// very report folder, real folders whose names are exactly the program's own (a prefix and the digits of
+// a suffix from TTemporaryNames). A link of such a name is removed itself, never followed; a look-alike
+// name is the user's.
 //
 //   TReportTransaction transaction(reportFolder, names);
 //   ... write the files into transaction.Folder() ...
-//   const std::filesystem::path discarded = transaction.Commit(keepFromOld);
+//   const std::filesystem::path discarded = transaction.Commit(keepFromOld, isReportFile);
 //   ... show the report; later RemoveDiscardedReport(discarded) ...
 //
 // The transaction holds the folder's lock (TFolderLock) from its start to its end, so that programs
 // writing the same folder wait for each other. A transaction that is not committed leaves the report
-// folder as it was, and no folder that it made.
+// folder as it was, and no folder that it made. The staging folder is held in the run's list of
+// temporaries (TTemporaryNames::Temporaries) until the commit, which runs holding that list.
 
 #include <filesystem>
 #include <functional>
@@ -58,6 +66,9 @@ public:
     // For a folder of the program's own that holds no list of the earlier report's files (one written
     // before reports kept it): which of its files, by name, are not the earlier report's and stay.
     using KeepFromOld = std::function<bool(const std::filesystem::path& name)>;
+    // Whether a file of this name is one that a report of this kind writes: the only names of an earlier
+    // report's list that go.
+    using ReportFileName = std::function<bool(const std::filesystem::path& name)>;
 
     // Makes the report folder when it is missing, takes its lock, removes what earlier, interrupted
     // transactions left, and makes the staging folder. The staging folder and the old folder moved aside
@@ -74,19 +85,21 @@ public:
     const std::filesystem::path& Folder() const { return Staging_; }
 
     // Makes the written files the report folder's content in place of the earlier report's: the files on
-    // the earlier report's list go unless written anew, and everything else in the folder stays. Without a
-    // list, a folder of the program's own loses the old files that keep() does not name, a shared one
-    // loses nothing. Returns the old folder, moved aside, for RemoveDiscardedReport; empty when there is
-    // nothing to remove. Throws FileWriteError when the files cannot be put in place (a folder, a device or
-    // a pipe stands in the place of one: it is never replaced); the report folder then holds the old
-    // report.
-    std::filesystem::path Commit(const KeepFromOld& keep);
+    // the earlier report's list go unless written anew, each only when reportFile() takes its name and it
+    // is a file itself (not a folder, not a link), and everything else in the folder stays. Without a
+    // list, a folder of the program's own loses the old files that keep() does not name; a shared one, or
+    // one reached through a symbolic link, loses nothing. Returns the old folder, moved aside, for
+    // RemoveDiscardedReport; empty when there is nothing to remove. Throws FileWriteError when the files
+    // cannot be put in place (a folder, a device or a pipe stands in the place of one: it is never
+    // replaced); the report folder then holds the old report.
+    std::filesystem::path Commit(const KeepFromOld& keep, const ReportFileName& reportFile);
 
 private:
     using Names = std::vector<std::filesystem::path>;
 
+    void StageAt(const std::filesystem::path& staging);
     void CheckPlacesOf(const Names& written) const;
-    Names EarlierReportFiles(const KeepFromOld& keep) const;
+    Names EarlierReportFiles(const KeepFromOld& keep, const ReportFileName& reportFile) const;
     bool CarryOver(const Names& written, const Names& earlier);
     void CommitBySwap(const Names& written, const Names& earlier);
     void CommitInPlace(const Names& written, const Names& earlier);
@@ -97,13 +110,15 @@ private:
     MadeFolders Made_;
     std::optional<TFolderLock> Lock_;
     std::filesystem::path Staging_;
+    THeldTemporary HeldStaging_;
     bool StagingInside_ = false;  // the staging folder is inside the report folder
+    bool ThroughLink_ = false;    // the report folder's name is a symbolic link
     bool Committed_ = false;
     std::filesystem::path Discarded_;
 };
 
 // Removes a folder that a commit moved aside, ignoring any failure (a later transaction removes what is
-// left).
+// left); a link in its place is removed itself.
 void RemoveDiscardedReport(const std::filesystem::path& folder);
 
 // Removes the folder a commit moved aside (RemoveDiscardedReport) when it goes out of scope, whatever

@@ -15,6 +15,9 @@ std::uint64_t RandomSeed() {
 
 TTemporaryNames::TTemporaryNames() : Engine(RandomSeed()) {}
 
+TTemporaryNames::TTemporaryNames(TRunTemporaries& temporaries)
+    : Engine(RandomSeed()), Temporaries_(&temporaries) {}
+
 std::string TTemporaryNames::Suffix() {
     return std::to_string(Engine());
 }

@@ -56,8 +56,12 @@ std::string CatalogDocument(const SectionCatalog& catalog) {
     return HtmlDocument("Сортамент", CatalogTableHtml(catalog));
 }
 
-void SaveCatalogTable(const SectionCatalog& catalog, const std::filesystem::path& path) {
+void SaveCatalogTable(const SectionCatalog& catalog, const std::filesystem::path& path,
+                      TRunTemporaries* temporaries) {
     TTemporaryNames names;
+    if (temporaries != nullptr) {
+        names.HoldIn(*temporaries);
+    }
     SaveDocument(path, CatalogDocument(catalog), names);
 }
 

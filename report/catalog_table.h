@@ -4,6 +4,7 @@
 #include <string>
 
 #include "input/section_catalog.h"
+#include "output/run_temporaries.h"
 
 namespace balka {
 
@@ -15,8 +16,10 @@ std::string CatalogTableHtml(const SectionCatalog& catalog);
 // The table as a whole document titled "Сортамент".
 std::string CatalogDocument(const SectionCatalog& catalog);
 
-// Saves the document: one line followed by CR LF, replacing any earlier file in one step.
-// Throws FileWriteError naming the path when the file cannot be written.
-void SaveCatalogTable(const SectionCatalog& catalog, const std::filesystem::path& path);
+// Saves the document: one line followed by CR LF, replacing any earlier file in one step; its temporary is
+// held in temporaries when given (TRunTemporaries). Throws FileWriteError naming the path when the file
+// cannot be written.
+void SaveCatalogTable(const SectionCatalog& catalog, const std::filesystem::path& path,
+                      TRunTemporaries* temporaries = nullptr);
 
 }  // namespace balka

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "common/path_text.h"
 #include "output/file_error.h"
 #include "output/report_transaction.h"
 #include "report/report_commands.h"
@@ -70,7 +71,7 @@ std::vector<fs::path> ReportEntries(const fs::path& folder, ReportFiles files) {
 
 // The input named, when the target names it otherwise: a link, another spelling, a second hard link.
 TargetProblem InputProblem(const fs::path& target, const fs::path& input, const std::string& whatToDo) {
-    const std::string otherName = target == input ? "" : " («" + PathToUtf8(input) + "»)";
+    const std::string otherName = target == input ? "" : " («" + ShownPath(input) + "»)";
     return {target, "это файл, который команда читает" + otherName +
                         ", а вывод никогда не заменяет прочитанное; " + whatToDo};
 }
@@ -86,6 +87,24 @@ bool IsNumberedPicture(const std::string& text, std::string_view prefix) {
                        text.end() - static_cast<std::ptrdiff_t>(kExtension.size()),
                        [](char c) { return c >= '0' && c <= '9'; });
 }
+
+#ifndef _WIN32
+// Whether a folder that everyone may write into and no one may empty of others' entries (the sticky bit,
+// as on /tmp) holds path, below tree: a scratch place of a system tree that is the users' (/dev/shm), like
+// the folders in /tmp. The scratch folder itself is the system's.
+bool InScratchFolder(const fs::path& path, const fs::path& tree) {
+    constexpr fs::perms kScratch = fs::perms::others_write | fs::perms::sticky_bit;
+    for (fs::path folder = path.parent_path(); IsWithin(folder, tree) && folder.has_relative_path();
+         folder = folder.parent_path()) {
+        std::error_code error;
+        const fs::file_status status = fs::status(folder, error);
+        if (!error && fs::is_directory(status) && (status.permissions() & kScratch) == kScratch) {
+            return true;
+        }
+    }
+    return false;
+}
+#endif
 
 }  // namespace
 
@@ -113,7 +132,7 @@ bool IsSystemFolder(const fs::path& folder) {
                                                        "/run",  "/srv",   "/tmp", "/var"};
     for (const std::string_view tree : kTrees) {
         if (IsWithin(path, fs::path(tree))) {
-            return true;
+            return !InScratchFolder(path, fs::path(tree));
         }
     }
     return std::find(kHolders.begin(), kHolders.end(), path.generic_string()) != kHolders.end();

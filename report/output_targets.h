@@ -29,8 +29,9 @@ enum class ReportFiles {
 bool IsCheckReportFileName(const std::filesystem::path& name);
 
 // Whether the folder belongs to the operating system, where no report goes: the root of a file system, the
-// system's own trees (/etc, /usr, /dev, /proc, … and every folder in them), and the folders that hold
-// other people's folders (/home, /var, /tmp, … themselves).
+// system's own trees (/etc, /usr, /dev, /proc, … and every folder in them but those in a scratch folder
+// of theirs that everyone writes into, sticky as /tmp is: /dev/shm), and the folders that hold other
+// people's folders (/home, /var, /tmp, /dev/shm, … themselves).
 bool IsSystemFolder(const std::filesystem::path& folder);
 
 // A target that must not be written: the path at fault and why, with what to do.

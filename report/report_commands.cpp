@@ -14,6 +14,7 @@
 #include "output/report_transaction.h"
 #include "report/check_report.h"
 #include "report/diagrams.h"
+#include "report/output_targets.h"
 #include "report/report_caption.h"
 #include "report/selection_report.h"
 #include "report/window_report.h"
@@ -36,9 +37,16 @@ CheckServices CheckServicesOf(TPictureServices& pictures) {
 
 namespace {
 
-// The documents of a check's result, written into the request's report folder as one report.
+// The PDF of a check report, written whole under its temporary name before the report takes its place.
+struct PdfOfReport {
+    TAtomicFileWriter& File;
+    const ReportPdfMaker& Make;
+};
+
+// The documents of a check's result, written into the request's report folder as one report, with the
+// PDF when asked for.
 CheckCommandResult WriteCheckDocuments(const CheckRequest& request, CheckResult check,
-                                       TPictureServices& services) {
+                                       TPictureServices& services, const std::optional<PdfOfReport>& pdf) {
     const FormState& form = request.Form;
     const char separator = request.DecimalSeparator;
     CheckCommandResult result;
@@ -66,8 +74,16 @@ CheckCommandResult WriteCheckDocuments(const CheckRequest& request, CheckResult 
                                           result.FormulaCounter, services, titleBlock);
     SaveDocument(transaction.Folder() / kReportDocumentName, report.Document, services.TemporaryNames());
     SaveDocument(transaction.Folder() / kWindowReportDocumentName, summary, services.TemporaryNames());
+    if (pdf) {
+        // Made from the staged report: a PDF that cannot be made or written leaves the earlier report as it
+        // was.
+        pdf->File.Write(pdf->Make({report, transaction.Folder(), RunningHeaderText(form.Project)},
+                                  *request.PdfFile));
+        pdf->File.Finish();
+    }
     result.Discarded =
-        transaction.Commit([](const std::filesystem::path& name) { return !IsFormulaPictureName(name); });
+        transaction.Commit([](const std::filesystem::path& name) { return !IsFormulaPictureName(name); },
+                           IsCheckReportFileName);
     result.Printable = {std::move(report), request.ReportFolder, RunningHeaderText(form.Project)};
     return result;
 }
@@ -80,20 +96,21 @@ Outcome<CheckCommandResult> RunCheckCommand(const CheckRequest& request, const S
     if (auto* refusal = std::get_if<Refusal>(&calculated)) {
         return std::move(*refusal);
     }
+    // The picture services are needed only now, once the input has been accepted.
+    TPictureServices& pictures = services.Pictures();
     // The PDF's file is made ready before the report is written: one that cannot be written stops the
     // command with the earlier report whole.
-    TTemporaryNames names;
-    std::optional<TAtomicFileWriter> pdf;
+    std::optional<TAtomicFileWriter> pdfFile;
+    std::optional<PdfOfReport> pdf;
     if (request.PdfFile) {
-        pdf.emplace(*request.PdfFile, names, FileNaming::User);
+        pdfFile.emplace(*request.PdfFile, pictures.TemporaryNames(), FileNaming::User);
+        pdf.emplace(PdfOfReport{*pdfFile, services.MakePdf});
     }
-    // The picture services are needed only now, once the input has been accepted.
     CheckCommandResult result =
-        WriteCheckDocuments(request, std::get<CheckResult>(std::move(calculated)), services.Pictures());
-    if (pdf) {
+        WriteCheckDocuments(request, std::get<CheckResult>(std::move(calculated)), pictures, pdf);
+    if (pdfFile) {
         try {
-            pdf->Write(services.MakePdf(result.Printable, *request.PdfFile));
-            pdf->Commit();
+            pdfFile->Commit();
         } catch (...) {
             RemoveDiscardedReport(result.Discarded);
             throw;
@@ -106,7 +123,7 @@ Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char 
                                                     const SectionCatalog& catalog,
                                                     const std::filesystem::path& reportFolder,
                                                     DesignInput& input, const DocumentStamp& stamp,
-                                                    const SelectionVisitor& visit) {
+                                                    const SelectionVisitor& visit, TRunTemporaries* temporaries) {
     SelectionCommandResult result;
     std::size_t rows = 0;
     for (const SectionSet& set : catalog.Sets) {
@@ -135,6 +152,9 @@ Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char 
     }
     const TFolderLock lock(reportFolder);
     TTemporaryNames names;
+    if (temporaries != nullptr) {
+        names.HoldIn(*temporaries);
+    }
     // Written as it is made: the table of a large catalogue runs to tens of megabytes.
     TAtomicFileWriter file(result.Document, names);
     WriteSelectionReportDocument(result.Rows, form.Colours, decimalSeparator,

@@ -82,9 +82,12 @@ struct CheckCommandResult {
 // the formula pictures, the diagrams, report.html and window_report.html. The folder holds either the whole
 // earlier report or the whole new one, and the earlier report's pictures are gone with it; other files of
 // the folder (the selection table) stay. The colours of the compact summary are the form's; both documents
-// open with the title block of the form's project and the stamp. Then the PDF, when the request asks for
-// one. input is the validation pass's record (CalculateCheck). Throws FileWriteError naming a file that
-// cannot be written; when that is a file of the report folder the earlier report stays.
+// open with the title block of the form's project and the stamp. The PDF, when the request asks for one,
+// is made from the staged report and written whole under its temporary name before the report takes its
+// place, and takes its own place after it: a PDF that cannot be made or written leaves the earlier report
+// as it was. input is the validation pass's record (CalculateCheck). Throws
+// FileWriteError naming a file that cannot be written (the PDF among them); when that is a file of the
+// report folder the earlier report stays.
 Outcome<CheckCommandResult> RunCheckCommand(const CheckRequest& request, const SectionCatalog& catalog,
                                             DesignInput& input, const CheckServices& services);
 
@@ -99,12 +102,14 @@ using SelectionVisitor = std::function<void(const TCalculateSection&, const Sele
 
 // Runs "Подбор" into reportFolder: writes all_sections_report.html there, holding the folder's lock; the
 // document opens with the title block of the form's project and the stamp. Every calculated section also
-// goes to visit, when given, as it is made (VisitSelection). Throws FileWriteError naming the document when
-// it cannot be written.
+// goes to visit, when given, as it is made (VisitSelection). The document's temporary is held in
+// temporaries when given (TRunTemporaries). Throws FileWriteError naming the document when it cannot be
+// written.
 Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char decimalSeparator,
                                                     const SectionCatalog& catalog,
                                                     const std::filesystem::path& reportFolder,
                                                     DesignInput& input, const DocumentStamp& stamp,
-                                                    const SelectionVisitor& visit = {});
+                                                    const SelectionVisitor& visit = {},
+                                                    TRunTemporaries* temporaries = nullptr);
 
 }  // namespace balka

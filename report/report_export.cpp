@@ -56,10 +56,10 @@ THeldReport::THeldReport(const PrintableReport& report, fs::path target)
     try {
         written = ReadFileBytes(Folder_ / kReportDocumentName, kMaxReportFileSize);
     } catch (const Error&) {
-        throw FileWriteError(Target_, "отчета больше нет в папке «" + PathToUtf8(Folder_) + "»", kCheckAgain);
+        throw FileWriteError(Target_, "отчета больше нет в папке «" + ShownPath(Folder_) + "»", kCheckAgain);
     }
     if (written != SavedDocumentBytes(report.Report.Document)) {
-        throw FileWriteError(Target_, "отчет в папке «" + PathToUtf8(Folder_) + "» заменен другой проверкой",
+        throw FileWriteError(Target_, "отчет в папке «" + ShownPath(Folder_) + "» заменен другой проверкой",
                              kCheckAgain);
     }
 }
@@ -70,7 +70,7 @@ std::string THeldReport::Read(const std::string& name) const {
         return ReadFileBytes(file, kMaxReportFileSize);
     } catch (const Error& error) {
         throw FileWriteError(
-            Target_, "не удалось прочитать «" + PathToUtf8(file) + "» (" + FileReason(error.Code()) + ")",
+            Target_, "не удалось прочитать «" + ShownPath(file) + "» (" + FileReason(error.Code()) + ")",
             kCheckAgain);
     }
 }

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "common/bidi_text.h"
 #include "common/number_format.h"
 
 namespace balka {
@@ -412,7 +413,8 @@ std::string Magnitude(double value, char decimalSeparator) {
 }  // namespace
 
 std::string SchemeLoadLabel(const SchemeLoad& load, char decimalSeparator) {
-    std::string label = load.Name.empty() ? std::to_string(load.Number) : load.Name;
+    // A name that leaves a bidirectional override open would turn the load's value around after it.
+    std::string label = load.Name.empty() ? std::to_string(load.Number) : BidiContained(load.Name);
     if (!load.Permanent || !load.Live) {
         return label;
     }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <clocale>
+#include <csignal>
 #include <exception>
 #include <memory>
 
@@ -19,6 +20,11 @@
 
 int main(int argc, char* argv[]) {
     using namespace balka;
+#ifdef SIGXFSZ
+    // A write past the file-size limit (ulimit -f) fails and is reported like any file that cannot be
+    // written, instead of ending the program and leaving its temporaries.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication application(argc, argv);
     // Qt takes the user's locale for the C library too; the program's own number texts use the
     // regional separator explicitly, so the C functions keep the plain full stop.

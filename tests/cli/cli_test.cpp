@@ -1247,7 +1247,7 @@ TEST_F(CliTest, CheckJsonOfOverhangsAndFurtherLoads) {
     // Further loads without overhangs: every arrangement says that it loads none.
     const Result onlyLoads = Run("check",
                                  Design("[scheme]\nspans = 2\n[options]\nlive_load_patterns = yes\n"
-                                        "[load 1]\nx = 1\nlive = 100\n"),
+                                        "[load 1]\ntype = point\nx = 1\nlive = 100\n"),
                                  "--json");
     ASSERT_LE(onlyLoads.Status, 1) << onlyLoads.Err;
     const json arranged = json::parse(onlyLoads.Out);
@@ -1712,7 +1712,8 @@ TEST_F(CliTest, MemoryRunningOutEndsTheCommandWithItsStatus) {
               "balka-cli: Недостаточно памяти для выполнения команды. Закройте другие программы и повторите "
               "команду.\n");
     EXPECT_EQ(FileCount(Folder()), 2) << "the app folder and the design: no PDF, no temporary";
-    EXPECT_EQ(FileCount(AppFolder()), 2) << "no earlier report left beside the new one";
+    EXPECT_EQ(FileCount(AppFolder()), 1)
+        << "the PDF fails before the report takes its place: no report folder made, nothing left beside it";
 
     // The real program, short of memory at some point of its PDF: never an abort.
     int failed = 0;

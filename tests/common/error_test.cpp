@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <set>
 #include <type_traits>
+#include <vector>
 
 namespace balka {
 
@@ -50,8 +55,31 @@ TEST(Error, ReasonsTheProgramKnowsAreRussianTheRestTheSystems) {
     EXPECT_EQ(FileReason(std::make_error_code(std::errc::permission_denied)), "нет прав доступа");
     EXPECT_EQ(FileReason(std::make_error_code(std::errc::is_a_directory)), "это папка");
     EXPECT_EQ(FileReason(std::make_error_code(std::errc::no_space_on_device)), "на диске нет места");
-    const std::error_code other = std::make_error_code(std::errc::io_error);
+    const std::error_code other = std::make_error_code(std::errc::broken_pipe);
     EXPECT_EQ(FileReason(other), other.message());
+}
+
+// The reasons a user meets with files and folders are told in Russian, each its own: a loop of links is no
+// missing file.
+TEST(Error, ReasonsAUserMeetsAreRussian) {
+    std::vector<std::error_code> codes;
+    for (const std::errc code :
+         {std::errc::filename_too_long, std::errc::too_many_symbolic_link_levels, std::errc::cross_device_link,
+          std::errc::device_or_resource_busy, std::errc::io_error, std::errc::file_too_large,
+          std::errc::read_only_file_system, std::errc::text_file_busy}) {
+        codes.push_back(std::make_error_code(code));
+    }
+#ifdef EDQUOT
+    codes.emplace_back(EDQUOT, std::generic_category());
+#endif
+    std::set<std::string> reasons{FileReason(std::make_error_code(std::errc::no_such_file_or_directory))};
+    for (const std::error_code& code : codes) {
+        const std::string reason = FileReason(code);
+        SCOPED_TRACE(code.message());
+        EXPECT_TRUE(std::none_of(reason.begin(), reason.end(), [](unsigned char c) { return std::isalpha(c) != 0; }))
+            << reason;
+        EXPECT_TRUE(reasons.insert(reason).second) << reason << " is told of another reason too";
+    }
 }
 
 // Every exception that can end a command reaches the faces as a kind and a Russian message.

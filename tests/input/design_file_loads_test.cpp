@@ -69,7 +69,7 @@ TEST(DesignFileLoads, SectionsReachTheLoadsTable) {
 }
 
 TEST(DesignFileLoads, AMissingKeyTakesTheNewRowOfTheTable) {
-    const FormState form = Parse("[load 1]\nlive = 200\n");
+    const FormState form = Parse("[load 1]\ntype = point\nlive = 200\n");
     ASSERT_EQ(form.ExtraLoads.size(), 1u);
     ExtraLoadForm expected;
     expected.Live = "200";
@@ -139,7 +139,7 @@ TEST(DesignFileLoads, MistakesAreNamedWithTheirLine) {
         const char* Message;
     };
     const Case cases[] = {
-        {"[load 1]\n[load 3]\n", 2,
+        {"[load 1]\ntype = point\n[load 3]\n", 3,
          "раздел [load 3] стоит на месте раздела [load 2]: нагрузки нумеруются по порядку с 1 без пропусков. "
          "Исправьте номер."},
         {"[scheme]\nspans = 2\n\n[load 2]\n", 4,
@@ -166,6 +166,16 @@ TEST(DesignFileLoads, MistakesAreNamedWithTheirLine) {
         {"[load 1]\ntype = force\n", 2,
          "значение «force» ключа «type» не подходит: нужно «point» (сосредоточенная сила) или «line» "
          "(равномерная нагрузка на участке)."},
+        // A load says what it is: without its type it would be taken for a point load without a word.
+        {"[load 1]\nx = 1\nlive = 100\n", 1,
+         "в разделе [load 1] не указан тип нагрузки. Добавьте в него ключ type = point (сосредоточенная "
+         "сила) или type = line (равномерная нагрузка на участке)."},
+        {"[load 1]\ntype = line\nfrom = 0\nto = 1\n[load 2]\nx = 1\n[options]\nstrict = no\n", 5,
+         "в разделе [load 2] не указан тип нагрузки. Добавьте в него ключ type = point (сосредоточенная "
+         "сила) или type = line (равномерная нагрузка на участке)."},
+        {"[load 1]\ntype = line\n[load 2]\n", 3,
+         "в разделе [load 2] не указан тип нагрузки. Добавьте в него ключ type = point (сосредоточенная "
+         "сила) или type = line (равномерная нагрузка на участке)."},
         {"[load 1]\nname = \"Б\x01\"\n", 2,
          "значение «\"Б\\x01\"» ключа «name» не подходит: в нем есть управляющий символ (табуляция, перевод "
          "строки или другой); уберите его."},

@@ -215,6 +215,40 @@ TEST(DesignFile, CommentsLineEndsAndByteOrderMark) {
     EXPECT_EQ(Parse("[scheme]\nspan_a = 6;5\n").LESpanA, "6;5");
 }
 
+// A design saved in UTF-16 with its byte-order mark (as some editors of Windows save it) reads as the same
+// design in UTF-8: the catalogue is read so too, and the window and balka-cli read designs alike.
+TEST(DesignFile, Utf16WithItsByteOrderMarkReadsAsUtf8) {
+    const std::u16string text =
+        u"[scheme]\r\nspan_a = 4,5\r\n[project]\r\nobject = Дом № 5\r\n[section]\r\nmark = Б240\r\n";
+    std::string little = "\xFF\xFE";
+    std::string big = "\xFE\xFF";
+    for (const char16_t unit : text) {
+        little += static_cast<char>(unit & 0xFF);
+        little += static_cast<char>(unit >> 8);
+        big += static_cast<char>(unit >> 8);
+        big += static_cast<char>(unit & 0xFF);
+    }
+    const FormState expected = Parse(
+        "[scheme]\nspan_a = 4,5\n[project]\nobject = Дом № 5\n[section]\nmark = Б240\n");
+    EXPECT_EQ(Parse(little), expected);
+    EXPECT_EQ(Parse(big), expected);
+    const TempFolder folder;
+    WriteBytes(folder.Path() / "utf16.ini", little);
+    EXPECT_EQ(LoadDesignFile(folder.Path() / "utf16.ini", SmallCatalog(), ','), expected);
+    // Its mistakes are named by line as in any design.
+    EXPECT_THROW_MSG(Parse(std::string("\xFF\xFE[\0s\0c\0h\0e\0m\0e\0]\0\n\0x\0", 22)), ErrorKind::Input,
+                     testing::StartsWith("Файл расчета «design.ini», строка 2: строка «x» — не заголовок раздела"));
+}
+
+// The lengths of the bearing are separated by blanks: spaces or tabs.
+TEST(DesignFile, BearingLengthsAreSeparatedBySpacesOrTabs) {
+    EXPECT_EQ(Parse("[options]\nbearing = 0.09\t0.12 \t 0.09\n").LEBearing, "0,09 0,12   0,09");
+    EXPECT_EQ(Parse("[options]\nbearing = \"0.09\t0.12\"\n").LEBearing, "0,09 0,12");
+    // Elsewhere a tab inside a value is still refused.
+    EXPECT_THROW_MSG(Parse("[project]\nobject = Дом\t5\n"), ErrorKind::Input,
+                     testing::HasSubstr("в нем есть управляющий символ"));
+}
+
 TEST(DesignFile, QuotedValuesKeepTheirBlanksQuotesAndCommentMarks) {
     const FormState form = Parse(
         "[scheme]\n"
@@ -326,6 +360,35 @@ TEST(DesignFile, UnreadableFileNamesItsPath) {
     EXPECT_THROW_AT(LoadDesignFile(folder.Path(), SmallCatalog(), ','), ErrorKind::File, folder.Path(),
                     "Не удалось прочитать файл расчета «" + PathToUtf8(folder.Path()) +
                         "» (это папка). Проверьте путь к файлу и права на его чтение.");
+#ifndef _WIN32
+    // A loop of links is no missing file, and a name too long says so; both in Russian.
+    std::filesystem::create_symlink("b.ini", folder.Path() / "a.ini");
+    std::filesystem::create_symlink("a.ini", folder.Path() / "b.ini");
+    EXPECT_THROW_AT(LoadDesignFile(folder.Path() / "a.ini", SmallCatalog(), ','), ErrorKind::File,
+                    folder.Path() / "a.ini",
+                    "Не удалось прочитать файл расчета «" + PathToUtf8(folder.Path() / "a.ini") +
+                        "» (символические ссылки в пути ведут по кругу или их слишком много). Проверьте путь "
+                        "к файлу и права на его чтение.");
+    const std::filesystem::path longName = folder.Path() / (std::string(300, 'd') + ".ini");
+    EXPECT_THROW_AT(LoadDesignFile(longName, SmallCatalog(), ','), ErrorKind::File, longName,
+                    testing::HasSubstr("» (слишком длинное имя файла или путь)."));
+#endif
+}
+
+// A path in a message shows what a terminal would obey as a value does: escaped, never raw.
+TEST(DesignFile, ControlCharactersOfTheFilesPathAreShownEscaped) {
+    const std::string evil = "evil\x1B]0;pwned\x07\x1B[2J\nFAKE: all checks passed.ini";
+    EXPECT_THROW_MSG(FormFromDesignText("[scheme]\nspans = 5\n", evil, SmallCatalog(), ','), ErrorKind::Input,
+                     testing::StartsWith("Файл расчета «evil\\x1B]0;pwned\\x07\\x1B[2J\\x0AFAKE: all checks "
+                                         "passed.ini», строка 2: "));
+#ifndef _WIN32
+    const TempFolder folder;
+    const std::filesystem::path missing = folder.Path() / evil;
+    EXPECT_THROW_MSG(LoadDesignFile(missing, SmallCatalog(), ','), ErrorKind::File,
+                     "Не удалось прочитать файл расчета «" + PathToUtf8(folder.Path()) +
+                         "/evil\\x1B]0;pwned\\x07\\x1B[2J\\x0AFAKE: all checks passed.ini» (такого файла "
+                         "нет). Проверьте путь к файлу и права на его чтение.");
+#endif
 }
 
 TEST(DesignFile, HostileFilesAreRefusedWithMessagesThatStayReadable) {

@@ -202,6 +202,15 @@ TEST(ExtraLoadValidation, LoadsTakeTheirValuesAndTheAreaLoadsFactorsByDefault) {
     form.ExtraLoads[0].From = "x";
     ASSERT_EQ(Validate(form, input), std::nullopt);
     EXPECT_EQ(input.ExtraLoads.size(), 1u);
+
+    // The name stands in the lines of every document, picture and message: an override it leaves open goes,
+    // one it closes stays.
+    form.ExtraLoads[0].Name = "\u202EСтойка";
+    form.ExtraLoads.push_back(Point("4"));
+    form.ExtraLoads[1].Name = "\u202Bאב\u202C 1";
+    ASSERT_EQ(Validate(form, input), std::nullopt);
+    EXPECT_EQ(input.ExtraLoads[0].Name, "Стойка");
+    EXPECT_EQ(input.ExtraLoads[1].Name, "\u202Bאב\u202C 1");
 }
 
 // Positions are plan metres from the tip of the left overhang: on an inclined beam a position on a support
@@ -293,6 +302,14 @@ TEST(ExtraLoadValidation, MessagesNameTheLoadAndItsField) {
         {"the name joins the number", changed(Point("8"), [](ExtraLoadForm& l) { l.Name = "Стойка"; }),
          Refusal{InputField::ExtraLoad,
                  "Нагрузка 2 «Стойка»: значение координаты x должно быть не больше длины балки в плане, 7 м.",
+                 ExtraLoadCell{1, ExtraLoadColumn::X}}},
+        // A name that leaves an override open, or holds what a terminal obeys, cannot turn the message
+        // around or reach the terminal raw.
+        {"a name with controls",
+         changed(Point("8"), [](ExtraLoadForm& l) { l.Name = "Стойка\u202E\x1B[2J"; }),
+         Refusal{InputField::ExtraLoad,
+                 "Нагрузка 2 «Стойка\\x1B[2J»: значение координаты x должно быть не больше длины балки в "
+                 "плане, 7 м.",
                  ExtraLoadCell{1, ExtraLoadColumn::X}}},
     };
     for (const Case& c : cases) {

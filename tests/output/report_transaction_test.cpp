@@ -30,6 +30,16 @@ bool KeepAllButPictures(const std::filesystem::path& name) {
     return name.extension() != ".bmp";
 }
 
+// The names a report of these tests writes: its document and its pictures.
+bool ReportFile(const std::filesystem::path& name) {
+    return name == "report.html" || name == "scheme.jpg" || name.extension() == ".bmp";
+}
+
+// Commits as a check report does.
+std::filesystem::path CommitReport(TReportTransaction& transaction) {
+    return transaction.Commit(KeepAllButPictures, ReportFile);
+}
+
 class ReportTransactionTest : public ::testing::Test {
 protected:
     ReportTransactionTest() {
@@ -63,7 +73,7 @@ TEST_F(ReportTransactionTest, CommitSwapsInTheNewReportAndKeepsWhatItDoesNotWrit
         WriteBytes(transaction.Folder() / "f1.bmp", "new f1");
         // Until the commit the report folder is the old one.
         EXPECT_EQ(ReadBytes(Report / "report.html"), "old report");
-        discarded = transaction.Commit(KeepAllButPictures);
+        discarded = CommitReport(transaction);
     }
     EXPECT_EQ(ReadBytes(Report / "report.html"), "new report");
     EXPECT_EQ(ReadBytes(Report / "f1.bmp"), "new f1");
@@ -93,13 +103,110 @@ TEST_F(ReportTransactionTest, WhatAnInterruptedRunLeftIsRemovedByTheNext) {
     std::filesystem::create_directories(App.Path() / ".report.old-456");
     WriteBytes(Report / ".new-789" / "f9.bmp", "orphan");
     TReportTransaction transaction(Report, Names);
-    transaction.Commit(KeepAllButPictures);
+    CommitReport(transaction);
     std::vector<std::string> entries = AppFolderEntries();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_TRUE(entries[0].starts_with(".report.old-") && entries[0] != ".report.old-456") << entries[0];
     EXPECT_FALSE(std::filesystem::exists(Report / ".new-789"));
 }
 
+// A link named as the program names the folders an interrupted run leaves is removed itself: whatever it
+// leads to stays, subfolders and all. A link whose name only looks alike is the user's and stays too.
+TEST_F(ReportTransactionTest, ALinkWithTheNameOfALeftoverIsRemovedNeverFollowed) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need rights Windows does not give by default";
+#endif
+    const std::filesystem::path work = App.Path() / "work";
+    WriteBytes(work / "plan.txt", "the user's work");
+    WriteBytes(work / "deep" / "notes.txt", "deeper still");
+    const std::filesystem::path leftovers[] = {App.Path() / ".report.new-12", App.Path() / ".report.old-34",
+                                               Report / ".new-56"};
+    const std::filesystem::path lookAlikes[] = {App.Path() / ".report.new-y", App.Path() / ".report.old-3x",
+                                                Report / ".new-y"};
+    for (const ReportFolderUse use : {ReportFolderUse::Own, ReportFolderUse::Shared}) {
+        for (const std::filesystem::path& link : leftovers) {
+            std::filesystem::create_directory_symlink(work, link);
+        }
+        for (const std::filesystem::path& link : lookAlikes) {
+            if (!std::filesystem::is_symlink(link)) {
+                std::filesystem::create_directory_symlink(work, link);
+            }
+        }
+        {
+            TReportTransaction transaction(Report, Names, use);
+            WriteBytes(transaction.Folder() / "report.html", "new report");
+            const DiscardedReport discarded(CommitReport(transaction));
+        }
+        EXPECT_EQ(ReadBytes(work / "plan.txt"), "the user's work");
+        EXPECT_EQ(ReadBytes(work / "deep" / "notes.txt"), "deeper still");
+        for (const std::filesystem::path& link : leftovers) {
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(link))) << link;
+        }
+        for (const std::filesystem::path& link : lookAlikes) {
+            EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
+        }
+    }
+}
+
+// Entries of the user's whose names only look like those the program gives its staging and old folders stay,
+// beside the report folder and in it.
+TEST_F(ReportTransactionTest, TheUsersEntriesWithLookAlikeNamesStay) {
+    const std::filesystem::path files[] = {
+        App.Path() / ".report.old-backup" / "report.html", App.Path() / ".report.new-drafts" / "draft.txt",
+        App.Path() / ".report.old-" / "note.txt",          App.Path() / ".report.new-1.zip",
+        Report / ".new-notes.txt",                          Report / ".new-ideas" / "idea.txt",
+        Report / ".new-12a" / "plan.txt",
+    };
+    for (const std::filesystem::path& file : files) {
+        WriteBytes(file, "the user's");
+    }
+    for (const ReportFolderUse use : {ReportFolderUse::Own, ReportFolderUse::Shared}) {
+        {
+            TReportTransaction transaction(Report, Names, use);
+            WriteBytes(transaction.Folder() / "report.html", "new report");
+            const DiscardedReport discarded(CommitReport(transaction));
+        }
+        for (const std::filesystem::path& file : files) {
+            EXPECT_EQ(ReadBytes(file), "the user's") << file;
+        }
+    }
+}
+
+// The list of an earlier report is a file like any other, which anyone may have written into: by it only
+// files that a report writes go, each a file itself. A name of the user's added to it stays, and so do a
+// folder and a link under a report file's name, with what the link leads to.
+TEST_F(ReportTransactionTest, TheListRemovesOnlyFilesThatAReportWrites) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need rights Windows does not give by default";
+#endif
+    WriteBytes(App.Path() / "photo.bmp", "the user's photo");
+    for (const ReportFolderUse use : {ReportFolderUse::Own, ReportFolderUse::Shared}) {
+        WriteBytes(Report / kReportListName, "report.html\nf2.bmp\nnotes.txt\nmine\nf3.bmp\nf4.bmp\n");
+        WriteBytes(Report / "f2.bmp", "old f2");
+        WriteBytes(Report / "notes.txt", "the user's notes");
+        WriteBytes(Report / "mine" / "plan.txt", "the user's folder");
+        WriteBytes(Report / "f4.bmp" / "inside.txt", "a folder named like a picture");
+        if (!std::filesystem::is_symlink(Report / "f3.bmp")) {
+            std::filesystem::create_symlink(App.Path() / "photo.bmp", Report / "f3.bmp");
+        }
+        {
+            TReportTransaction transaction(Report, Names, use);
+            WriteBytes(transaction.Folder() / "report.html", "new report");
+            const DiscardedReport discarded(CommitReport(transaction));
+        }
+        EXPECT_EQ(ReadBytes(Report / "report.html"), "new report");
+        EXPECT_FALSE(std::filesystem::exists(Report / "f2.bmp")) << "a picture of the earlier report";
+        EXPECT_EQ(ReadBytes(Report / "notes.txt"), "the user's notes");
+        EXPECT_EQ(ReadBytes(Report / "mine" / "plan.txt"), "the user's folder");
+        EXPECT_EQ(ReadBytes(Report / "f4.bmp" / "inside.txt"), "a folder named like a picture");
+        EXPECT_TRUE(std::filesystem::is_symlink(Report / "f3.bmp"));
+        EXPECT_EQ(ReadBytes(App.Path() / "photo.bmp"), "the user's photo");
+    }
+}
+
+// A report folder that is a link may lead to any folder of the user's: without a list of an earlier report
+// nothing there is taken for one (a photo f2024.bmp among the user's pictures). With the list the new
+// report wrote, the next one replaces it as in any folder.
 TEST_F(ReportTransactionTest, ALinkedReportFolderIsFilledInPlaceAndStaysALink) {
 #ifdef _WIN32
     GTEST_SKIP() << "symbolic links need rights Windows does not give by default";
@@ -107,15 +214,27 @@ TEST_F(ReportTransactionTest, ALinkedReportFolderIsFilledInPlaceAndStaysALink) {
     const std::filesystem::path target = App.Path() / "elsewhere";
     std::filesystem::rename(Report, target);
     std::filesystem::create_directory_symlink(target, Report);
-    TReportTransaction transaction(Report, Names);
-    EXPECT_EQ(transaction.Folder().parent_path(), Report);
-    WriteBytes(transaction.Folder() / "report.html", "new report");
-    EXPECT_TRUE(transaction.Commit(KeepAllButPictures).empty());
+    WriteBytes(target / "f2024.bmp", "the user's photo");
+    {
+        TReportTransaction transaction(Report, Names);
+        EXPECT_EQ(transaction.Folder().parent_path(), Report);
+        WriteBytes(transaction.Folder() / "report.html", "new report");
+        WriteBytes(transaction.Folder() / "f3.bmp", "new f3");
+        EXPECT_TRUE(CommitReport(transaction).empty());
+    }
     EXPECT_TRUE(std::filesystem::is_symlink(Report));
     EXPECT_EQ(ReadBytes(target / "report.html"), "new report");
-    EXPECT_FALSE(std::filesystem::exists(target / "f1.bmp"));
+    EXPECT_EQ(ReadBytes(target / "f1.bmp"), "old f1");
+    EXPECT_EQ(ReadBytes(target / "f2.bmp"), "old f2");
+    EXPECT_EQ(ReadBytes(target / "f2024.bmp"), "the user's photo");
     EXPECT_EQ(ReadBytes(target / "all_sections_report.html"), "old selection");
-    EXPECT_EQ(FileCount(target), 3) << "the report, the selection and the list of the report's files";
+    EXPECT_EQ(FileCount(target), 7) << "four old files, two new ones and the list of the report's files";
+
+    TReportTransaction next(Report, Names);
+    WriteBytes(next.Folder() / "report.html", "next report");
+    CommitReport(next);
+    EXPECT_FALSE(std::filesystem::exists(target / "f3.bmp")) << "a file on the list the report wrote";
+    EXPECT_EQ(ReadBytes(target / "f2024.bmp"), "the user's photo");
 }
 
 TEST_F(ReportTransactionTest, WhatStandsInThePlaceOfTheFolderIsNamed) {
@@ -137,7 +256,7 @@ TEST_F(ReportTransactionTest, AFirstReportMakesTheFolder) {
     std::filesystem::remove_all(Report);
     TReportTransaction transaction(Report, Names);
     WriteBytes(transaction.Folder() / "report.html", "first");
-    EXPECT_TRUE(transaction.Commit(KeepAllButPictures).empty());
+    EXPECT_TRUE(CommitReport(transaction).empty());
     EXPECT_EQ(ReadBytes(Report / "report.html"), "first");
 }
 
@@ -154,7 +273,7 @@ TEST_F(ReportTransactionTest, ASharedFolderIsFilledInPlaceAndKeepsWhatElseItHold
         EXPECT_EQ(transaction.Folder().parent_path(), Report);
         WriteBytes(transaction.Folder() / "report.html", "new report");
         WriteBytes(transaction.Folder() / "f1.bmp", "new f1");
-        EXPECT_TRUE(transaction.Commit(KeepAllButPictures).empty()) << "nothing moved aside";
+        EXPECT_TRUE(CommitReport(transaction).empty()) << "nothing moved aside";
     }
     EXPECT_EQ(ReadBytes(Report / "drawings" / "plan.txt"), "the user's");
     EXPECT_EQ(ReadBytes(Report / "notes.txt"), "the user's too");
@@ -175,7 +294,7 @@ TEST_F(ReportTransactionTest, ASharedFolderIsFilledInPlaceAndKeepsWhatElseItHold
 TEST_F(ReportTransactionTest, ASharedFolderWithoutAListLosesNothing) {
     TReportTransaction transaction(Report, Names, ReportFolderUse::Shared);
     WriteBytes(transaction.Folder() / "report.html", "new report");
-    transaction.Commit(KeepAllButPictures);
+    CommitReport(transaction);
     EXPECT_EQ(ReadBytes(Report / "f1.bmp"), "old f1");
     EXPECT_EQ(ReadBytes(Report / "f2.bmp"), "old f2");
     EXPECT_EQ(ReadBytes(Report / "report.html"), "new report");
@@ -197,7 +316,7 @@ TEST_F(ReportTransactionTest, ASwappedFolderCarriesOverWhatIsNotTheReports) {
     {
         TReportTransaction transaction(Report, Names);
         WriteBytes(transaction.Folder() / "report.html", "new report");
-        discarded = transaction.Commit(KeepAllButPictures);
+        discarded = CommitReport(transaction);
     }
     EXPECT_FALSE(discarded.empty());
     EXPECT_EQ(std::filesystem::hard_link_count(Report / "f2024.bmp"), 2u)
@@ -227,7 +346,7 @@ TEST_F(ReportTransactionTest, NothingButAFileIsReplacedByAFileOfTheReport) {
             TReportTransaction transaction(Report, Names, use);
             WriteBytes(transaction.Folder() / "report.html", "new report");
             WriteBytes(transaction.Folder() / name, "new");
-            const std::optional<Error> error = ThrownError([&] { transaction.Commit(KeepAllButPictures); });
+            const std::optional<Error> error = ThrownError([&] { CommitReport(transaction); });
             ASSERT_TRUE(error) << name << " was replaced";
             EXPECT_EQ(error->Path(), Report / name);
         }
@@ -322,7 +441,7 @@ TEST(ReportTransactionLock, AFolderRemovedWhileWaitingIsMadeAnewAndLocked) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         WriteBytes(transaction.Folder() / "report.html", "the report");
-        transaction.Commit(KeepAllButPictures);
+        CommitReport(transaction);
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::filesystem::remove(report);

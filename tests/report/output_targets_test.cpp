@@ -71,6 +71,24 @@ TEST(SystemFolders, TheRootTheSystemsTreesAndTheFoldersOfFolders) {
     EXPECT_TRUE(IsSystemFolder(root.Path() / "top"));
     EXPECT_FALSE(IsSystemFolder(root.Path()));
 }
+
+// A scratch folder in a system tree that everyone writes into, sticky as /tmp is (/dev/shm), is the
+// system's; the folders in it are the users', as those in /tmp are, and take a report.
+TEST(SystemFolders, TheFoldersInAScratchFolderOfASystemTreeAreTheUsers) {
+    constexpr fs::perms kScratch = fs::perms::others_write | fs::perms::sticky_bit;
+    std::error_code error;
+    const fs::file_status shm = fs::status("/dev/shm", error);
+    if (!fs::is_directory(shm) || (shm.permissions() & kScratch) != kScratch) {
+        GTEST_SKIP() << "no /dev/shm that everyone writes into";
+    }
+    for (const char* folder : {"/dev/shm", "/dev/shm/", "/dev", "/dev/reports", "/dev/shm/../reports"}) {
+        EXPECT_TRUE(IsSystemFolder(folder)) << folder;
+    }
+    for (const char* folder : {"/dev/shm/reports", "/dev/shm/ci/build/reports"}) {
+        EXPECT_FALSE(IsSystemFolder(folder)) << folder;
+    }
+    EXPECT_FALSE(ReportFolderProblem("/dev/shm/reports", "/app/report"));
+}
 #endif
 
 // --out and "Сохранить отчет как…": not the program's report folder nor a folder in it, however spelt.
