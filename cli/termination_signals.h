@@ -8,8 +8,7 @@
 // program without a word and leave its temporaries. A signal the program was started with ignored (a
 // background job's SIGINT) stays ignored. Where these signals do not exist (Windows) it does nothing.
 
-#include <atomic>
-#include <thread>
+#include <memory>
 
 #include "output/run_temporaries.h"
 
@@ -18,18 +17,18 @@ namespace balka {
 class TTerminationSignals {
 public:
     // Made first in main, before any other thread starts, so that every thread inherits the blocked
-    // signals, which one thread of its own waits for.
+    // signals, which one thread of its own waits for. Where that thread cannot be started (memory runs
+    // short) the signals keep their usual effect.
     explicit TTerminationSignals(TRunTemporaries& temporaries);
     // The program ends normally: the waiting thread ends and the signals are let through again.
     ~TTerminationSignals();
     TTerminationSignals(const TTerminationSignals&) = delete;
     TTerminationSignals& operator=(const TTerminationSignals&) = delete;
 
+    struct Watcher;
+
 private:
-    TRunTemporaries& Temporaries_;
-    std::thread Watcher_;
-    std::atomic<bool> Ending_ = false;
-    int WakeSignal_ = 0;  // a watched signal, sent to the watcher to end it
+    std::unique_ptr<Watcher> Watcher_;
 };
 
 }  // namespace balka
