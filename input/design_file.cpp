@@ -409,11 +409,12 @@ private:
     void RequireLoadType() const {
         if (loadLine_ != 0 && !loadTyped_) {
             const std::string section = "[load " + std::to_string(form_.ExtraLoads.size()) + "]";
-            throw DesignFileError(fileName_, loadLine_,
-                                  "в разделе " + section +
-                                      " не указан тип нагрузки. Добавьте в него ключ type = point "
-                                      "(сосредоточенная сила) или type = line (равномерная нагрузка на участке).",
-                                  "type");
+            throw DesignFileError(
+                fileName_, loadLine_,
+                "в разделе " + section +
+                    " не указан тип нагрузки. Добавьте в него ключ type = point "
+                    "(сосредоточенная сила) или type = line (равномерная нагрузка на участке).",
+                "type");
         }
     }
 

@@ -35,15 +35,15 @@ inline constexpr std::uintmax_t kMaxDesignFileSize = 1u << 20;
 //   [project]  object, element, designer (free texts)
 //   [load 1] … [load 20], numbered from 1 in the order of the file without gaps: type (point or line,
 //              required), x, from, to, permanent, live, permanent_yf, live_yf, live_kd, name (free text)
-// Every other key is optional and starts from the window's start-up state; the numbers are edit texts, checked
-// later by the validation. Flags are yes/no, true/false or 1/0. A line whose first character is ; or #
-// is a comment, and so is the rest of a line from a ; or # that follows a blank. Blanks around a value
+// Every other key is optional and starts from the window's start-up state; the numbers are edit texts,
+// checked later by the validation. Flags are yes/no, true/false or 1/0. A line whose first character is ;
+// or # is a comment, and so is the rest of a line from a ; or # that follows a blank. Blanks around a value
 // are dropped; a value that starts with a double quote keeps them: it runs to the next lone double quote
 // (two of them inside stand for one), and only blanks and a comment may follow it. The set defaults to
 // the first of the catalogue and the mark to the first of the set. Throws a DesignFileError for a line
 // that is not a section, key or comment, an unknown or repeated section or key, a load section out of its
-// turn or beyond the twentieth, a load without its type, a bad choice, a value that is not UTF-8 or holds a control character, or a
-// set or mark the catalogue does not hold.
+// turn or beyond the twentieth, a load without its type, a bad choice, a value that is not UTF-8 or holds
+// a control character, or a set or mark the catalogue does not hold.
 //
 // A design file travels between locales: a number written with "." or "," reaches the form with
 // decimalSeparator, the separator of the edits and of the validation.

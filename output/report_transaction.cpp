@@ -46,7 +46,8 @@ fs::path FolderOf(const fs::path& path) {
 bool IsOwnName(const fs::path& name, std::string_view prefix) {
     const std::string text = name.filename().string();
     constexpr std::size_t kMaxDigits = 20;
-    if (!text.starts_with(prefix) || text.size() == prefix.size() || text.size() > prefix.size() + kMaxDigits) {
+    if (!text.starts_with(prefix) || text.size() == prefix.size() ||
+        text.size() > prefix.size() + kMaxDigits) {
         return false;
     }
     return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(prefix.size()), text.end(),
@@ -61,7 +62,8 @@ void RemoveLeftovers(const fs::path& report) {
     std::error_code ignored;
     std::vector<fs::path> leftovers;
     for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(report), ignored)) {
-        if (IsOwnName(entry.path(), StagingPrefix(report)) || IsOwnName(entry.path(), DiscardedPrefix(report))) {
+        if (IsOwnName(entry.path(), StagingPrefix(report)) ||
+            IsOwnName(entry.path(), DiscardedPrefix(report))) {
             leftovers.push_back(entry.path());
         }
     }

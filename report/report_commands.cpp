@@ -77,13 +77,12 @@ CheckCommandResult WriteCheckDocuments(const CheckRequest& request, CheckResult 
     if (pdf) {
         // Made from the staged report: a PDF that cannot be made or written leaves the earlier report as it
         // was.
-        pdf->File.Write(pdf->Make({report, transaction.Folder(), RunningHeaderText(form.Project)},
-                                  *request.PdfFile));
+        pdf->File.Write(
+            pdf->Make({report, transaction.Folder(), RunningHeaderText(form.Project)}, *request.PdfFile));
         pdf->File.Finish();
     }
-    result.Discarded =
-        transaction.Commit([](const std::filesystem::path& name) { return !IsFormulaPictureName(name); },
-                           IsCheckReportFileName);
+    result.Discarded = transaction.Commit(
+        [](const std::filesystem::path& name) { return !IsFormulaPictureName(name); }, IsCheckReportFileName);
     result.Printable = {std::move(report), request.ReportFolder, RunningHeaderText(form.Project)};
     return result;
 }
@@ -123,7 +122,8 @@ Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char 
                                                     const SectionCatalog& catalog,
                                                     const std::filesystem::path& reportFolder,
                                                     DesignInput& input, const DocumentStamp& stamp,
-                                                    const SelectionVisitor& visit, TRunTemporaries* temporaries) {
+                                                    const SelectionVisitor& visit,
+                                                    TRunTemporaries* temporaries) {
     SelectionCommandResult result;
     std::size_t rows = 0;
     for (const SectionSet& set : catalog.Sets) {

@@ -1,8 +1,8 @@
 // balka-cli run as a hostile user or a harsh system would run it: ended by a signal half-way, held to a
 // file-size limit, given paths full of control characters, writing under /dev/shm. Every link, pipe and
 // odd name is made in the test's own folder.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -43,7 +43,8 @@ constexpr std::string_view kLightSpan = "[scheme]\nspan_a = 3\n[loads]\npermanen
 std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        files[entry.path().filename().string()] = entry.is_regular_file() ? ReadBytes(entry.path()) : "(folder)";
+        files[entry.path().filename().string()] =
+            entry.is_regular_file() ? ReadBytes(entry.path()) : "(folder)";
     }
     return files;
 }
@@ -132,7 +133,7 @@ protected:
 
     // "check" of the design file given with the app folder and the options given.
     RunResult Check(const fs::path& design, const std::vector<std::string>& options = {},
-              std::optional<rlim_t> fileSizeLimit = {}) const {
+                    std::optional<rlim_t> fileSizeLimit = {}) const {
         std::vector<std::string> arguments{"check", design.string(), "--app-folder", App().string()};
         arguments.insert(arguments.end(), options.begin(), options.end());
         return Finish(Start(arguments, fileSizeLimit));
@@ -152,9 +153,8 @@ TEST_F(CliSafety, ASignalEndsTheRunAfterItsTemporariesAreRemoved) {
     {
         // Held here, the folder's lock keeps the run waiting with its PDF's temporary made.
         const TFolderLock lock(out);
-        const pid_t run =
-            Start({"check", Design().string(), "--app-folder", App().string(), "--out", out.string(), "--pdf",
-                   pdf.string()});
+        const pid_t run = Start({"check", Design().string(), "--app-folder", App().string(), "--out",
+                                 out.string(), "--pdf", pdf.string()});
         ASSERT_TRUE(WaitFor([&] { return EntryNamed(Folder(), "r.pdf.", ".tmp").has_value(); }));
         ::kill(run, SIGTERM);
         EXPECT_EQ(Finish(run).Status, 128 + SIGTERM);
@@ -175,7 +175,8 @@ TEST_F(CliSafety, ASignalEndsTheRunAfterItsTemporariesAreRemoved) {
     }));
     ::kill(run, SIGINT);
     EXPECT_EQ(Finish(run).Status, 128 + SIGINT);
-    EXPECT_EQ(FolderBytes(App()), (std::map<std::string, std::string>{{"report", "(folder)"}, {"resource", "(folder)"}}))
+    EXPECT_EQ(FolderBytes(App()),
+              (std::map<std::string, std::string>{{"report", "(folder)"}, {"resource", "(folder)"}}))
         << "no staging folder left";
     EXPECT_EQ(FolderBytes(App() / "report"), own);
 }
@@ -199,8 +200,8 @@ TEST_F(CliSafety, AFileSizeLimitEndsTheRunWithAMessage) {
         std::string Message;  // the start of the message
     };
     const Case cases[] = {
-        {static_cast<rlim_t>(largest + 1),
-         "balka-cli: Не удалось записать «" + pdf.string() + "»: данные не записались (файл слишком большой)."},
+        {static_cast<rlim_t>(largest + 1), "balka-cli: Не удалось записать «" + pdf.string() +
+                                               "»: данные не записались (файл слишком большой)."},
         {1000, "balka-cli: Не удалось записать «" + out.string()},  // a picture of the staged report
     };
     for (const Case& c : cases) {
@@ -219,7 +220,8 @@ TEST_F(CliSafety, AFileSizeLimitEndsTheRunWithAMessage) {
 // of its own) shown escaped.
 TEST_F(CliSafety, PathsAreShownWithTheirControlCharactersEscaped) {
     const std::string evil = "evil\x1B]0;pwned\a\x1B[2J\nFAKE: all checks passed";
-    const std::string shown = Folder().string() + "/evil\\x1B]0;pwned\\x07\\x1B[2J\\x0AFAKE: all checks passed";
+    const std::string shown =
+        Folder().string() + "/evil\\x1B]0;pwned\\x07\\x1B[2J\\x0AFAKE: all checks passed";
     const fs::path design = Folder() / (evil + ".ini");
     WriteBytes(design, kLightSpan);
     const auto raw = [](const RunResult& run) {
@@ -227,7 +229,8 @@ TEST_F(CliSafety, PathsAreShownWithTheirControlCharactersEscaped) {
         return all.find_first_of("\x1B\a") != std::string::npos;
     };
 
-    RunResult run = Check(design, {"--out", (Folder() / evil).string(), "--pdf", (Folder() / (evil + ".pdf")).string()});
+    RunResult run =
+        Check(design, {"--out", (Folder() / evil).string(), "--pdf", (Folder() / (evil + ".pdf")).string()});
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_FALSE(raw(run));
     EXPECT_TRUE(run.Out.ends_with("\nОтчет: " + shown + "/report.html\nОтчет в PDF: " + shown + ".pdf\n"))
@@ -243,7 +246,8 @@ TEST_F(CliSafety, PathsAreShownWithTheirControlCharactersEscaped) {
     WriteBytes(Folder() / evil / "file", "not a folder");
     run = Check(Design(), {"--out", (Folder() / evil / "file" / evil).string()});
     EXPECT_EQ(run.Status, 3);
-    EXPECT_TRUE(run.Err.starts_with("balka-cli: Не удалось записать «" + shown + "/file/evil\\x1B")) << run.Err;
+    EXPECT_TRUE(run.Err.starts_with("balka-cli: Не удалось записать «" + shown + "/file/evil\\x1B"))
+        << run.Err;
     EXPECT_FALSE(raw(run));
 }
 
@@ -253,7 +257,8 @@ TEST_F(CliSafety, SystemReasonsAreRussian) {
     fs::create_symlink("a.ini", Folder() / "b.ini");
     RunResult run = Check(Folder() / "a.ini");
     EXPECT_EQ(run.Status, 3);
-    EXPECT_NE(run.Err.find("(символические ссылки в пути ведут по кругу или их слишком много)"), std::string::npos)
+    EXPECT_NE(run.Err.find("(символические ссылки в пути ведут по кругу или их слишком много)"),
+              std::string::npos)
         << run.Err;
     run = Check(Design(), {"--out", (Folder() / std::string(300, 'o')).string()});
     EXPECT_EQ(run.Status, 3);

@@ -8,10 +8,10 @@
 #include <exception>
 #include <filesystem>
 #include <new>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <set>
 #include <type_traits>
 #include <vector>
 
@@ -64,9 +64,9 @@ TEST(Error, ReasonsTheProgramKnowsAreRussianTheRestTheSystems) {
 TEST(Error, ReasonsAUserMeetsAreRussian) {
     std::vector<std::error_code> codes;
     for (const std::errc code :
-         {std::errc::filename_too_long, std::errc::too_many_symbolic_link_levels, std::errc::cross_device_link,
-          std::errc::device_or_resource_busy, std::errc::io_error, std::errc::file_too_large,
-          std::errc::read_only_file_system, std::errc::text_file_busy}) {
+         {std::errc::filename_too_long, std::errc::too_many_symbolic_link_levels,
+          std::errc::cross_device_link, std::errc::device_or_resource_busy, std::errc::io_error,
+          std::errc::file_too_large, std::errc::read_only_file_system, std::errc::text_file_busy}) {
         codes.push_back(std::make_error_code(code));
     }
 #ifdef EDQUOT
@@ -76,8 +76,9 @@ TEST(Error, ReasonsAUserMeetsAreRussian) {
     for (const std::error_code& code : codes) {
         const std::string reason = FileReason(code);
         SCOPED_TRACE(code.message());
-        EXPECT_TRUE(std::none_of(reason.begin(), reason.end(), [](unsigned char c) { return std::isalpha(c) != 0; }))
-            << reason;
+        EXPECT_TRUE(std::none_of(reason.begin(), reason.end(), [](unsigned char c) {
+            return std::isalpha(c) != 0;
+        })) << reason;
         EXPECT_TRUE(reasons.insert(reason).second) << reason << " is told of another reason too";
     }
 }

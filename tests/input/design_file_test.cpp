@@ -228,16 +228,17 @@ TEST(DesignFile, Utf16WithItsByteOrderMarkReadsAsUtf8) {
         big += static_cast<char>(unit >> 8);
         big += static_cast<char>(unit & 0xFF);
     }
-    const FormState expected = Parse(
-        "[scheme]\nspan_a = 4,5\n[project]\nobject = Дом № 5\n[section]\nmark = Б240\n");
+    const FormState expected =
+        Parse("[scheme]\nspan_a = 4,5\n[project]\nobject = Дом № 5\n[section]\nmark = Б240\n");
     EXPECT_EQ(Parse(little), expected);
     EXPECT_EQ(Parse(big), expected);
     const TempFolder folder;
     WriteBytes(folder.Path() / "utf16.ini", little);
     EXPECT_EQ(LoadDesignFile(folder.Path() / "utf16.ini", SmallCatalog(), ','), expected);
     // Its mistakes are named by line as in any design.
-    EXPECT_THROW_MSG(Parse(std::string("\xFF\xFE[\0s\0c\0h\0e\0m\0e\0]\0\n\0x\0", 22)), ErrorKind::Input,
-                     testing::StartsWith("Файл расчета «design.ini», строка 2: строка «x» — не заголовок раздела"));
+    EXPECT_THROW_MSG(
+        Parse(std::string("\xFF\xFE[\0s\0c\0h\0e\0m\0e\0]\0\n\0x\0", 22)), ErrorKind::Input,
+        testing::StartsWith("Файл расчета «design.ini», строка 2: строка «x» — не заголовок раздела"));
 }
 
 // The lengths of the bearing are separated by blanks: spaces or tabs.

@@ -152,9 +152,12 @@ TEST_F(ReportTransactionTest, ALinkWithTheNameOfALeftoverIsRemovedNeverFollowed)
 // beside the report folder and in it.
 TEST_F(ReportTransactionTest, TheUsersEntriesWithLookAlikeNamesStay) {
     const std::filesystem::path files[] = {
-        App.Path() / ".report.old-backup" / "report.html", App.Path() / ".report.new-drafts" / "draft.txt",
-        App.Path() / ".report.old-" / "note.txt",          App.Path() / ".report.new-1.zip",
-        Report / ".new-notes.txt",                          Report / ".new-ideas" / "idea.txt",
+        App.Path() / ".report.old-backup" / "report.html",
+        App.Path() / ".report.new-drafts" / "draft.txt",
+        App.Path() / ".report.old-" / "note.txt",
+        App.Path() / ".report.new-1.zip",
+        Report / ".new-notes.txt",
+        Report / ".new-ideas" / "idea.txt",
         Report / ".new-12a" / "plan.txt",
     };
     for (const std::filesystem::path& file : files) {

@@ -37,11 +37,10 @@ TEST(RunTemporaries, RemoveAllTakesTheStagingFolderAndTheTemporariesOfTheRun) {
 #endif
         TAtomicFileWriter pdf(app.Path() / "r.pdf", names, FileNaming::User);
         pdf.Write("%PDF-");
-        {
-            const auto held = temporaries.RemoveAll();
-        }
+        { const auto held = temporaries.RemoveAll(); }
         EXPECT_FALSE(std::filesystem::exists(transaction.Folder()));
-        EXPECT_EQ(FileCount(app.Path()), 3) << "report, work and written.html: no staging folder, no temporary";
+        EXPECT_EQ(FileCount(app.Path()), 3)
+            << "report, work and written.html: no staging folder, no temporary";
         EXPECT_EQ(FileCount(report), 1);
         EXPECT_EQ(ReadBytes(report / "report.html"), "the earlier report");
         EXPECT_EQ(ReadBytes(app.Path() / "work" / "plan.txt"), "the user's");

@@ -230,22 +230,24 @@ TEST_F(ReportCommands, APdfThatFailsLeavesTheEarlierReportWhole) {
     const std::filesystem::path pdf = AppFolder.Path() / "r.pdf";
     for (const ReportFolderUse use : {ReportFolderUse::Own, ReportFolderUse::Shared}) {
         SCOPED_TRACE(use == ReportFolderUse::Own ? "own" : "shared");
-        const std::filesystem::path folder = AppFolder.Path() / (use == ReportFolderUse::Own ? "report" : "out");
-        ASSERT_TRUE(std::holds_alternative<CheckCommandResult>(RunCheckCommand(
-            {reporttest::BeamForm(3, true), ',', folder, use, reporttest::kStamp}, Catalog, Input,
-            CheckServicesOf(Services))));
+        const std::filesystem::path folder =
+            AppFolder.Path() / (use == ReportFolderUse::Own ? "report" : "out");
+        ASSERT_TRUE(std::holds_alternative<CheckCommandResult>(
+            RunCheckCommand({reporttest::BeamForm(3, true), ',', folder, use, reporttest::kStamp}, Catalog,
+                            Input, CheckServicesOf(Services))));
         const std::string earlier = ReadBytes(folder / "report.html");
         const int files = FileCount(folder);
         bool earlierWhileMade = false;
-        const CheckServices failing{[this]() -> TPictureServices& { return Services; },
-                                    [&](const PrintableReport&, const std::filesystem::path& file) -> std::string {
-                                        earlierWhileMade = ReadBytes(folder / "report.html") == earlier;
-                                        throw FileWriteError(file, "не удалось начать документ PDF");
-                                    }};
-        EXPECT_THROW_AT(RunCheckCommand({reporttest::BeamForm(1, false), ',', folder, use, reporttest::kStamp,
-                                         pdf},
-                                        Catalog, Input, failing),
-                        ErrorKind::File, pdf, testing::StartsWith("Не удалось записать «" + PathToUtf8(pdf)));
+        const CheckServices failing{
+            [this]() -> TPictureServices& { return Services; },
+            [&](const PrintableReport&, const std::filesystem::path& file) -> std::string {
+                earlierWhileMade = ReadBytes(folder / "report.html") == earlier;
+                throw FileWriteError(file, "не удалось начать документ PDF");
+            }};
+        EXPECT_THROW_AT(
+            RunCheckCommand({reporttest::BeamForm(1, false), ',', folder, use, reporttest::kStamp, pdf},
+                            Catalog, Input, failing),
+            ErrorKind::File, pdf, testing::StartsWith("Не удалось записать «" + PathToUtf8(pdf)));
         EXPECT_TRUE(earlierWhileMade) << "the PDF is made before the report takes its place";
         EXPECT_EQ(ReadBytes(folder / "report.html"), earlier);
         EXPECT_EQ(FileCount(folder), files) << "no staging folder left in it";
