@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "output/folder_lock.h"
@@ -70,6 +71,22 @@ bool WaitFor(const std::function<bool()>& holds) {
     }
     return false;
 }
+
+// A run started in the background, killed and waited for should the test stop before it is finished.
+struct StartedRun {
+    explicit StartedRun(pid_t pid) : Pid(pid) {}
+    StartedRun(const StartedRun&) = delete;
+    StartedRun& operator=(const StartedRun&) = delete;
+    ~StartedRun() {
+        if (Pid > 0 && ::kill(Pid, SIGKILL) == 0) {
+            ::waitpid(Pid, nullptr, 0);
+        }
+    }
+    // The run, to be finished by the caller.
+    pid_t Release() { return std::exchange(Pid, 0); }
+
+    pid_t Pid;
+};
 
 class CliSafety : public testing::Test {
 protected:
@@ -153,11 +170,11 @@ TEST_F(CliSafety, ASignalEndsTheRunAfterItsTemporariesAreRemoved) {
     {
         // Held here, the folder's lock keeps the run waiting with its PDF's temporary made.
         const TFolderLock lock(out);
-        const pid_t run = Start({"check", Design().string(), "--app-folder", App().string(), "--out",
-                                 out.string(), "--pdf", pdf.string()});
+        StartedRun run{Start({"check", Design().string(), "--app-folder", App().string(), "--out",
+                              out.string(), "--pdf", pdf.string()})};
         ASSERT_TRUE(WaitFor([&] { return EntryNamed(Folder(), "r.pdf.", ".tmp").has_value(); }));
-        ::kill(run, SIGTERM);
-        EXPECT_EQ(Finish(run).Status, 128 + SIGTERM);
+        ::kill(run.Pid, SIGTERM);
+        EXPECT_EQ(Finish(run.Release()).Status, 128 + SIGTERM);
     }
     EXPECT_FALSE(EntryNamed(Folder(), "r.pdf", "")) << "no PDF, no temporary of it";
     EXPECT_EQ(FolderBytes(out), earlier);
@@ -167,14 +184,14 @@ TEST_F(CliSafety, ASignalEndsTheRunAfterItsTemporariesAreRemoved) {
     const std::map<std::string, std::string> own = FolderBytes(App() / "report");
     const fs::path pipe = Folder() / "pipe.pdf";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const pid_t run =
-        Start({"check", Design().string(), "--app-folder", App().string(), "--pdf", pipe.string()});
+    StartedRun run{
+        Start({"check", Design().string(), "--app-folder", App().string(), "--pdf", pipe.string()})};
     ASSERT_TRUE(WaitFor([&] {
         const std::optional<fs::path> staging = EntryNamed(App(), ".report.new-", "");
         return staging && fs::exists(*staging / "window_report.html");
     }));
-    ::kill(run, SIGINT);
-    EXPECT_EQ(Finish(run).Status, 128 + SIGINT);
+    ::kill(run.Pid, SIGINT);
+    EXPECT_EQ(Finish(run.Release()).Status, 128 + SIGINT);
     EXPECT_EQ(FolderBytes(App()),
               (std::map<std::string, std::string>{{"report", "(folder)"}, {"resource", "(folder)"}}))
         << "no staging folder left";
