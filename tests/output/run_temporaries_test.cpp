@@ -34,9 +34,10 @@ TEST(RunTemporaries, RemoveAllTakesTheStagingFolderAndTheTemporariesOfTheRun) {
         WriteBytes(transaction.Folder() / "report.html", "half a report");
 #ifndef _WIN32
         std::filesystem::create_directory_symlink(app.Path() / "work", transaction.Folder() / "work");
-#endif
+        // Windows removes no file that is open, as its writer holds it; nor does a signal end a run there.
         TAtomicFileWriter pdf(app.Path() / "r.pdf", names, FileNaming::User);
         pdf.Write("%PDF-");
+#endif
         { const auto held = temporaries.RemoveAll(); }
         EXPECT_FALSE(std::filesystem::exists(transaction.Folder()));
         EXPECT_EQ(FileCount(app.Path()), 3)
