@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/check_arithmetic.h"
+#include "design/local_checks.h"
 
 namespace balka {
 
@@ -115,6 +116,23 @@ void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& all
             const double deflection = bending * data.ShearTerm;
             data.VibrationPassed = Holds(std::fabs(deflection), result.VibDeflectionLimit, Sound);
             data.VibrationWeight = CheckWeight(deflection, result.VibDeflectionLimit, data.VibrationPassed);
+        }
+    }
+    // The top flange under the posts and the web under the point loads carry the same loads in every
+    // arrangement: weighed once.
+    LocalPassed = true;
+    LocalWeight = FlatWeight{};
+    for (const PointBearingRecord& record : s.PointBearing) {
+        if (record.Stress) {
+            const bool passed = record.Passed.value_or(false);
+            KeepHeavier(LocalWeight, CheckWeight(*record.Stress, record.Resistance, passed));
+            LocalPassed = LocalPassed && passed;
+        }
+    }
+    for (const WebForceRecord& record : s.WebUnderLoads) {
+        if (record.Passed) {
+            KeepHeavier(LocalWeight, CheckWeight(record.Force, *record.Limit(), *record.Passed));
+            LocalPassed = LocalPassed && *record.Passed;
         }
     }
     Overhangs.resize(s.Overhangs.size());
@@ -292,6 +310,24 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
         }
     }
 
+    // The web at the supports carries each arrangement's own reactions.
+    bool localPassed = LocalPassed;
+    KeepHeavier(governing, LocalWeight);
+    const std::size_t supports = Section->WebAtSupports.size();
+    for (std::size_t i = 0; i < supports; ++i) {
+        const WebForceRecord record =
+            CheckWebForce(static_cast<int>(i + 1), in.Reactions.at(i).Design,
+                          SupportCapacity(Section->Web, i, supports),
+                          StiffenedSupportCapacity(Section->Web, i, supports), Sound);
+        if (record.Passed) {
+            weigh(record.Force, *record.Limit(), *record.Passed);
+            localPassed = localPassed && *record.Passed;
+            if (worst != nullptr && worst->WebAtSupports[i].Passed) {
+                worst->WebAtSupports[i].Passed = *worst->WebAtSupports[i].Passed && *record.Passed;
+            }
+        }
+    }
+
     if (worst != nullptr) {
         const bool strengthPassed =
             Judged && tensionPassed && webShearPassed && gluePassed && webBendingPassed;
@@ -304,7 +340,7 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
         worst->DeflectionPassed = worst->DeflectionPassed && deflectionPassed;
         worst->VibrationPassed = worst->VibrationPassed && vibrationPassed;
         worst->AllPassed = worst->AllPassed && strengthPassed && stabilityPassed && deflectionPassed &&
-                           vibrationPassed && bearingPassed;
+                           vibrationPassed && bearingPassed && localPassed;
     }
     return governing;
 }

@@ -121,6 +121,10 @@ private:
     FlatWeight WebStabilityWeight;
     std::vector<SpanData> Spans;
     bool BearingRows = false;  // a bearing length given or the strict reading
+    // The rows under the point loads (the top flange under the posts, the web between the supports), the
+    // same in every arrangement: their verdict and their weight folded.
+    bool LocalPassed = true;
+    FlatWeight LocalWeight;
     std::vector<OverhangData> Overhangs;
 };
 

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "common/number_format.h"
+#include "design/local_checks.h"
 #include "design/section_calculation.h"
 #include "design/section_from_catalogue.h"
 #include "input/beam_parts.h"
@@ -69,7 +70,7 @@ std::optional<EngineeringNote> LoadFactorNote(const CheckResult& result, const F
                                               char separator, const SectionCatalog& catalog, bool permanent) {
     const double factor = permanent ? result.Input.ConstLoadYf : result.Input.TempLoadYf;
     const bool snow = form.FTemporaryLoad.Page == TemporaryLoadPage::Snow;
-    const double lowest = permanent ? kLowestPermanentYf : snow ? kLowestSnowYf : kLowestLiveYf;
+    const double lowest = permanent ? kLowestPermanentYf : LowestLiveYf(result.Input.TempLoadValue, snow);
     if (!(factor < lowest)) {
         return std::nullopt;
     }
@@ -78,6 +79,12 @@ std::optional<EngineeringNote> LoadFactorNote(const CheckResult& result, const F
     const std::string load = permanent ? "постоянной" : snow ? "снеговой" : "временной";
     note.Text = "Коэффициент надежности по " + load + " нагрузке γf = " + Number(factor, separator) +
                 " меньше наименьшего по СП 20.13330.2011 значения " + Number(lowest, separator);
+    if (!permanent && !snow) {
+        note.Text += result.Input.TempLoadValue < kLightLiveLoadBelow
+                         ? " для нормативной нагрузки менее " + Number(kLightLiveLoadBelow, separator) + " кгс/м²"
+                         : " для нормативной нагрузки " + Number(kLightLiveLoadBelow, separator) +
+                               " кгс/м² и более";
+    }
     const std::optional<CheckResult> stricter = CheckWithFactor(
         form, permanent ? &FormState::LEConstLoadYf : &FormState::LETempLoadYf, lowest, separator, catalog);
     if (stricter) {
@@ -259,6 +266,111 @@ std::optional<EngineeringNote> BearingNote(const CheckResult& result) {
     return note;
 }
 
+// A whole number of kgf, as the notes give forces.
+std::string Kgf(double force, char separator) {
+    return Number(std::round(force), separator) + " кгс";
+}
+
+// A length a post or a support needs, whole mm rounded up: a shorter one would not do.
+std::string RequiredMillimetres(double length) {
+    return std::to_string(static_cast<long long>(std::ceil(length - 1e-9))) + " мм";
+}
+
+std::optional<EngineeringNote> PointBearingNote(const CheckResult& result) {
+    std::string needed;
+    for (const PointBearingRecord& record : result.Section.PointBearing) {
+        if (!record.Length && record.RequiredLength > 0.0) {
+            needed += (needed.empty() ? "" : ", ") + std::string("нагрузка ") + std::to_string(record.Load) +
+                      " — " + RequiredMillimetres(record.RequiredLength);
+        }
+    }
+    if (needed.empty()) {
+        return std::nullopt;
+    }
+    EngineeringNote note;
+    note.Kind = NoteKind::PointBearing;
+    note.Text = "Ширина опирания сосредоточенной нагрузки на верхний пояс не задана, смятие пояса под ней не "
+                "проверено; требуемая ширина стойки или опорной пластины вдоль балки: " +
+                needed + ".";
+    return note;
+}
+
+// "2000 кгс" or "не задана".
+std::string Capacity(const std::optional<double>& capacity, char separator) {
+    return capacity ? Kgf(*capacity, separator) : std::string("не задана");
+}
+
+std::optional<EngineeringNote> StiffenersNote(const CheckResult& result, char separator) {
+    const TCalculateSection& s = result.Section;
+    std::string where;
+    for (const SummaryRow& row : result.Rows) {
+        if (!row.WithStiffeners) {
+            continue;
+        }
+        const bool support = row.Check == SummaryCheck::WebAtSupport;
+        const std::vector<WebForceRecord>& records = support ? s.WebAtSupports : s.WebUnderLoads;
+        if (row.Part >= records.size()) {
+            continue;
+        }
+        const WebForceRecord& record = records[row.Part];
+        where += (where.empty() ? "" : "; ") + std::string(support ? "опора " : "нагрузка ") +
+                 std::to_string(record.Number) + " — " + Kgf(row.Acting, separator) + " (без ребер " +
+                 Capacity(record.Capacity, separator) + ", с ребрами " +
+                 Capacity(record.StiffenedCapacity, separator) + ")";
+    }
+    if (where.empty()) {
+        return std::nullopt;
+    }
+    EngineeringNote note;
+    note.Kind = NoteKind::Stiffeners;
+    note.Text = "Стенка воспринимает силу только с ребрами жесткости, их нужно поставить: " + where + ".";
+    return note;
+}
+
+std::optional<EngineeringNote> WebBearingNote(const CheckResult& result, char separator) {
+    const DesignInput& input = result.Input;
+    const WebCapacities& web = result.Section.Web;
+    const std::size_t supports = result.Reactions.size();
+    std::optional<std::size_t> reaction;
+    for (std::size_t k = 0; k < supports; ++k) {
+        const bool given = SupportCapacity(web, k, supports) || StiffenedSupportCapacity(web, k, supports);
+        if (!given && result.Reactions[k].Design > 0.0 &&
+            (!reaction || result.Reactions[k].Design > result.Reactions[*reaction].Design)) {
+            reaction = k;
+        }
+    }
+    std::optional<std::size_t> load;
+    if (!HasPointLoadCapacity(web)) {
+        for (std::size_t i = 0; i < input.ExtraLoads.size(); ++i) {
+            const ExtraLoad& extra = input.ExtraLoads[i];
+            if (extra.Type == ExtraLoadType::Point && !StandsOnSupport(extra, input) &&
+                DesignPointLoad(extra) > 0.0 &&
+                (!load || DesignPointLoad(extra) > DesignPointLoad(input.ExtraLoads[*load]))) {
+                load = i;
+            }
+        }
+    }
+    if (!reaction && !load) {
+        return std::nullopt;
+    }
+    std::string forces;
+    if (reaction) {
+        forces = "наибольшая опорная реакция — " + Kgf(result.Reactions[*reaction].Design, separator) +
+                 " (опора " + std::to_string(*reaction + 1) + ")";
+    }
+    if (load) {
+        forces += (forces.empty() ? "" : ", ") + std::string("наибольшая сосредоточенная нагрузка — ") +
+                  Kgf(DesignPointLoad(input.ExtraLoads[*load]), separator) + " (нагрузка " +
+                  std::to_string(*load + 1) + ")";
+    }
+    EngineeringNote note;
+    note.Kind = NoteKind::WebBearing;
+    note.Text = "В сортаменте нет несущей способности стенки для сил, которые она передает с пояса на пояс, и "
+                "стенка на них не проверена: " +
+                forces + ".";
+    return note;
+}
+
 }  // namespace
 
 bool IsNotableGrowth(double before, double after) {
@@ -313,6 +425,9 @@ std::vector<EngineeringNote> CheckNotes(const CheckResult& result, const FormSta
     add(GlueNote(result, decimalSeparator));
     add(WebGrooveNote(result, decimalSeparator));
     add(BearingNote(result));
+    add(PointBearingNote(result));
+    add(StiffenersNote(result, decimalSeparator));
+    add(WebBearingNote(result, decimalSeparator));
     return notes;
 }
 

@@ -85,6 +85,7 @@ Outcome<CheckResult> CalculateCheck(const FormState& form, char decimalSeparator
     Outcome<CheckResult> outcome = CalculateCheckWithoutNotes(form, decimalSeparator, catalog, input);
     if (auto* result = std::get_if<CheckResult>(&outcome)) {
         result->Notes = CheckNotes(*result, form, decimalSeparator, catalog);
+        result->VerdictChangingNotes = VerdictChangingNoteNumbers(result->Notes);
     }
     return outcome;
 }

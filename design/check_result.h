@@ -51,6 +51,9 @@ struct CheckResult {
     // The bearing at each support under its largest design reaction (the arrangement of its reaction).
     std::vector<BearingRecord> Bearing;
     std::vector<EngineeringNote> Notes;  // what a reviewer would raise, in the order of NoteKind
+    // The numbers of the notes that change the verdict (VerdictChangingNoteNumbers): Passed stays the verdict
+    // as computed, and every document says beside it what these notes change.
+    std::vector<std::size_t> VerdictChangingNotes;
 };
 
 // The result of a section checked under input and, when the live load is arranged, under each arrangement

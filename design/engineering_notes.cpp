@@ -18,8 +18,32 @@ std::string_view NoteKindName(NoteKind kind) {
             return "web_groove";
         case NoteKind::Bearing:
             return "bearing";
+        case NoteKind::PointBearing:
+            return "point_bearing";
+        case NoteKind::Stiffeners:
+            return "stiffeners";
+        case NoteKind::WebBearing:
+            return "web_bearing";
     }
     return {};
+}
+
+std::vector<std::size_t> VerdictChangingNoteNumbers(const std::vector<EngineeringNote>& notes) {
+    std::vector<std::size_t> numbers;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        if (notes[i].VerdictChanges) {
+            numbers.push_back(i + 1);
+        }
+    }
+    return numbers;
+}
+
+std::string NoteNumberList(const std::vector<std::size_t>& numbers) {
+    std::string list;
+    for (const std::size_t number : numbers) {
+        list += (list.empty() ? "" : ", ") + std::to_string(number);
+    }
+    return list;
 }
 
 }  // namespace balka

@@ -2,6 +2,7 @@
 // What a reviewing engineer would raise about a check: the notes of the report's "Замечания", of the window's
 // summary and of the JSON, each a short Russian sentence with its numbers.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,13 +11,16 @@ namespace balka {
 
 // In the order in which the notes are listed.
 enum class NoteKind {
-    PermanentYfLow,  // the permanent load factor below 1.05
-    LiveYfLow,       // the live load factor below 1.2 (1.4 for snow)
+    PermanentYfLow,  // the permanent load factor below 1.1
+    LiveYfLow,       // the live load factor below 1.3 under 200 kgf/m², else below 1.2 (1.4 for snow)
     Arrangements,    // the live load's arrangements not checked, and one of them works a check harder
     BottomFlange,    // the bottom flange over the intermediate supports not checked
     GlueFactors,     // the glue joint's resistance without the factors of service class and duration
     WebGroove,       // web bending at the bottom of the groove above the resistance
     Bearing,         // no bearing length given
+    PointBearing,    // a point load without the width of its post: the width it needs
+    Stiffeners,      // the web holds a force only with stiffeners
+    WebBearing,      // the catalogue gives no capacity of the web for a force it carries
 };
 
 // "permanent_yf_low" … as in the JSON.
@@ -31,9 +35,26 @@ struct EngineeringNote {
     bool operator==(const EngineeringNote&) const = default;
 };
 
-// The smallest load factors the notes hold the design's to.
-inline constexpr double kLowestPermanentYf = 1.05;
+// The smallest load factors of SP 20.13330 the notes hold the design's to: the permanent load of timber and
+// the like; the live load, more where it is light (below 2.0 kPa); the snow load.
+inline constexpr double kLowestPermanentYf = 1.1;
 inline constexpr double kLowestLiveYf = 1.2;
+inline constexpr double kLowestLightLiveYf = 1.3;
+inline constexpr double kLightLiveLoadBelow = 200.0;  // kgf/m², normative
 inline constexpr double kLowestSnowYf = 1.4;
+
+// The smallest live load factor for a normative area live load (kgf/m²), or for the snow load.
+inline double LowestLiveYf(double liveAreaLoad, bool snow) {
+    if (snow) {
+        return kLowestSnowYf;
+    }
+    return liveAreaLoad < kLightLiveLoadBelow ? kLowestLightLiveYf : kLowestLiveYf;
+}
+
+// The numbers of the notes that change the verdict, from 1 in the order of the notes.
+std::vector<std::size_t> VerdictChangingNoteNumbers(const std::vector<EngineeringNote>& notes);
+
+// "1, 3": note numbers as the documents list them.
+std::string NoteNumberList(const std::vector<std::size_t>& numbers);
 
 }  // namespace balka

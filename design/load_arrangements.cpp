@@ -157,7 +157,11 @@ std::vector<SummaryRow> GoverningSummaryRows(const std::vector<std::vector<Summa
         for (std::size_t i = 0; i < rows.size() && i < governing.size(); ++i) {
             const std::optional<RowWeight> candidate = WeightOf(rows[i]);
             const std::optional<RowWeight> held = WeightOf(governing[i]);
-            if (candidate && (!held || Outweighs(*candidate, *held))) {
+            // A web's row that passes only with stiffeners outweighs one that passes without them: its larger
+            // force is judged against the larger capacity and so shows the smaller utilisation.
+            const bool stiffened = candidate && held && !candidate->Failed && !held->Failed &&
+                                   rows[i].WithStiffeners != governing[i].WithStiffeners;
+            if (stiffened ? rows[i].WithStiffeners : candidate && (!held || Outweighs(*candidate, *held))) {
                 governing[i] = rows[i];
                 governing[i].Arrangement = k;
             }
@@ -196,6 +200,12 @@ void KeepWorstVerdicts(TCalculateSection& worst, const TCalculateSection& other)
         std::optional<bool>& passed = worst.Bearing[i].Passed;
         if (passed && other.Bearing[i].Passed) {
             passed = *passed && *other.Bearing[i].Passed;
+        }
+    }
+    for (std::size_t i = 0; i < worst.WebAtSupports.size() && i < other.WebAtSupports.size(); ++i) {
+        std::optional<bool>& passed = worst.WebAtSupports[i].Passed;
+        if (passed && other.WebAtSupports[i].Passed) {
+            passed = *passed && *other.WebAtSupports[i].Passed;
         }
     }
 }

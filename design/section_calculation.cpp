@@ -8,6 +8,7 @@
 
 #include "common/functions.h"
 #include "design/check_arithmetic.h"
+#include "design/local_checks.h"
 
 namespace balka {
 
@@ -341,8 +342,7 @@ void CheckWebBending(TCalculateSection& s, const DesignInput& in, bool sound) {
 // bearing length it needs; only a given length is checked.
 void CheckBearing(TCalculateSection& s, const DesignInput& in, bool sound) {
     s.Bearing.clear();
-    const double k1 = in.Mv * in.Mt * in.Md1 * in.Mo * in.Ma;
-    const double resistance = kCrushingAcrossGrain * k1 / in.GammaCC;
+    const double resistance = CrushingResistance(in);
     for (std::size_t k = 0; k < in.Reactions.size(); ++k) {
         BearingRecord record;
         record.Support = static_cast<int>(k + 1);
@@ -397,6 +397,11 @@ void CheckWebSlenderness(TCalculateSection& s) {
 
 }  // namespace
 
+double CrushingResistance(const DesignInput& in) {
+    const double k1 = in.Mv * in.Mt * in.Md1 * in.Mo * in.Ma;
+    return kCrushingAcrossGrain * k1 / in.GammaCC;
+}
+
 bool IsKnownFlangeMaterial(std::string_view flangeMaterial) {
     return flangeMaterial == kWoodFlange || flangeMaterial == kLvlFlange;
 }
@@ -424,6 +429,7 @@ void CalculateSection(TCalculateSection& section, const DesignInput& input, Flan
     CheckOverhangs(section, input, sound);
     CheckWebBending(section, input, sound);
     CheckBearing(section, input, sound);
+    CheckLocalForces(section, input, CrushingResistance(input), sound);
     CalculatePrincipalStresses(section, input);
     CheckWebSlenderness(section);
 }

@@ -21,6 +21,10 @@ bool IsKnownFlangeMaterial(std::string_view flangeMaterial);
 // item 4а), taken for both flange materials.
 inline constexpr double kCrushingAcrossGrain = 3.0;
 
+// R_см.90 with the factors of R_с (K1 / γ_н(сс)), MPa: the crushing resistance of the bearing at a support and
+// under a post.
+double CrushingResistance(const DesignInput& input);
+
 // σ = 10·R / (b·l), MPa, of a reaction R (kgf) on a flange b wide over a bearing l long (mm).
 inline double BearingStress(double reaction, double width, double length) {
     return 10.0 * reaction / (width * length);

@@ -14,6 +14,7 @@ void AssignFromRow(TCalculateSection& section, const TMarka& row, std::size_t sp
     section.WebThickness = row.WebThickness;
     section.GrooveDepth = kGrooveDepth;
     section.Fault = row.Fault;
+    section.Web = row.Web;
     section.Spans.assign(spanCount, TCalculateSectionSpan{});
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/record_fields.h"
 #include "input/overhang_result.h"
+#include "input/section_catalog.h"
 
 namespace balka {
 
@@ -149,6 +150,42 @@ void VisitFields(const BearingRecord& r, Visit&& visit) {
     BALKA_FIELD(visit, r, Passed);
 }
 
+// Crushing of the top flange across the grain under a point load standing on a post or plate: σ = 10·P / (b·w)
+// against R_см.90 with the factors of R_с, as at a support. Every point load has its record, with the width of
+// post it needs (10·P / (b·R_см.90)); only a given width is checked.
+struct PointBearingRecord {
+    int Load = 0;                  // the further load's number, from 1
+    double Force = 0.0;            // design load P, kgf, the permanent and live parts with their factors
+    double Width = 0.0;            // b, mm
+    std::optional<double> Length;  // w, mm, the post's width along the beam
+    double Resistance = 0.0;       // R_см.90 · K1 / γ_н(сс), MPa
+    std::optional<double> Stress;  // σ, MPa
+    double RequiredLength = 0.0;   // mm; 0 for a load that does not press on the flange
+    std::optional<bool> Passed;
+
+    bool operator==(const PointBearingRecord&) const = default;
+};
+
+// A force the web carries from one flange to the other: the reaction of a support, or a point load on the
+// flange, against the capacity of the web its maker gives (WebCapacities) without stiffeners and, failing
+// that, with them. Passed is nothing where the catalogue gives neither capacity.
+struct WebForceRecord {
+    int Number = 0;      // the support's or the further load's number, from 1
+    double Force = 0.0;  // design value, kgf; a support the beam lifts off carries nothing
+    std::optional<double> Capacity;           // without stiffeners, kgf
+    std::optional<double> StiffenedCapacity;  // with stiffeners, kgf
+    std::optional<bool> Passed;
+    bool Stiffeners = false;  // passes only with stiffeners
+
+    // The capacity the verdict rests on: the one without stiffeners where it holds the force (or is the only
+    // one given), else the one with them; nothing when neither is given.
+    std::optional<double> Limit() const {
+        return Stiffeners || !Capacity ? StiffenedCapacity : Capacity;
+    }
+
+    bool operator==(const WebForceRecord&) const = default;
+};
+
 // Stresses in the web at the flange-to-web junction of one section of the beam.
 struct PrincipalStressRecord {
     double Moment = 0.0;           // |M|, kgf·m
@@ -255,6 +292,14 @@ struct TCalculateSection {
 
     // One record per support from the left.
     std::vector<BearingRecord> Bearing;
+    // One record per point load, in the order of the further loads.
+    std::vector<PointBearingRecord> PointBearing;
+    // The capacities of the web the catalogue gives, and the forces the web carries against them: one record
+    // per support when a capacity at a support is given, one per point load standing between the supports
+    // when the capacity under a load is given.
+    WebCapacities Web;
+    std::vector<WebForceRecord> WebAtSupports;
+    std::vector<WebForceRecord> WebUnderLoads;
     // The factor of the glue joint's resistance, m_в·m_т·m_д,1 in the strict reading, else 1.
     double GlueFactor = 1.0;
     // The lever of the web's bending stress, mm: h_ст/2, or h_ст/2 + a (the bottom of the groove) in the
@@ -331,6 +376,10 @@ void VisitFields(const TCalculateSection& s, Visit&& visit) {
     BALKA_FIELD(visit, s, ShearCoefficient);
     BALKA_FIELD_AS(visit, s, Overhangs, WrittenWhenNotEmpty);
     BALKA_FIELD(visit, s, Bearing);
+    BALKA_FIELD_AS(visit, s, PointBearing, NotWritten);
+    BALKA_FIELD_AS(visit, s, Web, NotWritten);
+    BALKA_FIELD_AS(visit, s, WebAtSupports, NotWritten);
+    BALKA_FIELD_AS(visit, s, WebUnderLoads, NotWritten);
     BALKA_FIELD_AS(visit, s, GlueFactor, NotWritten);
     BALKA_FIELD_AS(visit, s, WebBendingLever, NotWritten);
     BALKA_FIELD_AS(visit, s, Fault, NotWritten);

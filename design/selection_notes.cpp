@@ -49,7 +49,7 @@ Outcome<SelectionNoteVariants> PrepareSelectionNotes(const FormState& form, char
                                                      const std::vector<LoadArrangement>& arrangements) {
     SelectionNoteVariants variants;
     const bool snow = form.FTemporaryLoad.Page == TemporaryLoadPage::Snow;
-    const double lowestLive = snow ? kLowestSnowYf : kLowestLiveYf;
+    const double lowestLive = LowestLiveYf(input.TempLoadValue, snow);
     if (input.ConstLoadYf < kLowestPermanentYf) {
         if (auto analysis =
                 RaisedFactor(form, &FormState::LEConstLoadYf, kLowestPermanentYf, decimalSeparator)) {

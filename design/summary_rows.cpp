@@ -26,13 +26,26 @@ std::optional<double> UtilisationOf(double acting, const std::optional<double>& 
     return std::isfinite(ratio) && agrees ? std::optional<double>(ratio) : std::nullopt;
 }
 
+// What places a row besides its part: the overhang of an overhang's row, the further load of a row under a
+// point load, and whether a web's row holds only with stiffeners.
+struct RowDetail {
+    std::optional<OverhangSide> Overhang;
+    std::optional<std::size_t> Load;
+    bool WithStiffeners = false;
+};
+
+// The state of a web's row: not checked where the catalogue gives no capacity for it.
+VerdictState WebForceState(const WebForceRecord& record) {
+    return record.Passed ? PassOrFail(*record.Passed) : VerdictState::NotChecked;
+}
+
 // Hands each row in turn to visit, in the order of the report, as its facts: check, part, part count, unit,
-// acting value, limit, verdict and overhang. Nothing is built that the caller does not build, so a caller
+// acting value, limit, verdict and detail. Nothing is built that the caller does not build, so a caller
 // that wants one number of the rows makes no row at all.
 template <class Visit>
 void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visit&& visit) {
     const std::size_t spans = s.Spans.size();
-    const std::optional<OverhangSide> wholeBeam;
+    const RowDetail wholeBeam;
     const auto perSpan = [&](SummaryCheck check, std::string_view unit, auto acting, auto limit, auto state) {
         for (std::size_t i = 0; i < spans; ++i) {
             visit(check, i, spans, unit, acting(i), limit(i), state(i), wholeBeam);
@@ -57,7 +70,7 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
         for (std::size_t i = 0; i < overhangs; ++i) {
             const OverhangRecord& record = s.Overhangs[i];
             visit(check, i, overhangs, unit, acting(record), limit(record), state(record),
-                  std::optional<OverhangSide>(record.Side));
+                  RowDetail{record.Side, std::nullopt, false});
         }
     };
     perOverhang(
@@ -97,6 +110,29 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
                   std::optional<double>(record.Resistance), BearingState(record), wholeBeam);
         }
     }
+    const std::size_t posts = static_cast<std::size_t>(
+        std::count_if(s.PointBearing.begin(), s.PointBearing.end(),
+                      [](const PointBearingRecord& record) { return record.Stress.has_value(); }));
+    std::size_t post = 0;
+    for (const PointBearingRecord& record : s.PointBearing) {
+        if (record.Stress) {
+            visit(SummaryCheck::PointBearing, post++, posts, "МПа", *record.Stress,
+                  std::optional<double>(record.Resistance), PassOrFail(record.Passed.value_or(false)),
+                  RowDetail{std::nullopt, static_cast<std::size_t>(record.Load - 1), false});
+        }
+    }
+    const std::size_t webSupports = s.WebAtSupports.size();
+    for (std::size_t i = 0; i < webSupports; ++i) {
+        const WebForceRecord& record = s.WebAtSupports[i];
+        visit(SummaryCheck::WebAtSupport, i, webSupports, "кгс", record.Force, record.Limit(), WebForceState(record),
+              RowDetail{std::nullopt, std::nullopt, record.Stiffeners});
+    }
+    const std::size_t loads = s.WebUnderLoads.size();
+    for (std::size_t i = 0; i < loads; ++i) {
+        const WebForceRecord& record = s.WebUnderLoads[i];
+        visit(SummaryCheck::WebUnderLoad, i, loads, "кгс", record.Force, record.Limit(), WebForceState(record),
+              RowDetail{std::nullopt, static_cast<std::size_t>(record.Number - 1), record.Stiffeners});
+    }
 }
 
 }  // namespace
@@ -104,15 +140,16 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInput& input) {
     std::vector<SummaryRow> rows;
     rows.reserve(6 + 3 * s.Spans.size() + s.BottomFlange.size() + 2 * s.Overhangs.size() +
-                 PrincipalSectionCount(s.Spans.size()) + s.Bearing.size());
-    VisitSummaryRows(
-        s, input,
-        [&rows](SummaryCheck check, std::size_t part, std::size_t partCount, std::string_view unit,
-                double acting, const std::optional<double>& limit, VerdictState state,
-                const std::optional<OverhangSide>& overhang) {
-            rows.push_back(SummaryRow{check, part, partCount, unit, acting, limit, state,
-                                      UtilisationOf(acting, limit, state), std::nullopt, overhang});
-        });
+                 PrincipalSectionCount(s.Spans.size()) + s.Bearing.size() + s.PointBearing.size() +
+                 s.WebAtSupports.size() + s.WebUnderLoads.size());
+    VisitSummaryRows(s, input,
+                     [&rows](SummaryCheck check, std::size_t part, std::size_t partCount, std::string_view unit,
+                             double acting, const std::optional<double>& limit, VerdictState state,
+                             const RowDetail& detail) {
+                         rows.push_back(SummaryRow{check, part, partCount, unit, acting, limit, state,
+                                                   UtilisationOf(acting, limit, state), std::nullopt,
+                                                   detail.Overhang, detail.Load, detail.WithStiffeners});
+                     });
     return rows;
 }
 
@@ -143,8 +180,7 @@ std::optional<RowWeight> GoverningWeight(const TCalculateSection& s, const Desig
     FlatWeight governing;
     VisitSummaryRows(s, input,
                      [&governing](SummaryCheck, std::size_t, std::size_t, std::string_view, double acting,
-                                  const std::optional<double>& limit, VerdictState state,
-                                  const std::optional<OverhangSide>&) {
+                                  const std::optional<double>& limit, VerdictState state, const RowDetail&) {
                          const std::optional<double> utilisation = UtilisationOf(acting, limit, state);
                          const bool failed = state == VerdictState::Fail;
                          KeepHeavier(governing,
@@ -205,6 +241,12 @@ std::string_view FullCheckName(SummaryCheck check) {
             return "Проверка прогиба консоли";
         case SummaryCheck::Bearing:
             return "Смятие пояса на опоре";
+        case SummaryCheck::PointBearing:
+            return "Смятие верхнего пояса под сосредоточенной нагрузкой";
+        case SummaryCheck::WebAtSupport:
+            return "Несущая способность стенки на опоре";
+        case SummaryCheck::WebUnderLoad:
+            return "Несущая способность стенки под сосредоточенной нагрузкой";
     }
     return {};
 }
@@ -237,6 +279,12 @@ std::string_view ShortCheckName(SummaryCheck check) {
             return "Прогиб консоли";
         case SummaryCheck::Bearing:
             return "Опирание";
+        case SummaryCheck::PointBearing:
+            return "Смятие пояса под нагрузкой";
+        case SummaryCheck::WebAtSupport:
+            return "Стенка на опоре";
+        case SummaryCheck::WebUnderLoad:
+            return "Стенка под нагрузкой";
     }
     return {};
 }
@@ -244,14 +292,17 @@ std::string_view ShortCheckName(SummaryCheck check) {
 namespace {
 
 std::string PartLabel(const SummaryRow& row, std::string_view spanWord, std::string_view supportWord,
-                      std::string_view sectionWord, std::string_view overhangWord) {
+                      std::string_view sectionWord, std::string_view overhangWord, std::string_view loadWord) {
     if (!HasPartLabel(row)) {
         return {};
     }
     if (row.Overhang) {
         return std::string(overhangWord) + (*row.Overhang == OverhangSide::Left ? "слева" : "справа");
     }
-    if (row.Check == SummaryCheck::BottomFlange || row.Check == SummaryCheck::Bearing) {
+    if (row.Load) {
+        return std::string(loadWord) + std::to_string(*row.Load + 1);
+    }
+    if (IsSupportRow(row.Check)) {
         return std::string(supportWord) + std::to_string(row.Part + 1);
     }
     if (row.Check == SummaryCheck::PrincipalStress) {
@@ -263,17 +314,21 @@ std::string PartLabel(const SummaryRow& row, std::string_view spanWord, std::str
 
 }  // namespace
 
+bool IsSupportRow(SummaryCheck check) {
+    return check == SummaryCheck::BottomFlange || check == SummaryCheck::Bearing ||
+           check == SummaryCheck::WebAtSupport;
+}
+
 bool HasPartLabel(const SummaryRow& row) {
-    return row.PartCount >= 2 || row.Check == SummaryCheck::BottomFlange ||
-           row.Check == SummaryCheck::Bearing || row.Overhang.has_value();
+    return row.PartCount >= 2 || IsSupportRow(row.Check) || row.Overhang.has_value() || row.Load.has_value();
 }
 
 std::string FullPartLabel(const SummaryRow& row) {
-    return PartLabel(row, "Пролет ", "Опора ", "Сечение ", "Консоль ");
+    return PartLabel(row, "Пролет ", "Опора ", "Сечение ", "Консоль ", "Нагрузка ");
 }
 
 std::string ShortPartLabel(const SummaryRow& row) {
-    return PartLabel(row, "Пр. ", "Оп. ", "Сеч. ", "");
+    return PartLabel(row, "Пр. ", "Оп. ", "Сеч. ", "", "Нагр. ");
 }
 
 }  // namespace balka

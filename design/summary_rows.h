@@ -29,6 +29,9 @@ enum class SummaryCheck {
     OverhangBottomFlange,  // the bottom flange of an overhang, "Сжатый нижний пояс, консоль"
     OverhangDeflection,  // the tip of an overhang, "Прогиб консоли"
     Bearing,             // crushing of the flange at a support, with a bearing length given or when strict
+    PointBearing,        // crushing of the top flange under a point load whose post's width is given
+    WebAtSupport,        // the web at each support, when the catalogue gives its capacity there
+    WebUnderLoad,        // the web under each point load between the supports, when the catalogue gives it
 };
 
 struct SummaryRow {
@@ -54,13 +57,20 @@ struct SummaryRow {
     std::optional<std::size_t> Arrangement{};
     // The overhang of an overhang's row; nothing for every other row.
     std::optional<OverhangSide> Overhang{};
+    // The further load of a row under a point load (PointBearing, WebUnderLoad), from 0; nothing for every
+    // other row.
+    std::optional<std::size_t> Load{};
+    // A row of the web that passes only with web stiffeners ("с ребрами жесткости").
+    bool WithStiffeners = false;
 };
 
 // The rows in the order of the report: tension flange, stability per span, the bottom flange over each
 // intermediate support when asked for, the bottom flange of each overhang, web shear, web bending, glue
 // joint, deflection per span, the deflection of each overhang, vibration per span, web stability, principal
 // stresses per section (one for a single span, two for two spans, four for three), and with a bearing
-// length given or in the strict reading the bearing at every support. Overhangs left first.
+// length given or in the strict reading the bearing at every support; then the top flange under each point
+// load with its post's width given, the web at every support and the web under each point load between the
+// supports, where the catalogue gives the web's capacity. Overhangs left first.
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& section, const DesignInput& input);
 
 // What a row brings to the choice of the governing one: a failed check outweighs every check that did not
@@ -133,12 +143,16 @@ std::string_view FullCheckName(SummaryCheck check);
 // "Растянутый пояс" … as in the compact summary.
 std::string_view ShortCheckName(SummaryCheck check);
 
-// Whether the row names its span, support, overhang or section: when its check has several rows, and
-// always for the bottom flange over a support and for an overhang, which the scheme does not imply.
+// Whether the check's rows are one per support, numbered from 1 on the left: the bottom flange over a
+// support, the bearing and the web at a support.
+bool IsSupportRow(SummaryCheck check);
+
+// Whether the row names its span, support, overhang, section or load: when its check has several rows, and
+// always for the checks at a support, of an overhang or under a load, which the scheme does not imply.
 bool HasPartLabel(const SummaryRow& row);
-// "Пролет A", "Опора 1", "Консоль слева" or "Сечение 1"; empty without a part label.
+// "Пролет A", "Опора 1", "Консоль слева", "Сечение 1" or "Нагрузка 2"; empty without a part label.
 std::string FullPartLabel(const SummaryRow& row);
-// "Пр. A", "Оп. 1", "слева" or "Сеч. 1"; empty without a part label.
+// "Пр. A", "Оп. 1", "слева", "Сеч. 1" or "Нагр. 2"; empty without a part label.
 std::string ShortPartLabel(const SummaryRow& row);
 
 }  // namespace balka

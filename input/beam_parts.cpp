@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "common/functions.h"
 
@@ -55,6 +56,34 @@ std::vector<std::int32_t> SupportPositions(const DesignInput& input) {
     for (const TSpan& span : input.Spans) {
         x += span.Length;
         supports.push_back(x);
+    }
+    return supports;
+}
+
+std::optional<std::int32_t> SupportWithinBearing(const DesignInput& input, std::int32_t x) {
+    const std::vector<std::int32_t> supports = SupportPositions(input);
+    std::optional<std::int32_t> nearest;
+    std::int32_t nearestDistance = 0;
+    for (std::size_t k = 0; k < supports.size() && k < input.Bearing.size(); ++k) {
+        const std::int32_t distance = std::abs(x - supports[k]);
+        // The bearing length in m, its half in mm; a hair's allowance keeps 0.15 m from falling short of 75.
+        if (distance <= 500.0 * input.Bearing[k] + 1e-6 && (!nearest || distance < nearestDistance)) {
+            nearest = static_cast<std::int32_t>(k + 1);
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+std::vector<double> SupportPlanPositions(const DesignInput& input) {
+    std::vector<double> supports;
+    for (const BeamPart& part : BeamParts(input)) {
+        if (part.Kind == BeamPartKind::Span) {
+            if (supports.empty()) {
+                supports.push_back(part.PlanStart);
+            }
+            supports.push_back(part.PlanEnd);
+        }
     }
     return supports;
 }

@@ -42,6 +42,13 @@ std::size_t LoadablePartCount(const DesignInput& input);
 // overhangs (the first and the last) included.
 std::vector<std::int32_t> SupportPositions(const DesignInput& input);
 
+// The support (from 1, the left first) within half of whose bearing length a point at x (mm along the axis)
+// stands, the nearest when several; nothing without a bearing length given.
+std::optional<std::int32_t> SupportWithinBearing(const DesignInput& input, std::int32_t x);
+
+// The supports from the left in plan: m from the left end of the beam.
+std::vector<double> SupportPlanPositions(const DesignInput& input);
+
 // Whether the design has further loads or an overhang. Without them every result is computed exactly as
 // before they existed.
 bool HasExtraLoadsOrOverhangs(const DesignInput& input);

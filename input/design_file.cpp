@@ -177,9 +177,10 @@ ExtraLoadType ParseLoadType(std::string_view value) {
     throw BadValue{"нужно «point» (сосредоточенная сила) или «line» (равномерная нагрузка на участке)"};
 }
 
-const std::array<LoadKeyRule, 10> kLoadKeys = {{
+const std::array<LoadKeyRule, 11> kLoadKeys = {{
     {"type", [](ExtraLoadForm& l, std::string_view v) { l.Type = ParseLoadType(v); }},
     {"x", [](ExtraLoadForm& l, std::string_view v) { l.X = v; }, ValueKind::Number},
+    {"width", [](ExtraLoadForm& l, std::string_view v) { l.Width = v; }, ValueKind::Number},
     {"from", [](ExtraLoadForm& l, std::string_view v) { l.From = v; }, ValueKind::Number},
     {"to", [](ExtraLoadForm& l, std::string_view v) { l.To = v; }, ValueKind::Number},
     {"permanent", [](ExtraLoadForm& l, std::string_view v) { l.Permanent = v; }, ValueKind::Number},

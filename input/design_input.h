@@ -7,6 +7,7 @@
 #include "common/record_fields.h"
 #include "input/diagram_point.h"
 #include "input/extra_load.h"
+#include "input/long_term_moments.h"
 #include "input/overhang_result.h"
 #include "input/span_result.h"
 #include "input/support_result.h"
@@ -87,6 +88,9 @@ struct DesignInput {
     // For each intermediate support, the length of the hogging zone beside it, m: from the support to the
     // nearest zero of the design moment, the longer side (the span's length where the moment keeps its sign).
     std::vector<double> HoggingZones;
+    // With further loads, the moments Md1 and Md2 are taken from; nothing without them (the area loads'
+    // share).
+    std::optional<LongTermMoments> LongTermShare;
 };
 
 // The field list of the record (common/record_fields.h). The JSON of balka-cli has left out the options added
@@ -155,6 +159,7 @@ void VisitFields(const DesignInput& d, Visit&& visit) {
     BALKA_FIELD_AS(visit, d, Strict, NotWritten);
     BALKA_FIELD_AS(visit, d, Reactions, NotWritten);
     BALKA_FIELD_AS(visit, d, HoggingZones, NotWritten);
+    BALKA_FIELD_AS(visit, d, LongTermShare, NotWritten);
 }
 
 // Whether the beam has an overhang or a further load: only then does its JSON carry their fields.

@@ -131,6 +131,9 @@ void WriteExtraLoads(DesignWriter& out, const std::vector<ExtraLoadForm>& loads)
                 out.Number(key, *text);
             }
         }
+        if (!load.Width.empty()) {
+            out.Number("width", load.Width);
+        }
         out.Number("permanent", load.Permanent);
         out.Number("live", load.Live);
         const std::pair<const char*, const std::string*> factors[] = {

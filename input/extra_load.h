@@ -29,6 +29,7 @@ inline std::string_view ExtraLoadTypeName(ExtraLoadType type) {
 enum class ExtraLoadColumn {
     Type,
     X,
+    Width,
     From,
     To,
     Permanent,
@@ -47,6 +48,7 @@ inline constexpr std::size_t kMaxExtraLoads = 20;
 struct ExtraLoadForm {
     ExtraLoadType Type = ExtraLoadType::Point;
     std::string X;                // point: m in plan
+    std::string Width;            // point: m along the beam, the post or plate on the top flange; empty: none
     std::string From;             // line: m in plan
     std::string To;               // line: m in plan
     std::string Permanent = "0";  // normative permanent part: kgf (point) or kgf per m of plan (line)
@@ -63,6 +65,9 @@ struct ExtraLoadForm {
 struct ExtraLoad {
     ExtraLoadType Type = ExtraLoadType::Point;
     std::optional<double> X;     // point: m in plan; nothing for a line load
+    // Point: the width of the post or plate bearing on the top flange, m along the beam; nothing when not
+    // given, and for a line load.
+    std::optional<double> Width;
     std::optional<double> From;  // line: m in plan; nothing for a point load
     std::optional<double> To;
     double Permanent = 0.0;  // kgf, or kgf per m of plan
@@ -75,6 +80,9 @@ struct ExtraLoad {
     // position on a support or a tip lands exactly there.
     std::int32_t StartMm = 0;
     std::int32_t EndMm = 0;
+    // A point load within half the bearing length of a support's axis goes straight into that support:
+    // the support's number from 1, the left first; StartMm and EndMm are then the support's position.
+    std::optional<std::int32_t> OnSupport;
 
     bool operator==(const ExtraLoad&) const = default;
 };
@@ -84,6 +92,7 @@ template <typename Visit>
 void VisitFields(const ExtraLoad& l, Visit&& visit) {
     BALKA_FIELD(visit, l, Type);
     BALKA_FIELD(visit, l, X);
+    BALKA_FIELD(visit, l, Width);
     BALKA_FIELD(visit, l, From);
     BALKA_FIELD(visit, l, To);
     BALKA_FIELD(visit, l, Permanent);
@@ -94,6 +103,7 @@ void VisitFields(const ExtraLoad& l, Visit&& visit) {
     BALKA_FIELD(visit, l, Name);
     BALKA_FIELD_AS(visit, l, StartMm, NotWritten);
     BALKA_FIELD_AS(visit, l, EndMm, NotWritten);
+    BALKA_FIELD_AS(visit, l, OnSupport, NotWritten);
 }
 
 }  // namespace balka

@@ -29,6 +29,12 @@ struct LoadField {
 };
 
 constexpr LoadField kX{ExtraLoadColumn::X, &ExtraLoadForm::X, "координаты x", {}};
+// The width of a post or plate on the top flange: up to a metre, beyond which it is no longer a point load.
+constexpr LoadField kWidth{ExtraLoadColumn::Width,
+                           &ExtraLoadForm::Width,
+                           "ширины опирания",
+                           {{{Need::Above, 0, "должно быть больше нуля."},
+                             {Need::NotAbove, 1, "должно быть не больше 1 м."}}}};
 constexpr LoadField kFrom{ExtraLoadColumn::From, &ExtraLoadForm::From, "координаты начала", {}};
 constexpr LoadField kTo{ExtraLoadColumn::To, &ExtraLoadForm::To, "координаты конца", {}};
 constexpr LoadField kPointPermanent{ExtraLoadColumn::Permanent,
@@ -125,6 +131,20 @@ public:
         return std::nullopt;
     }
 
+    // A value that may be left empty: nothing then.
+    std::optional<Refusal> ReadOptional(const LoadField& field, std::optional<double>& target) const {
+        target.reset();
+        if ((load_.*field.Text).empty()) {
+            return std::nullopt;
+        }
+        double value = 0.0;
+        if (auto error = Read(field, value)) {
+            return error;
+        }
+        target = value;
+        return std::nullopt;
+    }
+
     Refusal Refuse(const LoadField& field, const std::string& message) const {
         return Refusal{InputField::ExtraLoad, label_ + message, ExtraLoadCell{row_, field.Column}};
     }
@@ -161,7 +181,14 @@ std::optional<Refusal> ReadExtraLoads(const FormState& form, char decimalSeparat
                 return error;
             }
             load.X = x;
+            if (auto error = reader.ReadOptional(kWidth, load.Width)) {
+                return error;
+            }
             load.StartMm = load.EndMm = AxisPosition(parts, x, planToAxis);
+            if (const std::optional<std::int32_t> support = SupportWithinBearing(input, load.StartMm)) {
+                load.OnSupport = *support;
+                load.StartMm = load.EndMm = SupportPositions(input).at(static_cast<std::size_t>(*support - 1));
+            }
         } else {
             double from = 0.0;
             double to = 0.0;

@@ -101,6 +101,22 @@ TLoading BuildMainLoading(bool inclined, DesignInput& input, const LiveParts& li
     return loading;
 }
 
+// The main load case with each load's design value as its value and its long-term share kept: its long-term
+// combination is the permanent and long-term live part of the design load.
+TLoading DesignValuesLoading(const TLoading& loading) {
+    TLoading designed;
+    for (int i = 0; i < loading.GetLoadCount(); ++i) {
+        const TLoad& load = loading.GetLoad(i);
+        const double value = load.GetValue() * load.GetLoadFactor();
+        if (load.GetKind() == PointLoadKind) {
+            designed.AddLoad(std::make_unique<TPointLoad>(value, 1.0, load.GetLongTermShare(), load.GetStart()));
+        } else {
+            AddUniformLoad(designed, value, 1.0, load.GetLongTermShare(), load.GetStart(), load.GetEnd());
+        }
+    }
+    return designed;
+}
+
 // Normative loads of the vibration check. The permanent load of an inclined beam is reduced by the
 // cosine alone, which keeps more of it than the main case does. The loads lie on the spans only: the check
 // is of the floor between the supports, whose deflection a load on an overhang would lessen, and its limit
@@ -122,6 +138,24 @@ void Calculate(TCalculateBeam& calculation, const char* what) {
         throw std::logic_error(std::string("the beam calculation rejected the scheme of the ") + what +
                                " analysis although the input passed the validation");
     }
+}
+
+// The moments of the long-term share of a beam with further loads, at the section of the largest design
+// moment of the main analysis: the design moments from a second analysis under the design values, the
+// normative ones from the main analysis itself.
+LongTermMoments LongTermMomentsOf(const TBeam& beam, const TLoading& loading, const TCalculateBeam& main,
+                                  std::int32_t length) {
+    const TCalculation& design = main.GetCalculation(DesignCombination);
+    LongTermMoments moments;
+    moments.X = main.ExtremesOver(design, 0, length).Moment.AbsMaxX;
+    const TLoading designValues = DesignValuesLoading(loading);
+    TCalculateBeam designed(beam, designValues);
+    Calculate(designed, "long-term share");
+    moments.Design = main.EvaluateAt(design, moments.X).MomentRight;
+    moments.DesignLongTerm = designed.EvaluateAt(designed.GetCalculation(LongTermCombination), moments.X).MomentRight;
+    moments.Normative = main.EvaluateAt(main.GetCalculation(NormativeCombination), moments.X).MomentRight;
+    moments.NormativeLongTerm = main.EvaluateAt(main.GetCalculation(LongTermCombination), moments.X).MomentRight;
+    return moments;
 }
 
 // Keeps the deflection of largest magnitude among the zero-slope points strictly inside the span.
@@ -474,6 +508,10 @@ std::optional<Refusal> RunAnalysis(const FormState& form, char decimalSeparator,
     TCalculateBeam mainAnalysis(beam, mainLoading);
     Calculate(mainAnalysis, "main");
     TakeDesignResults(mainAnalysis, input, detail);
+    input.LongTermShare.reset();
+    if (!input.ExtraLoads.empty()) {
+        input.LongTermShare = LongTermMomentsOf(beam, mainLoading, mainAnalysis, input.TotalLengthMm);
+    }
 
     TakeVibrationParameters(form, input);
     const TLoading vibrationLoading = BuildVibrationLoading(form.CBNaklon, input);

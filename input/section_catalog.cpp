@@ -147,9 +147,62 @@ std::int32_t SetCount(const IniFile& ini, std::vector<std::string>& problems) {
 }
 
 // The keys of a catalogue section, in folded form.
-enum Key { Mark, Flange, Web, Grade, Height, Width, FlangeHeight, WebThickness, KeyCount };
-constexpr std::array<std::string_view, KeyCount> kKeys = {"марка", "полка", "стенка", "сорт",
-                                                          "h",     "b",     "hf",     "ts"};
+enum Key {
+    Mark,
+    Flange,
+    Web,
+    Grade,
+    Height,
+    Width,
+    FlangeHeight,
+    WebThickness,
+    EndReaction,
+    EndReactionStiffened,
+    MiddleReaction,
+    MiddleReactionStiffened,
+    PointLoad,
+    PointLoadStiffened,
+    KeyCount
+};
+constexpr std::array<std::string_view, KeyCount> kKeys = {"марка",
+                                                          "полка",
+                                                          "стенка",
+                                                          "сорт",
+                                                          "h",
+                                                          "b",
+                                                          "hf",
+                                                          "ts",
+                                                          "реакция крайняя",
+                                                          "реакция крайняя с ребрами",
+                                                          "реакция средняя",
+                                                          "реакция средняя с ребрами",
+                                                          "нагрузка на пояс",
+                                                          "нагрузка на пояс с ребрами"};
+
+// The optional keys of the web's capacities, as the file writes them, with their fields.
+struct CapacityKey {
+    Key Read;
+    std::string_view Name;
+    std::optional<std::int32_t> WebCapacities::*Field;
+};
+constexpr std::array<CapacityKey, 6> kCapacityKeys = {{
+    {EndReaction, "Реакция крайняя", &WebCapacities::EndReaction},
+    {EndReactionStiffened, "Реакция крайняя с ребрами", &WebCapacities::EndReactionStiffened},
+    {MiddleReaction, "Реакция средняя", &WebCapacities::MiddleReaction},
+    {MiddleReactionStiffened, "Реакция средняя с ребрами", &WebCapacities::MiddleReactionStiffened},
+    {PointLoad, "Нагрузка на пояс", &WebCapacities::PointLoad},
+    {PointLoadStiffened, "Нагрузка на пояс с ребрами", &WebCapacities::PointLoadStiffened},
+}};
+
+// Why a capacity's text is refused: not an integer, or not a positive force; empty for a capacity given
+// as one, or not given at all.
+std::string CapacityFault(const CapacityKey& key, std::optional<std::string_view> text, const CatalogInteger& read) {
+    const std::string name = "«" + std::string(key.Name) + "»";
+    if (read.Read == CatalogInteger::Reading::Number && read.Value <= 0) {
+        return name + " = " + std::to_string(read.Value) + " кгс должна быть больше нуля";
+    }
+    return NotANumber(name, read, text.value_or(""));
+}
 
 // "высота h" … as the faults of a section name its dimensions.
 std::string_view DimensionName(Key key) {
@@ -204,6 +257,14 @@ public:
                 marka.Fault = NotANumber(DimensionName(key), integer, values[key].value_or(""));
             }
         }
+        for (const CapacityKey& key : kCapacityKeys) {
+            const CatalogInteger integer = ParseCatalogInteger(values[key.Read]);
+            if (integer.Read == CatalogInteger::Reading::Number && integer.Value > 0) {
+                marka.Web.*key.Field = integer.Value;
+            } else if (marka.Fault.empty()) {
+                marka.Fault = CapacityFault(key, values[key.Read], integer);
+            }
+        }
         marka.SetName = setName;
         if (marka.Fault.empty()) {
             marka.Fault = SectionGeometryFault(marka);
@@ -233,7 +294,7 @@ private:
     };
     // Places of a real section's keys, and some to spare; the entries of a longer section are matched
     // anew each.
-    std::array<Seen, 16> SeenAtPlace_{};
+    std::array<Seen, 20> SeenAtPlace_{};
 };
 
 // "[Набор 1 Балка 2]": how a section of the set stands in the file.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,25 @@ class IniFile;
 
 // Depth to which the web enters each flange, mm; also the length of one glue line.
 inline constexpr double kGrooveDepth = 15.0;
+
+// The design capacity of a section's web where a force goes through it, as its maker tested it, kgf: at an
+// end support, at an intermediate support and under a point load on the flange, each without and with web
+// stiffeners. Nothing where the catalogue does not give it.
+struct WebCapacities {
+    std::optional<std::int32_t> EndReaction;               // key "Реакция крайняя"
+    std::optional<std::int32_t> EndReactionStiffened;      // key "Реакция крайняя с ребрами"
+    std::optional<std::int32_t> MiddleReaction;            // key "Реакция средняя"
+    std::optional<std::int32_t> MiddleReactionStiffened;   // key "Реакция средняя с ребрами"
+    std::optional<std::int32_t> PointLoad;                 // key "Нагрузка на пояс"
+    std::optional<std::int32_t> PointLoadStiffened;        // key "Нагрузка на пояс с ребрами"
+
+    bool Any() const {
+        return EndReaction || EndReactionStiffened || MiddleReaction || MiddleReactionStiffened || PointLoad ||
+               PointLoadStiffened;
+    }
+
+    bool operator==(const WebCapacities&) const = default;
+};
 
 // One catalogue section: an I-beam of two flanges and an OSB web, dimensions in millimetres.
 struct TMarka {
@@ -27,6 +47,7 @@ struct TMarka {
     // Why the section cannot be checked (its dimensions make no I-beam, or the file lacks it); empty for
     // a sound section.
     std::string Fault{};
+    WebCapacities Web{};  // optional keys of the maker's tested capacities
 
     bool operator==(const TMarka&) const = default;
 };
@@ -61,7 +82,9 @@ std::filesystem::path CatalogTablePath(const std::filesystem::path& appFolder);
 // sections are made only while the file has room for their headers ("[Набор N Балка K]", at least 27 bytes
 // each, all the sets' missing sections together), and a set announcing more is read as the sections it holds,
 // with a problem reported. So reading takes time and memory in proportion to the file, whatever the counts
-// say. Every section's dimensions are checked (SectionGeometryFault).
+// say. Every section's dimensions are checked (SectionGeometryFault). A section may give its web's capacities
+// (WebCapacities), each a positive whole number of kgf; any other text of theirs is the section's Fault,
+// quoting it.
 SectionCatalog ReadSectionCatalog(const IniFile& ini);
 
 // Why the dimensions of a section make no I-beam the checks could judge: a dimension that is not

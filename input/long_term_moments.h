@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace balka {
+
+// The moments that the long-term share of the load is taken from on a beam with further loads: at the section
+// of the largest design moment (the live load on every part), those of the whole load and of its permanent
+// and long-term live parts, design (m_д,1) and normative (m_д,2), kgf·m. Without further loads every load
+// is uniform and the share is that of the area loads.
+struct LongTermMoments {
+    std::int32_t X = 0;                   // mm along the axis from the left end of the beam
+    double Design = 0.0;                  // M
+    double DesignLongTerm = 0.0;          // M_дл
+    double Normative = 0.0;               // M_н
+    double NormativeLongTerm = 0.0;       // M_дл,н
+
+    bool operator==(const LongTermMoments&) const = default;
+};
+
+}  // namespace balka
