@@ -134,8 +134,11 @@ OrderedJson SummaryJson(const std::vector<SummaryRow>& rows) {
         j["span"] = IsPerSpan(row.Check) ? OrderedJson(row.Part + 1) : OrderedJson(nullptr);
         j["point"] =
             row.Check == SummaryCheck::PrincipalStress ? OrderedJson(row.Part + 1) : OrderedJson(nullptr);
-        if (row.Check == SummaryCheck::BottomFlange || row.Check == SummaryCheck::Bearing) {
+        if (IsSupportRow(row.Check)) {
             j["support"] = row.Part + 1;
+        }
+        if (row.Load) {
+            j["load"] = *row.Load + 1;
         }
         if (row.Overhang) {
             j["overhang"] = std::string(OverhangSideName(*row.Overhang));
@@ -205,6 +208,7 @@ OrderedJson CheckJson(const CheckResult& check, const DesignInputContext& contex
     j["diagrams"] = DiagramsJson(check.Input, check.Section);
     j["reactions"] = ReactionsJson(check.Reactions);
     j["notes"] = NotesJson(check.Notes);
+    j["verdict_changing_notes"] = check.VerdictChangingNotes;
     if (!check.Arrangements.empty()) {
         OrderedJson patterns = OrderedJson::array();
         for (std::size_t k = 0; k < check.Arrangements.size(); ++k) {
@@ -268,10 +272,14 @@ void SelectionJsonStream::Add(const TCalculateSection& section, const SelectionR
     AnySection = true;
 }
 
-void SelectionJsonStream::Finish(std::optional<std::size_t> lightestPassing) {
+void SelectionJsonStream::Finish(std::optional<std::size_t> lightestPassing,
+                                 std::optional<std::size_t> lightestWithoutNotes) {
+    const auto index = [](std::optional<std::size_t> row) {
+        return row ? std::to_string(*row) : std::string("null");
+    };
     Begin();
-    Out << (AnySection ? "\n  ],\n" : "],\n") << "  \"lightest_passing\": "
-        << (lightestPassing ? std::to_string(*lightestPassing) : std::string("null")) << "\n}\n";
+    Out << (AnySection ? "\n  ],\n" : "],\n") << "  \"lightest_passing\": " << index(lightestPassing)
+        << ",\n  \"lightest_without_notes\": " << index(lightestWithoutNotes) << "\n}\n";
 }
 
 }  // namespace balka

@@ -56,7 +56,8 @@ OrderedJson NotesJson(const std::vector<EngineeringNote>& notes);
 
 OrderedJson CheckJson(const CheckResult& check, const DesignInputContext& context);
 
-// The selection's JSON, {"design_input": ..., "sections": [...], "lightest_passing": ...} as dump(2)
+// The selection's JSON, {"design_input": ..., "sections": [...], "lightest_passing": ...,
+// "lightest_without_notes": ...} as dump(2)
 // would write it and a line break, written section by section as the selection makes them, so that a
 // catalogue of any size is written without holding it: the design input goes out with the first section
 // (or at the end), as it stands then. Each section carries its mass per metre and utilisation.
@@ -64,7 +65,7 @@ class SelectionJsonStream {
 public:
     SelectionJsonStream(std::ostream& out, const DesignInput& input, DesignInputContext context);
     void Add(const TCalculateSection& section, const SelectionRow& row);
-    void Finish(std::optional<std::size_t> lightestPassing);
+    void Finish(std::optional<std::size_t> lightestPassing, std::optional<std::size_t> lightestWithoutNotes);
 
 private:
     void Begin();

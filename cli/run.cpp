@@ -119,9 +119,10 @@ int Select(const CliArguments& arguments, const ProgramFolders& folders, char de
     }
     const SelectionCommandResult& result = std::get<SelectionCommandResult>(outcome);
     if (arguments.Json) {
-        json.Finish(result.LightestPassing);
+        json.Finish(result.LightestPassing, result.LightestWithoutNotes);
     } else {
-        PrintSelectionSummary(out, result.Rows, result.LightestPassing, decimalSeparator);
+        PrintSelectionSummary(out, result.Rows, result.LightestPassing, result.LightestWithoutNotes,
+                              decimalSeparator);
         out << "Таблица подбора: " << ShownPath(result.Document) << '\n';
     }
     NoteMovedReportFolder(arguments, folders, err);

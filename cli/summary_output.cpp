@@ -28,7 +28,11 @@ std::string Part(const SummaryRow& row) {
                                                       : "Пролет " + std::to_string(row.Part + 1);
         case SummaryCheck::BottomFlange:
         case SummaryCheck::Bearing:
+        case SummaryCheck::WebAtSupport:
             return "Опора " + std::to_string(row.Part + 1);
+        case SummaryCheck::PointBearing:
+        case SummaryCheck::WebUnderLoad:
+            return "Нагрузка " + std::to_string(row.Load.value_or(0) + 1);
         case SummaryCheck::PrincipalStress:
             return "Сечение " + std::to_string(row.Part + 1);
         case SummaryCheck::OverhangBottomFlange:
@@ -62,7 +66,7 @@ void PrintCheckSummary(std::ostream& out, const CheckResult& check, char decimal
         out << FullCheckName(row.Check) << kSeparator << Part(row) << kSeparator << row.Unit << kSeparator
             << Number(needed ? std::optional<double>(row.Acting) : std::nullopt, decimalSeparator)
             << kSeparator << Number(needed ? row.Limit : std::nullopt, decimalSeparator) << kSeparator
-            << VerdictText(row.State) << kSeparator
+            << VerdictText(row.State) << (row.WithStiffeners ? " с ребрами жесткости" : "") << kSeparator
             << (row.Utilisation ? UtilisationPercent(*row.Utilisation) : "-");
         if (row.Arrangement) {
             out << kSeparator << place(row);
@@ -78,10 +82,14 @@ void PrintCheckSummary(std::ostream& out, const CheckResult& check, char decimal
                                       std::string(kUtilisationNotGiven))
             << (row.Arrangement ? ", " + place(row) : std::string()) << ")\n";
     }
+    if (!check.VerdictChangingNotes.empty()) {
+        out << "Замечания, меняющие вывод: " << NoteNumberList(check.VerdictChangingNotes) << '\n';
+    }
 }
 
 void PrintSelectionSummary(std::ostream& out, const std::vector<SelectionRow>& rows,
-                           std::optional<std::size_t> lightestPassing, char decimalSeparator) {
+                           std::optional<std::size_t> lightestPassing,
+                           std::optional<std::size_t> lightestWithoutNotes, char decimalSeparator) {
     for (const SelectionRow& s : rows) {
         if (!s.Fault.empty()) {
             out << s.SetName << kSeparator << s.MarkName << kSeparator << "не проверено: " << s.Fault << '\n';
@@ -98,6 +106,14 @@ void PrintSelectionSummary(std::ostream& out, const std::vector<SelectionRow>& r
         const SelectionRow& s = rows[*lightestPassing];
         out << "Самое легкое проходящее сечение: " << s.SetName << kSeparator << s.MarkName << " ("
             << FormatNumber(*s.MassPerMetre, decimalSeparator) << " кг/м)\n";
+        if (lightestWithoutNotes) {
+            const SelectionRow& w = rows[*lightestWithoutNotes];
+            out << "Самое легкое проходящее сечение без замечаний, меняющих вывод: " << w.SetName
+                << kSeparator << w.MarkName << " (" << FormatNumber(*w.MassPerMetre, decimalSeparator)
+                << " кг/м)\n";
+        } else {
+            out << "Ни одно проходящее сечение не обходится без замечаний, меняющих вывод\n";
+        }
     } else {
         out << "Ни одно сечение не проходит все выполненные проверки\n";
     }

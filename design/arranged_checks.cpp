@@ -118,22 +118,16 @@ void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& all
             data.VibrationWeight = CheckWeight(deflection, result.VibDeflectionLimit, data.VibrationPassed);
         }
     }
-    // The top flange under the posts and the web under the point loads carry the same loads in every
-    // arrangement: weighed once.
-    LocalPassed = true;
-    LocalWeight = FlatWeight{};
+    // The point loads: where each stands does not depend on the analysis, its design value does (a raised
+    // load factor of a stricter reading raises it).
+    CrushingResistance = balka::CrushingResistance(allParts);
+    PointLoads.clear();
     for (const PointBearingRecord& record : s.PointBearing) {
-        if (record.Stress) {
-            const bool passed = record.Passed.value_or(false);
-            KeepHeavier(LocalWeight, CheckWeight(*record.Stress, record.Resistance, passed));
-            LocalPassed = LocalPassed && passed;
-        }
-    }
-    for (const WebForceRecord& record : s.WebUnderLoads) {
-        if (record.Passed) {
-            KeepHeavier(LocalWeight, CheckWeight(record.Force, *record.Limit(), *record.Passed));
-            LocalPassed = LocalPassed && *record.Passed;
-        }
+        const int number = record.Load;
+        const bool betweenSupports =
+            std::any_of(s.WebUnderLoads.begin(), s.WebUnderLoads.end(),
+                        [number](const WebForceRecord& web) { return web.Number == number; });
+        PointLoads.push_back({static_cast<std::size_t>(number - 1), betweenSupports});
     }
     Overhangs.resize(s.Overhangs.size());
     for (std::size_t i = 0; i < s.Overhangs.size(); ++i) {
@@ -310,21 +304,41 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
         }
     }
 
-    // The web at the supports carries each arrangement's own reactions.
-    bool localPassed = LocalPassed;
-    KeepHeavier(governing, LocalWeight);
+    // The top flange under each post, the web at each support and under each point load between them, in
+    // the order of the summary.
+    bool localPassed = true;
+    for (const PointLoadData& load : PointLoads) {
+        const PointBearingRecord record =
+            CheckPointBearing(*Section, in.ExtraLoads.at(load.Index), static_cast<int>(load.Index + 1),
+                              CrushingResistance, Sound);
+        if (record.Stress) {
+            weigh(*record.Stress, record.Resistance, *record.Passed);
+            localPassed = localPassed && *record.Passed;
+        }
+    }
     const std::size_t supports = Section->WebAtSupports.size();
     for (std::size_t i = 0; i < supports; ++i) {
-        const WebForceRecord record =
-            CheckWebForce(static_cast<int>(i + 1), in.Reactions.at(i).Design,
-                          SupportCapacity(Section->Web, i, supports),
-                          StiffenedSupportCapacity(Section->Web, i, supports), Sound);
+        const WebForceRecord record = CheckWebForce(
+            static_cast<int>(i + 1), in.Reactions.at(i).Design, SupportCapacity(Section->Web, i, supports),
+            StiffenedSupportCapacity(Section->Web, i, supports), Sound);
         if (record.Passed) {
             weigh(record.Force, *record.Limit(), *record.Passed);
             localPassed = localPassed && *record.Passed;
             if (worst != nullptr && worst->WebAtSupports[i].Passed) {
                 worst->WebAtSupports[i].Passed = *worst->WebAtSupports[i].Passed && *record.Passed;
             }
+        }
+    }
+    for (const PointLoadData& load : PointLoads) {
+        if (!load.BetweenSupports) {
+            continue;
+        }
+        const WebForceRecord record =
+            CheckWebForce(static_cast<int>(load.Index + 1), DesignPointLoad(in.ExtraLoads.at(load.Index)),
+                          Section->Web.PointLoad, Section->Web.PointLoadStiffened, Sound);
+        if (record.Passed) {
+            weigh(record.Force, *record.Limit(), *record.Passed);
+            localPassed = localPassed && *record.Passed;
         }
     }
 

@@ -121,10 +121,14 @@ private:
     FlatWeight WebStabilityWeight;
     std::vector<SpanData> Spans;
     bool BearingRows = false;  // a bearing length given or the strict reading
-    // The rows under the point loads (the top flange under the posts, the web between the supports), the
-    // same in every arrangement: their verdict and their weight folded.
-    bool LocalPassed = true;
-    FlatWeight LocalWeight;
+    // The point loads, by their index among the further loads, and whether the web under each has a row (a
+    // load between the supports, the capacity under a load given).
+    struct PointLoadData {
+        std::size_t Index = 0;
+        bool BetweenSupports = false;
+    };
+    std::vector<PointLoadData> PointLoads;
+    double CrushingResistance = 0.0;  // R_см.90 with the factors of R_с
     std::vector<OverhangData> Overhangs;
 };
 

@@ -150,9 +150,9 @@ void VisitFields(const BearingRecord& r, Visit&& visit) {
     BALKA_FIELD(visit, r, Passed);
 }
 
-// Crushing of the top flange across the grain under a point load standing on a post or plate: σ = 10·P / (b·w)
-// against R_см.90 with the factors of R_с, as at a support. Every point load has its record, with the width of
-// post it needs (10·P / (b·R_см.90)); only a given width is checked.
+// Crushing of the top flange across the grain under a point load standing on a post or plate: σ = 10·P /
+// (b·w) against R_см.90 with the factors of R_с, as at a support. Every point load has its record, with the
+// width of post it needs (10·P / (b·R_см.90)); only a given width is checked.
 struct PointBearingRecord {
     int Load = 0;                  // the further load's number, from 1
     double Force = 0.0;            // design load P, kgf, the permanent and live parts with their factors
@@ -166,25 +166,50 @@ struct PointBearingRecord {
     bool operator==(const PointBearingRecord&) const = default;
 };
 
+// The field list of the record (common/record_fields.h).
+template <typename Visit>
+void VisitFields(const PointBearingRecord& r, Visit&& visit) {
+    BALKA_FIELD(visit, r, Load);
+    BALKA_FIELD(visit, r, Force);
+    BALKA_FIELD(visit, r, Width);
+    BALKA_FIELD(visit, r, Length);
+    BALKA_FIELD(visit, r, Resistance);
+    BALKA_FIELD(visit, r, Stress);
+    BALKA_FIELD(visit, r, RequiredLength);
+    BALKA_FIELD(visit, r, Passed);
+}
+
 // A force the web carries from one flange to the other: the reaction of a support, or a point load on the
 // flange, against the capacity of the web its maker gives (WebCapacities) without stiffeners and, failing
 // that, with them. Passed is nothing where the catalogue gives neither capacity.
 struct WebForceRecord {
-    int Number = 0;      // the support's or the further load's number, from 1
-    double Force = 0.0;  // design value, kgf; a support the beam lifts off carries nothing
-    std::optional<double> Capacity;           // without stiffeners, kgf
+    int Number = 0;                  // the support's or the further load's number, from 1
+    double Force = 0.0;              // design value, kgf; a support the beam lifts off carries nothing
+    std::optional<double> Capacity;  // without stiffeners, kgf
     std::optional<double> StiffenedCapacity;  // with stiffeners, kgf
     std::optional<bool> Passed;
     bool Stiffeners = false;  // passes only with stiffeners
 
     // The capacity the verdict rests on: the one without stiffeners where it holds the force (or is the only
-    // one given), else the one with them; nothing when neither is given.
+    // one given), else the one with them, which a failing force exceeds too; nothing when neither is given.
     std::optional<double> Limit() const {
-        return Stiffeners || !Capacity ? StiffenedCapacity : Capacity;
+        const bool stiffened = Stiffeners || !Capacity || (Passed == false && StiffenedCapacity);
+        return stiffened ? StiffenedCapacity : Capacity;
     }
 
     bool operator==(const WebForceRecord&) const = default;
 };
+
+// The field list of the record (common/record_fields.h).
+template <typename Visit>
+void VisitFields(const WebForceRecord& r, Visit&& visit) {
+    BALKA_FIELD(visit, r, Number);
+    BALKA_FIELD(visit, r, Force);
+    BALKA_FIELD(visit, r, Capacity);
+    BALKA_FIELD(visit, r, StiffenedCapacity);
+    BALKA_FIELD(visit, r, Passed);
+    BALKA_FIELD(visit, r, Stiffeners);
+}
 
 // Stresses in the web at the flange-to-web junction of one section of the beam.
 struct PrincipalStressRecord {

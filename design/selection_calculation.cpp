@@ -51,9 +51,9 @@ public:
 
     void Calculate(const TMarka& row, CalculatedRow& into) {
         Main.Calculate(row, into);
-        into.Row.VerdictChangingNotes.reset();
+        into.Row.NotesChangeVerdict.reset();
         if (Notes && into.Row.AllPassed) {
-            into.Row.VerdictChangingNotes = Notes->VerdictChanging(row, into.Section);
+            into.Row.NotesChangeVerdict = Notes->ChangesVerdict(row, into.Section);
         }
     }
 

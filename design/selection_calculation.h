@@ -61,7 +61,7 @@ std::size_t SelectionHelperThreads(std::size_t rowCount);
 // With helper threads, they and the caller calculate chunks of rows ahead of the visits, a few chunks at
 // most. An exception of a calculation or of visit stops the helpers and reaches the caller; the rows
 // after it are not visited.
-// With notes, a row that passes also counts the notes that would change its verdict.
+// With notes, a row that passes also says whether some note would change its verdict.
 void CalculateRowsInOrder(const std::vector<const TMarka*>& rows, const DesignInput& input,
                           const std::vector<LoadArrangement>& arrangements, FlangeRestraint restraint,
                           std::size_t helperThreads, const SectionVisitor& visit,

@@ -110,40 +110,52 @@ TSelectionNotes::TSelectionNotes(const SelectionNoteVariants& variants, const De
     }
 }
 
-int TSelectionNotes::VerdictChanging(const TMarka& row, const TCalculateSection& s) {
-    int count = 0;
-    if (SharedSectionData) {
-        if (!Variants.Stricter.empty() || !Variants.BottomFlangePairs.empty()) {
-            Checks.Prepare(s, Input);
-        }
-        for (const SelectionNoteVariants::Analysis& analysis : Variants.Stricter) {
-            count += Checks.Fails(analysis.Envelope) ? 1 : 0;
-        }
-    } else {
-        for (TSelectionCalculator& calculator : Calculators) {
-            calculator.Calculate(row, Scratch);
-            count += Scratch.Row.AllPassed ? 0 : 1;
-        }
-    }
+bool TSelectionNotes::ChangesVerdict(const TMarka& row, const TCalculateSection& s) {
+    // The cheapest first: the answer is known at the first note that fails the section.
     // The glue's and the web's stresses grow with the largest shear and moment: those of the section under
     // its worst analysis, computed as the checks compute them.
     if (Variants.GlueFactor < 1.0) {
         const double glue =
             10.0 * Variants.MaxShear * s.FlangeStaticMoment / (s.InertiaToWeb * 2.0 * s.GrooveDepth);
-        count += glue > s.RglueNorm * Variants.GlueFactor ? 1 : 0;
+        if (glue > s.RglueNorm * Variants.GlueFactor) {
+            return true;
+        }
     }
     if (Variants.WebGroove) {
         const double atGroove =
             1e4 * Variants.MaxMoment * (s.WebHeight / 2.0 + s.GrooveDepth) / s.InertiaToWeb;
-        count += atGroove > s.Ri ? 1 : 0;
+        if (atGroove > s.Ri) {
+            return true;
+        }
     }
-    const auto& bottom = Variants.BottomFlangePairs;
-    const auto fails = [&](const std::pair<double, double>& pair) {
-        return SharedSectionData ? Checks.BottomFlangeFails(pair.first, pair.second)
-                                 : !CheckBottomFlangeAt(s, 1, pair.first, pair.second).StabilityPassed;
-    };
-    count += std::any_of(bottom.begin(), bottom.end(), fails) ? 1 : 0;
-    return count;
+    if (SharedSectionData) {
+        if (!Variants.Stricter.empty() || !Variants.BottomFlangePairs.empty()) {
+            Checks.Prepare(s, Input);
+        }
+        for (const auto& [spacing, moment] : Variants.BottomFlangePairs) {
+            if (Checks.BottomFlangeFails(spacing, moment)) {
+                return true;
+            }
+        }
+        for (const SelectionNoteVariants::Analysis& analysis : Variants.Stricter) {
+            if (Checks.Fails(analysis.Envelope)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    for (const auto& [spacing, moment] : Variants.BottomFlangePairs) {
+        if (!CheckBottomFlangeAt(s, 1, spacing, moment).StabilityPassed) {
+            return true;
+        }
+    }
+    for (TSelectionCalculator& calculator : Calculators) {
+        calculator.Calculate(row, Scratch);
+        if (!Scratch.Row.AllPassed) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace balka

@@ -43,14 +43,15 @@ Outcome<SelectionNoteVariants> PrepareSelectionNotes(const FormState& form, char
                                                      const DesignInput& input,
                                                      const std::vector<LoadArrangement>& arrangements);
 
-// Counts the notes that change the verdict of a section; each thread has its own.
+// Tells whether some note changes the verdict of a section; each thread has its own.
 class TSelectionNotes {
 public:
     // input: the design's analysis with the live load on every part.
     TSelectionNotes(const SelectionNoteVariants& variants, const DesignInput& input,
                     FlangeRestraint restraint);
-    // The number of notes under which section, passing as computed under input, would fail.
-    int VerdictChanging(const TMarka& row, const TCalculateSection& section);
+    // Whether some note would fail section, passing as computed under input; the notes are weighed only
+    // up to the first that does.
+    bool ChangesVerdict(const TMarka& row, const TCalculateSection& section);
 
 private:
     const SelectionNoteVariants& Variants;

@@ -33,11 +33,15 @@ SelectionRow SelectionRowOf(const TCalculateSection& s, const DesignInput& input
     return row;
 }
 
-std::optional<std::size_t> LightestPassing(const std::vector<SelectionRow>& rows) {
+namespace {
+
+// The lightest of the passing rows that also satisfy `wanted`.
+template <class Wanted>
+std::optional<std::size_t> Lightest(const std::vector<SelectionRow>& rows, Wanted wanted) {
     std::optional<std::size_t> lightest;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SelectionRow& row = rows[i];
-        if (!row.AllPassed || !row.Fault.empty() || !row.MassPerMetre) {
+        if (!row.AllPassed || !row.Fault.empty() || !row.MassPerMetre || !wanted(row)) {
             continue;
         }
         if (!lightest || (*row.MassPerMetre < *rows[*lightest].MassPerMetre &&
@@ -46,6 +50,16 @@ std::optional<std::size_t> LightestPassing(const std::vector<SelectionRow>& rows
         }
     }
     return lightest;
+}
+
+}  // namespace
+
+std::optional<std::size_t> LightestPassing(const std::vector<SelectionRow>& rows) {
+    return Lightest(rows, [](const SelectionRow&) { return true; });
+}
+
+std::optional<std::size_t> LightestWithoutNotes(const std::vector<SelectionRow>& rows) {
+    return Lightest(rows, [](const SelectionRow& row) { return row.NotesChangeVerdict == false; });
 }
 
 }  // namespace balka

@@ -27,8 +27,8 @@ struct SelectionRow {
     bool AllPassed = false;
     std::optional<double> MassPerMetre;  // kg/m; nothing for a row that could not be judged
     std::optional<double> Utilisation;   // that of its governing check (GoverningRow), when it has one
-    // For a row that passes: how many engineering notes would fail it ("Замеч."); nothing otherwise.
-    std::optional<int> VerdictChangingNotes{};
+    // For a row that passes: whether some engineering note would fail it ("Замеч."); nothing otherwise.
+    std::optional<bool> NotesChangeVerdict{};
 
     bool operator==(const SelectionRow&) const = default;
 };
@@ -46,5 +46,9 @@ SelectionRow UnweighedSelectionRow(const TCalculateSection& section);
 // The lightest row that passes every performed check, the first of rows within 1e-9 (relative) of its
 // mass; nothing when no row passes.
 std::optional<std::size_t> LightestPassing(const std::vector<SelectionRow>& rows);
+
+// The same among the rows that pass with no note changing their verdict (NotesChangeVerdict false); nothing
+// when there is none. The section a design had best take.
+std::optional<std::size_t> LightestWithoutNotes(const std::vector<SelectionRow>& rows);
 
 }  // namespace balka

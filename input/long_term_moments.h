@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "common/record_fields.h"
+
 namespace balka {
 
 // The moments that the long-term share of the load is taken from on a beam with further loads: at the section
@@ -9,13 +11,23 @@ namespace balka {
 // and long-term live parts, design (m_д,1) and normative (m_д,2), kgf·m. Without further loads every load
 // is uniform and the share is that of the area loads.
 struct LongTermMoments {
-    std::int32_t X = 0;                   // mm along the axis from the left end of the beam
-    double Design = 0.0;                  // M
-    double DesignLongTerm = 0.0;          // M_дл
-    double Normative = 0.0;               // M_н
-    double NormativeLongTerm = 0.0;       // M_дл,н
+    std::int32_t X = 0;              // mm along the axis from the left end of the beam
+    double Design = 0.0;             // M
+    double DesignLongTerm = 0.0;     // M_дл
+    double Normative = 0.0;          // M_н
+    double NormativeLongTerm = 0.0;  // M_дл,н
 
     bool operator==(const LongTermMoments&) const = default;
 };
+
+// The field list of the record (common/record_fields.h).
+template <typename Visit>
+void VisitFields(const LongTermMoments& m, Visit&& visit) {
+    BALKA_FIELD(visit, m, X);
+    BALKA_FIELD(visit, m, Design);
+    BALKA_FIELD(visit, m, DesignLongTerm);
+    BALKA_FIELD(visit, m, Normative);
+    BALKA_FIELD(visit, m, NormativeLongTerm);
+}
 
 }  // namespace balka

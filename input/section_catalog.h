@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/record_fields.h"
+
 namespace balka {
 
 class IniFile;
@@ -18,20 +20,31 @@ inline constexpr double kGrooveDepth = 15.0;
 // end support, at an intermediate support and under a point load on the flange, each without and with web
 // stiffeners. Nothing where the catalogue does not give it.
 struct WebCapacities {
-    std::optional<std::int32_t> EndReaction;               // key "Реакция крайняя"
-    std::optional<std::int32_t> EndReactionStiffened;      // key "Реакция крайняя с ребрами"
-    std::optional<std::int32_t> MiddleReaction;            // key "Реакция средняя"
-    std::optional<std::int32_t> MiddleReactionStiffened;   // key "Реакция средняя с ребрами"
-    std::optional<std::int32_t> PointLoad;                 // key "Нагрузка на пояс"
-    std::optional<std::int32_t> PointLoadStiffened;        // key "Нагрузка на пояс с ребрами"
+    std::optional<std::int32_t> EndReaction;           // key "Реакция крайняя"
+    std::optional<std::int32_t> EndReactionStiffened;  // key "Реакция крайняя с ребрами"
+    std::optional<std::int32_t> MiddleReaction;        // key "Реакция средняя"
+    std::optional<std::int32_t> MiddleReactionStiffened;  // key "Реакция средняя с ребрами"
+    std::optional<std::int32_t> PointLoad;                // key "Нагрузка на пояс"
+    std::optional<std::int32_t> PointLoadStiffened;  // key "Нагрузка на пояс с ребрами"
 
     bool Any() const {
-        return EndReaction || EndReactionStiffened || MiddleReaction || MiddleReactionStiffened || PointLoad ||
-               PointLoadStiffened;
+        return EndReaction || EndReactionStiffened || MiddleReaction || MiddleReactionStiffened ||
+               PointLoad || PointLoadStiffened;
     }
 
     bool operator==(const WebCapacities&) const = default;
 };
+
+// The field list of the record (common/record_fields.h).
+template <typename Visit>
+void VisitFields(const WebCapacities& w, Visit&& visit) {
+    BALKA_FIELD(visit, w, EndReaction);
+    BALKA_FIELD(visit, w, EndReactionStiffened);
+    BALKA_FIELD(visit, w, MiddleReaction);
+    BALKA_FIELD(visit, w, MiddleReactionStiffened);
+    BALKA_FIELD(visit, w, PointLoad);
+    BALKA_FIELD(visit, w, PointLoadStiffened);
+}
 
 // One catalogue section: an I-beam of two flanges and an OSB web, dimensions in millimetres.
 struct TMarka {

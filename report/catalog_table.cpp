@@ -1,5 +1,9 @@
 #include "report/catalog_table.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "output/html_text.h"
 #include "output/report_files.h"
 #include "report/report_html.h"
@@ -14,9 +18,31 @@ void AppendCell(std::string& html, const std::string& content) {
     html += "</td>";
 }
 
+// "2000 / 3200": a capacity of the web without and with stiffeners, "-" where not given.
+std::string CapacityPair(const std::optional<std::int32_t>& plain,
+                         const std::optional<std::int32_t>& stiffened) {
+    const auto text = [](const std::optional<std::int32_t>& value) {
+        return value ? std::to_string(*value) : std::string("-");
+    };
+    return text(plain) + " / " + text(stiffened);
+}
+
+bool AnyWebCapacity(const SectionCatalog& catalog) {
+    for (const SectionSet& set : catalog.Sets) {
+        for (const TMarka& marka : set.Sections) {
+            if (marka.Web.Any()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string CatalogTableHtml(const SectionCatalog& catalog) {
+    // The web's capacities have columns of their own only in a catalogue that gives some.
+    const bool capacities = AnyWebCapacity(catalog);
     std::string html =
         "<table align=\"center\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"695\">"
         "<thead><tr><td align=\"center\">Набор</td>"
@@ -25,7 +51,15 @@ std::string CatalogTableHtml(const SectionCatalog& catalog) {
         "<td width=\"60\" align=\"center\">h, мм</td>"
         "<td width=\"60\" align=\"center\">b, мм</td>"
         "<td width=\"60\" align=\"center\">hf, мм</td>"
-        "<td width=\"60\" align=\"center\">ts, мм</td></tr></thead>";
+        "<td width=\"60\" align=\"center\">ts, мм</td>";
+    if (capacities) {
+        for (const char* header : {"Реакция крайняя", "Реакция средняя", "Нагрузка на пояс"}) {
+            html += "<td width=\"90\" align=\"center\">";
+            html += header;
+            html += ", кгс: без ребер / с ребрами</td>";
+        }
+    }
+    html += "</tr></thead>";
     for (const SectionSet& set : catalog.Sets) {
         bool first = true;
         for (const TMarka& marka : set.Sections) {
@@ -45,6 +79,12 @@ std::string CatalogTableHtml(const SectionCatalog& catalog) {
             AppendCell(html, std::to_string(marka.Width));
             AppendCell(html, std::to_string(marka.FlangeHeight));
             AppendCell(html, std::to_string(marka.WebThickness));
+            if (capacities) {
+                const WebCapacities& web = marka.Web;
+                AppendCell(html, CapacityPair(web.EndReaction, web.EndReactionStiffened));
+                AppendCell(html, CapacityPair(web.MiddleReaction, web.MiddleReactionStiffened));
+                AppendCell(html, CapacityPair(web.PointLoad, web.PointLoadStiffened));
+            }
             html += "</tr>";
         }
     }

@@ -10,7 +10,8 @@ namespace balka {
 
 // The catalogue as one HTML table fragment (no html, head or body element): a header row, then one row
 // per section, the first row of each set carrying the set number over all rows of the set. Catalogue
-// texts are written as they are.
+// texts are written as they are. A catalogue that gives the web's capacities of some section has three more
+// columns, each a capacity without and with stiffeners ("2000 / 3200", "-" where not given).
 std::string CatalogTableHtml(const SectionCatalog& catalog);
 
 // The table as a whole document titled "Сортамент".

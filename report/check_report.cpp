@@ -27,6 +27,8 @@ CheckReport WriteCheckReport(const FormState& form, const CheckResult& check, ch
     WriteWebStabilityCheck(document, data);
     WritePrincipalStressCheck(document, data);
     WriteBearingCheck(document, data);
+    WritePointBearingCheck(document, data);
+    WriteWebForcesCheck(document, data);
     WriteEngineeringNotes(document, data);
     WriteConclusion(document, data);
     const std::string title = "Расчет балки — " + SectionCaption(form);

@@ -141,6 +141,7 @@ Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char 
         return *refusal;
     }
     result.LightestPassing = LightestPassing(result.Rows);
+    result.LightestWithoutNotes = LightestWithoutNotes(result.Rows);
     result.Document = reportFolder / kSelectionDocumentName;
     if (reportFolder.empty()) {
         throw FileWriteError(reportFolder, kNoReportFolderCause);

@@ -94,7 +94,9 @@ Outcome<CheckCommandResult> RunCheckCommand(const CheckRequest& request, const S
 struct SelectionCommandResult {
     std::vector<SelectionRow> Rows;              // catalogue order
     std::optional<std::size_t> LightestPassing;  // index into Rows
-    std::filesystem::path Document;              // all_sections_report.html, the page the window shows
+    // The lightest passing with no note changing its verdict (LightestWithoutNotes), index into Rows.
+    std::optional<std::size_t> LightestWithoutNotes;
+    std::filesystem::path Document;  // all_sections_report.html, the page the window shows
 };
 
 // A calculated section with its row, as "Подбор" makes them.

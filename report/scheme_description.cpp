@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "input/beam_parts.h"
 #include "input/number_parse.h"
 
 namespace balka {
@@ -142,6 +143,7 @@ SchemeDescription SchemeOfDesign(const DesignInput& input, bool inclined) {
     }
     scheme.PermanentAreaLoad = input.ConstLoadValue != 0.0;
     scheme.LiveAreaLoad = input.TempLoadValue != 0.0;
+    const std::vector<double> supports = SupportPlanPositions(input);
     for (std::size_t i = 0; i < input.ExtraLoads.size(); ++i) {
         const ExtraLoad& extra = input.ExtraLoads[i];
         SchemeLoad load;
@@ -150,6 +152,10 @@ SchemeDescription SchemeOfDesign(const DesignInput& input, bool inclined) {
         load.Type = extra.Type;
         load.From = extra.Type == ExtraLoadType::Point ? extra.X.value_or(0.0) : extra.From.value_or(0.0);
         load.To = extra.Type == ExtraLoadType::Point ? extra.X.value_or(0.0) : extra.To.value_or(0.0);
+        // A load within half a bearing goes into its support, where the analysis puts it.
+        if (extra.OnSupport && static_cast<std::size_t>(*extra.OnSupport) <= supports.size()) {
+            load.From = load.To = supports[static_cast<std::size_t>(*extra.OnSupport - 1)];
+        }
         load.Permanent = extra.Permanent;
         load.Live = extra.Live;
         scheme.Loads.push_back(std::move(load));

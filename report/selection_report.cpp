@@ -29,6 +29,18 @@ std::string Emphasised(std::string text, bool bold) {
     return bold ? "<b>" + text + "</b>" : text;
 }
 
+// "есть" where some note would change the verdict of a passing row, "нет" where none would, "-" for a row
+// that does not pass.
+std::string NotesCell(const SelectionRow& row) {
+    return row.NotesChangeVerdict ? (*row.NotesChangeVerdict ? "есть" : "нет") : "-";
+}
+
+// "<b>ЛБ-360</b> (Набор 1), 5,2 кг/м"
+std::string Named(const SelectionRow& row, char decimalSeparator) {
+    return "<b>" + HtmlText(row.MarkName) + "</b> (" + HtmlText(row.SetName) + "), " +
+           FormatNumber(*row.MassPerMetre, decimalSeparator) + " кг/м";
+}
+
 }  // namespace
 
 void WriteSelectionReportDocument(const std::vector<SelectionRow>& sections, const VerdictColours& colours,
@@ -89,15 +101,32 @@ void WriteSelectionReportDocument(const std::vector<SelectionRow>& sections, con
         html += "</td><td align=\"center\">";
         html += Emphasised(s.Utilisation ? UtilisationPercent(*s.Utilisation) : "-", bold);
         html += "</td><td align=\"center\">";
-        html += Emphasised(s.VerdictChangingNotes ? std::to_string(*s.VerdictChangingNotes) : "-", bold);
+        html += Emphasised(NotesCell(s), bold);
         html += "</td></tr>";
     }
     html += "</table>";
     if (lightest) {
-        const SelectionRow& s = sections[*lightest];
-        html += "<p align=\"center\">Самое легкое сечение, проходящее все выполненные проверки: <b>" +
-                HtmlText(s.MarkName) + "</b> (" + HtmlText(s.SetName) + "), " +
-                FormatNumber(*s.MassPerMetre, decimalSeparator) + " кг/м.</p>";
+        html += "<p align=\"center\">Самое легкое сечение, проходящее все выполненные проверки: " +
+                Named(sections[*lightest], decimalSeparator) + ".";
+        const std::optional<std::size_t> withoutNotes = LightestWithoutNotes(sections);
+        const std::optional<bool>& noted = sections[*lightest].NotesChangeVerdict;
+        if (!noted) {  // the notes were not weighed
+            html += "</p>";
+        } else if (!*noted) {
+            html += "<br>Замечаний, меняющих вывод, у него нет.</p>";
+        } else if (withoutNotes) {
+            html += "<br>У него есть замечания, меняющие вывод; самое легкое сечение без таких замечаний: " +
+                    Named(sections[*withoutNotes], decimalSeparator) + ".</p>";
+        } else {
+            html +=
+                "<br>У него есть замечания, меняющие вывод; сечения, проходящего без таких замечаний, в "
+                "сортаменте нет.</p>";
+        }
+        if (noted) {
+            html +=
+                "<p align=\"center\">Замеч. &mdash; есть ли у проходящего сечения замечания, меняющие "
+                "вывод (их перечисляет отчет его проверки).</p>";
+        }
     } else if (!sections.empty()) {
         html += "<p align=\"center\">Ни одно сечение сортамента не проходит все выполненные проверки.</p>";
     }

@@ -18,9 +18,11 @@ namespace balka {
 // too large to be held whole first (100,000 sections make 32 MB).
 //
 // The rows of the calculated sections, in catalogue order; the table marks passes and fails with the
-// colours and gives each row's mass and utilisation. The lightest row that passes every performed check
-// is bold and named under the table. Each mark is a link "#section-<index into rows>", by which the
-// window learns which row was clicked. The title block (TitleBlockHtml), when given, opens the body.
+// colours and gives each row's mass and utilisation, and for a passing row whether some note changes its
+// verdict ("Замеч."). The lightest row that passes every performed check is bold and named under the table,
+// with the lightest one that passes with no note changing its verdict. Each mark is a link "#section-<index
+// into rows>", by which the window learns which row was clicked. The title block (TitleBlockHtml), when
+// given, opens the body.
 void WriteSelectionReportDocument(const std::vector<SelectionRow>& rows, const VerdictColours& colours,
                                   char decimalSeparator, std::string_view titleBlock,
                                   const std::function<void(std::string_view)>& write);

@@ -135,8 +135,39 @@ std::string BearingLine(const std::vector<BearingRecord>& bearing, char separato
                  : "Требуемая длина опирания, мм: " + required;
 }
 
+// The colour in which the window marks what changes a verdict: a note that does, and the verdict line's words
+// naming such notes. It is the fail colour, since under such a note a check fails.
+std::string InNoteColour(const std::string& html, const VerdictColours& colours) {
+    return "<font color=\"" + HtmlText(colours.Fail) + "\">" + html + "</font>";
+}
+
+// "Вывод: проходит; определяющая проверка «Клеевой шов», использование 90 %; замечания 1, 3 меняют вывод":
+// the verdict as computed, its governing check, and the notes that change it.
+std::string VerdictLine(const CheckResult& check, const VerdictColours& colours) {
+    std::string line = std::string("<b>Вывод: ") + (check.Passed ? "проходит" : "не проходит") + "</b>";
+    if (check.Governing && *check.Governing < check.Rows.size()) {
+        const SummaryRow& row = check.Rows[*check.Governing];
+        std::string name(ShortCheckName(row.Check));
+        if (HasPartLabel(row)) {
+            name += ", " + ShortPartLabel(row);
+        }
+        line += "; определяющая проверка «" + HtmlText(name) + "», использование " +
+                (row.Utilisation ? UtilisationPercent(*row.Utilisation) : std::string(kUtilisationNotGiven));
+    }
+    if (!check.VerdictChangingNotes.empty()) {
+        const std::string numbers = NoteNumberList(check.VerdictChangingNotes);
+        line +=
+            InNoteColour(std::string("<b>; ") +
+                             (check.VerdictChangingNotes.size() == 1 ? "замечание " + numbers + " меняет"
+                                                                     : "замечания " + numbers + " меняют") +
+                             " вывод</b>",
+                         colours);
+    }
+    return "<p align=\"center\">" + line + "</p>";
+}
+
 // The reactions, the bearing and the notes under the summary table; empty when there is none of them.
-std::string SupportsAndNotes(const CheckResult& check, char separator) {
+std::string SupportsAndNotes(const CheckResult& check, const VerdictColours& colours, char separator) {
     std::vector<std::string> lines;
     if (!check.Reactions.empty()) {
         lines.push_back(HtmlText(ReactionsLine(check.Reactions, separator)));
@@ -156,11 +187,13 @@ std::string SupportsAndNotes(const CheckResult& check, char separator) {
         const auto changing = std::count_if(check.Notes.begin(), check.Notes.end(),
                                             [](const EngineeringNote& note) { return note.VerdictChanges; });
         html += "<p>Замечания: " + std::to_string(check.Notes.size()) +
-                ", из них меняют вывод: " + std::to_string(changing) + "</p><ul>";
+                ", из них меняют вывод: " + std::to_string(changing) + "</p><ol>";
         for (const EngineeringNote& note : check.Notes) {
-            html += "<li>" + Emphasised(HtmlText(note.Text), note.VerdictChanges) + "</li>";
+            const std::string text = HtmlText(note.Text);
+            html += "<li>" + (note.VerdictChanges ? InNoteColour("<b>" + text + "</b>", colours) : text) +
+                    "</li>";
         }
-        html += "</ul>";
+        html += "</ol>";
     }
     return html;
 }
@@ -175,7 +208,7 @@ std::string WindowReportDocument(const CheckResult& check, const VerdictColours&
         "<style>.table1 {border-collapse:collapse; border:1px solid black;} "
         ".table2 {border-collapse:collapse; border:0px;} .td1 {border-collapse:collapse; border:0px;} "
         "td {border:1px solid black;}</style>";
-    std::string html = "<p align=\"center\">" + HtmlText(caption) + "</p>";
+    std::string html = "<p align=\"center\">" + HtmlText(caption) + "</p>" + VerdictLine(check, colours);
     html +=
         "<table class=\"table1\" style=\"font-size:10px Tahoma\" align=\"center\" border=\"1\" "
         "cellspacing=\"0\" "
@@ -199,8 +232,9 @@ std::string WindowReportDocument(const CheckResult& check, const VerdictColours&
                              std::string(kLeft) + " rowspan=\"" + std::to_string(row.PartCount) + "\"");
             }
             const bool wideLabel = row.Check == SummaryCheck::Stability && row.Part == 0;
-            html += Cell(Emphasised(ShortPartLabel(row), bold),
-                         wideLabel ? Width(kCentred, 50) : std::string(kCentred));
+            const std::string label =
+                ShortPartLabel(row) + (row.WithStiffeners ? ", с ребрами жесткости" : "");
+            html += Cell(Emphasised(label, bold), wideLabel ? Width(kCentred, 50) : std::string(kCentred));
         }
         html += ValueCells(row, colours, decimalSeparator, bold);
         if (row.Arrangement && *row.Arrangement < arrangements.size()) {
@@ -214,7 +248,7 @@ std::string WindowReportDocument(const CheckResult& check, const VerdictColours&
                 (check.Input.Overhangs.empty() ? "пролеты" : "пролеты и консоли") +
                 " с временной нагрузкой в загружении, определяющем проверку.</p>";
     }
-    html += SupportsAndNotes(check, decimalSeparator);
+    html += SupportsAndNotes(check, colours, decimalSeparator);
     html += "<br>";
     html +=
         "<table class=\"table2\" style=\"font-size:10px Tahoma\" align=\"center\" border=\"0\" "

@@ -23,9 +23,9 @@ namespace balka {
 
 namespace {
 
-constexpr int kColumnCount = 10;  // of ExtraLoadColumn
+constexpr int kColumnCount = 11;  // of ExtraLoadColumn
 constexpr int kNumberColumn = 0;
-constexpr int kUnitColumn = 7;  // between the live part and the factors
+constexpr int kUnitColumn = 8;  // between the live part and the factors
 constexpr int kShownRows = 8;   // the table's height without scrolling
 
 // Where a field stands in the grid, its width (0: as wide as the column lets it), caption and tooltip.
@@ -39,16 +39,19 @@ struct ColumnLook {
 const std::array<ColumnLook, kColumnCount> kColumns{{
     {1, 0, "Вид", "Сосредоточенная сила или нагрузка, распределенная по участку балки"},
     {2, 46, "x, м", "Место сосредоточенной силы: м в плане от левого конца балки"},
-    {3, 46, "от, м", "Начало распределенной нагрузки: м в плане от левого конца балки"},
-    {4, 46, "до, м", "Конец распределенной нагрузки: м в плане от левого конца балки"},
-    {5, 58, "Постоянная", "Нормативное значение постоянной части: кг (сила) или кг/м (распределенная)"},
-    {6, 58, "Временная", "Нормативное значение временной части: кг (сила) или кг/м (распределенная)"},
-    {8, 40, "Yf пост.",
+    {3, 46, "шир., м",
+     "Ширина стойки или опорной пластины сосредоточенной силы вдоль балки, м: по ней проверяется смятие "
+     "верхнего пояса; пустая — не задана"},
+    {4, 46, "от, м", "Начало распределенной нагрузки: м в плане от левого конца балки"},
+    {5, 46, "до, м", "Конец распределенной нагрузки: м в плане от левого конца балки"},
+    {6, 58, "Постоянная", "Нормативное значение постоянной части: кг (сила) или кг/м (распределенная)"},
+    {7, 58, "Временная", "Нормативное значение временной части: кг (сила) или кг/м (распределенная)"},
+    {9, 40, "Yf пост.",
      "Коэффициент надежности по нагрузке постоянной части; пустой — как у постоянной нагрузки"},
-    {9, 40, "Yf врем.",
+    {10, 40, "Yf врем.",
      "Коэффициент надежности по нагрузке временной части; пустой — как у временной нагрузки"},
-    {10, 40, "Kd", "Коэффициент длительности временной части; пустой — как у временной нагрузки"},
-    {11, 120, "Наименование", "Показывается в отчете и на схеме вместо номера"},
+    {11, 40, "Kd", "Коэффициент длительности временной части; пустой — как у временной нагрузки"},
+    {12, 120, "Наименование", "Показывается в отчете и на схеме вместо номера"},
 }};
 
 const ColumnLook& Look(ExtraLoadColumn column) {
@@ -60,6 +63,8 @@ std::string ExtraLoadForm::*TextOf(ExtraLoadColumn column) {
     switch (column) {
         case ExtraLoadColumn::X:
             return &ExtraLoadForm::X;
+        case ExtraLoadColumn::Width:
+            return &ExtraLoadForm::Width;
         case ExtraLoadColumn::From:
             return &ExtraLoadForm::From;
         case ExtraLoadColumn::To:
@@ -82,10 +87,10 @@ std::string ExtraLoadForm::*TextOf(ExtraLoadColumn column) {
     return nullptr;
 }
 
-constexpr std::array<ExtraLoadColumn, 9> kEditColumns{
-    ExtraLoadColumn::X,         ExtraLoadColumn::From,   ExtraLoadColumn::To,
-    ExtraLoadColumn::Permanent, ExtraLoadColumn::Live,   ExtraLoadColumn::PermanentYf,
-    ExtraLoadColumn::LiveYf,    ExtraLoadColumn::LiveKd, ExtraLoadColumn::Name,
+constexpr std::array<ExtraLoadColumn, 10> kEditColumns{
+    ExtraLoadColumn::X,         ExtraLoadColumn::Width, ExtraLoadColumn::From,        ExtraLoadColumn::To,
+    ExtraLoadColumn::Permanent, ExtraLoadColumn::Live,  ExtraLoadColumn::PermanentYf, ExtraLoadColumn::LiveYf,
+    ExtraLoadColumn::LiveKd,    ExtraLoadColumn::Name,
 };
 
 QString ObjectName(const char* kind, std::size_t row) {
@@ -94,7 +99,7 @@ QString ObjectName(const char* kind, std::size_t row) {
 
 const char* ColumnName(ExtraLoadColumn column) {
     static constexpr std::array<const char*, kColumnCount> kNames{
-        "CBLoadType", "LELoadX",           "LELoadFrom",   "LELoadTo",     "LELoadPermanent",
+        "CBLoadType", "LELoadX",           "LELoadWidth",  "LELoadFrom",   "LELoadTo",  "LELoadPermanent",
         "LELoadLive", "LELoadPermanentYf", "LELoadLiveYf", "LELoadLiveKd", "LELoadName"};
     return kNames.at(static_cast<std::size_t>(column));
 }
@@ -348,6 +353,7 @@ void TFExtraLoads::ShowType(const Row& row) const {
     const bool point = row.Type->currentIndex() != 1;
     // The other kind's position keeps what was typed, unread, as a disabled numeric edit of the window does.
     row.Edits[static_cast<std::size_t>(ExtraLoadColumn::X)]->setEnabled(point);
+    row.Edits[static_cast<std::size_t>(ExtraLoadColumn::Width)]->setEnabled(point);
     row.Edits[static_cast<std::size_t>(ExtraLoadColumn::From)]->setEnabled(!point);
     row.Edits[static_cast<std::size_t>(ExtraLoadColumn::To)]->setEnabled(!point);
     row.Unit->setText(point ? QStringLiteral("кг") : QStringLiteral("кг/м"));

@@ -1,11 +1,11 @@
 #pragma once
 // "Дополнительные нагрузки": the table of the further loads of a design, one row per load ("Нагрузка 1"
-// first): its kind, its position (x of a point load, from and to of a line load, m in plan from the left end
-// of the beam), its normative permanent and live parts, its three factors (empty: the area load's, shown
-// greyed in the cell) and its name. Rows are added (at most kMaxExtraLoads) and removed with the buttons
-// below the table; the numeric cells take keys through the filter of the numeric edits. The dialog edits a
-// copy: "OK" (or Enter) hands the rows back, "Отмена", Escape and the close box leave the design's loads as
-// they were. It is made for each editing, as the project dialog is.
+// first): its kind, its position (x of a point load with the width of its post, from and to of a line load, m
+// in plan from the left end of the beam), its normative permanent and live parts, its three factors (empty:
+// the area load's, shown greyed in the cell) and its name. Rows are added (at most kMaxExtraLoads) and
+// removed with the buttons below the table; the numeric cells take keys through the filter of the numeric
+// edits. The dialog edits a copy: "OK" (or Enter) hands the rows back, "Отмена", Escape and the close box
+// leave the design's loads as they were. It is made for each editing, as the project dialog is.
 
 #include <QDialog>
 #include <QString>

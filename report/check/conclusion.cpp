@@ -21,7 +21,8 @@ std::string ValueCells(const ReportDocument& d, const SummaryRow& row) {
     const bool noActing = row.Check == SummaryCheck::Bearing && row.State == VerdictState::NotChecked;
     return ValueCell(row.Unit) + ValueCell(noActing ? "-" : d.Number(row.Acting)) +
            ValueCell(row.Limit ? d.Number(*row.Limit) : "-") + utilisation +
-           ValueCell(VerdictText(row.State));
+           ValueCell(std::string(VerdictText(row.State)) +
+                     (row.WithStiffeners ? " с ребрами жесткости" : ""));
 }
 
 // «Проверка по прогибам» (пролет A): the check as the summary table names it, with its span or section.
@@ -30,8 +31,11 @@ std::string RowName(const SummaryRow& row) {
     if (!HasPartLabel(row)) {
         return name;
     }
-    if (row.Check == SummaryCheck::BottomFlange || row.Check == SummaryCheck::Bearing) {
+    if (IsSupportRow(row.Check)) {
         return name + " (опора " + std::to_string(row.Part + 1) + ")";
+    }
+    if (row.Load) {
+        return name + " (нагрузка " + std::to_string(*row.Load + 1) + ")";
     }
     if (row.Overhang) {
         return name + (*row.Overhang == OverhangSide::Left ? " (консоль слева)" : " (консоль справа)");
@@ -69,6 +73,28 @@ void WriteGoverningAndFailed(ReportDocument& d, const CheckReportData& data) {
     if (!failed.empty()) {
         d.Append("Не выполнены проверки: " + failed + ".<br>");
     }
+}
+
+// The verdict as computed and, when notes change it, which of them and how.
+std::string ConclusionSentence(const CheckResult& check) {
+    const std::vector<std::size_t>& changing = check.VerdictChangingNotes;
+    if (changing.empty()) {
+        return check.Passed
+                   ? "Прочность и жесткость балки обеспечена по всем проверкам, которые проводились в "
+                     "рамках расчета.<br>"
+                   : "Балка не проходит по одной или нескольким проверкам.<br>";
+    }
+    const bool one = changing.size() == 1;
+    const std::string notes = (one ? "замечание " : "замечания ") + NoteNumberList(changing);
+    if (check.Passed) {
+        return "Прочность и жесткость балки обеспечена по выполненным проверкам; " + notes +
+               (one ? " меняет" : " меняют") + " этот вывод: с более строгим значением, которое в " +
+               (one ? "нем" : "них") + " названо, не выполняется проверка, выполненная в расчете.<br>";
+    }
+    return "Балка не проходит по одной или нескольким проверкам; " + notes +
+           (one ? " добавляет" : " добавляют") +
+           " к ним проверки, которые не выполняются с более строгим значением, названным в " +
+           (one ? "нем" : "них") + ".<br>";
 }
 
 void WriteSummaryTable(ReportDocument& d, const CheckReportData& data) {
@@ -130,10 +156,7 @@ void WriteConclusion(ReportDocument& d, const CheckReportData& data) {
     const TCalculateSection& s = data.Section;
     d.Chapter("Заключение");
     // Every arrangement's verdict counts, not only that of the live load on every span.
-    d.Append(data.Check.Passed
-                 ? "Прочность и жесткость балки обеспечена по всем проверкам, которые проводились в рамках "
-                   "расчета.<br>"
-                 : "Балка не проходит по одной или нескольким проверкам.<br>");
+    d.Append(ConclusionSentence(data.Check));
     WriteGoverningAndFailed(d, data);
     d.Append(s.WebStabilityNeeded
                  ? "Остались невыполненными проверки на главные растягивающие напряжения в стенке и ее "

@@ -1,6 +1,7 @@
 // Chapter 1 of the check report for a beam with overhangs or further loads: the overhangs beside the spans,
 // the table of the further loads and their transformation on an inclined beam.
 
+#include <algorithm>
 #include <string>
 
 #include "output/html_text.h"
@@ -25,10 +26,12 @@ double DesignValue(const ExtraLoad& load) {
     return load.Permanent * load.PermanentYf + load.Live * load.LiveYf;
 }
 
-// "x = 2,4" or "0 – 1,2", m in plan from the left end.
+// "x = 2,4" or "0 – 1,2", m in plan from the left end; a point load's post with its width, "x = 2,4, w =
+// 0,1".
 std::string Position(const ReportDocument& d, const ExtraLoad& load) {
     if (IsPoint(load)) {
-        return "x = " + d.Number(load.X.value_or(0.0));
+        return "x = " + d.Number(load.X.value_or(0.0)) +
+               (load.Width ? ", w = " + d.Number(*load.Width) : std::string());
     }
     return d.Number(load.From.value_or(0.0)) + " &ndash; " + d.Number(load.To.value_or(0.0));
 }
@@ -79,8 +82,23 @@ void WriteFurtherLoadsTable(ReportDocument& d, const CheckReportData& data) {
                  ValueCell(d.Number(DesignValue(load)) + unit) + "</tr>");
     }
     d.Append("</table><br>");
+    for (std::size_t i = 0; i < in.ExtraLoads.size(); ++i) {
+        if (const std::optional<std::int32_t> support = in.ExtraLoads[i].OnSupport) {
+            d.Append("Нагрузка " + std::to_string(i + 1) +
+                     " стоит в пределах половины длины опирания опоры " + std::to_string(*support) +
+                     " и передается непосредственно на нее: в расчете она приложена "
+                     "над опорой.<br>");
+        }
+    }
     d.Append(kPlainTableOpen);
     const std::string noWrap = " nowrap";
+    const bool widths = std::any_of(in.ExtraLoads.begin(), in.ExtraLoads.end(),
+                                    [](const ExtraLoad& load) { return load.Width.has_value(); });
+    if (widths) {
+        d.Append("<tr>" + Cell("w", Width({}, 20) + noWrap) + Cell("-") +
+                 Cell("ширина стойки или опорной пластины сосредоточенной нагрузки вдоль балки, м;") +
+                 "</tr>");
+    }
     const std::string symbols[][2] = {
         {"P" + Index("н,п") + ", q" + Index("н,п"), "нормативное значение постоянной части нагрузки;"},
         {"P" + Index("н,в") + ", q" + Index("н,в"), "нормативное значение временной части нагрузки;"},
@@ -91,7 +109,7 @@ void WriteFurtherLoadsTable(ReportDocument& d, const CheckReportData& data) {
                                                     " &middot; &gamma;" + Index("f,п") + " + P" +
                                                     Index("н,в") + " &middot; &gamma;" + Index("f,в") + ")."},
     };
-    bool first = true;
+    bool first = !widths;
     for (const auto& [symbol, text] : symbols) {
         d.Append("<tr>" + Cell(symbol, first ? Width({}, 20) + noWrap : noWrap) + Cell("-") + Cell(text) +
                  "</tr>");

@@ -74,6 +74,10 @@ void WriteReactionsTable(ReportDocument& document, const CheckReportData& data);
 // After the last check: the crushing resistance across the grain and, per support, the bearing length it
 // needs and the check of the given one.
 void WriteBearingCheck(ReportDocument& document, const CheckReportData& data);
+// After the bearing: the top flange under each point load, when there is any.
+void WritePointBearingCheck(ReportDocument& document, const CheckReportData& data);
+// Then the web at the supports and under the point loads, where the catalogue gives its capacity.
+void WriteWebForcesCheck(ReportDocument& document, const CheckReportData& data);
 // Before the conclusion: what a reviewer would raise, when there is anything.
 void WriteEngineeringNotes(ReportDocument& document, const CheckReportData& data);
 

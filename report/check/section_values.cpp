@@ -166,6 +166,41 @@ void WriteFactorTable(ReportDocument& d, const DesignInput& in) {
     d.Append("</table><br>");
 }
 
+// The sign between a long-term share and 0.8 as the factor was decided: within 1e-9 of 0.8 is 0.8.
+const char* ShareSign(double share) {
+    constexpr double kLimit = 0.8;
+    if (share > kLimit + 1e-9) {
+        return ">";
+    }
+    return share < kLimit - 1e-9 ? "<" : "=";
+}
+
+// With further loads the long-term share is that of the moments at the section of the largest moment: the
+// two ratios the factors m_д,1 and m_д,2 come from, typeset.
+void WriteLongTermShare(ReportDocument& d, const DesignInput& in) {
+    if (!in.LongTermShare) {
+        return;
+    }
+    const LongTermMoments& m = *in.LongTermShare;
+    const auto n = [&](double x) { return d.Number(x); };
+    const auto share = [&](double longTerm, double total) {
+        const double ratio = total == 0.0 ? 0.0 : longTerm / total;
+        return FormatNumberPrecision(ratio, 4, d.DecimalSeparator()) + ShareSign(ratio) + n(0.8);
+    };
+    d.Append(
+        "На балку действуют дополнительные нагрузки, поэтому доля длительно действующей части нагрузки "
+        "(п.5.3в "
+        "[1]) определена по изгибающим моментам в сечении с наибольшим расчетным моментом, x = " +
+        n(m.X / 1000.0) + " м от левого конца балки: M &ndash; момент от всей нагрузки, M" + Index("дл") +
+        " &ndash; от постоянной нагрузки и длительной части временной.<br><br>");
+    d.Append("Для расчетов по 1 группе предельных состояний (расчетные нагрузки):<br><br>");
+    d.Formula("$frac${M$sub${дл}}{M}=$frac${" + n(m.DesignLongTerm) + "}{" + n(m.Design) +
+              "}=" + share(m.DesignLongTerm, m.Design) + ",$sp${50}m$sub${д,1}=" + n(in.Md1));
+    d.Append("Для расчетов по 2 группе предельных состояний (нормативные нагрузки):<br><br>");
+    d.Formula("$frac${M$subsup${дл}{н}}{M$sup${н}}=$frac${" + n(m.NormativeLongTerm) + "}{" + n(m.Normative) +
+              "}=" + share(m.NormativeLongTerm, m.Normative) + ",$sp${50}m$sub${д,2}=" + n(in.Md2));
+}
+
 void WriteDesignValues(ReportDocument& d, const CheckReportData& data) {
     const TCalculateSection& s = data.Section;
     const DesignInput& in = data.Input;
@@ -174,8 +209,10 @@ void WriteDesignValues(ReportDocument& d, const CheckReportData& data) {
     const std::string values =
         "*" + n(in.Mv) + "*" + n(in.Mt) + "*" + n(in.Md1) + "*" + n(in.Mo) + "*" + n(in.Ma);
 
-    d.Append("Вычислим расчетные значения прочностных и жесткостные характеристик материалов.<br><br>");
+    // The pictures of chapter 2 are numbered from here.
     d.RestartFormulaNumbering();
+    WriteLongTermShare(d, in);
+    d.Append("Вычислим расчетные значения прочностных и жесткостные характеристик материалов.<br><br>");
     d.Append("Расчетное сопротивление материала полок на сжатие:<br>");
     d.Formula("R$sub${с}=R$sub${с,н}" + factors + "/&gamma&$sub${н(сс)}=" + n(s.RcNorm) + values + "/" +
               n(in.GammaCC) + "=" + n(s.Rc) + " МПа");

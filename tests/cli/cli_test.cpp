@@ -297,8 +297,9 @@ TEST_F(CliTest, CheckJsonCarriesEveryRecordUnderItsOwnNames) {
     const Result result = Run("check", Design(kLightSpan), "--json");
     ASSERT_EQ(result.Status, 0) << result.Err;
     const json document = json::parse(result.Out);
-    EXPECT_EQ(Keys(document), (std::vector<std::string>{"design_input", "section", "summary", "governing",
-                                                        "diagrams", "reactions", "notes"}));
+    EXPECT_EQ(Keys(document),
+              (std::vector<std::string>{"design_input", "section", "summary", "governing", "diagrams",
+                                        "reactions", "notes", "verdict_changing_notes"}));
 
     const json& input = document["design_input"];
     EXPECT_EQ(Keys(input), (std::vector<std::string>{"SpanA",
@@ -480,7 +481,8 @@ TEST_F(CliTest, SelectListsEveryRowAndWritesNullForValuesThatAreNotNumbers) {
     result = Run("select", design, "--json");
     ASSERT_EQ(result.Status, 0) << result.Err;
     const json document = json::parse(result.Out);
-    EXPECT_EQ(Keys(document), (std::vector<std::string>{"design_input", "sections", "lightest_passing"}));
+    EXPECT_EQ(Keys(document), (std::vector<std::string>{"design_input", "sections", "lightest_passing",
+                                                        "lightest_without_notes"}));
     EXPECT_EQ(document["lightest_passing"], 0);
     const json& sections = document["sections"];
     ASSERT_EQ(sections.size(), 3u);

@@ -25,7 +25,8 @@ template <typename Record>
 class FieldList : public ::testing::Test {};
 
 using Records = ::testing::Types<DesignInput, TSpan, TCalculateSection, TCalculateSectionSpan,
-                                 TBottomFlangeRecord, PrincipalStressRecord, OverhangRecord, ExtraLoad>;
+                                 TBottomFlangeRecord, PrincipalStressRecord, OverhangRecord, ExtraLoad,
+                                 LongTermMoments, PointBearingRecord, WebForceRecord, WebCapacities>;
 TYPED_TEST_SUITE(FieldList, Records);
 
 TYPED_TEST(FieldList, NamesEveryFieldOnceInDeclaredOrder) {

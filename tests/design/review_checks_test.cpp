@@ -222,7 +222,7 @@ TEST(EngineeringNotes, RaisedWhereTheirConditionsHold) {
         kinds.push_back(note.Kind);
     }
     EXPECT_EQ(kinds, (std::vector<NoteKind>{NoteKind::Arrangements, NoteKind::BottomFlange,
-                                            NoteKind::GlueFactors, NoteKind::Bearing}));
+                                            NoteKind::GlueFactors, NoteKind::Bearing, NoteKind::WebBearing}));
     const EngineeringNote* glue = FindNote(plain, NoteKind::GlueFactors);
     ASSERT_NE(glue, nullptr);
     EXPECT_TRUE(glue->VerdictChanges);
@@ -235,34 +235,66 @@ TEST(EngineeringNotes, RaisedWhereTheirConditionsHold) {
     ASSERT_NE(arranged, nullptr);
     EXPECT_NE(arranged->Text.find("на пролете А"), std::string::npos) << arranged->Text;
 
+    const EngineeringNote* web = FindNote(plain, NoteKind::WebBearing);
+    ASSERT_NE(web, nullptr);
+    EXPECT_FALSE(web->VerdictChanges);
+    EXPECT_NE(web->Text.find("наибольшая опорная реакция — 1458 кгс (опора 2)"), std::string::npos)
+        << web->Text;
+    // The numbers of the notes that change the verdict, from 1: the glue's among them.
+    std::vector<std::size_t> changing;
+    for (std::size_t i = 0; i < plain.Notes.size(); ++i) {
+        if (plain.Notes[i].VerdictChanges) {
+            changing.push_back(i + 1);
+        }
+    }
+    EXPECT_EQ(plain.VerdictChangingNotes, changing);
+    EXPECT_NE(std::find(changing.begin(), changing.end(), 3u), changing.end());
+
     form.CBStrict = true;
     const CheckResult strict = Checked(form, catalog);
-    ASSERT_EQ(strict.Notes.size(), 1u);
+    ASSERT_EQ(strict.Notes.size(), 2u);
     EXPECT_EQ(strict.Notes[0].Kind, NoteKind::Bearing);
+    EXPECT_EQ(strict.Notes[1].Kind, NoteKind::WebBearing);
+    EXPECT_TRUE(strict.VerdictChangingNotes.empty());
 }
 
-// The load factors' notes start below the code's least values, not at them.
+// The load factors' notes start below the code's least values, not at them: 1.1 for the permanent load; for
+// the live load 1.3 below a normative 200 kgf/m², 1.2 from there on; 1.4 for snow.
 TEST(EngineeringNotes, LoadFactorsAtTheirEdges) {
     const SectionCatalog catalog = Catalog();
-    FormState form = TypicalFloor(catalog);
     const struct {
         const char* Permanent;
+        const char* LiveLoad;
         const char* Live;
+        bool Snow;
         bool PermanentNote;
         bool LiveNote;
     } cases[] = {
-        {"1.05", "1.2", false, false},
-        {"1.04", "1.19", true, true},
-        {"1", "1.3", true, false},
+        {"1.1", "200", "1.2", false, false, false},   {"1.09", "200", "1.19", false, true, true},
+        {"1.1", "150", "1.3", false, false, false},   {"1.1", "150", "1.29", false, false, true},
+        {"1.1", "199.9", "1.29", false, false, true}, {"1.1", "200", "1.29", false, false, false},
+        {"1.1", "150", "1.4", true, false, false},    {"1.1", "300", "1.39", true, false, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.Permanent) + " " + c.Live);
+        SCOPED_TRACE(std::string(c.Permanent) + " " + c.LiveLoad + " " + c.Live + (c.Snow ? " snow" : ""));
+        FormState form = TypicalFloor(catalog);
         form.LEConstLoadYf = c.Permanent;
+        form.LETempLoadValue = c.LiveLoad;
         form.LETempLoadYf = c.Live;
+        if (c.Snow) {
+            form.FTemporaryLoad.Page = TemporaryLoadPage::Snow;
+        }
         const CheckResult result = Checked(form, catalog);
         EXPECT_EQ(FindNote(result, NoteKind::PermanentYfLow) != nullptr, c.PermanentNote);
         EXPECT_EQ(FindNote(result, NoteKind::LiveYfLow) != nullptr, c.LiveNote);
     }
+    FormState form = TypicalFloor(catalog);
+    form.LETempLoadValue = "150";
+    const CheckResult lightLoad = Checked(form, catalog);
+    const EngineeringNote* light = FindNote(lightLoad, NoteKind::LiveYfLow);
+    ASSERT_NE(light, nullptr);
+    EXPECT_NE(light->Text.find("значения 1.3 для нормативной нагрузки менее 200 кгс/м²"), std::string::npos)
+        << light->Text;
     form.FTemporaryLoad.Page = TemporaryLoadPage::Snow;
     form.LETempLoadYf = "1.3";
     const CheckResult snowy = Checked(form, catalog);
@@ -295,9 +327,8 @@ TEST(EngineeringNotes, LargestBottomRestraintSpacingIsTheEdge) {
 
 namespace balka {
 
-// "Подбор" counts for every passing section the notes that would fail it: as many as the check of that
-// section marks as changing its verdict.
-TEST(SelectionNotes, CountTheNotesThatChangeTheCheck) {
+// "Подбор" says of every passing section whether some note would fail it, as the check of that section says.
+TEST(SelectionNotes, TellWhetherANoteChangesTheCheck) {
     SectionCatalog catalog;
     SectionSet set{1, {}};
     for (const int height : {300, 360, 400}) {
@@ -338,15 +369,13 @@ TEST(SelectionNotes, CountTheNotesThatChangeTheCheck) {
             const CheckResult check = Checked(chosen, catalog);
             ASSERT_EQ(check.Passed, row.AllPassed);
             if (!row.AllPassed) {
-                EXPECT_FALSE(row.VerdictChangingNotes);
+                EXPECT_FALSE(row.NotesChangeVerdict);
                 continue;
             }
-            const auto changing =
-                std::count_if(check.Notes.begin(), check.Notes.end(),
-                              [](const EngineeringNote& note) { return note.VerdictChanges; });
-            ASSERT_TRUE(row.VerdictChangingNotes);
-            EXPECT_EQ(*row.VerdictChangingNotes, changing);
-            counted += changing > 0 ? 1 : 0;
+            const bool changing = !check.VerdictChangingNotes.empty();
+            ASSERT_TRUE(row.NotesChangeVerdict);
+            EXPECT_EQ(*row.NotesChangeVerdict, changing);
+            counted += changing ? 1 : 0;
         }
     }
     EXPECT_GT(counted, 0u) << "some passing section should have a note that fails it";

@@ -26,6 +26,7 @@ FormState LoadedForm() {
     form.LEOverhangRight = "1,2";
     ExtraLoadForm point;
     point.X = "2,4";
+    point.Width = "0,1";
     point.Permanent = "120";
     point.Live = "0";
     point.Name = "Стойка ; слева";
@@ -51,6 +52,7 @@ TEST(DesignFileLoads, SectionsReachTheLoadsTable) {
         "[load 1]\n"
         "type = point\n"
         "x = 2.4\n"
+        "width = 0.1\n"
         "permanent = 120\n"
         "live = 0\n"
         "name = \"Стойка ; слева\"\n"
@@ -84,11 +86,13 @@ TEST(DesignFileLoads, WrittenAndReadBackInEitherLocale) {
     const std::string text = DesignText(form);
     EXPECT_NE(text.find("[scheme]\nspans = 2\n"), std::string::npos) << text;
     EXPECT_NE(text.find("step = 1\noverhang_left = 0.6\noverhang_right = 1.2\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("live_category = 1\n\n[load 1]\ntype = point\nx = 2.4\npermanent = 120\nlive = 0\n"
-                        "name = \"Стойка ; слева\"\n\n[load 2]\ntype = line\nfrom = 0\nto = 1.2\n"
-                        "permanent = 80.5\nlive = 150\npermanent_yf = 1.05\nlive_yf = 1.3\nlive_kd = 0.35\n\n"
-                        "[options]\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            "live_category = 1\n\n[load 1]\ntype = point\nx = 2.4\nwidth = 0.1\npermanent = 120\nlive = 0\n"
+            "name = \"Стойка ; слева\"\n\n[load 2]\ntype = line\nfrom = 0\nto = 1.2\n"
+            "permanent = 80.5\nlive = 150\npermanent_yf = 1.05\nlive_yf = 1.3\nlive_kd = 0.35\n\n"
+            "[options]\n"),
+        std::string::npos)
         << text;
     EXPECT_EQ(FormFromDesignText(text, "design.ini", SmallCatalog(), ','), form);
     // The position of the other type, when typed, goes with the load.
@@ -153,7 +157,8 @@ TEST(DesignFileLoads, MistakesAreNamedWithTheirLine) {
          "[project], "
          "[load 1] … [load 20]."},
         {"[load 1]\nposition = 2\n", 2,
-         "в разделе [load 1] нет ключа «position». Ключи этого раздела: type, x, from, to, permanent, live, "
+         "в разделе [load 1] нет ключа «position». Ключи этого раздела: type, x, width, from, to, permanent, "
+         "live, "
          "permanent_yf, live_yf, live_kd, name."},
         {"[load 1]\nlive_category = 2\n", 2,
          "в разделе [load 1] нет ключа «live_category». Этот ключ относится к разделу [loads]: перенесите "

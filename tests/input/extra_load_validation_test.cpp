@@ -299,6 +299,15 @@ TEST(ExtraLoadValidation, MessagesNameTheLoadAndItsField) {
         {"share above one", changed(Point("1"), [](ExtraLoadForm& l) { l.LiveKd = "1,5"; }),
          cell(ExtraLoadColumn::LiveKd,
               "значение коэффициента длительности временной части не может быть больше единицы.")},
+        {"width at its bound", changed(Point("1"), [](ExtraLoadForm& l) { l.Width = "1"; }), std::nullopt},
+        {"width zero", changed(Point("1"), [](ExtraLoadForm& l) { l.Width = "0"; }),
+         cell(ExtraLoadColumn::Width, "значение ширины опирания должно быть больше нуля.")},
+        {"width above a metre", changed(Point("1"), [](ExtraLoadForm& l) { l.Width = "1,01"; }),
+         cell(ExtraLoadColumn::Width, "значение ширины опирания должно быть не больше 1 м.")},
+        {"width not a number", changed(Point("1"), [](ExtraLoadForm& l) { l.Width = "10 см"; }),
+         cell(ExtraLoadColumn::Width, "значение ширины опирания не является числом.")},
+        {"a line load's width is not read", changed(Line("1", "2"), [](ExtraLoadForm& l) { l.Width = "x"; }),
+         std::nullopt},
         {"the name joins the number", changed(Point("8"), [](ExtraLoadForm& l) { l.Name = "Стойка"; }),
          Refusal{InputField::ExtraLoad,
                  "Нагрузка 2 «Стойка»: значение координаты x должно быть не больше длины балки в плане, 7 м.",
@@ -318,6 +327,44 @@ TEST(ExtraLoadValidation, MessagesNameTheLoadAndItsField) {
         form.ExtraLoads = {Point("1"), c.Load};
         DesignInput input;
         EXPECT_EQ(Validate(form, input), c.Expected);
+    }
+}
+
+// A post within half the bearing length of a support's axis stands on the support: the analysis puts it
+// there. The supports of the two spans are at 0, 4 and 7 m; bearing 0.15 m at each, 0.1 m at the middle one.
+TEST(ExtraLoadValidation, APostWithinHalfTheBearingGoesIntoItsSupport) {
+    const struct {
+        const char* Bearing;
+        const char* X;
+        std::optional<std::int32_t> Support;
+        std::int32_t Mm;
+    } cases[] = {
+        {"0,15", "0,075", 1, 0},              // half the bearing exactly
+        {"0,15", "0,076", std::nullopt, 76},  // a millimetre beyond it
+        {"0,15", "3,925", 2, 4000},
+        {"0,15", "4,075", 2, 4000},
+        {"0,15", "4,076", std::nullopt, 4076},
+        {"0,15 0,1 0,15", "4,05", 2, 4000},
+        {"0,15 0,1 0,15", "4,051", std::nullopt, 4051},
+        {"0,15", "6,95", 3, 7000},
+        {"", "0,05", std::nullopt, 50},  // no bearing given: the load stays where it is
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Bearing) + " / " + c.X);
+        FormState form = TwoSpans();
+        form.LEBearing = c.Bearing;
+        form.ExtraLoads = {Point(c.X), Line("0", "7")};
+        form.ExtraLoads[0].Width = "0,1";
+        DesignInput input;
+        ASSERT_EQ(Validate(form, input), std::nullopt);
+        const ExtraLoad& post = input.ExtraLoads.at(0);
+        EXPECT_EQ(post.OnSupport, c.Support);
+        EXPECT_EQ(post.StartMm, c.Mm);
+        EXPECT_EQ(post.EndMm, c.Mm);
+        EXPECT_EQ(post.Width, 0.1);
+        // A line load keeps its stretch.
+        EXPECT_FALSE(input.ExtraLoads.at(1).OnSupport);
+        EXPECT_EQ(input.ExtraLoads.at(1).StartMm, 0);
     }
 }
 

@@ -21,6 +21,21 @@ TEST(LoadDurationFactor, PointEightOnlyWhenTheLongTermPartExceedsPointEight) {
     }
 }
 
+// Moments carry the rounding of the analysis: a share within 1e-9 of 0.8 is 0.8 itself.
+TEST(LoadDurationFactor, MomentsWithinTheirRoundingOfPointEightKeepOne) {
+    EXPECT_EQ(LoadDurationFactorOfMoments(800.0, 1000.0), 1.0);
+    EXPECT_EQ(LoadDurationFactorOfMoments(800.0 + 1e-10, 1000.0), 1.0);
+    EXPECT_EQ(LoadDurationFactorOfMoments(800.001, 1000.0), 0.8);
+    EXPECT_EQ(LoadDurationFactorOfMoments(-900.0, -1000.0), 0.8);  // a hogging section
+    EXPECT_EQ(LoadDurationFactorOfMoments(5.0, 0.0), 1.0);
+    // With the moments given they decide, whatever the area loads say.
+    DesignInput input;
+    input.TotalLoadDesign = input.TotalLoadNorm = 100.0;
+    input.LongTermShare = LongTermMoments{2000, 1000.0, 900.0, 1000.0, 700.0};
+    EXPECT_EQ(Md1For(input), 0.8);
+    EXPECT_EQ(Md2For(input), 1.0);
+}
+
 DesignInput Loads(double constNorm, double constYf, double tempNorm, double tempYf, double kd) {
     DesignInput input;
     input.ConstLoadNorm = constNorm;

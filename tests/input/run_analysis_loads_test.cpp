@@ -272,6 +272,51 @@ TEST(RunAnalysisLoads, ALoadOfNothingChangesNoResult) {
     }
 }
 
+// With further loads the long-term share is that of the moments at the section of the largest moment. Worked
+// by hand: a span of 4 m, a live area load of 100 kgf/m (γf 1, nothing of it for long) and a permanent post
+// of P kgf at mid-span: M = 100 · 4² / 8 + P · 4 / 4 = 200 + P, of which P acts for long. P = 800 gives 0.8
+// exactly, which keeps m_д = 1; P = 801 gives 801 / 1001 > 0.8, and m_д = 0.8 for both groups, though the
+// area loads alone act for long not at all.
+TEST(RunAnalysisLoads, TheLongTermShareIsThatOfTheMomentsOfEveryLoad) {
+    const struct {
+        double Post;
+        double Md;
+    } cases[] = {{800.0, 1.0}, {801.0, 0.8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Post);
+        FormState form = Bare("4");
+        form.LETempLoadValue = "100";
+        form.LETempLoadKd = "0";
+        form.ExtraLoads = {PointLoad("2", c.Post)};
+        const DesignInput input = Analysed(form);
+        ASSERT_TRUE(input.LongTermShare);
+        const LongTermMoments& m = *input.LongTermShare;
+        EXPECT_EQ(m.X, 2000);
+        EXPECT_NEAR(m.Design, 200.0 + c.Post, 1e-9);
+        EXPECT_NEAR(m.DesignLongTerm, c.Post, 1e-9);
+        EXPECT_NEAR(m.Normative, 200.0 + c.Post, 1e-9);
+        EXPECT_NEAR(m.NormativeLongTerm, c.Post, 1e-9);
+        EXPECT_EQ(input.Md1, c.Md);
+        EXPECT_EQ(input.Md2, c.Md);
+    }
+    // The design and the normative share part where the factors differ: with γf 1.3 on the live load the
+    // design share of a post of 801 kgf falls to 801 / (260 + 801) < 0.8, the normative one stays above.
+    FormState form = Bare("4");
+    form.LETempLoadValue = "100";
+    form.LETempLoadYf = "1.3";
+    form.LETempLoadKd = "0";
+    form.ExtraLoads = {PointLoad("2", 801.0)};
+    const DesignInput input = Analysed(form);
+    EXPECT_NEAR(input.LongTermShare->Design, 260.0 + 801.0, 1e-9);
+    EXPECT_EQ(input.Md1, 1.0);
+    EXPECT_EQ(input.Md2, 0.8);
+    // Without further loads the share is the area loads' as it always was.
+    FormState plain = Bare("4");
+    plain.LEConstLoadValue = "100";
+    EXPECT_FALSE(Analysed(plain).LongTermShare);
+    EXPECT_EQ(Analysed(plain).Md1, 0.8);
+}
+
 // The diagrams run from the tip of the left overhang: at least 20 points on each overhang, two at a support
 // and two at a point load inside a part, the values just left and just right of it.
 TEST(RunAnalysisLoads, DiagramsCoverTheOverhangsAndShowThePointLoadsJump) {

@@ -162,6 +162,47 @@ TEST(SectionCatalog, ADimensionThatIsNoIntegerRefusesTheSectionQuotingItsText) {
     EXPECT_EQ(named.Sets.at(0).Sections.at(0).Fault, "высота полки hf = «4.5e1» не является целым числом");
 }
 
+// The web's capacities are optional keys of whole kgf, each without and with stiffeners; a text that is not
+// a positive whole number refuses the section quoting it, as a dimension's does.
+TEST(SectionCatalog, TheWebsCapacitiesAreReadWhenGiven) {
+    const auto read = [](const std::string& lines) {
+        const SectionCatalog catalog = ReadSectionCatalog(
+            IniFile::Parse("[Общее]\nКоличество наборов=1\n[Набор 1]\nКоличество=1\n[Набор 1 Балка 1]\n"
+                           "Марка=Б1\nПолка=LVL\nh=300\nb=60\nhf=45\nts=10\n" +
+                           lines));
+        return catalog.Sets.at(0).Sections.at(0);
+    };
+    const TMarka none = read("");
+    EXPECT_FALSE(none.Web.Any());
+    EXPECT_EQ(none.Fault, "");
+
+    const TMarka all = read(
+        "Реакция крайняя=1800\nРеакция крайняя с ребрами=2600\nРЕАКЦИЯ СРЕДНЯЯ = 3500\n"
+        "Реакция средняя с ребрами=5000\nНагрузка на пояс=1200\nНагрузка на пояс с ребрами=+2400\n");
+    EXPECT_EQ(all.Fault, "");
+    EXPECT_EQ(all.Web, (WebCapacities{1800, 2600, 3500, 5000, 1200, 2400}));
+
+    const TMarka some = read("Нагрузка на пояс с ребрами=2400\n");
+    EXPECT_EQ(some.Web,
+              (WebCapacities{std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2400}));
+
+    const struct {
+        const char* Line;
+        const char* Fault;
+    } refused[] = {
+        {"Реакция крайняя=1800.5", "«Реакция крайняя» = «1800.5» не является целым числом"},
+        {"Реакция средняя с ребрами=3,5 т", "«Реакция средняя с ребрами» = «3,5 т» не является целым числом"},
+        {"Нагрузка на пояс=0", "«Нагрузка на пояс» = 0 кгс должна быть больше нуля"},
+        {"Нагрузка на пояс с ребрами=-100",
+         "«Нагрузка на пояс с ребрами» = -100 кгс должна быть больше нуля"},
+        {"Реакция крайняя=99999999999",
+         "«Реакция крайняя» = «99999999999» вне допустимого диапазона целых чисел"},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(read(std::string(c.Line) + "\n").Fault, c.Fault) << c.Line;
+    }
+}
+
 // A mark that opens an override and never closes it would turn around every line it is shown in: the
 // report's captions, the window's lists, balka-cli's lines. It is read without its stray controls.
 TEST(SectionCatalog, TextsKeepOnlyTheBidirectionalControlsTheyClose) {
@@ -248,6 +289,8 @@ TEST(SectionCatalog, TheSampleCatalogueIsComplete) {
             EXPECT_GT(marka.Height, 2 * marka.FlangeHeight);
             EXPECT_GT(marka.Width, marka.WebThickness);
             EXPECT_GT(marka.WebThickness, 0);
+            // The web's capacities would have to come from its maker's tests: the sample has none.
+            EXPECT_FALSE(marka.Web.Any());
         }
     }
 }

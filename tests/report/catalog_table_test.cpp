@@ -52,6 +52,29 @@ TEST(CatalogTable, HtmlOfTheWholeCatalogue) {
     EXPECT_EQ(CatalogTableHtml(SmallCatalogue()), expected);
 }
 
+// A catalogue that gives some section's web capacities shows them for every section, each without and with
+// stiffeners; the catalogue without them keeps its table as it was.
+TEST(CatalogTable, TheWebsCapacitiesWhereTheCatalogueGivesThem) {
+    SectionCatalog catalog = SmallCatalogue();
+    catalog.Sets[0].Sections[1].Web = WebCapacities{1800, 2600, std::nullopt, 5000, 1200, std::nullopt};
+    const std::string html = CatalogTableHtml(catalog);
+    const std::string headers =
+        "<td width=\"60\" align=\"center\">ts, мм</td>"
+        "<td width=\"90\" align=\"center\">Реакция крайняя, кгс: без ребер / с ребрами</td>"
+        "<td width=\"90\" align=\"center\">Реакция средняя, кгс: без ребер / с ребрами</td>"
+        "<td width=\"90\" align=\"center\">Нагрузка на пояс, кгс: без ребер / с ребрами</td></tr></thead>";
+    EXPECT_NE(html.find(headers), std::string::npos) << html;
+    EXPECT_NE(html.find("<td align=\"center\">10</td><td align=\"center\">1800 / 2600</td>"
+                        "<td align=\"center\">- / 5000</td><td align=\"center\">1200 / -</td></tr>"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<td align=\"center\">12</td><td align=\"center\">- / -</td>"
+                        "<td align=\"center\">- / -</td><td align=\"center\">- / -</td></tr>"),
+              std::string::npos)
+        << html;
+    EXPECT_EQ(CatalogTableHtml(SmallCatalogue()).find("кгс"), std::string::npos);
+}
+
 TEST(CatalogTable, AnEmptyCatalogueHasTheHeaderRowOnly) {
     EXPECT_EQ(CatalogTableHtml(SectionCatalog{}), kHeader + "</table>");
 }

@@ -293,6 +293,38 @@ TEST(CheckReportNotes, ListsEveryNoteAndMarksTheVerdictChangingOnes) {
     EXPECT_TRUE(SectionText(c.Write(form), "Замечания").empty());
 }
 
+// The conclusion says the verdict as computed and, where notes change it, which of them.
+TEST(CheckReportNotes, TheConclusionNamesTheNotesThatChangeItsVerdict) {
+    Checked c(TypicalFloor(Catalog()));
+    ASSERT_TRUE(c.Result.Passed);
+    ASSERT_TRUE(c.Result.VerdictChangingNotes.empty());
+    const FormState form = TypicalFloor(Catalog());
+    EXPECT_TRUE(Has(SectionText(c.Report.Document, "Заключение"),
+                    "Прочность и жесткость балки обеспечена по всем проверкам, которые проводились в рамках "
+                    "расчета.<br>"));
+
+    FormState class3 = form;
+    class3.CBKlasExpIndex = 2;
+    Checked changed(class3);
+    ASSERT_TRUE(changed.Result.Passed);
+    ASSERT_EQ(changed.Result.VerdictChangingNotes.size(), 2u);
+    const std::string conclusion = SectionText(changed.Report.Document, "Заключение");
+    EXPECT_TRUE(
+        Has(conclusion, "Прочность и жесткость балки обеспечена по выполненным проверкам; замечания " +
+                            NoteNumberList(changed.Result.VerdictChangingNotes) +
+                            " меняют этот вывод: с более строгим значением, которое в них названо, не "
+                            "выполняется проверка, выполненная в расчете.<br>"))
+        << conclusion;
+    EXPECT_FALSE(Has(conclusion, "обеспечена по всем проверкам"));
+
+    changed.Result.VerdictChangingNotes = {1};
+    changed.Result.Passed = false;
+    EXPECT_TRUE(
+        Has(SectionText(changed.Write(class3), "Заключение"),
+            "Балка не проходит по одной или нескольким проверкам; замечание 1 добавляет к ним проверки, "
+            "которые не выполняются с более строгим значением, названным в нем.<br>"));
+}
+
 }  // namespace
 
 }  // namespace balka

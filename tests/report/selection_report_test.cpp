@@ -31,6 +31,11 @@ std::string Document(const std::string& body) {
     return HtmlDocument("Проверка сечений сортамента", body, kStyle);
 }
 
+const std::string kNotesLegend =
+    "<p align=\"center\">Замеч. &mdash; есть ли у проходящего сечения замечания, меняющие вывод (их "
+    "перечисляет "
+    "отчет его проверки).</p>";
+
 const std::string kGreen = "<td align=\"center\" bgcolor=\"#00FF00\">&nbsp;</td>";
 const std::string kRed = "<td align=\"center\" bgcolor=\"#FF0000\">&nbsp;</td>";
 const std::string kNone =
@@ -102,16 +107,46 @@ TEST(SelectionReport, TinyCatalogueByteForByte) {
         Section("Набор 1", "Б240", false, true, true, true, 5.25, 1.2),
         Section("Набор 2", "Л300", true, false, false, false, 6.0, 2.5),
     };
-    sections[0].VerdictChangingNotes = 2;
-    // The lightest passing row is bold and named under the table; it counts the notes that would fail it.
+    sections[0].NotesChangeVerdict = true;
+    // The lightest passing row is bold and named under the table; it tells whether a note would fail it.
     EXPECT_EQ(
         SelectionReportDocument(sections, kColours, ','),
-        Document(kHead + SetRow("Набор 1") + Mark(0, "<b>Б200</b>") + kGreen + kGreen + kGreen + kGreen +
-                 Values("<b>4,5</b>", "<b>93 %</b>", "<b>2</b>") + Mark(1, "Б240") + kRed + kGreen + kGreen +
-                 kGreen + Values("5,25", "120 %") + SetRow("Набор 2") + Mark(2, "Л300") + kGreen + kRed +
-                 kRed + kRed + Values("6", "250 %") + "</table>" +
-                 "<p align=\"center\">Самое легкое сечение, проходящее все выполненные проверки: <b>Б200</b> "
-                 "(Набор 1), 4,5 кг/м.</p>"));
+        Document(
+            kHead + SetRow("Набор 1") + Mark(0, "<b>Б200</b>") + kGreen + kGreen + kGreen + kGreen +
+            Values("<b>4,5</b>", "<b>93 %</b>", "<b>есть</b>") + Mark(1, "Б240") + kRed + kGreen + kGreen +
+            kGreen + Values("5,25", "120 %") + SetRow("Набор 2") + Mark(2, "Л300") + kGreen + kRed + kRed +
+            kRed + Values("6", "250 %") + "</table>" +
+            "<p align=\"center\">Самое легкое сечение, проходящее все выполненные проверки: <b>Б200</b> "
+            "(Набор 1), 4,5 кг/м.<br>У него есть замечания, меняющие вывод; сечения, проходящего без таких "
+            "замечаний, в сортаменте нет.</p>" +
+            kNotesLegend));
+}
+
+// Beside the lightest passing section the document names the lightest one that passes with no note
+// changing its verdict, or says that it is the same one.
+TEST(SelectionReport, TheLightestSectionWithoutVerdictChangingNotesIsNamed) {
+    std::vector<SelectionRow> sections{
+        Section("Набор 1", "Б200", true, true, true, true, 4.5, 0.93),
+        Section("Набор 1", "Б240", true, true, true, true, 5.25, 0.7),
+    };
+    sections[0].NotesChangeVerdict = true;
+    sections[1].NotesChangeVerdict = false;
+    const std::string under =
+        "<p align=\"center\">Самое легкое сечение, проходящее все выполненные проверки: <b>Б200</b> (Набор "
+        "1), "
+        "4,5 кг/м.<br>У него есть замечания, меняющие вывод; самое легкое сечение без таких замечаний: "
+        "<b>Б240</b> (Набор 1), 5,25 кг/м.</p>" +
+        kNotesLegend;
+    std::string document = SelectionReportDocument(sections, kColours, ',');
+    EXPECT_TRUE(document.ends_with(under + "</body></html>")) << document;
+    EXPECT_NE(document.find(Values("<b>4,5</b>", "<b>93 %</b>", "<b>есть</b>") + Mark(1, "Б240") + kGreen +
+                            kGreen + kGreen + kGreen + Values("5,25", "70 %", "нет")),
+              std::string::npos)
+        << document;
+    sections[0].NotesChangeVerdict = false;
+    document = SelectionReportDocument(sections, kColours, ',');
+    EXPECT_NE(document.find("4,5 кг/м.<br>Замечаний, меняющих вывод, у него нет.</p>"), std::string::npos)
+        << document;
 }
 
 TEST(SelectionReport, EmptyCatalogueIsTheHeaderOnly) {
@@ -178,6 +213,15 @@ TEST(SelectionReport, TheLightestPassingRowIsTheFirstOfEqualMasses) {
     };
     EXPECT_EQ(LightestPassing(rows), 2u);
     EXPECT_EQ(LightestPassing({rows[0]}), std::nullopt);
+    // Among the rows no note fails: a row whose notes were not weighed does not count as one.
+    std::vector<SelectionRow> noted = rows;
+    noted[1].NotesChangeVerdict = false;
+    noted[2].NotesChangeVerdict = true;
+    EXPECT_EQ(LightestWithoutNotes(noted), 1u);
+    noted[3].NotesChangeVerdict = false;
+    EXPECT_EQ(LightestWithoutNotes(noted), 3u);
+    noted[1].NotesChangeVerdict = noted[3].NotesChangeVerdict = true;
+    EXPECT_EQ(LightestWithoutNotes(noted), std::nullopt);
 }
 
 TEST(SelectionReport, LinksNameTheirRow) {

@@ -146,11 +146,14 @@ TEST_F(TwoSpanSummary, DocumentFrame) {
               std::string::npos);
     const std::string body = reporttest::Body(html);
     EXPECT_TRUE(
-        body.starts_with("<p align=\"center\">Б240, "
-                         "набор 1; 2 пролета 6 + 4 м</p><table "
-                         "class=\"table1\" style=\"font-size:10px Tahoma\" align=\"center\" border=\"1\" "
-                         "cellspacing=\"0\" cellpadding=\"3\"><thead><tr>"))
+        body.starts_with("<p align=\"center\">Б240, набор 1; 2 пролета 6 + 4 м</p><p align=\"center\"><b>"
+                         "Вывод: "))
         << body.substr(0, 300);
+    EXPECT_NE(
+        body.find("</p><table class=\"table1\" style=\"font-size:10px Tahoma\" align=\"center\" border=\"1\" "
+                  "cellspacing=\"0\" cellpadding=\"3\"><thead><tr>"),
+        std::string::npos)
+        << body.substr(0, 600);
     // Under the summary table the lines of the supports, then the legend.
     EXPECT_NE(body.find("</table><p>Реакции, кгс: "), std::string::npos);
     EXPECT_NE(body.find("</p><br><table class=\"table2\" style=\"font-size:10px Tahoma\" align=\"center\" "
@@ -269,30 +272,65 @@ TEST_F(TypicalFloorSummary, ReactionsRequiredBearingAndTheNotes) {
     // Every note of the check, in its order, none of them in bold here.
     ASSERT_FALSE(check.Notes.empty());
     std::string notes =
-        "<p>Замечания: " + std::to_string(check.Notes.size()) + ", из них меняют вывод: 0</p><ul>";
+        "<p>Замечания: " + std::to_string(check.Notes.size()) + ", из них меняют вывод: 0</p><ol>";
     for (const EngineeringNote& note : check.Notes) {
         EXPECT_FALSE(note.VerdictChanges) << note.Text;
         notes += "<li>" + HtmlText(note.Text) + "</li>";
     }
-    EXPECT_TRUE(lines.ends_with(notes + "</ul>")) << lines;
+    EXPECT_TRUE(lines.ends_with(notes + "</ol>")) << lines;
     EXPECT_EQ(lines.find("<b>"), std::string::npos);
 }
 
 // In service class 3 the glue joint with its factors and the bottom flange over the middle support fail:
-// those two notes are bold and counted, the others are not.
+// those two notes are bold in the colour of a failure and counted, the others are not.
 TEST_F(TypicalFloorSummary, NotesThatChangeTheVerdictAreBoldAndCounted) {
     Form.CBKlasExpIndex = 2;
     const CheckResult check = Checked();
     const std::string lines = UnderTheTable(check);
-    EXPECT_NE(lines.find("<p>Замечания: 4, из них меняют вывод: 2</p>"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("<p>Замечания: 5, из них меняют вывод: 2</p>"), std::string::npos) << lines;
     for (const EngineeringNote& note : check.Notes) {
         const std::string item = "<li>" + HtmlText(note.Text) + "</li>";
-        const std::string bold = "<li><b>" + HtmlText(note.Text) + "</b></li>";
+        const std::string bold = "<li><font color=\"#FF0000\"><b>" + HtmlText(note.Text) + "</b></font></li>";
         EXPECT_NE(lines.find(note.VerdictChanges ? bold : item), std::string::npos) << note.Text;
         EXPECT_EQ(note.VerdictChanges,
                   note.Kind == NoteKind::GlueFactors || note.Kind == NoteKind::BottomFlange)
             << note.Text;
     }
+}
+
+// The verdict line under the caption: the verdict as computed, the governing check with its utilisation and,
+// in the colour of the notes that change it, their numbers.
+TEST_F(TypicalFloorSummary, TheVerdictLineNamesTheGoverningCheckAndTheNotesThatChangeIt) {
+    const auto verdictLine = [](const CheckResult& check) {
+        const std::string body = reporttest::Body(WindowReportDocument(check, kColours, ',', kCaption));
+        const std::size_t from = body.find("</p>") + 4;
+        return body.substr(from, body.find("</p>", from) + 4 - from);
+    };
+    const CheckResult plain = Checked();
+    ASSERT_TRUE(plain.Passed);
+    ASSERT_TRUE(plain.VerdictChangingNotes.empty());
+    const SummaryRow& governing = plain.Rows.at(*plain.Governing);
+    EXPECT_EQ(verdictLine(plain), "<p align=\"center\"><b>Вывод: проходит</b>; определяющая проверка «" +
+                                      std::string(ShortCheckName(governing.Check)) + "», использование " +
+                                      UtilisationPercent(*governing.Utilisation) + "</p>");
+
+    Form.CBKlasExpIndex = 2;
+    const CheckResult changed = Checked();
+    ASSERT_TRUE(changed.Passed);
+    ASSERT_EQ(changed.VerdictChangingNotes.size(), 2u);
+    const std::string line = verdictLine(changed);
+    EXPECT_TRUE(line.starts_with("<p align=\"center\"><b>Вывод: проходит</b>; определяющая проверка «"))
+        << line;
+    EXPECT_TRUE(line.ends_with("<font color=\"#FF0000\"><b>; замечания " +
+                               NoteNumberList(changed.VerdictChangingNotes) + " меняют вывод</b></font></p>"))
+        << line;
+
+    // One note alone, and a check that fails as computed.
+    CheckResult one = changed;
+    one.VerdictChangingNotes = {2};
+    one.Passed = false;
+    EXPECT_NE(verdictLine(one).find("<b>Вывод: не проходит</b>"), std::string::npos);
+    EXPECT_NE(verdictLine(one).find("<b>; замечание 2 меняет вывод</b>"), std::string::npos);
 }
 
 // Given lengths stand before the required ones; the bearing note is gone.

@@ -60,12 +60,14 @@ TEST_F(LoadsWindowTest, RowsAddedAndEditedComeBackWithOk) {
             dialog.AddButton().click();
             ASSERT_EQ(dialog.RowCount(), 1u);
             EXPECT_EQ(dialog.focusWidget(), &dialog.TypeBox(0)) << "the new row's kind";
-            // A point load at first: its x open, the stretch closed, in kg.
+            // A point load at first: its x and its post's width open, the stretch closed, in kg.
             EXPECT_TRUE(dialog.CellEdit(0, ExtraLoadColumn::X).isEnabled());
+            EXPECT_TRUE(dialog.CellEdit(0, ExtraLoadColumn::Width).isEnabled());
             EXPECT_FALSE(dialog.CellEdit(0, ExtraLoadColumn::From).isEnabled());
             EXPECT_EQ(dialog.UnitLabel(0).text(), QString("кг"));
             dialog.TypeBox(0).setCurrentIndex(1);
             EXPECT_FALSE(dialog.CellEdit(0, ExtraLoadColumn::X).isEnabled());
+            EXPECT_FALSE(dialog.CellEdit(0, ExtraLoadColumn::Width).isEnabled());
             EXPECT_TRUE(dialog.CellEdit(0, ExtraLoadColumn::From).isEnabled());
             EXPECT_TRUE(dialog.CellEdit(0, ExtraLoadColumn::To).isEnabled());
             EXPECT_EQ(dialog.UnitLabel(0).text(), QString("кг/м"));
@@ -79,12 +81,14 @@ TEST_F(LoadsWindowTest, RowsAddedAndEditedComeBackWithOk) {
             dialog.CellEdit(0, ExtraLoadColumn::Live).setText("50");
             dialog.AddButton().click();
             dialog.CellEdit(1, ExtraLoadColumn::X).setText("3");
+            dialog.CellEdit(1, ExtraLoadColumn::Width).setText("0,1");
             dialog.CellEdit(1, ExtraLoadColumn::Permanent).setText("400");
             dialog.CellEdit(1, ExtraLoadColumn::LiveKd).setText("0,5");
             dialog.CellEdit(1, ExtraLoadColumn::Name).setText("Стойка");
             Find<QPushButton>(dialog, "BitBtnOk").click();
         });
     ExtraLoadForm post = Post("3", "400", "Стойка");
+    post.Width = "0,1";
     post.LiveKd = "0,5";
     const std::vector<ExtraLoadForm> expected{Wall("0,5", "2", "100", "50"), post};
     EXPECT_EQ(Main().ReadForm().ExtraLoads, expected);
