@@ -143,12 +143,19 @@ TEST_F(CliTest, CheckWithAFailingCheckExitsWithOne) {
     const Result result = Run("check", Design(text));
     EXPECT_EQ(result.Status, 1) << result.Err;
     const std::vector<std::string> lines = Lines(result.Out);
-    ASSERT_EQ(lines.size(), 11u);
+    ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[6].rfind("Проверка по зыбкости | Пролет A | мм | ", 0), 0u) << lines[6];
     EXPECT_NE(lines[6].find("| не проходит | "), std::string::npos) << lines[6];
     // The vibration check governs: its line and the last one name the same utilisation above 100 %.
     const std::string percent = lines[6].substr(lines[6].rfind("| ") + 2);
     EXPECT_EQ(lines[9], "Определяющая проверка: Проверка по зыбкости, Пролет A (" + percent + ")");
+    // The live load's factor 1 is below the code's 1.3: with it the tension flange fails too. The line says
+    // so, the exit status stays the computed verdict's.
+    EXPECT_EQ(lines[10], "Замечания, меняющие вывод: 2");
+    const json document = json::parse(Run("check", Design(text), "--json").Out);
+    EXPECT_EQ(document["verdict_changing_notes"], json::array({2}));
+    EXPECT_EQ(document["notes"][1]["kind"], "live_yf_low");
+    EXPECT_EQ(document["notes"][1]["verdict_changes"], true);
 }
 
 // An uplifting permanent load (accepted: uplift is real) makes the vibration limit negative. The check
@@ -441,7 +448,8 @@ TEST_F(CliTest, CheckJsonCarriesEveryRecordUnderItsOwnNames) {
     EXPECT_NEAR(document["reactions"][1]["normative"].get<double>(), 225.0, 1e-9);
     ASSERT_FALSE(document["notes"].empty());
     EXPECT_EQ(Keys(document["notes"].back()), (std::vector<std::string>{"kind", "text", "verdict_changes"}));
-    EXPECT_EQ(document["notes"].back()["kind"], "bearing");
+    EXPECT_EQ(document["notes"][document["notes"].size() - 2]["kind"], "bearing");
+    EXPECT_EQ(document["notes"].back()["kind"], "web_bearing");
     EXPECT_EQ(Keys(section["Spans"][0]),
               (std::vector<std::string>{
                   "StabilityNeeded", "StabilityPassed", "DeflectionPassed", "VibrationPassed",
@@ -476,6 +484,7 @@ TEST_F(CliTest, SelectListsEveryRowAndWritesNullForValuesThatAreNotNumbers) {
             "Набор 2 | С300 | Прочн.: не проходит | Устойч.: проходит | Прогиб: не проходит | Зыбк.: не "
             "проходит | Масса: - | Исп.: -",
             "Самое легкое проходящее сечение: Набор 1 | Л400 (6.522 кг/м)",
+            "Самое легкое проходящее сечение без замечаний, меняющих вывод: Набор 1 | Л400 (6.522 кг/м)",
             "Таблица подбора: " + (AppFolder() / "report" / "all_sections_report.html").string()}));
 
     result = Run("select", design, "--json");
@@ -484,6 +493,7 @@ TEST_F(CliTest, SelectListsEveryRowAndWritesNullForValuesThatAreNotNumbers) {
     EXPECT_EQ(Keys(document), (std::vector<std::string>{"design_input", "sections", "lightest_passing",
                                                         "lightest_without_notes"}));
     EXPECT_EQ(document["lightest_passing"], 0);
+    EXPECT_EQ(document["lightest_without_notes"], 0);
     const json& sections = document["sections"];
     ASSERT_EQ(sections.size(), 3u);
     EXPECT_EQ(sections[0]["SetName"], "Набор 1");
@@ -825,7 +835,8 @@ TEST_F(CliTest, CheckAndSelectWriteTheirDocuments) {
     EXPECT_EQ(table.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_NE(table.find("<style type=\"text/css\">"), std::string::npos);
     EXPECT_NE(table.find("<td align=\"center\" colspan=\"8\">Набор 2</td>"), std::string::npos);
-    EXPECT_EQ(Lines(result.Out).size(), 5u) << "three sections, the lightest that passes and the table";
+    EXPECT_EQ(Lines(result.Out).size(), 6u)
+        << "three sections, the lightest that passes, the lightest without notes and the table";
 }
 
 TEST_F(CliTest, RefusedCheckWritesNothingAndUnwritableReportFolderExitsWithThree) {
@@ -1132,6 +1143,67 @@ TEST_F(CliTest, BearingGivenIsCheckedAtEverySupport) {
               "Длину опирания нужно задать одним числом или по одному числу на каждую из 2 опор.\n");
 }
 
+// A post with its width and a catalogue with the web's capacities: the rows of the top flange under the post
+// and of the web at each support and under the post, each naming its load or support; a capacity the file
+// gives malformed refuses the section quoting it.
+TEST_F(CliTest, PostsAndTheWebsCapacities) {
+    std::string catalogue(kSmallCatalogue);
+    const std::string capacities =
+        "Реакция крайняя=2000\nРеакция средняя=2500\nНагрузка на пояс=1000\nНагрузка на пояс с "
+        "ребрами=1500\n";
+    catalogue.insert(catalogue.find("[Набор 1 Балка 2]"), capacities);
+    WriteBytes(AppFolder() / "resource" / "sortament.ini", catalogue);
+    const std::filesystem::path design = Design(
+        "[scheme]\nspan_a = 4\n[section]\nmark = Л400\n"
+        "[load 1]\ntype = point\nx = 2\nwidth = 0.1\npermanent = 1000\nname = Стойка\n");
+    const Result result = Run("check", design, "--json");
+    ASSERT_LE(result.Status, 1) << result.Err;
+    const json document = json::parse(result.Out);
+    EXPECT_EQ(document["design_input"]["ExtraLoads"][0]["Width"], 0.1);
+    const json& summary = document["summary"];
+    ASSERT_GE(summary.size(), 4u);
+    const json& post = summary[summary.size() - 4];
+    EXPECT_EQ(post["check"], "Смятие пояса под нагрузкой");
+    EXPECT_EQ(post["load"], 1);
+    EXPECT_NEAR(post["acting"].get<double>(), 10.0 * 1000.0 / (90.0 * 100.0), 1e-12);
+    EXPECT_EQ(post["verdict"], "pass");
+    for (std::size_t k = 0; k < 2; ++k) {
+        const json& support = summary[summary.size() - 3 + k];
+        EXPECT_EQ(support["check"], "Стенка на опоре");
+        EXPECT_EQ(support["support"], k + 1);
+        EXPECT_EQ(support["unit"], "кгс");
+        EXPECT_EQ(support["limit"], 2000);
+    }
+    const json& web = summary.back();
+    EXPECT_EQ(web["check"], "Стенка под нагрузкой");
+    EXPECT_EQ(web["load"], 1);
+    EXPECT_EQ(web["acting"], 1000);
+    EXPECT_EQ(web["limit"], 1000);
+    EXPECT_EQ(web["verdict"], "pass");
+    for (const json& note : document["notes"]) {
+        EXPECT_NE(note["kind"], "web_bearing") << "every force of the web has its capacity";
+    }
+
+    const Result text = Run("check", design);
+    EXPECT_NE(
+        text.Out.find("Несущая способность стенки под сосредоточенной нагрузкой | Нагрузка 1 | кгс | 1000 | "
+                      "1000 | проходит | 100 %"),
+        std::string::npos)
+        << text.Out;
+    const Result table = Run("catalog --app-folder '" + AppFolder().string() + "'");
+    ASSERT_EQ(table.Status, 0) << table.Err;
+    EXPECT_NE(
+        ReadBytes(AppFolder() / "resource" / "sortament.html").find("<td align=\"center\">1000 / 1500</td>"),
+        std::string::npos);
+
+    const std::string given = "Реакция средняя=2500";
+    catalogue.replace(catalogue.find(given), given.size(), "Реакция средняя=2,5т");
+    WriteBytes(AppFolder() / "resource" / "sortament.ini", catalogue);
+    const Result refused = Run("check", design);
+    EXPECT_EQ(refused.Status, 2);
+    EXPECT_EQ(refused.Err, "Набор 1, марка Л400: «Реакция средняя» = «2,5т» не является целым числом.\n");
+}
+
 TEST_F(CliTest, LiveLoadPatternsListEveryArrangementAndEachRowItsGoverningOne) {
     const std::filesystem::path design = Design(
         "[scheme]\nspans = 3\nspan_a = 4\nspan_b = 4\nspan_c = 4\n[section]\nmark = Б240\n[options]\n"
@@ -1197,8 +1269,8 @@ TEST_F(CliTest, CheckJsonOfOverhangsAndFurtherLoads) {
     ASSERT_EQ(input["ExtraLoads"].size(), 2u);
     EXPECT_EQ(
         input["ExtraLoads"][0],
-        json::parse(R"({"Type": "point", "X": 2.8, "From": null, "To": null, "Permanent": 150, "Live": 100,
-                              "PermanentYf": 1.1, "LiveYf": 1, "LiveKd": 1, "Name": "Стойка"})"));
+        json::parse(R"({"Type": "point", "X": 2.8, "Width": null, "From": null, "To": null, "Permanent": 150,
+                              "Live": 100, "PermanentYf": 1.1, "LiveYf": 1, "LiveKd": 1, "Name": "Стойка"})"));
     EXPECT_EQ(input["ExtraLoads"][1]["Type"], "line");
     EXPECT_EQ(input["ExtraLoads"][1]["LiveKd"], 0.5);
     ASSERT_EQ(document["section"]["Overhangs"].size(), 2u);

@@ -217,7 +217,8 @@ ReportFiles SelectionReportFiles() {
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         throw std::runtime_error("the selection was refused: " + refusal->Message);
     }
-    stream.Finish(std::get<SelectionCommandResult>(outcome).LightestPassing);
+    const SelectionCommandResult& result = std::get<SelectionCommandResult>(outcome);
+    stream.Finish(result.LightestPassing, result.LightestWithoutNotes);
     ReportFiles files = FilesOfFolder(folder.Path() / "report");
     files["select.json"] = json.str();
     return files;
