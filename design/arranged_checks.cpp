@@ -398,6 +398,14 @@ DemandEnvelope EnvelopeOf(const std::vector<const DesignInput*>& analyses) {
         for (std::size_t i = 0; i < e.Reactions.size(); ++i) {
             keepLarger(e.Reactions[i].Design, in.Reactions.at(i).Design);
         }
+        // A point load's design value differs between analyses whose load factors differ.
+        for (std::size_t i = 0; i < e.ExtraLoads.size(); ++i) {
+            const ExtraLoad& load = in.ExtraLoads.at(i);
+            if (load.Type == ExtraLoadType::Point &&
+                DesignPointLoad(load) > DesignPointLoad(e.ExtraLoads[i])) {
+                e.ExtraLoads[i] = load;
+            }
+        }
         for (std::size_t i = 0; i < envelope.BottomFlangePairs.size(); ++i) {
             envelope.BottomFlangePairs[i].emplace_back(in.HoggingZones.at(i),
                                                        std::fabs(in.Spans.at(i).MomentEnd));

@@ -36,8 +36,9 @@ bool ArrangementsShareSectionData(const DesignInput& allParts,
 struct DemandEnvelope {
     // A copy of the first analysis with the largest demands in place of its own: the largest moment and
     // shear of the beam and of each span, each span's and overhang's largest long-term deflection and
-    // overhang's support moment (in magnitude), each support's design reaction; the support moments in
-    // magnitude when the bottom flange's spacing is given, else the first analysis's.
+    // overhang's support moment (in magnitude), each support's design reaction, each point load with its
+    // largest design value; the support moments in magnitude when the bottom flange's spacing is given, else
+    // the first analysis's.
     DesignInput Input;
     // Per intermediate support, the spacing and moment of every analysis but the first, when the spacing
     // is each analysis's hogging zone; empty otherwise.

@@ -207,6 +207,7 @@ namespace {
 
 // Out-of-plane stability of the compressed flange, conditions 27 and 28 with formulas 7 and 8 of SP 64.
 void CheckStability(TCalculateSection& s, const DesignInput& in, FlangeRestraint restraint, bool sound) {
+    const BucklingConstants constants = BucklingConstantsOf(s.FlangeMaterial);
     for (std::size_t i = 0; i < s.Spans.size(); ++i) {
         TCalculateSectionSpan& span = s.Spans[i];
         const TSpan& result = in.Spans[i];
@@ -217,7 +218,7 @@ void CheckStability(TCalculateSection& s, const DesignInput& in, FlangeRestraint
         const double spanMetres = result.Length / 1000.0;
         const double lp = restraint.AtPoints ? MinDouble(spanMetres, in.FixingLength) : spanMetres;
         span.RestraintSpacing = lp;
-        const Buckling b = BucklingOf(s, lp);
+        const Buckling b = BucklingAt(s.Width, constants, lp);
         if (!b.Needed) {
             span.StabilityNeeded = false;
             continue;

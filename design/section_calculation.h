@@ -21,8 +21,8 @@ bool IsKnownFlangeMaterial(std::string_view flangeMaterial);
 // item 4а), taken for both flange materials.
 inline constexpr double kCrushingAcrossGrain = 3.0;
 
-// R_см.90 with the factors of R_с (K1 / γ_н(сс)), MPa: the crushing resistance of the bearing at a support and
-// under a post.
+// R_см.90 with the factors of R_с (K1 / γ_н(сс)), MPa: the crushing resistance of the bearing at a support
+// and under a post.
 double CrushingResistance(const DesignInput& input);
 
 // σ = 10·R / (b·l), MPa, of a reaction R (kgf) on a flange b wide over a bearing l long (mm).
@@ -61,7 +61,9 @@ FlangeRestraint FlangeRestraintOf(const FormState& form);
 // Fills the material values, the reduced geometry, every check and its verdict of one section from the
 // analysis results in input (RunAnalysis must have run for the current input). The caller fills the
 // catalogue data, GrooveDepth and one empty span record per span (see section_from_catalogue.h); the
-// records of the bottom flange over the supports and of the overhangs are made here.
+// records of the bottom flange over the supports, of the overhangs, of the bearing, the posts and the web are
+// made here. Every other field is written, except the principal-stress records the beam does not use
+// (ReuseSectionForSelection relies on this).
 //
 // A check passes only when its acting value and its limit are finite and the acting value does not
 // exceed the limit. A section whose flange material is unknown, with a zero or negative dimension, or

@@ -44,4 +44,11 @@ void AssignSectionForSelection(TCalculateSection& section, const TMarka& row, st
     section.SetName = row.SetName;
 }
 
+void ReuseSectionForSelection(TCalculateSection& section, const TMarka& row, std::size_t spanCount) {
+    section.WebMaterial.clear();
+    section.FlangeGrade.clear();
+    section.PrincipalSections = {};
+    AssignSectionForSelection(section, row, spanCount);
+}
+
 }  // namespace balka

@@ -230,14 +230,13 @@ TSelectionCalculator::TSelectionCalculator(const DesignInput& input,
       SharedSectionData(ArrangementsShareSectionData(input, arrangements)) {}
 
 void TSelectionCalculator::Calculate(const TMarka& row, CalculatedRow& into) {
-    // Assigning a new record's values keeps the storage of the record assigned to, so a calculator that
-    // fills the same rows again allocates nothing.
+    // The record is reused as it stands, its storage kept, so a calculator that fills the same rows again
+    // allocates nothing.
     TCalculateSection& section = into.Section;
     if (Arrangements.size() < 2) {
-        section = Fresh;
-        AssignSectionForSelection(section, row, Input.Spans.size());
+        ReuseSectionForSelection(section, row, Input.Spans.size());
         CalculateSection(section, Input, Restraint);
-        into.Row = SelectionRowOf(section, Input);
+        FillSelectionRow(into.Row, section, Input);
         return;
     }
     if (SharedSectionData) {
@@ -265,8 +264,7 @@ void TSelectionCalculator::Calculate(const TMarka& row, CalculatedRow& into) {
 
 void TSelectionCalculator::CalculateArranged(const TMarka& row, CalculatedRow& into) {
     TCalculateSection& section = into.Section;
-    section = Fresh;
-    AssignSectionForSelection(section, row, Input.Spans.size());
+    ReuseSectionForSelection(section, row, Input.Spans.size());
     CalculateSection(section, Input, Restraint);
     Checks.Prepare(section, Input);
     // The all-parts arrangement is the section itself; the others fold their verdicts into it. Each
@@ -275,7 +273,7 @@ void TSelectionCalculator::CalculateArranged(const TMarka& row, CalculatedRow& i
     for (std::size_t k = 1; k < Arrangements.size(); ++k) {
         KeepHeavier(governing, Checks.Check(Arrangements[k].Input, &section));
     }
-    into.Row = UnweighedSelectionRow(section);
+    FillUnweighedSelectionRow(into.Row, section);
     if (into.Row.MassPerMetre && governing.HasUtilisation) {  // a row the checks could judge
         into.Row.Utilisation = governing.Utilisation;
     }

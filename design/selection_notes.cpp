@@ -67,10 +67,21 @@ Outcome<SelectionNoteVariants> PrepareSelectionNotes(const FormState& form, char
         if (auto* refusal = std::get_if<Refusal>(&every)) {
             return std::move(*refusal);
         }
-        variants.Stricter.push_back({input, std::get<std::vector<LoadArrangement>>(std::move(every)), {}});
+        variants.Stricter.push_back({input, std::get<std::vector<LoadArrangement>>(std::move(every))});
     }
-    for (SelectionNoteVariants::Analysis& analysis : variants.Stricter) {
-        analysis.Envelope = EnvelopeOf(AnalysesOf(analysis.Input, analysis.Arrangements));
+    // A section fails under some stricter analysis exactly when it fails under the envelope of them all,
+    // where they share the section data: one weighing answers for every note of them.
+    std::vector<const DesignInput*> stricter;
+    for (const SelectionNoteVariants::Analysis& analysis : variants.Stricter) {
+        variants.SharedSectionData = variants.SharedSectionData && SharesSectionData(input, analysis.Input) &&
+                                     ArrangementsShareSectionData(input, analysis.Arrangements);
+        stricter.push_back(&analysis.Input);
+        for (std::size_t k = 1; k < analysis.Arrangements.size(); ++k) {
+            stricter.push_back(&analysis.Arrangements[k].Input);
+        }
+    }
+    if (variants.SharedSectionData && !stricter.empty()) {
+        variants.Envelope = EnvelopeOf(stricter);
     }
     const double factor = input.Mv * input.Mt * input.Md1;
     if (!input.Strict && factor < 1.0) {
@@ -98,11 +109,7 @@ Outcome<SelectionNoteVariants> PrepareSelectionNotes(const FormState& form, char
 TSelectionNotes::TSelectionNotes(const SelectionNoteVariants& variants, const DesignInput& input,
                                  FlangeRestraint restraint)
     : Variants(variants), Input(input) {
-    for (const SelectionNoteVariants::Analysis& analysis : variants.Stricter) {
-        SharedSectionData = SharedSectionData && SharesSectionData(input, analysis.Input) &&
-                            ArrangementsShareSectionData(input, analysis.Arrangements);
-    }
-    if (!SharedSectionData) {
+    if (!variants.SharedSectionData) {
         Calculators.reserve(variants.Stricter.size());
         for (const SelectionNoteVariants::Analysis& analysis : variants.Stricter) {
             Calculators.emplace_back(analysis.Input, analysis.Arrangements, restraint);
@@ -128,21 +135,17 @@ bool TSelectionNotes::ChangesVerdict(const TMarka& row, const TCalculateSection&
             return true;
         }
     }
-    if (SharedSectionData) {
-        if (!Variants.Stricter.empty() || !Variants.BottomFlangePairs.empty()) {
-            Checks.Prepare(s, Input);
+    if (Variants.SharedSectionData) {
+        if (!Variants.Envelope && Variants.BottomFlangePairs.empty()) {
+            return false;
         }
+        Checks.Prepare(s, Input);
         for (const auto& [spacing, moment] : Variants.BottomFlangePairs) {
             if (Checks.BottomFlangeFails(spacing, moment)) {
                 return true;
             }
         }
-        for (const SelectionNoteVariants::Analysis& analysis : Variants.Stricter) {
-            if (Checks.Fails(analysis.Envelope)) {
-                return true;
-            }
-        }
-        return false;
+        return Variants.Envelope && Checks.Fails(*Variants.Envelope);
     }
     for (const auto& [spacing, moment] : Variants.BottomFlangePairs) {
         if (!CheckBottomFlangeAt(s, 1, spacing, moment).StabilityPassed) {

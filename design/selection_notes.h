@@ -3,6 +3,7 @@
 // readings are analysed once for the design, and each section that passes as computed is checked under
 // them.
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,11 +23,14 @@ struct SelectionNoteVariants {
     struct Analysis {
         DesignInput Input;
         std::vector<LoadArrangement> Arrangements;
-        // The largest demands of Input and its arrangements: a section fails under one of them exactly
-        // when it fails under the envelope.
-        DemandEnvelope Envelope;
     };
     std::vector<Analysis> Stricter;
+    // Whether every stricter analysis (and each of its arrangements) shares the design's section data: then
+    // a section is weighed under them from its own calculated values alone.
+    bool SharedSectionData = true;
+    // Then the largest demands over every stricter analysis and its arrangements: a section fails under one
+    // of them, and so some note changes its verdict, exactly when it fails under the envelope.
+    std::optional<DemandEnvelope> Envelope;
     double GlueFactor = 1.0;  // m_в·m_т·m_д,1 when the glue note applies, else 1
     bool WebGroove = false;   // the web's bending at the bottom of the groove is weighed
     // The hogging zone and support moment (in magnitude) over each intermediate support under each of the
@@ -56,9 +60,6 @@ public:
 private:
     const SelectionNoteVariants& Variants;
     const DesignInput& Input;
-    // The stricter analyses share the section's values with input (the usual case): each is weighed from
-    // the prepared section alone; else every section is calculated under them.
-    bool SharedSectionData = true;
     TArrangedChecks Checks;
     std::vector<TSelectionCalculator> Calculators;  // one per stricter analysis, when not shared
     CalculatedRow Scratch;

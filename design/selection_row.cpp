@@ -12,24 +12,43 @@ double MassPerMetre(const TCalculateSection& s) {
     return (2.0 * s.FlangeArea * kFlangeDensity + s.WebArea * kWebDensity) * kSquareMillimetresToMetres;
 }
 
-SelectionRow UnweighedSelectionRow(const TCalculateSection& s) {
-    SelectionRow row{s.SetName,          s.MarkName,        s.Fault,     s.StrengthPassed, s.StabilityPassed,
-                     s.DeflectionPassed, s.VibrationPassed, s.AllPassed, std::nullopt,     std::nullopt};
+void FillUnweighedSelectionRow(SelectionRow& row, const TCalculateSection& s) {
+    row.SetName = s.SetName;
+    row.MarkName = s.MarkName;
+    row.Fault = s.Fault;
+    row.StrengthPassed = s.StrengthPassed;
+    row.StabilityPassed = s.StabilityPassed;
+    row.DeflectionPassed = s.DeflectionPassed;
+    row.VibrationPassed = s.VibrationPassed;
+    row.AllPassed = s.AllPassed;
+    row.MassPerMetre.reset();
+    row.Utilisation.reset();
+    row.NotesChangeVerdict.reset();
     // A row the checks could not judge has no mass or utilisation to tell.
     if (s.Fault.empty() && IsKnownFlangeMaterial(s.FlangeMaterial)) {
         row.MassPerMetre = MassPerMetre(s);
     }
-    return row;
 }
 
-SelectionRow SelectionRowOf(const TCalculateSection& s, const DesignInput& input) {
-    SelectionRow row = UnweighedSelectionRow(s);
+void FillSelectionRow(SelectionRow& row, const TCalculateSection& s, const DesignInput& input) {
+    FillUnweighedSelectionRow(row, s);
     if (!row.MassPerMetre) {
-        return row;
+        return;
     }
     if (const std::optional<RowWeight> governing = GoverningWeight(s, input)) {
         row.Utilisation = governing->Utilisation;
     }
+}
+
+SelectionRow UnweighedSelectionRow(const TCalculateSection& s) {
+    SelectionRow row;
+    FillUnweighedSelectionRow(row, s);
+    return row;
+}
+
+SelectionRow SelectionRowOf(const TCalculateSection& s, const DesignInput& input) {
+    SelectionRow row;
+    FillSelectionRow(row, s, input);
     return row;
 }
 

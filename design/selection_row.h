@@ -42,6 +42,9 @@ SelectionRow SelectionRowOf(const TCalculateSection& section, const DesignInput&
 // The same without the utilisation, for a caller that weighs the rows itself: a row the checks could
 // judge has its mass and waits for its utilisation, any other row is complete.
 SelectionRow UnweighedSelectionRow(const TCalculateSection& section);
+// Both into a row that holds another, keeping the storage of its texts: "Подбор" reuses one row per record.
+void FillSelectionRow(SelectionRow& row, const TCalculateSection& section, const DesignInput& input);
+void FillUnweighedSelectionRow(SelectionRow& row, const TCalculateSection& section);
 
 // The lightest row that passes every performed check, the first of rows within 1e-9 (relative) of its
 // mass; nothing when no row passes.

@@ -41,8 +41,9 @@ VerdictState WebForceState(const WebForceRecord& record) {
 
 // Hands each row in turn to visit, in the order of the report, as its facts: check, part, part count, unit,
 // acting value, limit, verdict and detail. Nothing is built that the caller does not build, so a caller
-// that wants one number of the rows makes no row at all.
-template <class Visit>
+// that wants one number of the rows makes no row at all. With WeighedOnly, the rows that can never weigh
+// (the principal stresses, never checked) are passed over.
+template <bool WeighedOnly = false, class Visit>
 void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visit&& visit) {
     const std::size_t spans = s.Spans.size();
     const RowDetail wholeBeam;
@@ -97,7 +98,7 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
         [&](std::size_t i) { return VibrationState(s.Spans[i], input.VibrationCheck); });
     visit(SummaryCheck::WebStability, 0, 1, "-", s.WebSlenderness,
           std::optional<double>(kWebSlendernessLimit), WebStabilityState(s), wholeBeam);
-    const std::size_t sections = PrincipalSectionCount(spans);
+    const std::size_t sections = WeighedOnly ? 0 : PrincipalSectionCount(spans);
     for (std::size_t i = 0; i < sections; ++i) {
         visit(SummaryCheck::PrincipalStress, i, sections, "МПа", s.PrincipalSections.at(i).PrincipalStress,
               std::optional<double>(), PrincipalStressState(), wholeBeam);
@@ -124,13 +125,14 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
     const std::size_t webSupports = s.WebAtSupports.size();
     for (std::size_t i = 0; i < webSupports; ++i) {
         const WebForceRecord& record = s.WebAtSupports[i];
-        visit(SummaryCheck::WebAtSupport, i, webSupports, "кгс", record.Force, record.Limit(), WebForceState(record),
-              RowDetail{std::nullopt, std::nullopt, record.Stiffeners});
+        visit(SummaryCheck::WebAtSupport, i, webSupports, "кгс", record.Force, record.Limit(),
+              WebForceState(record), RowDetail{std::nullopt, std::nullopt, record.Stiffeners});
     }
     const std::size_t loads = s.WebUnderLoads.size();
     for (std::size_t i = 0; i < loads; ++i) {
         const WebForceRecord& record = s.WebUnderLoads[i];
-        visit(SummaryCheck::WebUnderLoad, i, loads, "кгс", record.Force, record.Limit(), WebForceState(record),
+        visit(SummaryCheck::WebUnderLoad, i, loads, "кгс", record.Force, record.Limit(),
+              WebForceState(record),
               RowDetail{std::nullopt, static_cast<std::size_t>(record.Number - 1), record.Stiffeners});
     }
 }
@@ -143,9 +145,9 @@ std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInpu
                  PrincipalSectionCount(s.Spans.size()) + s.Bearing.size() + s.PointBearing.size() +
                  s.WebAtSupports.size() + s.WebUnderLoads.size());
     VisitSummaryRows(s, input,
-                     [&rows](SummaryCheck check, std::size_t part, std::size_t partCount, std::string_view unit,
-                             double acting, const std::optional<double>& limit, VerdictState state,
-                             const RowDetail& detail) {
+                     [&rows](SummaryCheck check, std::size_t part, std::size_t partCount,
+                             std::string_view unit, double acting, const std::optional<double>& limit,
+                             VerdictState state, const RowDetail& detail) {
                          rows.push_back(SummaryRow{check, part, partCount, unit, acting, limit, state,
                                                    UtilisationOf(acting, limit, state), std::nullopt,
                                                    detail.Overhang, detail.Load, detail.WithStiffeners});
@@ -178,15 +180,19 @@ std::optional<RowWeight> Heavier(const std::optional<RowWeight>& held,
 
 std::optional<RowWeight> GoverningWeight(const TCalculateSection& s, const DesignInput& input) {
     FlatWeight governing;
-    VisitSummaryRows(s, input,
-                     [&governing](SummaryCheck, std::size_t, std::size_t, std::string_view, double acting,
-                                  const std::optional<double>& limit, VerdictState state, const RowDetail&) {
-                         const std::optional<double> utilisation = UtilisationOf(acting, limit, state);
-                         const bool failed = state == VerdictState::Fail;
-                         KeepHeavier(governing,
-                                     FlatWeight{failed || utilisation, failed, utilisation.has_value(),
-                                                utilisation.value_or(0.0)});
-                     });
+    VisitSummaryRows<true>(
+        s, input,
+        [&governing](SummaryCheck, std::size_t, std::size_t, std::string_view, double acting,
+                     const std::optional<double>& limit, VerdictState state, const RowDetail&) {
+            // A check not needed or not performed weighs nothing.
+            if (state != VerdictState::Pass && state != VerdictState::Fail) {
+                return;
+            }
+            const std::optional<double> utilisation = UtilisationOf(acting, limit, state);
+            const bool failed = state == VerdictState::Fail;
+            KeepHeavier(governing, FlatWeight{failed || utilisation, failed, utilisation.has_value(),
+                                              utilisation.value_or(0.0)});
+        });
     if (!governing.Present) {
         return std::nullopt;
     }
@@ -292,7 +298,8 @@ std::string_view ShortCheckName(SummaryCheck check) {
 namespace {
 
 std::string PartLabel(const SummaryRow& row, std::string_view spanWord, std::string_view supportWord,
-                      std::string_view sectionWord, std::string_view overhangWord, std::string_view loadWord) {
+                      std::string_view sectionWord, std::string_view overhangWord,
+                      std::string_view loadWord) {
     if (!HasPartLabel(row)) {
         return {};
     }

@@ -345,9 +345,12 @@ TEST(SelectionNotes, TellWhetherANoteChangesTheCheck) {
         int ServiceClass;
         const char* PermanentYf;
         bool Arranged;
-    } designs[] = {{"class_1", 0, "1.1", false},
-                   {"class_3_low_factor", 2, "1", false},
-                   {"class_2_arranged", 1, "1.1", true}};
+        bool Post;
+    } designs[] = {{"class_1", 0, "1.1", false, false},
+                   {"class_3_low_factor", 2, "1", false, false},
+                   {"class_2_arranged", 1, "1.1", true, false},
+                   // A post on a plate whose crushing the raised factors of the notes may fail.
+                   {"post_low_factor", 0, "1", false, true}};
     std::size_t counted = 0;
     for (const auto& design : designs) {
         SCOPED_TRACE(design.Name);
@@ -355,6 +358,13 @@ TEST(SelectionNotes, TellWhetherANoteChangesTheCheck) {
         form.CBKlasExpIndex = design.ServiceClass;
         form.LEConstLoadYf = design.PermanentYf;
         form.CBLiveLoadPatterns = design.Arranged;
+        if (design.Post) {
+            ExtraLoadForm post;
+            post.X = "2.4";
+            post.Width = "0.07";
+            post.Permanent = "1050";
+            form.ExtraLoads = {post};
+        }
         std::vector<SelectionRow> rows;
         DesignInput input;
         ASSERT_FALSE(VisitSelection(

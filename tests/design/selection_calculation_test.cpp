@@ -40,6 +40,11 @@ std::vector<TMarka> ManyRows() {
     }
     rows[301].Fault = "высота не больше двух толщин полки";
     rows[702].FlangeMaterial = "Сталь";
+    // Some rows give the web's capacities, small enough that some forces need stiffeners or fail.
+    for (std::size_t i = 0; i < rows.size(); i += 5) {
+        const std::int32_t scale = static_cast<std::int32_t>(200 + (i % 7) * 150);
+        rows[i].Web = WebCapacities{scale, 2 * scale, 2 * scale, std::nullopt, scale, 3 * scale};
+    }
     return rows;
 }
 
@@ -211,6 +216,7 @@ std::vector<ArrangedCase> ArrangedCases() {
     loaded.LEBottomFixingLength = "1";
     ExtraLoadForm post;
     post.X = "14.6";
+    post.Width = "0.05";
     post.Permanent = "150";
     post.Live = "200";
     ExtraLoadForm storage;
@@ -320,6 +326,42 @@ TEST(ArrangedSelection, EqualsTheSectionCheckedUnderEveryArrangement) {
     EXPECT_EQ(vibrationChecks.size(), 2u) << "the cases should check vibration in some designs only";
 }
 
+// Without arrangements every row is calculated into the record the row before it filled: to the last bit
+// what a record made new for it gives, posts and the web's capacities included.
+TEST(PlainSelection, ReusedRecordsEqualNewOnes) {
+    const std::vector<TMarka> catalogue = ManyRows();
+    std::vector<const TMarka*> rows;
+    for (const TMarka& row : catalogue) {
+        rows.push_back(&row);
+    }
+    for (const ArrangedCase& test : ArrangedCases()) {
+        SCOPED_TRACE(test.Name);
+        FormState form = test.Form;
+        form.CBLiveLoadPatterns = false;
+        form.CBStrict = false;
+        form.LEBearing = "0.08";
+        DesignInput input;
+        ASSERT_EQ(RunAnalysis(form, '.', input), std::nullopt);
+        const FlangeRestraint restraint = FlangeRestraintOf(form);
+        std::size_t row = 0;
+        std::size_t withStiffeners = 0;
+        CalculateRowsInOrder(
+            rows, input, {}, restraint, 0, [&](const TCalculateSection& s, const SelectionRow& r) {
+                TCalculateSection expected = SectionForSelection(*rows[row], input.Spans.size());
+                CalculateSection(expected, input, restraint);
+                ASSERT_EQ(Flattened(s), Flattened(expected)) << "row " << row;
+                ASSERT_EQ(r, SelectionRowOf(expected, input)) << "row " << row;
+                withStiffeners += std::any_of(s.WebAtSupports.begin(), s.WebAtSupports.end(),
+                                              [](const WebForceRecord& web) { return web.Stiffeners; });
+                ++row;
+            });
+        EXPECT_EQ(row, rows.size());
+        if (!input.ExtraLoads.empty()) {
+            EXPECT_GT(withStiffeners, 0u) << "some support should need stiffeners";
+        }
+    }
+}
+
 // A section fails under the envelope of the arrangements' demands exactly when its check under one of the
 // arrangements fails: with the bottom flange's spacing given and along each arrangement's hogging zone,
 // with overhangs, further loads and bearing rows.
@@ -426,6 +468,8 @@ TEST(DemandEnvelope, CarriesEveryDemand) {
              in.Overhangs[1].UnitDeflection = -100.0 * std::fabs(in.Overhangs[1].UnitDeflection);
          }},
         {"reaction of the last support", [](DesignInput& in) { in.Reactions[3].Design *= 100.0; }},
+        // A raised load factor raises the post's design value, which crushes the flange under its plate.
+        {"the post's load factor", [](DesignInput& in) { in.ExtraLoads[0].PermanentYf *= 100.0; }},
     };
     for (const auto& demand : demands) {
         SCOPED_TRACE(demand.Demand);
