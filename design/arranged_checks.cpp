@@ -16,7 +16,7 @@ using namespace check_arithmetic;
 
 // The weight of the summary row of a performed check (passed or failed) against a known limit, as WeightOf
 // gives it once the row has its utilisation (UtilisationOf).
-FlatWeight CheckWeight(double acting, double limit, bool passed) {
+inline FlatWeight CheckWeight(double acting, double limit, bool passed) {
     FlatWeight weight;
     if (limit > 0.0) {
         const double ratio = std::fabs(acting) / limit;

@@ -184,14 +184,20 @@ std::optional<RowWeight> GoverningWeight(const TCalculateSection& s, const Desig
         s, input,
         [&governing](SummaryCheck, std::size_t, std::size_t, std::string_view, double acting,
                      const std::optional<double>& limit, VerdictState state, const RowDetail&) {
-            // A check not needed or not performed weighs nothing.
+            // A check not needed or not performed weighs nothing; the rest as UtilisationOf and WeightOf
+            // weigh it, held flat.
             if (state != VerdictState::Pass && state != VerdictState::Fail) {
                 return;
             }
-            const std::optional<double> utilisation = UtilisationOf(acting, limit, state);
             const bool failed = state == VerdictState::Fail;
-            KeepHeavier(governing, FlatWeight{failed || utilisation, failed, utilisation.has_value(),
-                                              utilisation.value_or(0.0)});
+            FlatWeight weight{failed, failed, false, 0.0};
+            if (limit && *limit > 0.0) {
+                const double ratio = std::fabs(acting) / *limit;
+                if (std::isfinite(ratio) && (failed ? ratio > 1.0 : ratio <= 1.0)) {
+                    weight = FlatWeight{true, failed, true, ratio};
+                }
+            }
+            KeepHeavier(governing, weight);
         });
     if (!governing.Present) {
         return std::nullopt;
