@@ -148,6 +148,7 @@ int main(int argc, char* argv[]) {
     loaded.LEOverhangRight = number("0,8");
     ExtraLoadForm post;
     post.X = number("3,2");
+    post.Width = number("0,1");
     post.Permanent = "300";
     post.Live = "150";
     post.Name = "Стойка";
