@@ -80,10 +80,10 @@ std::optional<EngineeringNote> LoadFactorNote(const CheckResult& result, const F
     note.Text = "Коэффициент надежности по " + load + " нагрузке γf = " + Number(factor, separator) +
                 " меньше наименьшего по СП 20.13330.2011 значения " + Number(lowest, separator);
     if (!permanent && !snow) {
-        note.Text += result.Input.TempLoadValue < kLightLiveLoadBelow
-                         ? " для нормативной нагрузки менее " + Number(kLightLiveLoadBelow, separator) + " кгс/м²"
-                         : " для нормативной нагрузки " + Number(kLightLiveLoadBelow, separator) +
-                               " кгс/м² и более";
+        note.Text +=
+            result.Input.TempLoadValue < kLightLiveLoadBelow
+                ? " для нормативной нагрузки менее " + Number(kLightLiveLoadBelow, separator) + " кгс/м²"
+                : " для нормативной нагрузки " + Number(kLightLiveLoadBelow, separator) + " кгс/м² и более";
     }
     const std::optional<CheckResult> stricter = CheckWithFactor(
         form, permanent ? &FormState::LEConstLoadYf : &FormState::LETempLoadYf, lowest, separator, catalog);
@@ -289,9 +289,10 @@ std::optional<EngineeringNote> PointBearingNote(const CheckResult& result) {
     }
     EngineeringNote note;
     note.Kind = NoteKind::PointBearing;
-    note.Text = "Ширина опирания сосредоточенной нагрузки на верхний пояс не задана, смятие пояса под ней не "
-                "проверено; требуемая ширина стойки или опорной пластины вдоль балки: " +
-                needed + ".";
+    note.Text =
+        "Ширина опирания сосредоточенной нагрузки на верхний пояс не задана, смятие пояса под ней не "
+        "проверено; требуемая ширина стойки или опорной пластины вдоль балки: " +
+        needed + ".";
     return note;
 }
 
@@ -365,9 +366,10 @@ std::optional<EngineeringNote> WebBearingNote(const CheckResult& result, char se
     }
     EngineeringNote note;
     note.Kind = NoteKind::WebBearing;
-    note.Text = "В сортаменте нет несущей способности стенки для сил, которые она передает с пояса на пояс, и "
-                "стенка на них не проверена: " +
-                forces + ".";
+    note.Text =
+        "В сортаменте нет несущей способности стенки для сил, которые она передает с пояса на пояс, и "
+        "стенка на них не проверена: " +
+        forces + ".";
     return note;
 }
 

@@ -84,7 +84,8 @@ bool IsEndSupport(std::size_t k, std::size_t supportCount) {
 
 }  // namespace
 
-std::optional<std::int32_t> SupportCapacity(const WebCapacities& web, std::size_t k, std::size_t supportCount) {
+std::optional<std::int32_t> SupportCapacity(const WebCapacities& web, std::size_t k,
+                                            std::size_t supportCount) {
     return IsEndSupport(k, supportCount) ? web.EndReaction : web.MiddleReaction;
 }
 
@@ -110,8 +111,8 @@ void CheckLocalForces(TCalculateSection& s, const DesignInput& in, double crushi
         }
         s.PointBearing.push_back(bearing);
         if (underLoads && !StandsOnSupport(load, in)) {
-            const WebForceRecord web =
-                CheckWebForce(number, DesignPointLoad(load), s.Web.PointLoad, s.Web.PointLoadStiffened, sound);
+            const WebForceRecord web = CheckWebForce(number, DesignPointLoad(load), s.Web.PointLoad,
+                                                     s.Web.PointLoadStiffened, sound);
             s.AllPassed = s.AllPassed && web.Passed.value_or(true);
             s.WebUnderLoads.push_back(web);
         }
@@ -119,9 +120,9 @@ void CheckLocalForces(TCalculateSection& s, const DesignInput& in, double crushi
     if (HasSupportCapacity(s.Web)) {
         const std::size_t supports = in.Reactions.size();
         for (std::size_t k = 0; k < supports; ++k) {
-            const WebForceRecord web =
-                CheckWebForce(static_cast<int>(k + 1), in.Reactions[k].Design, SupportCapacity(s.Web, k, supports),
-                              StiffenedSupportCapacity(s.Web, k, supports), sound);
+            const WebForceRecord web = CheckWebForce(static_cast<int>(k + 1), in.Reactions[k].Design,
+                                                     SupportCapacity(s.Web, k, supports),
+                                                     StiffenedSupportCapacity(s.Web, k, supports), sound);
             s.AllPassed = s.AllPassed && web.Passed.value_or(true);
             s.WebAtSupports.push_back(web);
         }

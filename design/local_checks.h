@@ -36,7 +36,8 @@ bool HasPointLoadCapacity(const WebCapacities& web);
 
 // The web's capacities at support k (from 0) of a beam with supportCount supports: the end support's for the
 // first and the last, the intermediate one's otherwise.
-std::optional<std::int32_t> SupportCapacity(const WebCapacities& web, std::size_t k, std::size_t supportCount);
+std::optional<std::int32_t> SupportCapacity(const WebCapacities& web, std::size_t k,
+                                            std::size_t supportCount);
 std::optional<std::int32_t> StiffenedSupportCapacity(const WebCapacities& web, std::size_t k,
                                                      std::size_t supportCount);
 

@@ -64,7 +64,7 @@ struct ExtraLoadForm {
 // A further load validated, with its factors as used. Field names are those of the JSON.
 struct ExtraLoad {
     ExtraLoadType Type = ExtraLoadType::Point;
-    std::optional<double> X;     // point: m in plan; nothing for a line load
+    std::optional<double> X;  // point: m in plan; nothing for a line load
     // Point: the width of the post or plate bearing on the top flange, m along the beam; nothing when not
     // given, and for a line load.
     std::optional<double> Width;

@@ -30,11 +30,11 @@ struct LoadField {
 
 constexpr LoadField kX{ExtraLoadColumn::X, &ExtraLoadForm::X, "координаты x", {}};
 // The width of a post or plate on the top flange: up to a metre, beyond which it is no longer a point load.
-constexpr LoadField kWidth{ExtraLoadColumn::Width,
-                           &ExtraLoadForm::Width,
-                           "ширины опирания",
-                           {{{Need::Above, 0, "должно быть больше нуля."},
-                             {Need::NotAbove, 1, "должно быть не больше 1 м."}}}};
+constexpr LoadField kWidth{
+    ExtraLoadColumn::Width,
+    &ExtraLoadForm::Width,
+    "ширины опирания",
+    {{{Need::Above, 0, "должно быть больше нуля."}, {Need::NotAbove, 1, "должно быть не больше 1 м."}}}};
 constexpr LoadField kFrom{ExtraLoadColumn::From, &ExtraLoadForm::From, "координаты начала", {}};
 constexpr LoadField kTo{ExtraLoadColumn::To, &ExtraLoadForm::To, "координаты конца", {}};
 constexpr LoadField kPointPermanent{ExtraLoadColumn::Permanent,
@@ -187,7 +187,8 @@ std::optional<Refusal> ReadExtraLoads(const FormState& form, char decimalSeparat
             load.StartMm = load.EndMm = AxisPosition(parts, x, planToAxis);
             if (const std::optional<std::int32_t> support = SupportWithinBearing(input, load.StartMm)) {
                 load.OnSupport = *support;
-                load.StartMm = load.EndMm = SupportPositions(input).at(static_cast<std::size_t>(*support - 1));
+                load.StartMm = load.EndMm =
+                    SupportPositions(input).at(static_cast<std::size_t>(*support - 1));
             }
         } else {
             double from = 0.0;

@@ -14,9 +14,9 @@ namespace balka {
 // factors as those of the area loads, whose values an empty factor takes. At most kMaxExtraLoads loads.
 // A point load may have the width of its post (above 0, up to 1 m; empty: not given). A point load within
 // half the bearing length of a support's axis goes straight into that support (ExtraLoad.OnSupport).
-// Runs after the spans, the overhangs, the area loads and the bearing lengths are read; stops at the first bad value with a
-// refusal naming "Нагрузка N" and its field (Field ExtraLoad, Load the cell). Numbers of the messages
-// are written with decimalSeparator.
+// Runs after the spans, the overhangs, the area loads and the bearing lengths are read; stops at the first
+// bad value with a refusal naming "Нагрузка N" and its field (Field ExtraLoad, Load the cell). Numbers of the
+// messages are written with decimalSeparator.
 std::optional<Refusal> ReadExtraLoads(const FormState& form, char decimalSeparator, DesignInput& input);
 
 }  // namespace balka

@@ -109,7 +109,8 @@ TLoading DesignValuesLoading(const TLoading& loading) {
         const TLoad& load = loading.GetLoad(i);
         const double value = load.GetValue() * load.GetLoadFactor();
         if (load.GetKind() == PointLoadKind) {
-            designed.AddLoad(std::make_unique<TPointLoad>(value, 1.0, load.GetLongTermShare(), load.GetStart()));
+            designed.AddLoad(
+                std::make_unique<TPointLoad>(value, 1.0, load.GetLongTermShare(), load.GetStart()));
         } else {
             AddUniformLoad(designed, value, 1.0, load.GetLongTermShare(), load.GetStart(), load.GetEnd());
         }
@@ -152,9 +153,11 @@ LongTermMoments LongTermMomentsOf(const TBeam& beam, const TLoading& loading, co
     TCalculateBeam designed(beam, designValues);
     Calculate(designed, "long-term share");
     moments.Design = main.EvaluateAt(design, moments.X).MomentRight;
-    moments.DesignLongTerm = designed.EvaluateAt(designed.GetCalculation(LongTermCombination), moments.X).MomentRight;
+    moments.DesignLongTerm =
+        designed.EvaluateAt(designed.GetCalculation(LongTermCombination), moments.X).MomentRight;
     moments.Normative = main.EvaluateAt(main.GetCalculation(NormativeCombination), moments.X).MomentRight;
-    moments.NormativeLongTerm = main.EvaluateAt(main.GetCalculation(LongTermCombination), moments.X).MomentRight;
+    moments.NormativeLongTerm =
+        main.EvaluateAt(main.GetCalculation(LongTermCombination), moments.X).MomentRight;
     return moments;
 }
 

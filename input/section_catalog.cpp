@@ -196,7 +196,8 @@ constexpr std::array<CapacityKey, 6> kCapacityKeys = {{
 
 // Why a capacity's text is refused: not an integer, or not a positive force; empty for a capacity given
 // as one, or not given at all.
-std::string CapacityFault(const CapacityKey& key, std::optional<std::string_view> text, const CatalogInteger& read) {
+std::string CapacityFault(const CapacityKey& key, std::optional<std::string_view> text,
+                          const CatalogInteger& read) {
     const std::string name = "«" + std::string(key.Name) + "»";
     if (read.Read == CatalogInteger::Reading::Number && read.Value <= 0) {
         return name + " = " + std::to_string(read.Value) + " кгс должна быть больше нуля";
