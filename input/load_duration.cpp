@@ -1,7 +1,5 @@
 #include "input/load_duration.h"
 
-#include <cmath>
-
 namespace balka {
 
 namespace {
