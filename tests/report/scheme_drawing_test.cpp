@@ -323,6 +323,24 @@ TEST(SchemeDescription, FormAndValidatedDesignGiveTheSameScheme) {
     EXPECT_EQ(typed->Loads[1].From, 2.5);
 }
 
+// A post within half the bearing of a support goes into it: the scheme of the design draws it there. The
+// supports of the beam stand at 1.2, 7.2 and 11.2 m in plan.
+TEST(SchemeDescription, APostWithinHalfTheBearingIsDrawnOverItsSupport) {
+    FormState form = LoadedForm();
+    form.LEBearing = "0,15";
+    form.ExtraLoads[0].X = "7,25";
+    DesignInput input;
+    ASSERT_FALSE(RunValidationPass(form, ',', input));
+    ASSERT_EQ(input.ExtraLoads[0].OnSupport, 2);
+    const SchemeDescription scheme = SchemeOfDesign(input, false);
+    EXPECT_DOUBLE_EQ(scheme.Loads[0].From, 7.2);
+    EXPECT_DOUBLE_EQ(scheme.Loads[0].To, 7.2);
+    EXPECT_EQ(scheme.Loads[1].From, 2.5);  // a line load stays
+    form.ExtraLoads[0].X = "7,4";
+    ASSERT_FALSE(RunValidationPass(form, ',', input));
+    EXPECT_DOUBLE_EQ(SchemeOfDesign(input, false).Loads[0].From, 7.4);
+}
+
 TEST(SchemeDescription, FormReadLenientlyWhileTyping) {
     FormState form = reporttest::BeamForm(2, false);
     EXPECT_FALSE(SchemeOfForm(form, ',')) << "today's picture without loads and overhangs";
