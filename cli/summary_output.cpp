@@ -8,13 +8,13 @@
 
 #include "common/number_format.h"
 #include "design/summary_rows.h"
+#include "input/beam_parts.h"
 
 namespace balka {
 
 namespace {
 
 constexpr std::string_view kSeparator = " | ";
-constexpr std::string_view kSpanLetters[] = {"A", "B", "C"};
 
 // The span of a check made span by span (even a single one), the overhang of an overhang's check, the
 // support of a bearing or of the bottom flange over it, the section of the beam of the principal stresses,
@@ -24,8 +24,8 @@ std::string Part(const SummaryRow& row) {
         case SummaryCheck::Stability:
         case SummaryCheck::Deflection:
         case SummaryCheck::Vibration:
-            return row.Part < std::size(kSpanLetters) ? "Пролет " + std::string(kSpanLetters[row.Part])
-                                                      : "Пролет " + std::to_string(row.Part + 1);
+            return row.Part < 3 ? "Пролет " + std::string(SpanLetter(row.Part))
+                                : "Пролет " + std::to_string(row.Part + 1);
         case SummaryCheck::BottomFlange:
         case SummaryCheck::Bearing:
         case SummaryCheck::WebAtSupport:

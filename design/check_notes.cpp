@@ -23,7 +23,7 @@ std::string Number(double value, char separator) {
     return FormatNumber(value, separator);
 }
 
-// "«Клеевой шов»", "«Прогибы, пролет A»".
+// "«Клеевой шов»", "«Прогибы, пролет А»".
 std::string RowName(const SummaryRow& row) {
     std::string name(ShortCheckName(row.Check));
     if (HasPartLabel(row)) {

@@ -13,10 +13,8 @@ namespace balka {
 
 namespace {
 
-constexpr std::array<const char*, 3> kSpanLetters{"А", "В", "С"};
-
 std::string Letter(int span) {
-    return kSpanLetters.at(static_cast<std::size_t>(span - 1));
+    return SpanLetter(static_cast<std::size_t>(span - 1));
 }
 
 // "на консоли слева", "на консолях слева и справа"; "консоль слева", "консоли слева и справа".

@@ -28,7 +28,7 @@ struct LoadArrangement {
 // "на всех пролетах", "на пролете В", "на пролетах А и С": where the live load lies, for a sentence that
 // begins "временная нагрузка".
 std::string ArrangementPlace(const std::vector<int>& liveSpans, std::size_t spanCount);
-// "все", "В", "А, С": the same in a table cell.
+// "все", "Б", "А, В": the same in a table cell.
 std::string ArrangementShortPlace(const std::vector<int>& liveSpans, std::size_t spanCount);
 // The same for a design with overhangs, input being the arrangement's: "на всех пролетах и консолях",
 // "на пролете А и на консоли справа", "на консолях слева и справа"; as above without overhangs.

@@ -9,6 +9,7 @@
 #include "common/functions.h"
 #include "design/check_arithmetic.h"
 #include "design/local_checks.h"
+#include "input/beam_parts.h"
 
 namespace balka {
 
@@ -455,10 +456,9 @@ std::optional<std::string> NonFiniteResult(const TCalculateSection& s) {
             return std::string(name);
         }
     }
-    static constexpr const char* kLetters[] = {"А", "В", "С"};
     for (std::size_t i = 0; i < s.Spans.size(); ++i) {
         const TCalculateSectionSpan& span = s.Spans[i];
-        const std::string where = std::string(" в пролете ") + kLetters[i % 3];
+        const std::string where = std::string(" в пролете ") + SpanLetter(i);
         if (span.StabilityNeeded && !std::isfinite(span.StabilityStress)) {
             return "напряжение в сжатом поясе" + where;
         }

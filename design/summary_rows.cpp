@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "input/beam_parts.h"
+
 namespace balka {
 
 namespace {
@@ -321,8 +323,7 @@ std::string PartLabel(const SummaryRow& row, std::string_view spanWord, std::str
     if (row.Check == SummaryCheck::PrincipalStress) {
         return std::string(sectionWord) + std::to_string(row.Part + 1);
     }
-    static constexpr std::array<const char*, 3> kLetters{"A", "B", "C"};
-    return std::string(spanWord) + kLetters.at(row.Part);
+    return std::string(spanWord) + SpanLetter(row.Part);
 }
 
 }  // namespace

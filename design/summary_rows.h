@@ -150,9 +150,9 @@ bool IsSupportRow(SummaryCheck check);
 // Whether the row names its span, support, overhang, section or load: when its check has several rows, and
 // always for the checks at a support, of an overhang or under a load, which the scheme does not imply.
 bool HasPartLabel(const SummaryRow& row);
-// "Пролет A", "Опора 1", "Консоль слева", "Сечение 1" or "Нагрузка 2"; empty without a part label.
+// "Пролет А", "Опора 1", "Консоль слева", "Сечение 1" or "Нагрузка 2"; empty without a part label.
 std::string FullPartLabel(const SummaryRow& row);
-// "Пр. A", "Оп. 1", "слева", "Сеч. 1" or "Нагр. 2"; empty without a part label.
+// "Пр. А", "Оп. 1", "слева", "Сеч. 1" or "Нагр. 2"; empty without a part label.
 std::string ShortPartLabel(const SummaryRow& row);
 
 }  // namespace balka

@@ -44,6 +44,11 @@ std::vector<BeamPart> BeamParts(const DesignInput& input) {
     return parts;
 }
 
+const char* SpanLetter(std::size_t span) {
+    static constexpr std::array<const char*, 3> kLetters{"А", "Б", "В"};
+    return kLetters.at(span);
+}
+
 std::size_t LoadablePartCount(const DesignInput& input) {
     return input.Spans.size() + (input.OverhangLeftMm > 0 ? 1 : 0) + (input.OverhangRightMm > 0 ? 1 : 0);
 }

@@ -35,6 +35,10 @@ struct BeamPart {
 // right overhang when there is one.
 std::vector<BeamPart> BeamParts(const DesignInput& input);
 
+// The letter of a span, from the left: "А", "Б", "В" (Cyrillic, as every text of the program writes it).
+// A span outside the three throws std::out_of_range.
+const char* SpanLetter(std::size_t span);
+
 // How many parts can carry the live load on their own: the spans and the overhangs.
 std::size_t LoadablePartCount(const DesignInput& input);
 

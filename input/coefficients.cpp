@@ -1,8 +1,12 @@
 #include "input/coefficients.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 #include <system_error>
+
+#include "input/number_parse.h"
 
 namespace balka {
 
@@ -47,7 +51,7 @@ constexpr double kDeflectionRatioOfIndex[] = {150, 200, 250, 300, 400};
 constexpr ConstantLoadYfRow kConstantLoadYfRows[] = {
     {"1.", "Конструкции металлические.", 1.05},
     {"2.",
-     "Конструкции бетонные (со средней плотностью свыше 1600 кг/м3), железобетонные, каменные, армокаменные, "
+     "Конструкции бетонные (со средней плотностью свыше 1600 кг/м³), железобетонные, каменные, армокаменные, "
      "деревянные.",
      1.1},
     {"3а)", "в заводских условиях;", 1.2},
@@ -58,7 +62,7 @@ constexpr ConstantLoadYfRow kConstantLoadYfRows[] = {
 
 constexpr DialogHeading kConstantLoadYfHeadings[] = {
     {"3.",
-     "Конструкции бетонные (со средней плотностью 1600 кг/м3 и ниже), изоляционные, выравнивающие и "
+     "Конструкции бетонные (со средней плотностью 1600 кг/м³ и ниже), изоляционные, выравнивающие и "
      "отделочные слои (плиты, материалы в рулонах, засыпки, стяжки и т.д.), выполняемые:",
      2},
 };
@@ -147,13 +151,25 @@ constexpr SnowRegionRow kSnowRegionRows[] = {
     {"Снеговой район - VII", 342.9, 1.4, 0.7}, {"Снеговой район - VIII", 400, 1.4, 0.7},
 };
 
+// Whether a typed text reads as the number a dialog writes for value.
+bool TypedAs(std::string_view typed, double value, char decimalSeparator) {
+    const std::optional<double> number = ParseRegionalNumber(typed, decimalSeparator);
+    return number && std::abs(*number - value) <= 1e-9 * std::max(1.0, std::abs(value));
+}
+
+bool TypedAs(const TemporaryLoadTexts& typed, double q, double yf, double kd, char decimalSeparator) {
+    return TypedAs(typed.Value, q, decimalSeparator) && TypedAs(typed.Yf, yf, decimalSeparator) &&
+           TypedAs(typed.Kd, kd, decimalSeparator);
+}
+
 bool IsListIndex(int comboIndex, std::size_t count) {
     return comboIndex >= 0 && static_cast<std::size_t>(comboIndex) < count;
 }
 
 std::array<std::string, 3> ValueLabels(double q, bool qIsMinimum, double yf, double kd, char separator) {
     return {"q = " + EditTextForValue(q, separator) + (qIsMinimum ? "*" : ""),
-            "Yf = " + EditTextForValue(yf, separator), "Kd = " + EditTextForValue(kd, separator)};
+            "γ<sub>f</sub> = " + EditTextForValue(yf, separator),
+            "k<sub>д</sub> = " + EditTextForValue(kd, separator)};
 }
 
 }  // namespace
@@ -217,16 +233,16 @@ std::array<std::string, 3> SnowRegionValueLabels(const SnowRegionRow& row, char 
 
 std::string TemporaryLoadHeading(char decimalSeparator) {
     return "Нормативные значения равномерно-распределенных временных нагрузок приведены в таблице 8.3 "
-           "СП 20.13330.2011 \"Нагрузки и воздействия\".\n"
-           "Расчетные значения снеговых нагрузок приведены в таблице 10.1 СП 20.13330.2011 \"Нагрузки и "
-           "воздействия\". Нормативные значения получаются делением на коэффициент надежности для снеговых "
+           "СП 20.13330.2011 «Нагрузки и воздействия».\n"
+           "Расчетные значения снеговых нагрузок приведены в таблице 10.1 СП 20.13330.2011 «Нагрузки и "
+           "воздействия». Нормативные значения получаются делением на коэффициент надежности для снеговых "
            "нагрузок, равный " +
            EditTextForValue(1.4, decimalSeparator) + ".";
 }
 
 std::string ConstantLoadYfFootnote(char decimalSeparator) {
     return "Для металлических конструкций, в которых усилия от собственного веса превышают 50% общих усилий, "
-           "следует принимать Yf = " +
+           "следует принимать γf = " +
            EditTextForValue(1.1, decimalSeparator) + ".";
 }
 
@@ -301,7 +317,51 @@ std::string ConstantLoadYfEditText(std::size_t row, char decimalSeparator) {
 }
 
 std::string ConstantLoadYfValueLabel(std::size_t row, char decimalSeparator) {
-    return "Yf = " + ConstantLoadYfEditText(row, decimalSeparator);
+    return "γ<sub>f</sub> = " + ConstantLoadYfEditText(row, decimalSeparator);
+}
+
+std::optional<TemporaryLoadChoice> TemporaryLoadChoiceOfTexts(const TemporaryLoadTexts& typed,
+                                                              const TemporaryLoadChoice& current,
+                                                              char decimalSeparator) {
+    const auto matches = [&](const TemporaryLoadChoice& choice) {
+        if (choice.Page == TemporaryLoadPage::Snow) {
+            const SnowRegionRow& row = kSnowRegionRows[choice.SnowRegion];
+            return TypedAs(typed, row.Q, row.Yf, row.Kd, decimalSeparator);
+        }
+        const LiveLoadRow& row = kLiveLoadRows[choice.LiveRow];
+        return TypedAs(typed, row.Q, row.Yf, row.Kd, decimalSeparator);
+    };
+    if (current.LiveRow < std::size(kLiveLoadRows) && current.SnowRegion < std::size(kSnowRegionRows) &&
+        matches(current)) {
+        return current;
+    }
+    for (std::size_t row = 0; row < std::size(kLiveLoadRows); ++row) {
+        TemporaryLoadChoice choice{TemporaryLoadPage::Live, row, current.SnowRegion};
+        if (matches(choice)) {
+            return choice;
+        }
+    }
+    for (std::size_t region = 0; region < std::size(kSnowRegionRows); ++region) {
+        TemporaryLoadChoice choice{TemporaryLoadPage::Snow, current.LiveRow, region};
+        if (matches(choice)) {
+            return choice;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> ConstantLoadYfRowOfText(std::string_view typed, std::size_t current,
+                                                   char decimalSeparator) {
+    if (current < std::size(kConstantLoadYfRows) &&
+        TypedAs(typed, kConstantLoadYfRows[current].Yf, decimalSeparator)) {
+        return current;
+    }
+    for (std::size_t row = 0; row < std::size(kConstantLoadYfRows); ++row) {
+        if (TypedAs(typed, kConstantLoadYfRows[row].Yf, decimalSeparator)) {
+            return row;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace balka

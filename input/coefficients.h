@@ -31,7 +31,7 @@ struct DialogHeading {
 
 inline constexpr std::string_view kServiceClassCaption = "Выбор класса условий эксплуатации";
 inline constexpr std::string_view kServiceClassHeading =
-    "Класс условий эксплуатации определяется по табл.Г.2 СП 64.13330.2011 \"Деревянные конструкции\"";
+    "Класс условий эксплуатации определяется по табл.Г.2 СП 64.13330.2011 «Деревянные конструкции»";
 
 struct ServiceClassRow {
     std::string_view Description;  // the rows have no caption
@@ -67,12 +67,11 @@ double DeflectionRatioForIndex(int comboIndex);
 
 // --- Load factor of the permanent load (FSelectConstantLoadYf) ---
 
-inline constexpr std::string_view kConstantLoadYfCaption =
-    "Выбор коэффициента надежности Yf для постоянных нагрузок";
+inline constexpr std::string_view kConstantLoadYfCaption = "Выбор коэффициента γf";
 inline constexpr std::string_view kConstantLoadYfHeading =
-    "Коэффициент надежности Yf для постоянных нагрузок определяется по таблице 7.1 СП 20.13330.2011 "
-    "\"Нагрузки и воздействия\"";
-// "… следует принимать Yf = 1,1." with the decimal separator given.
+    "Коэффициент надежности по нагрузке γf для постоянных нагрузок определяется по таблице 7.1 "
+    "СП 20.13330.2011 «Нагрузки и воздействия»";
+// "… следует принимать γf = 1,1." with the decimal separator given.
 std::string ConstantLoadYfFootnote(char decimalSeparator);
 
 struct ConstantLoadYfRow {
@@ -89,12 +88,13 @@ std::span<const DialogHeading> ConstantLoadYfHeadings();
 inline constexpr std::string_view kTemporaryLoadCaption = "Выбор временной нагрузки";
 // The dialog's heading, its snow load factor written with the decimal separator given.
 std::string TemporaryLoadHeading(char decimalSeparator);
+// The legend under the table, as rich text.
 inline constexpr std::string_view kTemporaryLoadLegend =
-    "q - нормативное значение нагрузки, кг/м2;\n"
-    "Yf - коэффициент надежности по нагрузке;\n"
-    "Kd - доля длительнодействующей части нагрузки.\n"
-    "\n"
-    "* - Значения нагрузок, отмеченные звездочкой, следует принимать по строительному заданию на "
+    "q — нормативное значение нагрузки, кгс/м²;<br>"
+    "γ<sub>f</sub> — коэффициент надежности по нагрузке;<br>"
+    "k<sub>д</sub> — доля длительно действующей части нагрузки.<br>"
+    "<br>"
+    "* — значения нагрузок, отмеченные звездочкой, следует принимать по строительному заданию на "
     "проектирование на основе технологических решений и не менее указанных значений.";
 inline constexpr std::string_view kLiveLoadPageTitle = "Временная нагрузка";
 inline constexpr std::string_view kSnowLoadPageTitle = "Снеговая нагрузка";
@@ -123,8 +123,8 @@ std::span<const LiveLoadRow> LiveLoadRows();
 std::span<const DialogHeading> LiveLoadHeadings();
 std::span<const SnowRegionRow> SnowRegionRows();
 
-// Texts of the three value labels of a row, with the decimal separator given: "q = 500*", "Yf = 1,2",
-// "Kd = 0,35".
+// Texts of the three value labels of a row, as rich text, with the decimal separator given: "q = 500*",
+// "γ<sub>f</sub> = 1,2", "k<sub>д</sub> = 0,35".
 std::array<std::string, 3> LiveLoadValueLabels(const LiveLoadRow& row, char decimalSeparator);
 std::array<std::string, 3> SnowRegionValueLabels(const SnowRegionRow& row, char decimalSeparator);
 
@@ -175,9 +175,21 @@ struct TemporaryLoadTexts {
 // page. A row index outside the table throws std::out_of_range.
 TemporaryLoadTexts TemporaryLoadEditTexts(const TemporaryLoadChoice& choice, char decimalSeparator);
 
+// The choice of the live-load dialog whose values are the three texts typed into the main window (read as
+// numbers with the decimal separator), for the dialog to open on: `current` when its values are those,
+// else the first row of the live-load page that has them, else the first snow region that has them;
+// nothing when no row has them (or a text is no number).
+std::optional<TemporaryLoadChoice> TemporaryLoadChoiceOfTexts(const TemporaryLoadTexts& typed,
+                                                              const TemporaryLoadChoice& current,
+                                                              char decimalSeparator);
+
 // What closing the permanent-load dialog on the given row writes into LEConstLoadYf.
 std::string ConstantLoadYfEditText(std::size_t row, char decimalSeparator);
-// The value label of a row: "Yf = 1,05".
+// The value label of a row, as rich text: "γ<sub>f</sub> = 1,05".
 std::string ConstantLoadYfValueLabel(std::size_t row, char decimalSeparator);
+// The row of the permanent-load dialog whose factor is the text typed into LEConstLoadYf: `current` when it
+// has that factor, else the first row that has it; nothing when none has it (or the text is no number).
+std::optional<std::size_t> ConstantLoadYfRowOfText(std::string_view typed, std::size_t current,
+                                                   char decimalSeparator);
 
 }  // namespace balka

@@ -40,23 +40,23 @@ constexpr LoadField kTo{ExtraLoadColumn::To, &ExtraLoadForm::To, "координ
 constexpr LoadField kPointPermanent{ExtraLoadColumn::Permanent,
                                     &ExtraLoadForm::Permanent,
                                     "постоянной части",
-                                    {{{Need::NotAbove, kMaxLoad, "должно быть не больше 100000 кг."},
-                                      {Need::NotBelow, -kMaxLoad, "должно быть не меньше -100000 кг."}}}};
+                                    {{{Need::NotAbove, kMaxLoad, "должно быть не больше 100000 кгс."},
+                                      {Need::NotBelow, -kMaxLoad, "должно быть не меньше -100000 кгс."}}}};
 constexpr LoadField kPointLive{ExtraLoadColumn::Live,
                                &ExtraLoadForm::Live,
                                "временной части",
-                               {{{Need::NotAbove, kMaxLoad, "должно быть не больше 100000 кг."},
-                                 {Need::NotBelow, -kMaxLoad, "должно быть не меньше -100000 кг."}}}};
+                               {{{Need::NotAbove, kMaxLoad, "должно быть не больше 100000 кгс."},
+                                 {Need::NotBelow, -kMaxLoad, "должно быть не меньше -100000 кгс."}}}};
 constexpr LoadField kLinePermanent{ExtraLoadColumn::Permanent,
                                    &ExtraLoadForm::Permanent,
                                    "постоянной части",
-                                   {{{Need::NotAbove, kMaxLoad, "должно быть не больше 100000 кг/м."},
-                                     {Need::NotBelow, -kMaxLoad, "должно быть не меньше -100000 кг/м."}}}};
+                                   {{{Need::NotAbove, kMaxLoad, "должно быть не больше 100000 кгс/м."},
+                                     {Need::NotBelow, -kMaxLoad, "должно быть не меньше -100000 кгс/м."}}}};
 constexpr LoadField kLineLive{ExtraLoadColumn::Live,
                               &ExtraLoadForm::Live,
                               "временной части",
-                              {{{Need::NotAbove, kMaxLoad, "должно быть не больше 100000 кг/м."},
-                                {Need::NotBelow, -kMaxLoad, "должно быть не меньше -100000 кг/м."}}}};
+                              {{{Need::NotAbove, kMaxLoad, "должно быть не больше 100000 кгс/м."},
+                                {Need::NotBelow, -kMaxLoad, "должно быть не меньше -100000 кгс/м."}}}};
 constexpr LoadField kPermanentYf{ExtraLoadColumn::PermanentYf,
                                  &ExtraLoadForm::PermanentYf,
                                  "коэффициента надежности для постоянной части",

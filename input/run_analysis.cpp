@@ -415,7 +415,6 @@ std::optional<std::string> NonFiniteAnalysisValue(const DesignInput& input) {
             return std::string("поперечная сила в опорной зоне");
         }
     }
-    static constexpr const char* kLetters[] = {"А", "В", "С"};
     for (std::size_t i = 0; i < input.Spans.size(); ++i) {
         const TSpan& span = input.Spans[i];
         const std::pair<double, const char*> values[] = {
@@ -426,7 +425,7 @@ std::optional<std::string> NonFiniteAnalysisValue(const DesignInput& input) {
         };
         for (const auto& [value, name] : values) {
             if (!std::isfinite(value)) {
-                return std::string(name) + " в пролете " + kLetters[i % 3];
+                return std::string(name) + " в пролете " + SpanLetter(i);
             }
         }
     }

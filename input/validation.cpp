@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "common/functions.h"
+#include "input/beam_parts.h"
 #include "input/bearing_validation.h"
 #include "input/extra_load_validation.h"
 #include "input/number_parse.h"
@@ -40,14 +41,14 @@ constexpr NumericField kSpanA{InputField::SpanA,
                               {{{Need::Above, 0, "Значение длины пролета А должно быть больше нуля."}}}};
 constexpr NumericField kSpanB{InputField::SpanB,
                               &FormState::LESpanB,
+                              "Введите значение длины пролета Б.",
+                              "Значение длины пролета Б не является числом.",
+                              {{{Need::Above, 0, "Значение длины пролета Б должно быть больше нуля."}}}};
+constexpr NumericField kSpanC{InputField::SpanC,
+                              &FormState::LESpanC,
                               "Введите значение длины пролета В.",
                               "Значение длины пролета В не является числом.",
                               {{{Need::Above, 0, "Значение длины пролета В должно быть больше нуля."}}}};
-constexpr NumericField kSpanC{InputField::SpanC,
-                              &FormState::LESpanC,
-                              "Введите значение длины пролета С.",
-                              "Значение длины пролета С не является числом.",
-                              {{{Need::Above, 0, "Значение длины пролета С должно быть больше нуля."}}}};
 constexpr NumericField kAngle{
     InputField::Angle,
     &FormState::LEAngle,
@@ -67,8 +68,8 @@ constexpr NumericField kConstLoadValue{
     &FormState::LEConstLoadValue,
     "Введите значение постоянной нагрузки.",
     "Значение постоянной нагрузки не является числом.",
-    {{{Need::NotAbove, kMaxAreaLoad, "Значение постоянной нагрузки должно быть не больше 100000 кг/м2."},
-      {Need::NotBelow, -kMaxAreaLoad, "Значение постоянной нагрузки должно быть не меньше -100000 кг/м2."}}}};
+    {{{Need::NotAbove, kMaxAreaLoad, "Значение постоянной нагрузки должно быть не больше 100000 кгс/м²."},
+      {Need::NotBelow, -kMaxAreaLoad, "Значение постоянной нагрузки должно быть не меньше -100000 кгс/м²."}}}};
 constexpr NumericField kConstLoadYf{
     InputField::ConstLoadYf,
     &FormState::LEConstLoadYf,
@@ -82,8 +83,8 @@ constexpr NumericField kTempLoadValue{
     &FormState::LETempLoadValue,
     "Введите значение временной нагрузки.",
     "Значение временной нагрузки не является числом.",
-    {{{Need::NotAbove, kMaxAreaLoad, "Значение временной нагрузки должно быть не больше 100000 кг/м2."},
-      {Need::NotBelow, -kMaxAreaLoad, "Значение временной нагрузки должно быть не меньше -100000 кг/м2."}}}};
+    {{{Need::NotAbove, kMaxAreaLoad, "Значение временной нагрузки должно быть не больше 100000 кгс/м²."},
+      {Need::NotBelow, -kMaxAreaLoad, "Значение временной нагрузки должно быть не меньше -100000 кгс/м²."}}}};
 constexpr NumericField kTempLoadYf{
     InputField::TempLoadYf,
     &FormState::LETempLoadYf,
@@ -143,11 +144,11 @@ const std::array<SpanField, 3> kSpans = {{
     {kSpanB,
      &DesignInput::SpanB,
      &DesignInput::CalcSpanB,
-     {"Значение длины пролета В должно быть не меньше 1 мм.", "Значение длины пролета В слишком велико."}},
+     {"Значение длины пролета Б должно быть не меньше 1 мм.", "Значение длины пролета Б слишком велико."}},
     {kSpanC,
      &DesignInput::SpanC,
      &DesignInput::CalcSpanC,
-     {"Значение длины пролета С должно быть не меньше 1 мм.", "Значение длины пролета С слишком велико."}},
+     {"Значение длины пролета В должно быть не меньше 1 мм.", "Значение длины пролета В слишком велико."}},
 }};
 
 ReadResult ReadField(const NumericField& field, std::string_view text, char decimalSeparator) {
@@ -253,7 +254,6 @@ const std::array<OverhangField, 2> kOverhangs = {{
 // The overhangs in plan and along the axis, their records, and the beam lengthened by them. An empty edit
 // or a length of 0 is no overhang; an overhang is no longer than the span beside it.
 std::optional<Refusal> ReadOverhangs(const FormState& form, char decimalSeparator, DesignInput& input) {
-    static constexpr std::array<const char*, 3> kLetters{"А", "В", "С"};
     input.Overhangs.clear();
     std::int64_t total = input.TotalLengthMm;
     for (const OverhangField& overhang : kOverhangs) {
@@ -274,7 +274,7 @@ std::optional<Refusal> ReadOverhangs(const FormState& form, char decimalSeparato
         const std::size_t beside = overhang.Side == OverhangSide::Left ? 0 : input.Spans.size() - 1;
         if (CompareWithTolerance(input.*kSpans.at(beside).Entered, length) == 1) {
             return Refusal{overhang.Field.Field,
-                           std::string(overhang.LongerThanSpan) + kLetters.at(beside) + "."};
+                           std::string(overhang.LongerThanSpan) + SpanLetter(beside) + "."};
         }
         const double axis = form.CBNaklon ? length / input.CosAngle : length;
         const auto axisMillimetres = static_cast<std::int32_t>((axis + 0.0005) * 1000.0);

@@ -9,6 +9,7 @@
 #include "common/number_format.h"
 #include "common/utf8.h"
 #include "design/section_calculation.h"
+#include "input/beam_parts.h"
 #include "output/bmp_file.h"
 #include "output/file_writing.h"
 #include "output/picture_services.h"
@@ -97,11 +98,11 @@ void DrawScheme(const TDiagram& d, const Layout& layout, const frm::TTextMeasure
                                               {x, kAxisY + 1}}};
         canvas.DrawPolyline(triangle);
     }
-    static constexpr std::array<const char16_t*, 3> kLetters{u"A", u"B", u"C"};
-    for (std::size_t span = 0; span + 1 < d.Supports.size() && span < kLetters.size(); ++span) {
+    for (std::size_t span = 0; span + 1 < d.Supports.size() && span < 3; ++span) {
         const int middle = (layout.PixelX(d.Supports[span]) + layout.PixelX(d.Supports[span + 1])) / 2;
-        const frm::TTextExtent extent = measurer.MeasureText(kLetters[span], TFontKind::Text);
-        canvas.DrawText(kLetters[span], TFontKind::Text, middle - extent.Width / 2 - extent.Offset, 0);
+        const std::u16string letter = Utf8ToUtf16(SpanLetter(span));
+        const frm::TTextExtent extent = measurer.MeasureText(letter, TFontKind::Text);
+        canvas.DrawText(letter, TFontKind::Text, middle - extent.Width / 2 - extent.Offset, 0);
     }
 }
 
@@ -362,9 +363,9 @@ std::vector<TCaptionedDiagram> CheckDiagrams(const CheckResult& check, char deci
         return diagrams;
     }
     diagrams.push_back({EnvelopeOf(DiagramKind::Moment, check.Arrangements, decimalSeparator),
-                        "Огибающая эпюра изгибающих моментов M, кгм (расчетная нагрузка, все загружения)"});
+                        "Огибающая эпюра изгибающих моментов M, кгс·м (расчетная нагрузка, все загружения)"});
     diagrams.push_back({EnvelopeOf(DiagramKind::Shear, check.Arrangements, decimalSeparator),
-                        "Огибающая эпюра поперечных сил Q, кг (расчетная нагрузка, все загружения)"});
+                        "Огибающая эпюра поперечных сил Q, кгс (расчетная нагрузка, все загружения)"});
     const LoadArrangement& arrangement = check.Arrangements.at(check.DeflectionArrangement);
     diagrams.push_back(
         {DiagramOf(DiagramKind::Deflection, arrangement.Input, arrangement.Section, decimalSeparator),
@@ -375,9 +376,9 @@ std::vector<TCaptionedDiagram> CheckDiagrams(const CheckResult& check, char deci
 std::string DiagramCaption(DiagramKind kind) {
     switch (kind) {
         case DiagramKind::Moment:
-            return "Эпюра изгибающих моментов M, кгм (расчетная нагрузка)";
+            return "Эпюра изгибающих моментов M, кгс·м (расчетная нагрузка)";
         case DiagramKind::Shear:
-            return "Эпюра поперечных сил Q, кг (расчетная нагрузка)";
+            return "Эпюра поперечных сил Q, кгс (расчетная нагрузка)";
         case DiagramKind::Deflection:
             return "Прогибы от изгиба f"
                    "\u2080"

@@ -427,7 +427,7 @@ std::string SchemeLoadLabel(const SchemeLoad& load, char decimalSeparator) {
     } else {
         value = FormatNumber(live != 0.0 ? live : permanent, decimalSeparator);
     }
-    return label + ": " + value + (load.Type == ExtraLoadType::Point ? " кг" : " кг/м");
+    return label + ": " + value + (load.Type == ExtraLoadType::Point ? " кгс" : " кгс/м");
 }
 
 Drawing DrawScheme(const SchemeDescription& scheme, const DrawingTextMeasurer& measurer,

@@ -11,8 +11,10 @@
 
 namespace balka {
 
-// The program's name and version, as the main window's title and the title block show them.
-inline constexpr const char* kProgramTitle = "Ортамакс-Балка 1.0";
+// The program's name, as its message boxes show it, and with its version, as the main window's title and
+// the title block show them.
+inline constexpr const char* kProgramCaption = "Балка";
+inline constexpr const char* kProgramTitle = "Балка 1.0";
 
 // A moment of the user's local time, to the minute.
 struct CalculationTime {

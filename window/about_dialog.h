@@ -1,27 +1,14 @@
 #pragma once
-// FAbout: what the program does and does not check, the authors' disclaimer, and where to order the
-// beams (the e-mail label starts a new mail message, or says that the desktop could not).
+// FAbout: the program's name and version, what it checks and by which codes, the authors' disclaimer and
+// the copyright line.
 
 #include <QDialog>
 
 namespace balka {
 
-class ClickableLabel;
-class DesktopOpener;
-class UserMessages;
-
 class TFAbout : public QDialog {
 public:
-    TFAbout(QWidget* parent, DesktopOpener& opener, UserMessages& messages);
-
-    ClickableLabel& Label4() const { return *Label4_; }
-
-private:
-    void Label4Click();
-
-    DesktopOpener& Opener;
-    UserMessages& Messages;
-    ClickableLabel* Label4_;
+    explicit TFAbout(QWidget* parent);
 };
 
 }  // namespace balka

@@ -1,13 +1,13 @@
 #include "window/coefficient_dialog.h"
 
 #include <QBoxLayout>
-#include <QCloseEvent>
-#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
 
 #include "window/form_style.h"
+#include "window/ok_cancel_buttons.h"
 #include "window/qt_text.h"
 #include "window/screen_fit.h"
 
@@ -31,39 +31,40 @@ CoefficientDialog::CoefficientDialog(QWidget* parent, const char* objectName, st
     Fitter = new ScreenFit(*this, *Form_);
 }
 
-void CoefficientDialog::closeEvent(QCloseEvent* event) {
-    // QDialog rejects a visible dialog here; the close box takes the checked row as "OK" does.
-    ClosingByCloseBox = isVisible();
-    QDialog::closeEvent(event);
-    ClosingByCloseBox = false;
-}
-
 void CoefficientDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     RestoreOpeningChoice = ChoiceRestorer();
+    OpenOnMainWindowValues();
 }
 
 void CoefficientDialog::done(int result) {
-    if (result == Accepted || ClosingByCloseBox) {
+    if (result == Accepted) {
         FormClose();
     } else if (RestoreOpeningChoice) {
-        // Escape abandons the rows checked since the dialog opened, and it opens next time as it did now.
+        // "Отмена" abandons the rows checked since the dialog opened, and it opens next time as it did now.
         RestoreOpeningChoice();
     }
     RestoreOpeningChoice = nullptr;
     QDialog::done(result);
 }
 
-QPushButton& CoefficientDialog::AddOkButton(QBoxLayout& layout) {
-    auto* ok = new QPushButton(QStringLiteral("OK"), Form_);
-    ok->setObjectName("BitBtn1");
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(ok);
-    layout.addLayout(row);
-    return *ok;
+QPushButton& CoefficientDialog::AddButtons(QBoxLayout& layout) {
+    TypedValuesNote = new QLabel(Form_);
+    TypedValuesNote->setObjectName("LabelTypedValues");
+    TypedValuesNote->setTextFormat(Qt::RichText);
+    TypedValuesNote->setWordWrap(true);
+    TypedValuesNote->setStyleSheet(QStringLiteral("QLabel { color: #A00000; }"));
+    TypedValuesNote->hide();
+    layout.addWidget(TypedValuesNote);
+    const OkCancelButtons buttons = MakeOkCancelButtons(this);
+    buttons.Box->setParent(Form_);
+    layout.addWidget(buttons.Box);
+    return *buttons.Ok;
+}
+
+void CoefficientDialog::ShowTypedValuesNote(const QString& note) {
+    TypedValuesNote->setText(note);
+    TypedValuesNote->setVisible(!note.isEmpty());
 }
 
 void CoefficientDialog::FixFormSize(int width, int height) {

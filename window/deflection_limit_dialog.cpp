@@ -26,7 +26,7 @@ TFPredProgib::TFPredProgib(QWidget* parent, QComboBox& cbPredProgib)
                        true});
     }
     layout->addWidget(panel, 1);
-    AddOkButton(*layout);
+    AddButtons(*layout);
     FixFormSize(402, 367);
 }
 

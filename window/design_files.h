@@ -41,7 +41,7 @@ public:
 
     const std::filesystem::path& File() const { return File_; }
     bool IsModified() const;
-    // "балка1.ini* — Ортамакс-Балка 1.0"; the program's title alone before any design is read, saved or
+    // "балка1.ini* — Балка 1.0"; the program's title alone before any design is read, saved or
     // changed.
     QString Title() const;
 

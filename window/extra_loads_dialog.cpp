@@ -44,13 +44,13 @@ const std::array<ColumnLook, kColumnCount> kColumns{{
      "верхнего пояса; пустая — не задана"},
     {4, 46, "от, м", "Начало распределенной нагрузки: м в плане от левого конца балки"},
     {5, 46, "до, м", "Конец распределенной нагрузки: м в плане от левого конца балки"},
-    {6, 58, "Постоянная", "Нормативное значение постоянной части: кг (сила) или кг/м (распределенная)"},
-    {7, 58, "Временная", "Нормативное значение временной части: кг (сила) или кг/м (распределенная)"},
-    {9, 40, "Yf пост.",
+    {6, 58, "Постоянная", "Нормативное значение постоянной части: кгс (сила) или кгс/м (распределенная)"},
+    {7, 58, "Временная", "Нормативное значение временной части: кгс (сила) или кгс/м (распределенная)"},
+    {9, 40, "γf пост.",
      "Коэффициент надежности по нагрузке постоянной части; пустой — как у постоянной нагрузки"},
-    {10, 40, "Yf врем.",
+    {10, 40, "γf врем.",
      "Коэффициент надежности по нагрузке временной части; пустой — как у временной нагрузки"},
-    {11, 40, "Kd", "Коэффициент длительности временной части; пустой — как у временной нагрузки"},
+    {11, 40, "kд", "Доля длительно действующей части временной нагрузки; пустой — как у временной нагрузки"},
     {12, 120, "Наименование", "Показывается в отчете и на схеме вместо номера"},
 }};
 
@@ -121,7 +121,7 @@ TFExtraLoads::TFExtraLoads(QWidget* parent, const std::vector<ExtraLoadForm>& lo
     setModal(true);
 
     auto* note = new QLabel(
-        QStringLiteral("Сосредоточенные силы (кг) и нагрузки, распределенные по участку балки (кг/м), "
+        QStringLiteral("Сосредоточенные силы (кгс) и нагрузки, распределенные по участку балки (кгс/м), "
                        "действуют вертикально и добавляются к нагрузкам по площади. Координаты — в метрах в "
                        "плане от левого конца балки (от конца левой консоли, если она есть). Пустой "
                        "коэффициент принимается равным коэффициенту нагрузки по площади (показан серым)."),
@@ -326,7 +326,7 @@ void TFExtraLoads::AddTableRow(const ExtraLoadForm& load) {
 
     row.Unit = new QLabel(Table);
     row.Unit->setObjectName(ObjectName("LabelLoadUnit", index));
-    row.Unit->setMinimumWidth(row.Unit->fontMetrics().horizontalAdvance(QStringLiteral("кг/м")));
+    row.Unit->setMinimumWidth(row.Unit->fontMetrics().horizontalAdvance(QStringLiteral("кгс/м")));
     Grid->addWidget(row.Unit, gridRow, kUnitColumn);
 
     Rows.push_back(row);
@@ -356,7 +356,7 @@ void TFExtraLoads::ShowType(const Row& row) const {
     row.Edits[static_cast<std::size_t>(ExtraLoadColumn::Width)]->setEnabled(point);
     row.Edits[static_cast<std::size_t>(ExtraLoadColumn::From)]->setEnabled(!point);
     row.Edits[static_cast<std::size_t>(ExtraLoadColumn::To)]->setEnabled(!point);
-    row.Unit->setText(point ? QStringLiteral("кг") : QStringLiteral("кг/м"));
+    row.Unit->setText(point ? QStringLiteral("кгс") : QStringLiteral("кгс/м"));
 }
 
 void TFExtraLoads::SetTabOrder() const {

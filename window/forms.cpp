@@ -30,7 +30,7 @@ void TForms::MakeDialogs() {
         separator);
     FKlasExp = std::make_unique<TFKlasExp>(FMain.get(), *c.CBKlasExp);
     FPredProgib = std::make_unique<TFPredProgib>(FMain.get(), *c.CBPredProgib);
-    FAbout = std::make_unique<TFAbout>(FMain.get(), FMain->Opener(), FMain->Messages());
+    FAbout = std::make_unique<TFAbout>(FMain.get());
     FMain->AttachDialogs(
         {FSelectConstantLoadYf.get(), FTemporaryLoad.get(), FKlasExp.get(), FPredProgib.get(), FAbout.get()});
 }

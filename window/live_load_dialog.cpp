@@ -38,9 +38,10 @@ TFTemporaryLoad::TFTemporaryLoad(QWidget* parent, TemporaryLoadEdits edits, char
 
     auto* legend = new QLabel(Qs(kTemporaryLoadLegend), this);
     legend->setObjectName("Label9");
+    legend->setTextFormat(Qt::RichText);
     legend->setWordWrap(true);
     layout->addWidget(legend);
-    AddOkButton(*layout);
+    AddButtons(*layout);
     FixFormSize(758, 673);
 }
 
@@ -104,6 +105,21 @@ void TFTemporaryLoad::FormClose() {
 
 std::function<void()> TFTemporaryLoad::ChoiceRestorer() {
     return [this, choice = Choice()] { SetChoice(choice); };
+}
+
+void TFTemporaryLoad::OpenOnMainWindowValues() {
+    const TemporaryLoadTexts typed{Utf8(Edits.Value.text()), Utf8(Edits.Yf.text()), Utf8(Edits.Kd.text())};
+    if (const std::optional<TemporaryLoadChoice> choice =
+            TemporaryLoadChoiceOfTexts(typed, Choice(), DecimalSeparator)) {
+        SetChoice(*choice);
+        ShowTypedValuesNote({});
+        return;
+    }
+    ShowTypedValuesNote(QStringLiteral("В окне заданы q = %1 кгс/м², γ<sub>f</sub> = %2, k<sub>д</sub> = %3 — "
+                                       "такой строки нет в таблице. «OK» заменит их значениями отмеченной "
+                                       "строки, «Отмена» оставит.")
+                            .arg(Edits.Value.text().toHtmlEscaped(), Edits.Yf.text().toHtmlEscaped(),
+                                 Edits.Kd.text().toHtmlEscaped()));
 }
 
 }  // namespace balka

@@ -1,7 +1,8 @@
 #pragma once
-// FTemporaryLoad: the live-load category by table 8.3, or a snow region by table 10.1, on two pages.
-// Closing it writes q, Yf and Kd of the checked row of the active page into the main window; the
-// analysis reads the dialog's state (Choice) at every computation for the vibration check.
+// FTemporaryLoad: the live-load category by table 8.3, or a snow region by table 10.1, on two pages. It
+// opens on the row of the values typed into the main window; "OK" writes q, γf and kд of the checked row of
+// the active page there. The analysis reads the dialog's state (Choice) at every computation for the
+// vibration check.
 
 #include <memory>
 
@@ -38,6 +39,7 @@ public:
 protected:
     void FormClose() override;
     std::function<void()> ChoiceRestorer() override;
+    void OpenOnMainWindowValues() override;
 
 private:
     QWidget* NewLivePage();

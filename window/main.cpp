@@ -1,4 +1,4 @@
-// The window program: the application titled "Ортамакс-Балка", its six windows, the message loop.
+// The window program: the application titled "Балка", its six windows, the message loop.
 // "balka DESIGN.ini" starts with that design.
 
 #include <QApplication>
@@ -47,8 +47,9 @@ int main(int argc, char* argv[]) {
         services.Commands = std::make_unique<CoreCommands>(std::make_unique<TQtPictureServices>());
         services.Opener = std::make_unique<SystemDesktopOpener>();
         services.Messages = std::make_unique<MessageBoxes>();
-        services.Settings = std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Ortamaks"),
-                                                        QStringLiteral("balka"));
+        // ~/.config/balka/balka.conf
+        services.Settings = std::make_unique<QSettings>(QSettings::UserScope, QString::fromUtf8(kProgramName),
+                                                        QString::fromUtf8(kProgramName));
         TForms forms(std::move(services), TForms::DialogTime::Later);
         forms.FMain->show();
         // A design that cannot be read is named over the window, which starts as it would without it.

@@ -19,8 +19,6 @@
 #include "input/coefficients.h"
 #include "output/qt/picture_resources.h"
 #include "output/section_picture.h"
-#include "window/clickable_label.h"
-#include "window/contacts.h"
 #include "window/form_style.h"
 #include "window/labeled_edit.h"
 #include "window/picture_box.h"
@@ -133,8 +131,8 @@ QLayout* BuildScheme(QWidget& column, TMainControls& c) {
         NewCheckBox(&column, "CBPermanentOnSlope", "Постоянная нагрузка\nна 1 м² ската", false);
     c.CBPermanentOnSlope->setEnabled(false);
     c.LESpanA = NewEdit(&column, "LESpanA", "Пролет А, м", "5");
-    c.LESpanB = NewEdit(&column, "LESpanB", "Пролет В, м", "4");
-    c.LESpanC = NewEdit(&column, "LESpanC", "Пролет С, м", "1");
+    c.LESpanB = NewEdit(&column, "LESpanB", "Пролет Б, м", "4");
+    c.LESpanC = NewEdit(&column, "LESpanC", "Пролет В, м", "1");
     c.LEAngle = NewEdit(&column, "LEAngle", "Угол, град", "30");
     c.LEStep = NewEdit(&column, "LEStep", "Шаг балок, м", "1");
     c.LEOverhangLeft = NewEdit(&column, "LEOverhangLeft", "Консоль слева, м", "");
@@ -174,18 +172,18 @@ QLayout* BuildLoadsAndSection(QWidget& column, TMainControls& c) {
     auto* loads = new QVBoxLayout;
     loads->setSpacing(3);
     loads->addWidget(NewHeader(&column, "Panel18", QStringLiteral("   Постоянная нагрузка")));
-    c.LEConstLoadValue = NewEdit(&column, "LEConstLoadValue", "Значение q(п), кг/м2", "100");
-    c.LEConstLoadYf = NewEdit(&column, "LEConstLoadYf", "Коэф. надежности Yf", "1");
+    c.LEConstLoadValue = NewEdit(&column, "LEConstLoadValue", "Значение q(п), кгс/м²", "100");
+    c.LEConstLoadYf = NewEdit(&column, "LEConstLoadYf", "Коэф. надежности γ<sub>f</sub>", "1");
     c.SpeedButton2 =
-        NewSpeedButton(&column, "SpeedButton2", QStringLiteral("Выбрать коэффициент Yf"), 8, false);
+        NewSpeedButton(&column, "SpeedButton2", QStringLiteral("Выбрать коэффициент γf"), 8, false);
     loads->addWidget(c.LEConstLoadValue);
     loads->addWidget(c.LEConstLoadYf);
     loads->addWidget(c.SpeedButton2, 0, Qt::AlignLeft);
     loads->addSpacing(4);
     loads->addWidget(NewHeader(&column, "Panel13", QStringLiteral("   Временная нагрузка")));
-    c.LETempLoadValue = NewEdit(&column, "LETempLoadValue", "Значение q(в), кг/м2", "150");
-    c.LETempLoadYf = NewEdit(&column, "LETempLoadYf", "Коэф. надежности Yf", "1");
-    c.LETempLoadKd = NewEdit(&column, "LETempLoadKd", "Коэф. длительности Kd", "1");
+    c.LETempLoadValue = NewEdit(&column, "LETempLoadValue", "Значение q(в), кгс/м²", "150");
+    c.LETempLoadYf = NewEdit(&column, "LETempLoadYf", "Коэф. надежности γ<sub>f</sub>", "1");
+    c.LETempLoadKd = NewEdit(&column, "LETempLoadKd", "Коэф. длительности k<sub>д</sub>", "1");
     c.SpeedButton1 =
         NewSpeedButton(&column, "SpeedButton1", QStringLiteral("Выбрать временную нагрузку"), 8, false);
     loads->addWidget(c.LETempLoadValue);
@@ -321,7 +319,7 @@ QWidget* BuildRightColumn(QWidget& window, TMainControls& c) {
     return column;
 }
 
-// The button of the menu "Файл" and the five commands, then the maker's contacts, web sites and logo.
+// The button of the menu "Файл" and the five commands, then the program's sign.
 QWidget* BuildBottomRow(QWidget& window, TMainControls& c) {
     auto* strip = new QWidget(&window);
     strip->setObjectName("Panel3");
@@ -347,35 +345,11 @@ QWidget* BuildBottomRow(QWidget& window, TMainControls& c) {
         layout->addWidget(*commands[i]);
     }
     layout->addStretch();
-
-    // The address block, which gives way to the commands where the row is short (FitMainLayout).
-    c.PanelContacts = new QWidget(strip);
-    c.PanelContacts->setObjectName("PanelContacts");
-    auto* contact = new QVBoxLayout(c.PanelContacts);
-    contact->setContentsMargins(0, 0, 10, 0);
-    contact->setSpacing(0);
-    for (const char* line : {contacts::kCompany, contacts::kPhones, contacts::kPostalAddress}) {
-        auto* label = new QLabel(QString::fromUtf8(line), c.PanelContacts);
-        label->setAlignment(Qt::AlignRight);
-        contact->addWidget(label);
-    }
-    layout->addWidget(c.PanelContacts);
-
-    auto* links = new QVBoxLayout;
-    links->setSpacing(2);
-    c.Label4 = new ClickableLabel(QString::fromUtf8(contacts::kFirstWebSiteCaption), strip);
-    c.Label4->setObjectName("Label4");
-    c.Label5 = new ClickableLabel(QString::fromUtf8(contacts::kSecondWebSiteCaption), strip);
-    c.Label5->setObjectName("Label5");
-    for (ClickableLabel* link : {c.Label4, c.Label5}) {
-        formstyle::StyleAsLink(*link);
-        links->addWidget(link);
-    }
-    layout->addLayout(links);
-    layout->addSpacing(8);
-    auto* logo = new PictureBox(strip, "Image1", QSize(50, 50));
-    logo->SetPicture(LoadBitmapResource("LOGO_SMALL"));
-    layout->addWidget(logo);
+    // The program's sign at the right end, which gives way to the commands where the row is short
+    // (FitMainLayout).
+    c.Logo = new PictureBox(strip, "Image1", QSize(50, 50));
+    c.Logo->SetPicture(LoadBitmapResource("LOGO_SMALL"));
+    layout->addWidget(c.Logo);
     return strip;
 }
 
@@ -422,11 +396,11 @@ QSize FitMainLayout(const TMainControls& c, QSize room) {
     const int bar = height < full.height() ? c.InputScroller->verticalScrollBar()->sizeHint().width() : 0;
     c.InputScroller->setFixedWidth(kColumnSize.width() + bar);
     const int width = std::min(full.width() + bar, room.width());
-    // The commands stay whole: the address gives way where the row has no room for both.
-    c.PanelContacts->setVisible(true);
+    // The commands stay whole: the sign gives way where the row has no room for both.
+    c.Logo->setVisible(true);
     const int rowRoom = width - kWindowMargins.left() - kWindowMargins.right();
     if (c.Panel3->layout()->minimumSize().width() > rowRoom) {
-        c.PanelContacts->setVisible(false);
+        c.Logo->setVisible(false);
     }
     return {width, height};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The controls of the main window with their names, captions and design-time values, laid out on the
 // window: the input column at the left, the result column at the right, the menu "Файл", the commands and
-// the maker's contacts at the bottom; and how the window lays them out on a screen too small for its full
+// the program's sign at the bottom; and how the window lays them out on a screen too small for its full
 // size. Behaviour is TFMain's; this only builds.
 
 #include <QSize>
@@ -21,7 +21,6 @@ class QWidget;
 
 namespace balka {
 
-class ClickableLabel;
 class LabeledEdit;
 class PictureBox;
 
@@ -75,7 +74,7 @@ struct TMainControls {
     // Result
     QLabel* Panel14;  // the header above it
     QTextBrowser* WBWindowReport;
-    // Commands and contacts
+    // Commands
     QWidget* Panel3;               // the row of them
     QToolButton* SpeedButtonFile;  // opens the menu "Файл"
     QToolButton* SpeedButton5;
@@ -83,9 +82,7 @@ struct TMainControls {
     QToolButton* SpeedButton7;
     QToolButton* SpeedButton8;
     QToolButton* SpeedButton9;
-    ClickableLabel* Label4;
-    ClickableLabel* Label5;
-    QWidget* PanelContacts;  // the maker's address
+    PictureBox* Logo;  // the program's sign at the right end of the row
     // Never shown: the colours with which the reports mark fail, pass and a check not performed.
     LabeledEdit* LabeledEdit1;
     LabeledEdit* LabeledEdit2;
@@ -105,7 +102,7 @@ TMainControls BuildMainControls(QWidget& window);
 
 // Lays the window out for the room its screen has for the client and returns the client size: the full
 // size where it fits. Where it does not, the command row stays at the bottom, the input column scrolls
-// down (its scroll bar widening it), the result column narrows to the width left, and the maker's address
+// down (its scroll bar widening it), the result column narrows to the width left, and the program's sign
 // leaves the command row when the row has no room for it beside the commands.
 QSize FitMainLayout(const TMainControls& c, QSize room);
 

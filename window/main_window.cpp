@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "common/error.h"
+#include "input/number_parse.h"
 #include "output/qt/picture_resources.h"
 #include "report/catalog_table.h"
 #include "report/qt/report_pdf.h"
@@ -28,8 +29,6 @@
 #include "window/about_dialog.h"
 #include "window/busy_cursor.h"
 #include "window/catalogue_notice.h"
-#include "window/clickable_label.h"
-#include "window/contacts.h"
 #include "window/deflection_limit_dialog.h"
 #include "window/error_text.h"
 #include "window/extra_loads_dialog.h"
@@ -120,8 +119,6 @@ void TFMain::ConnectHandlers() {
     bind(C.SpeedButton9, &QToolButton::clicked, &TFMain::SpeedButton9Click);
     bind(C.SpeedButtonLoads, &QToolButton::clicked, &TFMain::SpeedButtonLoadsClick);
     bind(C.SpeedButtonOptions, &QToolButton::clicked, &TFMain::SpeedButtonOptionsClick);
-    C.Label4->SetOnClick([this] { Guarded([this] { Label4Click(); }); });
-    C.Label5->SetOnClick([this] { Guarded([this] { Label5Click(); }); });
     for (LabeledEdit* edit : C.NumericEdits()) {
         edit->Edit().installEventFilter(this);
     }
@@ -138,6 +135,9 @@ void TFMain::ConnectHandlers() {
     };
     for (LabeledEdit* edit : C.NumericEdits()) {
         connect(&edit->Edit(), &QLineEdit::textChanged, this, inputChanged);
+    }
+    for (LabeledEdit* edit : {C.LEOverhangLeft, C.LEOverhangRight}) {
+        connect(&edit->Edit(), &QLineEdit::textChanged, this, [this] { EnablePartOptions(); });
     }
     // The drawn scheme follows the lengths, the angle and the area loads as they are typed.
     for (LabeledEdit* edit : {C.LESpanA, C.LESpanB, C.LESpanC, C.LEAngle, C.LEOverhangLeft, C.LEOverhangRight,
@@ -190,7 +190,11 @@ void TFMain::BuildFileMenu() {
         action->setObjectName(QStringLiteral("ActionRecent%1").arg(i + 1));
         FileMenu_->addAction(action);
         connect(action, &QAction::triggered, this, [this, action] {
-            Guarded([this, action] { Designs_->OpenAfterAsking(ToPath(action->data().toString())); });
+            Guarded([this, action] {
+                if (Designs_->OpenAfterAsking(ToPath(action->data().toString()))) {
+                    ClearResult();
+                }
+            });
         });
         RecentActions_.push_back(action);
     }
@@ -269,8 +273,7 @@ void TFMain::ApplyForm(const FormState& form) {
     ShowSectionLabels();
     C.LESpanB->setEnabled(form.SpanCount >= 2);
     C.LESpanC->setEnabled(form.SpanCount >= 3);
-    C.LEBottomFixingLength->setEnabled(form.SpanCount >= 2);
-    C.CBLiveLoadPatterns->setEnabled(form.SpanCount >= 2);
+    EnablePartOptions();
     CBNaklonClick();
     CBContinuousFixingClick();
     if (dialogs.FKlasExp != nullptr) {
@@ -319,26 +322,34 @@ void TFMain::ShowBitmapResource(PictureBox& image, const std::string& name) {
 void TFMain::RB1SpanClick() {
     C.LESpanB->setEnabled(false);
     C.LESpanC->setEnabled(false);
-    // A single span has no intermediate support, nor an arrangement of the live load.
-    C.LEBottomFixingLength->setEnabled(false);
-    C.CBLiveLoadPatterns->setEnabled(false);
+    EnablePartOptions();
     ShowScheme();
 }
 
 void TFMain::RB2SpanClick() {
     C.LESpanB->setEnabled(true);
     C.LESpanC->setEnabled(false);
-    C.LEBottomFixingLength->setEnabled(true);
-    C.CBLiveLoadPatterns->setEnabled(true);
+    EnablePartOptions();
     ShowScheme();
 }
 
 void TFMain::RB3SpanClick() {
     C.LESpanB->setEnabled(true);
     C.LESpanC->setEnabled(true);
-    C.LEBottomFixingLength->setEnabled(true);
-    C.CBLiveLoadPatterns->setEnabled(true);
+    EnablePartOptions();
     ShowScheme();
+}
+
+void TFMain::EnablePartOptions() {
+    // Both matter wherever the beam has two parts to load: two or three spans, or a span with an overhang,
+    // whose support the bottom flange passes over in compression.
+    const auto overhang = [this](const LabeledEdit* edit) {
+        const std::optional<double> length = ParseRegionalNumber(Utf8(edit->Edit().text()), DecimalSeparator_);
+        return length && *length > 0.0;
+    };
+    const bool severalParts = SpanCount() >= 2 || overhang(C.LEOverhangLeft) || overhang(C.LEOverhangRight);
+    C.LEBottomFixingLength->setEnabled(severalParts);
+    C.CBLiveLoadPatterns->setEnabled(severalParts);
 }
 
 void TFMain::CBNaklonClick() {
@@ -666,22 +677,26 @@ void TFMain::SpeedButton8Click() {
     Open(FileUrl(table));
 }
 
-void TFMain::Label4Click() {
-    Open(QUrl(QString::fromUtf8(contacts::kFirstWebSite)));
-}
-
-void TFMain::Label5Click() {
-    Open(QUrl(QString::fromUtf8(contacts::kSecondWebSite)));
-}
-
 // --- Design files ---
 
 void TFMain::NewDesignClick() {
-    Designs_->New();
+    if (Designs_->New()) {
+        ClearResult();
+    }
 }
 
 void TFMain::OpenDesignClick() {
-    Designs_->OpenChosen();
+    if (Designs_->OpenChosen()) {
+        ClearResult();
+    }
+}
+
+void TFMain::ClearResult() {
+    // The page and the report of the design shown before are not this design's.
+    C.WBWindowReport->clear();
+    StaleMark_->PageCleared();
+    LastSelection_.clear();
+    KeepReport(std::nullopt);
 }
 
 void TFMain::SaveDesignClick() {

@@ -141,8 +141,6 @@ public:
     void SpeedButtonLoadsClick();
     // "Параметры расчета…": the bearing length and the strict reading in their dialog.
     void SpeedButtonOptionsClick();
-    void Label4Click();
-    void Label5Click();
     // The menu "Файл".
     void NewDesignClick();
     void OpenDesignClick();
@@ -169,6 +167,9 @@ private:
     // Runs an event handler; an error escaping it is shown, and the program goes on.
     void Guarded(const std::function<void()>& handler);
     int SpanCount() const;
+    // The arrangement of the live load and the bottom flange's restraints, enabled where the beam has more
+    // than one part to load.
+    void EnablePartOptions();
     // The scheme of the form: the picture of its spans and inclination, or, with a further load or an
     // overhang, the scheme drawn from it.
     void ShowScheme();
@@ -191,6 +192,8 @@ private:
     DocumentStamp Stamp() const;
     // The row of the selection table a link of the pane names; nothing for any other link.
     std::optional<std::size_t> SelectionRowOf(const QUrl& link) const;
+    // Another design is shown: the result pane and the report commands forget the one before.
+    void ClearResult();
     // The report that the menu's report commands save, and their enabling.
     void KeepReport(std::optional<PrintableReport> report);
 

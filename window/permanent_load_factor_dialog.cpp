@@ -39,7 +39,7 @@ TFSelectConstantLoadYf::TFSelectConstantLoadYf(QWidget* parent, QLineEdit& leCon
     footnote->setObjectName("Label8");
     footnote->setWordWrap(true);
     layout->addWidget(footnote);
-    AddOkButton(*layout);
+    AddButtons(*layout);
     FixFormSize(409, 377);
 }
 
@@ -49,6 +49,19 @@ void TFSelectConstantLoadYf::FormClose() {
 
 std::function<void()> TFSelectConstantLoadYf::ChoiceRestorer() {
     return Table->RowRestorer();
+}
+
+void TFSelectConstantLoadYf::OpenOnMainWindowValues() {
+    if (const std::optional<std::size_t> row =
+            ConstantLoadYfRowOfText(Utf8(LEConstLoadYf.text()), Table->CheckedRow(), DecimalSeparator)) {
+        Table->CheckRow(*row);
+        ShowTypedValuesNote({});
+        return;
+    }
+    ShowTypedValuesNote(
+        QStringLiteral("В окне задан коэффициент γ<sub>f</sub> = %1, которого нет в таблице. «OK» заменит его "
+                       "значением отмеченной строки, «Отмена» оставит.")
+            .arg(LEConstLoadYf.text().toHtmlEscaped()));
 }
 
 }  // namespace balka

@@ -1,6 +1,6 @@
 #pragma once
-// FSelectConstantLoadYf: the load factor of the permanent load by table 7.1; closing it writes the
-// factor of the checked row into the main window's LEConstLoadYf.
+// FSelectConstantLoadYf: the load factor of the permanent load by table 7.1. It opens on the row of the
+// factor typed into the main window's LEConstLoadYf; "OK" writes the factor of the checked row there.
 
 #include <memory>
 
@@ -21,6 +21,7 @@ public:
 protected:
     void FormClose() override;
     std::function<void()> ChoiceRestorer() override;
+    void OpenOnMainWindowValues() override;
 
 private:
     QLineEdit& LEConstLoadYf;

@@ -26,7 +26,7 @@ TFKlasExp::TFKlasExp(QWidget* parent, QComboBox& cbKlasExp)
         Table->AddRow({names[i].Radio, {}, names[i].Description, rows[i].Description, {}, false});
     }
     layout->addWidget(panel, 1);
-    AddOkButton(*layout);
+    AddButtons(*layout);
     FixFormSize(434, 258);
 }
 

@@ -5,12 +5,52 @@
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+
+#include "report/title_block.h"
 
 namespace balka {
 
-bool SystemDesktopOpener::Open(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
+SystemDesktopOpener::SystemDesktopOpener(QStringList helper) : Helper(std::move(helper)) {}
+
+QStringList SystemDesktopOpener::DefaultHelper() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!xdgOpen.isEmpty()) {
+        return {xdgOpen};
+    }
+#endif
+    return {};
+}
+
+bool SystemDesktopOpener::Open(const QUrl& url, std::function<void()> failedLater) {
+    if (Helper.isEmpty()) {
+        return QDesktopServices::openUrl(url);
+    }
+    // Without a parent: the process object lives until the helper ends, however long the window does.
+    auto* helper = new QProcess;
+    helper->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(helper, &QProcess::finished, helper,
+                     [helper, failedLater](int exitCode, QProcess::ExitStatus status) {
+                         // xdg-open: 2 no such file, 3 no program found, 4 the program failed.
+                         if (status != QProcess::NormalExit || (exitCode >= 2 && exitCode <= 4)) {
+                             failedLater();
+                         }
+                         helper->deleteLater();
+                     });
+    QObject::connect(helper, &QProcess::errorOccurred, helper, [helper, failedLater](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            failedLater();
+            helper->deleteLater();
+        }
+    });
+    QStringList arguments = Helper.mid(1);
+    arguments << (url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded));
+    helper->start(Helper.front(), arguments);
+    return true;
 }
 
 namespace {
@@ -43,17 +83,23 @@ bool MessageBoxes::ShowSaved(QWidget* parent, const QString& text) {
 }
 
 void OpenOrSay(QWidget* parent, const QUrl& url, DesktopOpener& opener, UserMessages& messages) {
-    if (opener.Open(url)) {
-        return;
+    const QString failure = url.isLocalFile() ? QStringLiteral("Не удалось открыть файл в браузере: ") +
+                                                    QDir::toNativeSeparators(url.toLocalFile())
+                                              : QStringLiteral("Не удалось открыть ссылку: ") + url.toDisplayString();
+    // The messages are the window's, which owns parent's lifetime or outlives it.
+    const QPointer<QWidget> window(parent);
+    const auto sayLater = [window, failure, &messages] {
+        if (!window.isNull()) {
+            messages.ShowError(window, failure);
+        }
+    };
+    if (!opener.Open(url, sayLater)) {
+        messages.ShowError(parent, failure);
     }
-    messages.ShowError(parent, url.isLocalFile()
-                                   ? QStringLiteral("Не удалось открыть файл в браузере: ") +
-                                         QDir::toNativeSeparators(url.toLocalFile())
-                                   : QStringLiteral("Не удалось открыть ссылку: ") + url.toDisplayString());
 }
 
 QString ApplicationTitle() {
-    return QStringLiteral("Ортамакс-Балка");
+    return QString::fromUtf8(kProgramCaption);
 }
 
 }  // namespace balka

@@ -3,7 +3,9 @@
 // file or link with the desktop's default program, and the modal message boxes.
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
+#include <functional>
 
 class QMessageBox;
 class QWidget;
@@ -13,9 +15,10 @@ namespace balka {
 class DesktopOpener {
 public:
     virtual ~DesktopOpener() = default;
-    // Opens a local file, a web site or a "mailto:" link; false when the desktop could not hand it to a
-    // program.
-    virtual bool Open(const QUrl& url) = 0;
+    // Opens a local file or a web site with the desktop's program for it; false when the desktop could not
+    // hand it to one. Where the desktop's helper learns that only after the call has returned (xdg-open finds
+    // no browser), it calls failedLater then, on the window's thread.
+    virtual bool Open(const QUrl& url, std::function<void()> failedLater) = 0;
 };
 
 class UserMessages {
@@ -30,10 +33,24 @@ public:
     virtual bool ShowSaved(QWidget* parent, const QString& text) = 0;
 };
 
-// The real ones: QDesktopServices and QMessageBox.
+// The real ones: the desktop's helper or QDesktopServices, and QMessageBox.
+//
+// On Linux and the BSDs the desktop's helper is xdg-open, which QDesktopServices only starts: it reports
+// success whether or not xdg-open then finds a program. So the opener runs the helper itself and waits for
+// its exit without blocking; an exit status of 2 to 4 (no such file, no program, the program failed) is a
+// failure. The helper may run as long as the browser it starts, so it is never stopped: it outlives the
+// window if it must. Elsewhere (and without xdg-open) QDesktopServices answers at once.
 class SystemDesktopOpener : public DesktopOpener {
 public:
-    bool Open(const QUrl& url) override;
+    // The helper's command, before the file or link it gets as its last argument.
+    explicit SystemDesktopOpener(QStringList helper = DefaultHelper());
+    bool Open(const QUrl& url, std::function<void()> failedLater) override;
+
+    // {"xdg-open"} where the desktop has one, else nothing.
+    static QStringList DefaultHelper();
+
+private:
+    QStringList Helper;
 };
 
 class MessageBoxes : public UserMessages {
@@ -43,7 +60,8 @@ public:
     bool ShowSaved(QWidget* parent, const QString& text) override;
 };
 
-// Opens url; when the desktop cannot, says so with the file's path or the link.
+// Opens url; when the desktop cannot, now or later, says so with the file's path or the link (later only
+// while parent is still there).
 void OpenOrSay(QWidget* parent, const QUrl& url, DesktopOpener& opener, UserMessages& messages);
 
 // The title of the program's message boxes.

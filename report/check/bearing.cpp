@@ -50,7 +50,7 @@ void WriteSupport(ReportDocument& d, const CheckReportData& data, std::size_t k)
     }
     if (!(record.Reaction > 0.0)) {
         d.Append("Расчетная реакция опоры N = " + n(record.Reaction) +
-                 " кг не прижимает балку к опоре, смятия нижнего пояса на ней нет.<br>");
+                 " кгс не прижимает балку к опоре, смятия нижнего пояса на ней нет.<br>");
         return;
     }
     d.Append("Требуемая длина опирания:<br><br>");

@@ -25,7 +25,7 @@ std::string ValueCells(const ReportDocument& d, const SummaryRow& row) {
                      (row.WithStiffeners ? " с ребрами жесткости" : ""));
 }
 
-// «Проверка по прогибам» (пролет A): the check as the summary table names it, with its span or section.
+// «Проверка по прогибам» (пролет А): the check as the summary table names it, with its span or section.
 std::string RowName(const SummaryRow& row) {
     const std::string name = "«" + std::string(FullCheckName(row.Check)) + "»";
     if (!HasPartLabel(row)) {

@@ -118,7 +118,7 @@ void WriteVibrationLoads(ReportDocument& d, const DesignInput& in) {
              Cell("Ед. изм.", Width(kCentred, 80)) + Cell("Знач.", Width(kCentred, 80)) +
              Cell("Примечание", Width(kCentred, 120)) + "</tr>");
     const auto row = [&](const char* name, const std::string& symbol, double value, const char* note) {
-        d.Append("<tr>" + Cell(name, kLeft) + ValueCell(symbol) + ValueCell("кг/м&sup2;") +
+        d.Append("<tr>" + Cell(name, kLeft) + ValueCell(symbol) + ValueCell("кгс/м&sup2;") +
                  ValueCell(d.Number(value)) + ValueCell(note) + "</tr>");
     };
     row("Постоянная", "q" + Index("п"), in.ConstLoadValue, "&nbsp;");
@@ -166,7 +166,7 @@ void WriteDeflectionCheck(ReportDocument& d, const CheckReportData& data) {
     d.Append(
         "Прогиб определяется от сочетания нагрузок: нормативная постоянная нагрузка и длительная часть "
         "временной нагрузки (нормативное значение временной нагрузки, умноженное на k" +
-        Index("d") + ").<br>");
+        Index("д") + ").<br>");
     d.Append("Значение прогиба будем определять по формуле 55 [1]:<br><br>");
     d.Formula(kFullDeflectionSymbolic);
     WriteShearTerm(d, data.Section);

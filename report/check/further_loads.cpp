@@ -16,9 +16,9 @@ bool IsPoint(const ExtraLoad& load) {
     return load.Type == ExtraLoadType::Point;
 }
 
-// "кг" for a force, "кг/м" for a load per metre.
+// "кгс" for a force, "кгс/м" for a load per metre.
 const char* LoadUnit(const ExtraLoad& load) {
-    return IsPoint(load) ? "кг" : "кг/м";
+    return IsPoint(load) ? "кгс" : "кгс/м";
 }
 
 // The design value on the beam: each part times its own load factor.
@@ -62,14 +62,14 @@ void WriteFurtherLoadsTable(ReportDocument& d, const CheckReportData& data) {
     }
     d.Append(
         "<br>Дополнительные нагрузки на балку (положение &ndash; в плане, от левого конца балки; "
-        "сосредоточенные силы P в кг, распределенные нагрузки q в кг/м длины в плане):<br><br>");
+        "сосредоточенные силы P в кгс, распределенные нагрузки q в кгс/м длины в плане):<br><br>");
     const std::string head = Width(kCentred, 55);
     d.Append(kDataTableOpen);
     d.Append("<tr>" + Cell("№", Width(kCentred, 25)) + ValueCell("Наименование") + Cell("Вид", head) +
              Cell("Положение, м", Width(kCentred, 75)) +
              Cell("P" + Index("н,п") + ", q" + Index("н,п"), head) +
              Cell("P" + Index("н,в") + ", q" + Index("н,в"), head) + Cell("&gamma;" + Index("f,п"), head) +
-             Cell("&gamma;" + Index("f,в"), head) + Cell("k" + Index("d"), head) +
+             Cell("&gamma;" + Index("f,в"), head) + Cell("k" + Index("д"), head) +
              Cell("P" + Index("р") + ", q" + Index("р"), head) + "</tr>");
     for (std::size_t i = 0; i < in.ExtraLoads.size(); ++i) {
         const ExtraLoad& load = in.ExtraLoads[i];
@@ -104,7 +104,7 @@ void WriteFurtherLoadsTable(ReportDocument& d, const CheckReportData& data) {
         {"P" + Index("н,в") + ", q" + Index("н,в"), "нормативное значение временной части нагрузки;"},
         {"&gamma;" + Index("f,п") + ", &gamma;" + Index("f,в"),
          "коэффициенты надежности по нагрузке постоянной и временной частей;"},
-        {"k" + Index("d"), "доля длительно-действующей части временной нагрузки;"},
+        {"k" + Index("д"), "доля длительно-действующей части временной нагрузки;"},
         {"P" + Index("р") + ", q" + Index("р"), "расчетное значение нагрузки на балку (P" + Index("н,п") +
                                                     " &middot; &gamma;" + Index("f,п") + " + P" +
                                                     Index("н,в") + " &middot; &gamma;" + Index("f,в") + ")."},
@@ -146,13 +146,13 @@ void WriteInclinedFurtherLoads(ReportDocument& d, const CheckReportData& data) {
         if (IsPoint(load)) {
             const double x = load.X.value_or(0.0);
             d.Append("P" + Index(number) + " = P &bull; cos " + angle + " = " + d.Number(value) + " &bull; " +
-                     cosine + " = " + d.Number(value * in.CosAngle) + " кг в точке x = " + d.Number(x) +
+                     cosine + " = " + d.Number(value * in.CosAngle) + " кгс в точке x = " + d.Number(x) +
                      " / " + cosine + " = " + d.Number(load.StartMm / 1000.0) + " м.<br>");
             continue;
         }
         d.Append("q" + Index(number) + " = q &bull; cos&sup2; " + angle + " = " + d.Number(value) +
                  " &bull; " + d.Number(in.CosAngle2) + " = " + d.Number(value * in.CosAngle2) +
-                 " кг/м на участке от " + d.Number(load.StartMm / 1000.0) + " до " +
+                 " кгс/м на участке от " + d.Number(load.StartMm / 1000.0) + " до " +
                  d.Number(load.EndMm / 1000.0) + " м оси.<br>");
     }
 }

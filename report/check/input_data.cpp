@@ -41,9 +41,9 @@ void WriteLoads(ReportDocument& d, const CheckReportData& data) {
     d.Section("Нагрузки");
     const std::string head = Width(kCentred, 80);
     d.Append(kDataTableOpen);
-    d.Append("<tr>" + ValueCell("Наименование") + Cell("q" + Index("н1") + ", кг/м2", head) +
-             Cell("q" + Index("н2") + ", кг/м", head) + Cell("&gamma;" + Index("f"), head) +
-             Cell("k" + Index("d"), head) + Cell("q" + Index("р") + ", кг/м", head) + "</tr>");
+    d.Append("<tr>" + ValueCell("Наименование") + Cell("q" + Index("н1") + ", кгс/м²", head) +
+             Cell("q" + Index("н2") + ", кгс/м", head) + Cell("&gamma;" + Index("f"), head) +
+             Cell("k" + Index("д"), head) + Cell("q" + Index("р") + ", кгс/м", head) + "</tr>");
     d.Append("<tr>" + ValueCell("Постоянная") + ValueCell(d.Number(in.ConstLoadValue)) +
              ValueCell(d.Number(in.ConstLoadNorm)) + ValueCell(d.Number(in.ConstLoadYf)) + ValueCell("1") +
              ValueCell(d.Number(in.ConstLoadDesign)) + "</tr>");
@@ -60,7 +60,7 @@ void WriteLoads(ReportDocument& d, const CheckReportData& data) {
         {"q" + Index("н2"), "нормативное значение нагрузки по длине балки (q" + Index("н1") +
                                 " &middot; s, где s - шаг балок);"},
         {"&gamma;" + Index("f"), "коэффициент надежности по нагрузке;"},
-        {"k" + Index("d"), "доля длительно-действующей части нагрузки;"},
+        {"k" + Index("д"), "доля длительно-действующей части нагрузки;"},
         {"q" + Index("р"), "расчетное значение нагрузки по длине балки (q" + Index("н2") +
                                " &middot; &gamma;" + Index("f") + ")."},
     }};
@@ -81,9 +81,8 @@ void WriteInclinedScheme(ReportDocument& d, const CheckReportData& data) {
     const DesignInput& in = data.Input;
     d.Section("Приведение наклонной схемы к горизонтальной");
     d.Append("<b>Пролеты.</b><br>");
-    static constexpr std::array<const char*, 3> kCyrillicLetters{"А", "В", "С"};
     for (std::size_t i = 0; i < in.Spans.size(); ++i) {
-        d.Append("L" + Index(kCyrillicLetters.at(i)) + " = " + SpanLetter(i) + " / cos " +
+        d.Append("L" + Index(SpanLetter(i)) + " = " + SpanLetter(i) + " / cos " +
                  d.Number(in.Angle) + " = " + d.Number(EnteredSpan(in, i)) + " / " + d.Number(in.CosAngle) +
                  " = " + d.Number(in.Spans[i].Length / 1000.0) + " м.<br>");
     }
@@ -96,11 +95,11 @@ void WriteInclinedScheme(ReportDocument& d, const CheckReportData& data) {
         d.Append("q = q" + Index("пост") + " &bull; cos " + d.Number(in.Angle) + " + q" + Index("вр") +
                  " &bull; cos&sup2; " + d.Number(in.Angle) + " = " + d.Number(in.ConstLoadDesign) +
                  " &bull; " + d.Number(in.CosAngle) + " + " + d.Number(in.TempLoadDesign) + " &bull; " +
-                 d.Number(in.CosAngle2) + " = " + d.Number(permanent + live) + " кг/м.<br>");
+                 d.Number(in.CosAngle2) + " = " + d.Number(permanent + live) + " кгс/м.<br>");
     } else {
         d.Append("q = q &bull; cos&sup2; " + d.Number(in.Angle) + " = " + d.Number(in.TotalLoadDesign) +
                  " &bull; " + d.Number(in.CosAngle2) + " = " + d.Number(in.TotalLoadDesign * in.CosAngle2) +
-                 " кг/м.<br>");
+                 " кгс/м.<br>");
     }
     WriteInclinedFurtherLoads(d, data);
 }
@@ -187,11 +186,6 @@ void WriteOther(ReportDocument& d, const CheckReportData& data) {
 }
 
 }  // namespace
-
-const char* SpanLetter(std::size_t span) {
-    static constexpr std::array<const char*, 3> kLetters{"A", "B", "C"};
-    return kLetters.at(span);
-}
 
 void WriteInputData(ReportDocument& document, const CheckReportData& data) {
     document.Chapter("Исходные данные");

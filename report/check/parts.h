@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "design/check_result.h"
+#include "input/beam_parts.h"
 #include "input/form_state.h"
 #include "report/report_document.h"
 
@@ -61,7 +62,7 @@ void WriteArrangementList(ReportDocument& document, const CheckReportData& data)
 void WriteUtilisation(ReportDocument& document, const CheckReportData& data, SummaryCheck check,
                       std::size_t part = 0);
 
-// "<b>Пролет A.</b><br><br>" before the part of a span, when the beam has more than one span.
+// "<b>Пролет А.</b><br><br>" before the part of a span, when the beam has more than one span.
 void WriteSpanHeading(ReportDocument& document, const CheckReportData& data, std::size_t span);
 
 // The forces table of a beam with overhangs or further loads: every part with its ends, the largest extreme
@@ -83,8 +84,5 @@ void WriteEngineeringNotes(ReportDocument& document, const CheckReportData& data
 
 // "<", ">" or "=" between an acting value and its limit, compared exactly.
 const char* ComparisonSign(double acting, double limit);
-
-// Latin letter of a span: "A", "B", "C".
-const char* SpanLetter(std::size_t span);
 
 }  // namespace balka

@@ -64,7 +64,7 @@ void WriteInternalForces(ReportDocument& d, const CheckReportData& data) {
     }
     d.Append(row + "</tr></thead>");
 
-    row = "<tr>" + ValueCell("M, кгм");
+    row = "<tr>" + ValueCell("M, кгс·м");
     for (const TSpan& span : spans) {
         row += ValueCell(force(span.MomentStart)) +
                ValueCell(span.HasExtreme ? force(span.MomentExtreme) : "-") +
@@ -72,7 +72,7 @@ void WriteInternalForces(ReportDocument& d, const CheckReportData& data) {
     }
     d.Append(row + "</tr>");
 
-    row = "<tr>" + ValueCell("Q, кг");
+    row = "<tr>" + ValueCell("Q, кгс");
     for (const TSpan& span : spans) {
         row += ValueCell(force(span.ShearStart)) +
                ValueCell(span.HasExtreme ? force(span.ShearExtreme) : "-") + ValueCell(force(span.ShearEnd));

@@ -150,7 +150,7 @@ void WriteSupport(ReportDocument& d, const CheckReportData& all, std::size_t i) 
                  d.Number(record.RestraintSpacing) + " м.<br>");
     }
     d.Append("Изгибающий момент на опоре M" + Index("оп") + " = " + d.Number(record.Moment) +
-             " кгм.<br><br>");
+             " кгс·м.<br><br>");
     const BucklingConstants constants = BucklingConstantsOf(s.FlangeMaterial);
     WriteBottomFlangeStability(d, s,
                                {record.RestraintSpacing, record.StabilityNeeded, record.Slenderness,
@@ -181,7 +181,7 @@ void WriteOverhang(ReportDocument& d, const CheckReportData& all, std::size_t i)
                  d.Number(record.RestraintSpacing) + " м.<br>");
     }
     d.Append("Изгибающий момент на опоре консоли M" + Index("оп") + " = " + d.Number(record.Moment) +
-             " кгм.<br><br>");
+             " кгс·м.<br><br>");
     WriteBottomFlangeStability(
         d, s,
         {record.RestraintSpacing, record.StabilityNeeded, record.Slenderness, record.CoefA, record.CoefBigA,

@@ -35,7 +35,7 @@ void WritePrincipalStressSection(ReportDocument& d, const TCalculateSection& s, 
     const std::string sigma = d.Number(r.NormalStress);
     const std::string tau = d.Number(r.ShearStress);
     d.Append("Значение внутренних усилий:<br>M = " + d.Number(r.Moment) +
-             " кгм,<br>Q = " + d.Number(r.Shear) + " кг.<br><br>");
+             " кгс·м,<br>Q = " + d.Number(r.Shear) + " кгс.<br><br>");
     d.Append("Вычислим нормальные напряжения:<br><br>");
     d.Formula("$frac${M*(h$sub${ст}/2)}{I$sub${пр.ст}}=$frac${$squarebrace${10$sup${4}}*" +
               d.Number(r.Moment) + "*(" + d.Number(s.WebHeight) + "/2)}{" + d.Number(s.InertiaToWeb) +

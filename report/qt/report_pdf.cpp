@@ -218,7 +218,7 @@ bool AllBold(const QTextBlock& block, int start, int end) {
 
 // The lines of the text that stay on the page of what follows them become paragraphs of their own: the line
 // that introduces a picture or a table (the last line of the text before it), and a line all in bold, which
-// heads what follows it ("Пролет A."). Returns their starts. Only line breaks give way to paragraph
+// heads what follows it ("Пролет А."). Returns their starts. Only line breaks give way to paragraph
 // separators, so every position in the text stays as it was.
 std::vector<int> SeparateLinesKeptWithNext(QTextDocument& document) {
     std::vector<int> starts;

@@ -176,7 +176,7 @@ TEST_F(FullReportPdf, A4PagesNumberedWithTheProjectInTheirHeader) {
     const std::string& first = texts.front();
     for (const char* text :
          {"Расчет балки", "1 Исходные данные", "1.1 Схема балки", "Объект:", "Проектировщик:", "Иванов И. И.",
-          "13.12.2026 14:05", "Ортамакс-Балка 1.0", "балка1.ini", "Пролет A: 5 м."}) {
+          "13.12.2026 14:05", "Балка 1.0", "балка1.ini", "Пролет A: 5 м."}) {
         EXPECT_NE(first.find(text), std::string::npos) << text << "\n" << first;
     }
     // Numbers of the text and of the formulas, which are text too: L = 5 / cos 30, λ = 1500 / (0.29 · 45).

@@ -10,7 +10,7 @@ namespace balka {
 // Opens nothing, and tells the window that worked.
 class NoOpener : public DesktopOpener {
 public:
-    bool Open(const QUrl&) override { return true; }
+    bool Open(const QUrl&, std::function<void()>) override { return true; }
 };
 
 // Runs no command: every command is refused without a message.

@@ -259,7 +259,8 @@ TEST_F(CommandTest, CommandsRunUnderTheWaitCursor) {
     EXPECT_FALSE(Messages->ShownUnderOverrideCursor);
 }
 
-// When the desktop cannot hand a file or link to a program, the window says which.
+// When the desktop cannot hand a file to a program, at once or once its helper has looked for one, the window
+// says which.
 TEST_F(CommandTest, WhatTheDesktopCannotOpenIsNamed) {
     const QString folder = QDir::toNativeSeparators(FromPath(Folder.Path()));
     struct Case {
@@ -274,20 +275,19 @@ TEST_F(CommandTest, WhatTheDesktopCannotOpenIsNamed) {
         {"Сортамент", [&] { C().SpeedButton8->click(); },
          "Не удалось открыть файл в браузере: " + folder + QDir::separator() + "resource" +
              QDir::separator() + "sortament.html"},
-        {"first web site", [&] { QTest::mouseClick(C().Label4, Qt::LeftButton); },
-         "Не удалось открыть ссылку: https://www.example.com"},
-        {"second web site", [&] { QTest::mouseClick(C().Label5, Qt::LeftButton); },
-         "Не удалось открыть ссылку: https://www.example.org"},
-        {"mail", [&] { QTest::mouseClick(&Forms->FAbout->Label4(), Qt::LeftButton); },
-         "Не удалось открыть ссылку: mailto:orders@example.com"},
     };
-    for (bool opens : {true, false}) {
-        Opener->Opens = opens;
+    enum class Desktop { Opens, FailsAtOnce, FailsLater };
+    for (const Desktop desktop : {Desktop::Opens, Desktop::FailsAtOnce, Desktop::FailsLater}) {
+        Opener->Opens = desktop != Desktop::FailsAtOnce;
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.Name) + (opens ? " opened" : " not opened"));
+            SCOPED_TRACE(std::string(c.Name) + " " + std::to_string(static_cast<int>(desktop)));
             Messages->Errors.clear();
             c.Click();
-            if (opens) {
+            if (desktop == Desktop::FailsLater) {
+                EXPECT_TRUE(Messages->Errors.empty());
+                Opener->FailuresLater.back()();
+            }
+            if (desktop == Desktop::Opens) {
                 EXPECT_TRUE(Messages->Errors.empty());
             } else {
                 ASSERT_EQ(Messages->Errors.size(), 1u);
@@ -295,7 +295,7 @@ TEST_F(CommandTest, WhatTheDesktopCannotOpenIsNamed) {
             }
         }
     }
-    EXPECT_EQ(Opener->Opened.size(), 10u);
+    EXPECT_EQ(Opener->Opened.size(), 6u);
 }
 
 // A catalogue of the user's, and the documents in the user's data folder because the program folder's
@@ -330,16 +330,6 @@ TEST_F(CommandTest, FoldersApartFromTheProgramFolderAreUsedAndAMovedReportFolder
     EXPECT_EQ(opened.Opened[0], FileUrl(user / "report" / "report.html"));
     EXPECT_EQ(opened.Opened[1], FileUrl(user / "sortament.html"));
     EXPECT_TRUE(std::filesystem::exists(user / "sortament.html"));
-}
-
-TEST_F(CommandTest, LinksOpenTheWebSitesAndTheMail) {
-    QTest::mouseClick(C().Label4, Qt::LeftButton);
-    QTest::mouseClick(C().Label5, Qt::LeftButton);
-    QTest::mouseClick(&Forms->FAbout->Label4(), Qt::LeftButton);
-    ASSERT_EQ(Opener->Opened.size(), 3u);
-    EXPECT_EQ(Opener->Opened[0].host(), QString("www.example.com"));
-    EXPECT_EQ(Opener->Opened[1].host(), QString("www.example.org"));
-    EXPECT_EQ(Opener->Opened[2], QUrl("mailto:orders@example.com"));
 }
 
 // Whatever ends a command, the window says it in Russian and names the file where there is one: a design

@@ -39,7 +39,7 @@ namespace balka {
 
 namespace {
 
-const QString kProgramTitle = QStringLiteral("Ортамакс-Балка 1.0");
+const QString kProgramTitle = QStringLiteral("Балка 1.0");
 
 // The time of the windows' clock.
 constexpr CalculationTime kCheckTime{2026, 12, 13, 14, 5};
@@ -957,7 +957,7 @@ TEST_F(ReportFileTest, TheDocumentsCarryTheTitleBlockOfTheWindow) {
     const std::string block = TitleBlockOf(ReadBytes(Reports() / "report.html"));
     EXPECT_EQ(block, TitleBlockOf(ReadBytes(Reports() / "window_report.html")));
     for (const char* text : {"Жилой дом &lt;№5&gt;", "Балка Б-1", "Иванов И. И.", "13.12.2026 14:05",
-                             "Ортамакс-Балка 1.0", "балка1.ini"}) {
+                             "Балка 1.0", "балка1.ini"}) {
         EXPECT_NE(block.find(text), std::string::npos) << text << "\n" << block;
     }
     Window.C().SpeedButton5->click();

@@ -346,14 +346,21 @@ TEST_F(DialogTest, LiveLoadRowsShowTheirValues) {
     EXPECT_EQ(dialog.SnowRadio(7).text(), QString("Снеговой район - VIII"));
 }
 
+// The program's own name, version and purpose, and no contacts of anybody: nothing in the box is a link.
 TEST_F(DialogTest, AboutBoxShowsTheProgramText) {
     TFAbout& about = *Forms->FAbout;
-    EXPECT_TRUE(
-        Find<QLabel>(about, "Label1").text().startsWith("Ортамакс-Балка v1.0\n\nПрограмма предназначена"));
+    EXPECT_EQ(Find<QLabel>(about, "LabelTitle").text(), QString("Балка 1.0"));
+    EXPECT_TRUE(Find<QLabel>(about, "Label1").text().startsWith("Программа проверяет деревянные балки"));
+    EXPECT_TRUE(Find<QLabel>(about, "Label1").text().contains("СП 64.13330.2011 «Деревянные конструкции»"));
     EXPECT_TRUE(Find<QLabel>(about, "Label2").text().startsWith("ВНИМАНИЕ! Авторы программы"));
     EXPECT_TRUE(Find<QLabel>(about, "Label2").font().bold());
     EXPECT_EQ(Find<QLabel>(about, "Label3").text(),
-              QString("Заказы на балку принимаются компанией ООО Ортамакс по адресу"));
+              QString("© 2026 Разработчики программы «Балка». Все права защищены."));
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+        EXPECT_FALSE(label->text().contains("@") || label->text().contains("www.") ||
+                     label->text().contains("тел."))
+            << label->text().toStdString();
+    }
     OpenModal(*C().SpeedButton9, CloseBy::Ok, [](QDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), QString("FAbout"));
         Find<QPushButton>(dialog, "Button1").click();

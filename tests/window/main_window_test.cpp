@@ -37,7 +37,7 @@ void Choose(QComboBox& list, int index) {
 }
 
 TEST_F(MainWindowTest, StartsWithTheDesignTimeValues) {
-    EXPECT_EQ(Main().windowTitle(), QString("Ортамакс-Балка 1.0"));
+    EXPECT_EQ(Main().windowTitle(), QString("Балка 1.0"));
     EXPECT_EQ(Main().size(), QSize(963, 815));
     EXPECT_EQ(Main().minimumSize(), Main().maximumSize());
     EXPECT_FALSE(Main().windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -66,7 +66,7 @@ TEST_F(QtTextsTest, MessageBoxesShowTheTitleTheTextAndAnOkButtonWithoutIcon) {
                 return;
             }
             seen = true;
-            EXPECT_EQ(box->windowTitle(), QString("Ортамакс-Балка"));
+            EXPECT_EQ(box->windowTitle(), QString("Балка"));
             EXPECT_EQ(box->text(), QString("Не удалось открыть ссылку: mailto:orders@example.com"));
             EXPECT_EQ(box->icon(), c.Icon);
             EXPECT_EQ(box->buttons().size(), 1);

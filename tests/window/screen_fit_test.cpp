@@ -132,10 +132,10 @@ void ExpectEveryControlReachable(const QWidget& window) {
     EXPECT_GT(controls, 0);
 }
 
-// The main window's commands, links and result pane: outside its scroll area, whole within its client.
+// The main window's commands and result pane: outside its scroll area, whole within its client.
 void ExpectCommandsAndResultInView(const QWidget& window) {
     for (const char* name : {"SpeedButtonFile", "SpeedButton5", "SpeedButton6", "SpeedButton7",
-                             "SpeedButton8", "SpeedButton9", "Label4", "Label5", "WBWindowReport"}) {
+                             "SpeedButton8", "SpeedButton9", "WBWindowReport"}) {
         const QWidget& control = Find<QWidget>(window, name);
         EXPECT_TRUE(control.isVisible()) << name;
         EXPECT_EQ(SeenThrough(control), nullptr) << name;
@@ -166,7 +166,7 @@ TEST_F(ScreenFitTest, OnTheLargeScreenTheWindowsAreAsDrawnAndNothingScrolls) {
     EXPECT_EQ(placed("Panel1"), QRect(8, 8, 467, 746));
     EXPECT_EQ(placed("Panel2"), QRect(488, 8, 467, 746));
     EXPECT_EQ(placed("Panel3"), QRect(8, 758, 947, 54));
-    EXPECT_TRUE(Find<QWidget>(Main(), "PanelContacts").isVisible());
+    EXPECT_TRUE(Find<QWidget>(Main(), "Image1").isVisible());
     for (std::size_t i = 0; i < std::size(dialogs); ++i) {
         SCOPED_TRACE(dialogs[i]->objectName().toStdString());
         dialogs[i]->show();
@@ -190,8 +190,6 @@ TEST_F(ScreenFitTest, OnTheSmallScreenTheCommandsStayAndTheInputsScroll) {
     EXPECT_GT(Scroller(Main()).verticalScrollBar()->maximum(), 0);
     ExpectCommandsAndResultInView(Main());
     ExpectEveryControlReachable(Main());
-    // The address gave way to the commands.
-    EXPECT_FALSE(Find<QWidget>(Main(), "PanelContacts").isVisible());
 }
 
 TEST_F(ScreenFitTest, OnALaptopScreenTheMainWindowScrollsDownOnly) {

@@ -74,11 +74,13 @@ struct WithApplication {
 
 class RecordingOpener : public DesktopOpener {
 public:
-    bool Open(const QUrl& url) override {
+    bool Open(const QUrl& url, std::function<void()> failedLater) override {
         Opened.push_back(url);
+        FailuresLater.push_back(std::move(failedLater));
         return Opens;
     }
     std::vector<QUrl> Opened;
+    std::vector<std::function<void()>> FailuresLater;  // what each call was told to do when its helper fails
     bool Opens = true;  // whether the desktop takes what it is given
 };
 
