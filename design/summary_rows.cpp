@@ -232,7 +232,7 @@ std::string_view FullCheckName(SummaryCheck check) {
         case SummaryCheck::Tension:
             return "Прочность растянутого пояса";
         case SummaryCheck::Stability:
-            return "Прочность сжатого пояса";
+            return "Устойчивость сжатого пояса";
         case SummaryCheck::BottomFlange:
             return "Устойчивость сжатого нижнего пояса";
         case SummaryCheck::WebShear:

@@ -380,9 +380,8 @@ std::string DiagramCaption(DiagramKind kind) {
         case DiagramKind::Shear:
             return "Эпюра поперечных сил Q, кгс (расчетная нагрузка)";
         case DiagramKind::Deflection:
-            return "Прогибы от изгиба f"
-                   "\u2080"
-                   ", мм (нагрузка проверки по прогибам)";
+            // A subscript of the text, not the character ₀, which the report's fonts lack.
+            return "Прогибы от изгиба f<sub>0</sub>, мм (нагрузка проверки по прогибам)";
     }
     return {};
 }

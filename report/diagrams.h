@@ -52,12 +52,12 @@ TDiagram DiagramOf(DiagramKind kind, const DesignInput& input, const TCalculateS
 TDiagram EnvelopeOf(DiagramKind kind, const std::vector<LoadArrangement>& arrangements,
                     char decimalSeparator);
 
-// "Эпюра изгибающих моментов M, кгм" and its kin.
+// "Эпюра изгибающих моментов M, кгс·м (расчетная нагрузка)" and its kin, as HTML (an index is a <sub>).
 std::string DiagramCaption(DiagramKind kind);
 
 struct TCaptionedDiagram {
     TDiagram Diagram;
-    std::string Caption;
+    std::string Caption;  // HTML
 };
 
 // The moment, shear and deflection diagrams of a check with their captions. With the arrangements of the

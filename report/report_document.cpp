@@ -6,6 +6,7 @@
 #include "output/html_text.h"
 #include "output/report_files.h"
 #include "report/diagrams.h"
+#include "report/report_html.h"
 
 namespace balka {
 
@@ -41,7 +42,7 @@ void ReportDocument::FormulaWithoutBreak(const std::string& markup) {
 void ReportDocument::Diagram(const TDiagram& diagram, const std::string& caption,
                              const std::string& fileName) {
     SaveDiagramPicture(diagram, kReportDiagramSize, ReportFolder_ / fileName, Services_);
-    Text_ += caption + ":<br><div align=\"left\"><img src=\"" + fileName + "\" alt=\"" + HtmlText(caption) +
+    Text_ += caption + ":<br><div align=\"left\"><img src=\"" + fileName + "\" alt=\"" + HtmlText(WithoutTags(caption)) +
              "\"></div><br>";
 }
 

@@ -54,8 +54,27 @@ std::string Cell(std::string_view content, std::string_view attributes) {
     return "<td" + std::string(attributes) + ">" + std::string(content) + "</td>";
 }
 
+std::string WithoutTags(std::string_view html) {
+    std::string text;
+    bool inTag = false;
+    for (const char c : html) {
+        if (c == '<') {
+            inTag = true;
+        } else if (c == '>') {
+            inTag = false;
+        } else if (!inTag) {
+            text += c;
+        }
+    }
+    return text;
+}
+
 std::string ValueCell(std::string_view content) {
     return Cell(content, kCentred);
+}
+
+std::string QuantityCell(std::string_view content) {
+    return Cell(content, std::string(kCentred) + std::string(kNoWrap));
 }
 
 std::string Width(std::string_view attributes, int width) {

@@ -32,11 +32,18 @@ void EndHtmlDocument(std::string& html);
 // "q" + Index("н1") reads q with the index н1.
 std::string Index(std::string_view index);
 
+// The text of a piece of HTML without its tags ("f<sub>0</sub>" gives "f0"), for an attribute such as alt.
+std::string WithoutTags(std::string_view html);
+
 // <td attributes>content</td>
 std::string Cell(std::string_view content, std::string_view attributes = {});
 
 // A centred cell holding a number or a short text.
 std::string ValueCell(std::string_view content);
+// A centred cell whose text never breaks across lines: a number with its unit ("120 кгс/м"), a symbol with
+// its unit ("M, кгс·м").
+std::string QuantityCell(std::string_view content);
+inline constexpr std::string_view kNoWrap = " nowrap";
 
 // attributes with a width: Width(kCentred, 80) gives  align="center" width="80".
 std::string Width(std::string_view attributes, int width);

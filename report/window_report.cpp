@@ -88,12 +88,12 @@ std::string ValueCells(const SummaryRow& row, const VerdictColours& colours, cha
         return Cell(VerdictText(VerdictState::NotNeeded), std::string(kCentred) + " colspan=\"3\"") +
                utilisation + VerdictCell(VerdictState::NotNeeded, colours);
     }
-    // Small values keep one significant digit instead of turning into 0; the web's limit 50 is a plain
-    // number.
-    const auto value = [&](double x) { return FormatNumberPrecision(x, 1, separator); };
-    const std::string limit = !row.Limit                                ? std::string("-")
-                              : row.Check == SummaryCheck::WebStability ? FormatNumber(*row.Limit, separator)
-                                                                        : value(*row.Limit);
+    // The digits of the report, enough to explain the percentage (0,745 / 0,8, not 0,7 / 0,8); a value
+    // the report would write as 0 keeps one significant digit instead.
+    const auto value = [&](double x) {
+        return std::fabs(x) > 0.001 ? FormatNumber(x, separator) : FormatNumberPrecision(x, 1, separator);
+    };
+    const std::string limit = row.Limit ? value(*row.Limit) : std::string("-");
     return ValueCell(Emphasised(std::string(row.Unit), bold)) +
            ValueCell(Emphasised(value(row.Acting), bold)) + ValueCell(Emphasised(limit, bold)) + utilisation +
            VerdictCell(row.State, colours);
@@ -266,8 +266,8 @@ std::string WindowReportDocument(const CheckResult& check, const VerdictColours&
     html += "</table>";
     html += MissingDataNote(rows);
     for (const TPictureRef& picture : pictures) {
-        html += "<p align=\"center\">" + HtmlText(picture.Caption) + "<br><img src=\"" +
-                HtmlText(picture.File) + "\" alt=\"" + HtmlText(picture.Caption) + "\"></p>";
+        html += "<p align=\"center\">" + picture.Caption + "<br><img src=\"" + HtmlText(picture.File) +
+                "\" alt=\"" + HtmlText(WithoutTags(picture.Caption)) + "\"></p>";
     }
     return HtmlDocument("Проверка — " + caption, html, style, titleBlock);
 }

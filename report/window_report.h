@@ -14,7 +14,7 @@ namespace balka {
 // A picture the document shows by its file name, in the same folder, with its caption.
 struct TPictureRef {
     std::string File;
-    std::string Caption;
+    std::string Caption;  // HTML
 };
 
 // The document of a check, titled and headed by one line of text naming what it belongs to (CheckCaption):

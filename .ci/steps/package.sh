@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it, runs the installed balka-cli as a user who cannot write to
-# /usr (its documents must land in that user's data folder), looks at the manual page and the desktop
+# /usr (its documents must land in that user's data folder), looks at the manual pages and the desktop
 # entry, then removes the package and checks that nothing of it is left in /usr. Also runs a program
 # folder that its user cannot write to: the reports go to the user's data folder instead.
 set -euo pipefail
@@ -80,17 +80,25 @@ as_user /usr/bin/balka-cli check design.ini --out "$home/out" >/dev/null || stat
 [ -s "$home/out/report.html" ] || fail "check --out did not write $home/out/report.html"
 echo "$(find "$user_data/report" -type f | wc -l) files in $user_data/report"
 
-echo "== manual page and desktop entry"
-page=$(man -w balka-cli) || fail "man -w balka-cli found no page"
-echo "$page"
-warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
+echo "== manual pages and desktop entry"
+# The pages are Russian, as the programs are: they render in a UTF-8 locale, without a warning, and say
+# what they describe in Russian.
+for program in balka balka-cli; do
+  page=$(man -w "$program") || fail "man -w $program found no page"
+  echo "$page"
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "the manual page of $program renders with warnings: $warnings"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q "^ИМЯ" ||
+    fail "the manual page of $program has no section ИМЯ"
+done
 desktop-file-validate /usr/share/applications/balka.desktop || fail "the desktop entry is not valid"
 grep -qx 'MimeType=application/x-balka-design;' /usr/share/applications/balka.desktop ||
   fail "the desktop entry does not open design files"
 [ -s /usr/share/mime/packages/balka.xml ] || fail "the type of the design files is not installed"
 # shared-mime-info's trigger has built the desktop's database with it.
 grep -qx 'application/x-balka-design' /usr/share/mime/types || fail "the MIME database does not know design files"
+grep -q '<comment>Расчет балки</comment>' /usr/share/mime/packages/balka.xml ||
+  fail "the type of the design files has no Russian comment"
 for size in 48x48 128x128; do
   [ -s "/usr/share/icons/hicolor/$size/apps/balka.png" ] || fail "no $size icon"
 done

@@ -60,7 +60,11 @@ void WriteGoverningAndFailed(ReportDocument& d, const CheckReportData& data) {
     if (const std::optional<std::size_t> governing = data.Check.Governing) {
         const std::string place = PlaceOf(data, rows[*governing]);
         const std::optional<double>& utilisation = rows[*governing].Utilisation;
-        d.Append("Определяющая проверка: " + RowName(rows[*governing]) + ", использование " +
+        // The web's row compares its slenderness with 50: no utilisation of a strength.
+        const char* const measure = rows[*governing].Check == SummaryCheck::WebStability
+                                        ? ", отношение гибкости стенки к предельной "
+                                        : ", использование ";
+        d.Append("Определяющая проверка: " + RowName(rows[*governing]) + measure +
                  (utilisation ? UtilisationPercent(*utilisation) : std::string(kUtilisationNotGiven)) +
                  (place.empty() ? std::string() : ", загружение: " + place) + ".<br>");
     }
@@ -134,10 +138,9 @@ void WriteLiterature(ReportDocument& d) {
     const char* const works[] = {
         "СП 64.13330.2011 Деревянные конструкции. Актуализированная редакция СНиП II-25-80.",
         "СП 20.13330.2011 Нагрузки и воздействия. Актуализированная редакция СНиП 2.01.07-85*.",
-        "\"Рекомендации по проектированию и применению двутавровых деревянных балок и стоек на основе "
+        "«Рекомендации по проектированию и применению двутавровых деревянных балок и стоек на основе "
         "ориентированно-стружечной плиты OSB-3 для строительства и реконструкции малоэтажных зданий в "
-        "Российской "
-        "Федерации.\" НПО Экотехносервис, 2010 г.",
+        "Российской Федерации». НПО Экотехносервис, 2010 г.",
         "ТУ 5366-002-40825173-2010 Балки перекрытий, покрытий и стойки стен деревянные двутавровые.",
     };
     const std::string top = " valign=\"top\"";

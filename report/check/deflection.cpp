@@ -59,7 +59,7 @@ void WriteDeflectionOfSpan(ReportDocument& d, const CheckReportData& all, std::s
     d.Append(
         span.DeflectionPassed
             ? "Расчетный прогиб меньше предельно-допустимого, значит жесткость балки достаточна.<br>"
-            : "Расчетный прогиб больше предельно-допустимого, значит жесткость балки не достаточна.<br>");
+            : "Расчетный прогиб больше предельно-допустимого, значит жесткость балки недостаточна.<br>");
     WriteUtilisation(d, data, SummaryCheck::Deflection, i);
 }
 
@@ -89,7 +89,7 @@ void WriteDeflectionOfOverhang(ReportDocument& d, const CheckReportData& all, st
     d.Append(
         record.DeflectionPassed
             ? "Расчетный прогиб меньше предельно-допустимого, значит жесткость консоли достаточна.<br>"
-            : "Расчетный прогиб больше предельно-допустимого, значит жесткость консоли не достаточна.<br>");
+            : "Расчетный прогиб больше предельно-допустимого, значит жесткость консоли недостаточна.<br>");
     WriteUtilisation(d, data, SummaryCheck::OverhangDeflection, i);
 }
 
@@ -112,13 +112,13 @@ void WriteOverhangDeflections(ReportDocument& d, const CheckReportData& data) {
 
 void WriteVibrationLoads(ReportDocument& d, const DesignInput& in) {
     d.Append(
-        "Проверка выполняется согласно раздела Е.2.2 [2]. Нагрузки, от которых определяется прогиб:<br><br>");
+        "Проверка выполняется согласно разделу Е.2.2 [2]. Нагрузки, от которых определяется прогиб:<br><br>");
     d.Append(kDataTableOpen);
     d.Append("<tr>" + ValueCell("Наименование") + Cell("Обознач.", Width(kCentred, 80)) +
              Cell("Ед. изм.", Width(kCentred, 80)) + Cell("Знач.", Width(kCentred, 80)) +
              Cell("Примечание", Width(kCentred, 120)) + "</tr>");
     const auto row = [&](const char* name, const std::string& symbol, double value, const char* note) {
-        d.Append("<tr>" + Cell(name, kLeft) + ValueCell(symbol) + ValueCell("кгс/м&sup2;") +
+        d.Append("<tr>" + Cell(name, kLeft) + ValueCell(symbol) + QuantityCell("кгс/м&sup2;") +
                  ValueCell(d.Number(value)) + ValueCell(note) + "</tr>");
     };
     row("Постоянная", "q" + Index("п"), in.ConstLoadValue, "&nbsp;");
@@ -180,7 +180,7 @@ void WriteVibrationCheck(ReportDocument& d, const CheckReportData& data) {
     d.Section("Проверка по зыбкости");
     if (!data.Input.VibrationCheck) {
         d.Append(
-            "Проверка производится согласно раздела Е.2.2 [2]. Категория, к которой относится заданная "
+            "Проверка производится согласно разделу Е.2.2 [2]. Категория, к которой относится заданная "
             "временная "
             "нагрузка, отсутствует в таблице Е.2 [2], значит проверку по зыбкости выполнять не "
             "требуется.<br>");

@@ -73,13 +73,13 @@ void WriteFurtherLoadsTable(ReportDocument& d, const CheckReportData& data) {
              Cell("P" + Index("р") + ", q" + Index("р"), head) + "</tr>");
     for (std::size_t i = 0; i < in.ExtraLoads.size(); ++i) {
         const ExtraLoad& load = in.ExtraLoads[i];
-        const std::string unit = std::string(" ") + LoadUnit(load);
+        const std::string unit = std::string("&nbsp;") + LoadUnit(load);
         d.Append("<tr>" + ValueCell(std::to_string(i + 1)) + Cell(LoadName(load, i)) +
                  ValueCell(IsPoint(load) ? "сосредоточенная" : "распределенная") +
-                 ValueCell(Position(d, load)) + ValueCell(d.Number(load.Permanent) + unit) +
-                 ValueCell(d.Number(load.Live) + unit) + ValueCell(d.Number(load.PermanentYf)) +
+                 ValueCell(Position(d, load)) + QuantityCell(d.Number(load.Permanent) + unit) +
+                 QuantityCell(d.Number(load.Live) + unit) + ValueCell(d.Number(load.PermanentYf)) +
                  ValueCell(d.Number(load.LiveYf)) + ValueCell(d.Number(load.LiveKd)) +
-                 ValueCell(d.Number(DesignValue(load)) + unit) + "</tr>");
+                 QuantityCell(d.Number(DesignValue(load)) + unit) + "</tr>");
     }
     d.Append("</table><br>");
     for (std::size_t i = 0; i < in.ExtraLoads.size(); ++i) {

@@ -39,7 +39,7 @@ void WriteScheme(ReportDocument& d, const CheckReportData& data) {
 void WriteLoads(ReportDocument& d, const CheckReportData& data) {
     const DesignInput& in = data.Input;
     d.Section("Нагрузки");
-    const std::string head = Width(kCentred, 80);
+    const std::string head = Width(kCentred, 80) + std::string(kNoWrap);
     d.Append(kDataTableOpen);
     d.Append("<tr>" + ValueCell("Наименование") + Cell("q" + Index("н1") + ", кгс/м²", head) +
              Cell("q" + Index("н2") + ", кгс/м", head) + Cell("&gamma;" + Index("f"), head) +

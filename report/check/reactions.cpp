@@ -36,7 +36,7 @@ void WriteReactionsTable(ReportDocument& d, const CheckReportData& data) {
     }
     d.Append(kDataTableOpen);
     d.Append("<thead><tr>" + Cell("Опора", Width(kCentred, 90)) + Cell("x, м", Width(kCentred, 70)) +
-             ValueCell("R" + Index("р") + ", кгс") + ValueCell("R" + Index("н") + ", кгс") +
+             QuantityCell("R" + Index("р") + ", кгс") + QuantityCell("R" + Index("н") + ", кгс") +
              (arranged ? ValueCell("Загружение") : std::string()) + "</tr></thead>");
     for (const ReactionRow& row : reactions) {
         std::string html = "<tr>" + ValueCell("Опора " + std::to_string(row.Support)) +

@@ -64,7 +64,7 @@ void WriteInternalForces(ReportDocument& d, const CheckReportData& data) {
     }
     d.Append(row + "</tr></thead>");
 
-    row = "<tr>" + ValueCell("M, кгс·м");
+    row = "<tr>" + QuantityCell("M, кгс·м");
     for (const TSpan& span : spans) {
         row += ValueCell(force(span.MomentStart)) +
                ValueCell(span.HasExtreme ? force(span.MomentExtreme) : "-") +
@@ -72,7 +72,7 @@ void WriteInternalForces(ReportDocument& d, const CheckReportData& data) {
     }
     d.Append(row + "</tr>");
 
-    row = "<tr>" + ValueCell("Q, кгс");
+    row = "<tr>" + QuantityCell("Q, кгс");
     for (const TSpan& span : spans) {
         row += ValueCell(force(span.ShearStart)) +
                ValueCell(span.HasExtreme ? force(span.ShearExtreme) : "-") + ValueCell(force(span.ShearEnd));
@@ -105,13 +105,13 @@ void WriteMaterialTable(ReportDocument& d, const TCalculateSection& s) {
         d.Append("<tr>" + Cell(name) + ValueCell(symbol) + ValueCell("МПа") + ValueCell(d.Number(value)) +
                  ValueCell(source) + "</tr>");
     };
-    row("Расчетное сопротивление " + word + " на сжатие", "R" + Index("с,н"), s.RcNorm,
+    row("Табличное расчетное сопротивление " + word + " на сжатие", "R" + Index("с,н"), s.RcNorm,
         "табл." + table + " [1]");
-    row("Расчетное сопротивление " + word + " на растяжение", "R" + Index("р,н"), s.RpNorm,
+    row("Табличное расчетное сопротивление " + word + " на растяжение", "R" + Index("р,н"), s.RpNorm,
         "табл." + table + " [1]");
-    row("Расчетное сопротивление OSB-3 на изгиб", "R" + Index("и,н"), s.RiNorm, "табл.1 [3]");
-    row("Расчетное сопротивление OSB-3 на срез", "R" + Index("ср,н"), s.RsrNorm, "табл.1 [3]");
-    row("Расчетное сопротивление клеевого соединения полки со стенкой на срез", "R" + Index("кл,ср,н"),
+    row("Табличное расчетное сопротивление OSB-3 на изгиб", "R" + Index("и,н"), s.RiNorm, "табл.1 [3]");
+    row("Табличное расчетное сопротивление OSB-3 на срез", "R" + Index("ср,н"), s.RsrNorm, "табл.1 [3]");
+    row("Табличное расчетное сопротивление клеевого соединения полки со стенкой на срез", "R" + Index("кл,ср,н"),
         s.RglueNorm, "п.1.2.4 [4]");
     row("Модуль упругости " + word + " для расчетов по 1 группе предельных состояний", "E" + Index("п,1,н"),
         s.Ep1Norm, "п.5.3 [1]");
@@ -212,7 +212,7 @@ void WriteDesignValues(ReportDocument& d, const CheckReportData& data) {
     // The pictures of chapter 2 are numbered from here.
     d.RestartFormulaNumbering();
     WriteLongTermShare(d, in);
-    d.Append("Вычислим расчетные значения прочностных и жесткостные характеристик материалов.<br><br>");
+    d.Append("Вычислим расчетные значения прочностных и жесткостных характеристик материалов.<br><br>");
     d.Append("Расчетное сопротивление материала полок на сжатие:<br>");
     d.Formula("R$sub${с}=R$sub${с,н}" + factors + "/&gamma&$sub${н(сс)}=" + n(s.RcNorm) + values + "/" +
               n(in.GammaCC) + "=" + n(s.Rc) + " МПа");
@@ -318,7 +318,7 @@ void WriteGeometry(ReportDocument& d, const TCalculateSection& s) {
 
 void WriteSectionValues(ReportDocument& document, const CheckReportData& data) {
     document.Chapter("Расчет");
-    document.Append("Расчет балки будем производить по СП 64.13330.2011 \"Деревянные конструкции\".");
+    document.Append("Расчет балки будем производить по СП 64.13330.2011 «Деревянные конструкции».");
     WriteInternalForces(document, data);
     WriteReactionsTable(document, data);
     WriteDiagrams(document, data);

@@ -81,7 +81,14 @@ void WriteWebStabilityCheck(ReportDocument& d, const CheckReportData& data) {
             "1");
     } else {
         d.Append("Условие не выполняется, значит устойчивость стенки обеспечена.<br>");
-        WriteUtilisation(d, data, SummaryCheck::WebStability);
+        // The summary's percentage of this row is the web's slenderness against the 50 of condition 52, no
+        // utilisation of a strength: it is named as what it is.
+        for (const SummaryRow& row : data.Check.Rows) {
+            if (row.Check == SummaryCheck::WebStability && row.Utilisation) {
+                d.Append("Отношение h" + Index("ст") + "/t" + Index("ст") + " составляет " +
+                         UtilisationPercent(*row.Utilisation) + " от предельного значения 50.<br>");
+            }
+        }
     }
 }
 

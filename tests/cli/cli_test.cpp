@@ -546,7 +546,7 @@ TEST_F(CliTest, HelpVersionAndBadUsage) {
         std::string Problem;  // stderr: "balka-cli: <Problem>. Команды и параметры описывает ..."
     };
     const Case cases[] = {
-        {"--help", 0, "usage:", ""},
+        {"--help", 0, "Использование:", ""},
         {"--version", 0, "balka-cli 1.0\n", ""},
         {"", 2, "", "Не указана команда"},
         {"frobnicate", 2, "", "Неизвестная команда «frobnicate»"},
