@@ -40,7 +40,7 @@ CheckReport WriteCheckReport(const FormState& form, const CheckResult& check, ch
     framed.reserve(kFrameOpen.size() + document.Text().size() + kFrameClose.size());
     framed.append(kFrameOpen).append(document.Text()).append(kFrameClose);
     return {HtmlDocument(title, framed, {}, titleBlock), document.Formulas(),
-            HtmlDocument(title, document.Text(), {}, titleBlock)};
+            HtmlDocument(title, document.Text(), {}, titleBlock), document.SchemeDrawing()};
 }
 
 }  // namespace balka

@@ -10,6 +10,7 @@
 
 #include "design/check_result.h"
 #include "input/form_state.h"
+#include "output/drawing.h"
 
 namespace balka {
 
@@ -25,9 +26,12 @@ struct CheckReport {
     // without the frame that holds the content to the width of the data tables in a browser; the page
     // gives the width there.
     std::string PrintDocument;
+    // The drawing of the scheme picture (scheme.jpg), which the PDF draws as vectors, kReportSchemeScale
+    // (report/scheme_picture.h) times its size.
+    Drawing Scheme;
 };
 
-// Writes the scheme picture (the resource of the scheme of form) and the formula pictures f1.bmp, f2.bmp,
+// Writes the scheme picture (drawn from the design) and the formula pictures f1.bmp, f2.bmp,
 // ... into reportFolder and returns the report document of the check, which shows them by their bare names.
 // formulaCounter is the number of the next picture: set to 1 before the first formula, one above the
 // last picture's number afterwards. The title block (TitleBlockHtml), when given, opens the body. Throws

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "output/drawing.h"
 
 namespace balka {
 
@@ -37,8 +40,8 @@ public:
     // The same without the line break, for the last formula of a list that a table or text follows.
     void FormulaWithoutBreak(const std::string& markup);
 
-    // The picture of a diagram, written as fileName into the report folder, after its caption (plain text,
-    // which is also the picture's alt text).
+    // The picture of a diagram, written as fileName into the report folder, after its caption (HTML, whose
+    // text is also the picture's alt text).
     void Diagram(const TDiagram& diagram, const std::string& caption, const std::string& fileName);
 
     // A number of the report text or of a formula, by the report's general rule.
@@ -48,6 +51,10 @@ public:
     const std::filesystem::path& ReportFolder() const { return ReportFolder_; }
     TPictureServices& Services() { return Services_; }
 
+    // The drawing of the scheme picture, kept for the printed report, which draws it as vectors.
+    void KeepSchemeDrawing(Drawing scheme) { Scheme_ = std::move(scheme); }
+    const Drawing& SchemeDrawing() const { return Scheme_; }
+
     const std::string& Text() const { return Text_; }
     // The markup of every formula picture since the numbering restarted, in picture order.
     const std::vector<std::string>& Formulas() const { return Formulas_; }
@@ -55,6 +62,7 @@ public:
 private:
     std::string Text_;
     std::vector<std::string> Formulas_;
+    Drawing Scheme_;
     int ChapterNumber_ = 0;
     int SectionNumber_ = 0;
     char Separator_;

@@ -107,13 +107,10 @@ double SchemeDescription::PlanLength() const {
     return std::accumulate(Spans.begin(), Spans.end(), OverhangLeft + OverhangRight);
 }
 
-std::optional<SchemeDescription> SchemeOfForm(const FormState& form, char decimalSeparator) {
+SchemeDescription SchemeOfForm(const FormState& form, char decimalSeparator) {
     SchemeDescription scheme;
     scheme.OverhangLeft = Overhang(form.LEOverhangLeft, decimalSeparator);
     scheme.OverhangRight = Overhang(form.LEOverhangRight, decimalSeparator);
-    if (form.ExtraLoads.empty() && scheme.OverhangLeft == 0.0 && scheme.OverhangRight == 0.0) {
-        return std::nullopt;
-    }
     scheme.Spans = Spans(form, decimalSeparator);
     if (form.CBNaklon) {
         scheme.Angle = NumberAbove(form.LEAngle, decimalSeparator, 0.0, kMaxAngle).value_or(kAngleUnread);

@@ -8,6 +8,7 @@
 
 #include "common/bidi_text.h"
 #include "common/number_format.h"
+#include "report/scheme_load_places.h"
 
 namespace balka {
 
@@ -46,6 +47,11 @@ constexpr double kBandHeight = 7.0;
 constexpr double kLabelOverBand = 3.0;
 constexpr double kLabelSpacing = 6.0;  // between two labels of one row
 constexpr double kEdgeRoom = 2.0;      // between a label and the picture's edge
+// Between the length of a part and a line of its dimension.
+constexpr double kPartTextGap = 3.0;
+// An area load's arrow this close to a further load's arrow is left out, and a line load's end arrow where a
+// point load's arrow stands.
+constexpr double kArrowClearance = 5.0;
 
 constexpr DrawingFont kAreaFont{12, true};
 constexpr DrawingFont kPartFont{12, true};
@@ -80,29 +86,24 @@ bool PointsUp(const SchemeLoad& load) {
     return load.Permanent.value_or(0.0) + load.Live.value_or(0.0) < 0.0;
 }
 
-// A further load placed: its row and where its label stands.
+// A further load placed: its label, where the label stands and the stretch it acts on.
 struct PlacedLoad {
     const SchemeLoad* Load = nullptr;
     std::string Label;
-    double Left = 0.0;  // of the label
-    double Width = 0.0;
-    double X1 = 0.0;  // the stretch it acts on; a point load's x twice
+    double Width = 0.0;  // of the label
+    double X1 = 0.0;     // the stretch it acts on; a point load's x twice
     double X2 = 0.0;
-    int Row = 0;
-
-    double ExtentLeft() const { return std::min(Left, X1); }
-    double ExtentRight() const { return std::max(Left + Width, X2); }
+    SchemeLoadPlace Place;
 };
 
 double ClampLabel(double left, double width) {
     return std::max(kEdgeRoom, std::min(left, kWidth - kEdgeRoom - width));
 }
 
-// Labels in rows from the bottom: each load, from the left, in the lowest row where it clears the loads
-// already there; past the last row, in the last.
 std::vector<PlacedLoad> PlaceLoads(const SchemeDescription& s, const DrawingTextMeasurer& measurer,
                                    char decimalSeparator) {
     std::vector<PlacedLoad> placed;
+    std::vector<SchemeLoadMark> marks;
     for (const SchemeLoad& load : s.Loads) {
         PlacedLoad p;
         p.Load = &load;
@@ -110,31 +111,13 @@ std::vector<PlacedLoad> PlaceLoads(const SchemeDescription& s, const DrawingText
         p.Width = measurer.TextWidth(p.Label, kLoadFont);
         p.X1 = PlanX(s, load.From);
         p.X2 = PlanX(s, load.To);
-        p.Left = ClampLabel((p.X1 + p.X2) / 2.0 - p.Width / 2.0, p.Width);
+        marks.push_back({load.Type, p.X1, p.X2, p.Width});
         placed.push_back(std::move(p));
     }
-    std::vector<PlacedLoad*> order;
-    for (PlacedLoad& p : placed) {
-        order.push_back(&p);
-    }
-    std::stable_sort(order.begin(), order.end(), [](const PlacedLoad* a, const PlacedLoad* b) {
-        return a->ExtentLeft() < b->ExtentLeft();
-    });
-    std::vector<double> rowRight;
-    for (PlacedLoad* p : order) {
-        std::size_t row = 0;
-        while (row < rowRight.size() && rowRight[row] + kLabelSpacing > p->ExtentLeft()) {
-            ++row;
-        }
-        if (row == rowRight.size()) {
-            if (rowRight.size() < static_cast<std::size_t>(kMaxLoadRows)) {
-                rowRight.push_back(p->ExtentRight());
-            } else {
-                row = rowRight.size() - 1;
-            }
-        }
-        rowRight[row] = std::max(rowRight[row], p->ExtentRight());
-        p->Row = static_cast<int>(row);
+    const std::vector<SchemeLoadPlace> places =
+        PlaceSchemeLoads(marks, kMaxLoadRows, kWidth, kEdgeRoom, kLabelSpacing);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        placed[i].Place = places[i];
     }
     return placed;
 }
@@ -155,6 +138,7 @@ public:
         Picture.Width = kWidth;
         Picture.Height = kHeight;
         Loads = PlaceLoads(s, measurer, decimalSeparator);
+        FindFurtherArrows();
         LayOutHeights();
     }
 
@@ -203,7 +187,7 @@ private:
     void LayOutHeights() {
         int rows = 0;
         for (const PlacedLoad& p : Loads) {
-            rows = std::max(rows, p.Row + 1);
+            rows = std::max(rows, p.Place.Row + 1);
         }
         H.LoadRows = rows > 0 ? kLoadRowsGap + rows * kLoadRowHeight : 0.0;
         const double room = kHeight - 2 * kMargin - kBelowAxis - 2 * kAreaGap;  // above the axis
@@ -265,11 +249,17 @@ private:
                          1.0});
     }
 
-    // A row of equal arrows over the whole beam, standing on base(x), with the line joining their tails.
+    // A row of equal arrows over the whole beam, standing on base(x), with the line joining their tails. An
+    // arrow that a further load's arrow would run over is left out: only its head would show beside it.
     void AreaRow(const std::function<double(double)>& base, double length, Rgb colour) {
         for (int i = 0; i < kAreaArrowCount; ++i) {
             const double x = kBeamLeft + 3 + i * (kBeamLength - 6) / (kAreaArrowCount - 1);
-            Arrow({x, base(x) - length}, {x, base(x)}, colour, 1.3, 6.0, 7.0);
+            const bool covered = std::any_of(FurtherArrows.begin(), FurtherArrows.end(), [x](double arrow) {
+                return std::abs(arrow - x) < kArrowClearance;
+            });
+            if (!covered) {
+                Arrow({x, base(x) - length}, {x, base(x)}, colour, 1.3, 6.0, 7.0);
+            }
         }
         Line({kBeamLeft + 3, base(kBeamLeft + 3) - length}, {kBeamRight - 3, base(kBeamRight - 3) - length},
              1.6, colour);
@@ -300,39 +290,73 @@ private:
         }
     }
 
+    // The xs of the further loads' arrows: a point load's, and each end of a line load's band but where a
+    // point load's arrow stands (the band's end shows it there).
+    std::vector<double> LineArrows(const PlacedLoad& line) const {
+        std::vector<double> arrows;
+        for (const double x : {line.X1, line.X2}) {
+            const bool taken = std::any_of(Loads.begin(), Loads.end(), [x](const PlacedLoad& p) {
+                return p.Load->Type == ExtraLoadType::Point && std::abs(p.X1 - x) < kArrowClearance;
+            });
+            if (!taken) {
+                arrows.push_back(x);
+            }
+        }
+        return arrows;
+    }
+
+    void FindFurtherArrows() {
+        for (const PlacedLoad& p : Loads) {
+            if (p.Load->Type == ExtraLoadType::Point) {
+                FurtherArrows.push_back(p.X1);
+            } else {
+                const std::vector<double> ends = LineArrows(p);
+                FurtherArrows.insert(FurtherArrows.end(), ends.begin(), ends.end());
+            }
+        }
+    }
+
     void FurtherLoads() {
         for (const PlacedLoad& p : Loads) {
             if (p.Load->Type != ExtraLoadType::Line) {
                 continue;
             }
             const Rgb colour = LoadColour(*p.Load);
-            Add(DrawnPolygon{{{p.X1, RowBottom(p.Row)},
-                              {p.X2, RowBottom(p.Row)},
-                              {p.X2, RowBottom(p.Row) - kBandHeight},
-                              {p.X1, RowBottom(p.Row) - kBandHeight}},
+            const double bottom = RowBottom(p.Place.Row);
+            Add(DrawnPolygon{{{p.X1, bottom}, {p.X2, bottom}, {p.X2, bottom - kBandHeight}, {p.X1, bottom - kBandHeight}},
                              Tint(colour),
                              colour,
                              1.0});
         }
+        // The line loads' arrows under the point loads': a point load's arrow shows whole.
         for (const PlacedLoad& p : Loads) {
-            if (p.Load->Type == ExtraLoadType::Point) {
-                LoadArrow(p, p.X1, LabelBaseline(p.Row) + kDescent * kLoadFont.PixelSize + 1.0);
-            } else {
-                LoadArrow(p, p.X1, RowBottom(p.Row));
-                LoadArrow(p, p.X2, RowBottom(p.Row));
+            if (p.Load->Type == ExtraLoadType::Line) {
+                for (const double x : LineArrows(p)) {
+                    LoadArrow(p, x, RowBottom(p.Place.Row));
+                }
             }
         }
         for (const PlacedLoad& p : Loads) {
-            const double baseline = LabelBaseline(p.Row);
+            if (p.Load->Type == ExtraLoadType::Point) {
+                // From under its label, or from the label's top where the label stands beside it.
+                const double baseline = LabelBaseline(p.Place.Row);
+                LoadArrow(p, p.X1,
+                          p.Place.Beside ? baseline - kAscent * kLoadFont.PixelSize
+                                         : baseline + kDescent * kLoadFont.PixelSize + 1.0);
+            }
+        }
+        for (const PlacedLoad& p : Loads) {
+            const double baseline = LabelBaseline(p.Place.Row);
             const double size = kLoadFont.PixelSize;
-            Add(DrawnPolygon{{{p.Left - 1, baseline - kAscent * size},
-                              {p.Left + p.Width + 1, baseline - kAscent * size},
-                              {p.Left + p.Width + 1, baseline + kDescent * size},
-                              {p.Left - 1, baseline + kDescent * size}},
+            const double left = p.Place.Left;
+            Add(DrawnPolygon{{{left - 1, baseline - kAscent * size},
+                              {left + p.Width + 1, baseline - kAscent * size},
+                              {left + p.Width + 1, baseline + kDescent * size},
+                              {left - 1, baseline + kDescent * size}},
                              kWhite,
                              std::nullopt,
                              1.0});
-            Text(p.Label, p.Left, baseline, kLoadFont, LoadColour(*p.Load));
+            Text(p.Label, left, baseline, kLoadFont, LoadColour(*p.Load));
         }
     }
 
@@ -385,13 +409,23 @@ private:
         if (S.OverhangRight > 0.0) {
             lengths.push_back(S.OverhangRight);
         }
-        // Each centred over its part, moved right where it would run into the one before.
+        // Each centred over its part, moved right where it would run into the one before; the first and the last
+        // stand outside their part where it is too short for them.
         double taken = 0.0;
         for (std::size_t i = 0; i < lengths.size(); ++i) {
             const std::string text = FormatNumber(lengths[i], Separator);
             const double width = Measurer.TextWidth(text, kPartFont);
-            const double centre = (boundaries[i].X + boundaries[i + 1].X) / 2.0;
-            double left = std::max(centre - width / 2.0, i == 0 ? 0.0 : taken + 3.0);
+            const double from = boundaries[i].X;
+            const double to = boundaries[i + 1].X;
+            double left = (from + to) / 2.0 - width / 2.0;
+            if (width + 2 * kPartTextGap > to - from && lengths.size() > 1) {
+                if (i == 0) {
+                    left = from - kPartTextGap - width;
+                } else if (i + 1 == lengths.size()) {
+                    left = to + kPartTextGap;
+                }
+            }
+            left = std::max(left, i == 0 ? 0.0 : taken + kPartTextGap);
             left = ClampLabel(left, width);
             taken = left + width;
             Text(text, left, line - 8 + kCapHeight * kPartFont.PixelSize / 2.0, kPartFont, kInk);
@@ -403,6 +437,7 @@ private:
     char Separator;
     Drawing Picture;
     std::vector<PlacedLoad> Loads;
+    std::vector<double> FurtherArrows;  // the xs of the further loads' arrows
     Heights H;
 };
 

@@ -37,7 +37,7 @@
 #include "window/labeled_edit.h"
 #include "window/live_load_dialog.h"
 #include "window/numeric_keys.h"
-#include "window/pane_tables.h"
+#include "window/pane_page.h"
 #include "window/permanent_load_factor_dialog.h"
 #include "window/picture_box.h"
 #include "window/project_dialog.h"
@@ -69,6 +69,8 @@ TFMain::TFMain(TMainServices services)
     StaleMark_ = std::make_unique<TStaleMark>(*C.Panel14);
     // The pane's links are the window's to follow: a row of the selection table checks its section.
     C.WBWindowReport->setOpenLinks(false);
+    // The page follows the pane's width.
+    C.WBWindowReport->viewport()->installEventFilter(this);
     ConnectHandlers();
 
     ShowScheme();
@@ -296,23 +298,12 @@ int TFMain::SpanCount() const {
 }
 
 void TFMain::ShowScheme() {
-    const FormState form = ReadForm();
-    if (std::optional<SchemeDescription> scheme = SchemeOfForm(form, DecimalSeparator_)) {
-        Drawing drawing = DrawScheme(*scheme, SchemeTexts_, DecimalSeparator_);
-        if (ShownSchemeResource_.empty() && ShownSchemeDrawing_ == drawing) {
-            return;
-        }
-        C.IMScheme->SetPicture(PaintDrawing(drawing, C.IMScheme->devicePixelRatioF()));
-        ShownSchemeDrawing_ = std::move(drawing);
-        ShownSchemeResource_.clear();
+    Drawing drawing = DrawScheme(SchemeOfForm(ReadForm(), DecimalSeparator_), SchemeTexts_, DecimalSeparator_);
+    if (ShownSchemeDrawing_ == drawing) {
         return;
     }
-    const std::string name = SchemeResourceName(SpanCount(), C.CBNaklon->isChecked());
-    if (name != ShownSchemeResource_) {
-        ShowBitmapResource(*C.IMScheme, name);
-        ShownSchemeResource_ = name;
-        ShownSchemeDrawing_.reset();
-    }
+    C.IMScheme->SetPicture(PaintDrawing(drawing, C.IMScheme->devicePixelRatioF()));
+    ShownSchemeDrawing_ = std::move(drawing);
 }
 
 void TFMain::ShowBitmapResource(PictureBox& image, const std::string& name) {
@@ -510,6 +501,12 @@ void TFMain::ShowCalculationOptions() {
 // --- Numeric edits ---
 
 bool TFMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == C.WBWindowReport->viewport() && event->type() == QEvent::Resize) {
+        // Once the pane has laid its page out to its new width.
+        QMetaObject::invokeMethod(
+            this, [this] { FitPanePage(*C.WBWindowReport); }, Qt::QueuedConnection);
+        return false;
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
         if (event->type() == QEvent::KeyPress) {
             return LESpanAKeyPress(*edit, static_cast<const QKeyEvent&>(*event));
@@ -623,13 +620,7 @@ void TFMain::ShowDocument(const std::filesystem::path& document) {
     } else {
         C.WBWindowReport->setSource(url);
     }
-    FitPaneTables(*C.WBWindowReport);
-}
-
-void TFMain::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // The layout has given the pane its new width by now.
-    FitPaneTables(*C.WBWindowReport);
+    FitPanePage(*C.WBWindowReport);
 }
 
 void TFMain::ShowMovedReportFolder() {

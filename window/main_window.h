@@ -38,7 +38,6 @@ class QAction;
 class QKeyEvent;
 class QLineEdit;
 class QMenu;
-class QResizeEvent;
 
 namespace balka {
 
@@ -156,8 +155,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Unsaved changes are saved, let go or keep the window open, as the user answers.
     void closeEvent(QCloseEvent* event) override;
-    // The tables of the result pane follow its width.
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ConnectHandlers();
@@ -170,8 +167,7 @@ private:
     // The arrangement of the live load and the bottom flange's restraints, enabled where the beam has more
     // than one part to load.
     void EnablePartOptions();
-    // The scheme of the form: the picture of its spans and inclination, or, with a further load or an
-    // overhang, the scheme drawn from it.
+    // The scheme of the form, drawn from it to scale with its lengths.
     void ShowScheme();
     void ShowBitmapResource(PictureBox& image, const std::string& name);
     // Opens the loads dialog, with the focus in the cell given; the loads it hands back become the design's.
@@ -215,7 +211,6 @@ private:
     std::vector<ExtraLoadForm> ExtraLoads_;  // the rows of the loads dialog
     CalculationOptions Options_;             // of the options dialog
     QtDrawingMeasurer SchemeTexts_;
-    std::string ShownSchemeResource_;  // the picture of the scheme shown; empty when it is drawn
     std::optional<Drawing> ShownSchemeDrawing_;
     std::unique_ptr<TRecentDesigns> Recent_;
     std::unique_ptr<TDesignFiles> Designs_;

@@ -72,15 +72,21 @@ QImage PaintDrawing(const Drawing& drawing, double scale) {
     QImage image(static_cast<int>(std::lround(drawing.Width * scale)),
                  static_cast<int>(std::lround(drawing.Height * scale)), QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
-    image.fill(Colour(drawing.Background));
     QPainter painter(&image);
+    PaintDrawingOn(painter, drawing);
+    return image;
+}
+
+void PaintDrawingOn(QPainter& painter, const Drawing& drawing) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(QRectF(0, 0, drawing.Width, drawing.Height), Colour(drawing.Background));
     const ItemPainter paint{painter};
     for (const DrawingItem& item : drawing.Items) {
         std::visit(paint, item);
     }
-    return image;
+    painter.restore();
 }
 
 }  // namespace balka

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QImage>
 
+class QPainter;
+
 #include "output/drawing.h"
 
 namespace balka {
@@ -20,5 +22,9 @@ public:
 // The drawing painted anti-aliased on an image of its size times `scale`; the image carries the scale as
 // its device pixel ratio, so that it shows at the drawing's size on a scaled screen, and sharp.
 QImage PaintDrawing(const Drawing& drawing, double scale = 1.0);
+
+// Paints the drawing, its background first, in the painter's coordinates: a device that prints (the PDF)
+// gets it as vectors and text.
+void PaintDrawingOn(QPainter& painter, const Drawing& drawing);
 
 }  // namespace balka

@@ -3,15 +3,12 @@
 #include <array>
 
 #include "output/file_error.h"
-#include "output/file_writing.h"
-#include "output/qt/jpeg_encoding.h"
 
 namespace balka {
 
 namespace {
 
-constexpr std::array<const char*, 10> Names{"1P", "1N",           "2P",          "2N",   "3P",
-                                            "3N", "WOOD_SECTION", "LVL_SECTION", "LOGO", "LOGO_SMALL"};
+constexpr std::array<const char*, 4> Names{"WOOD_SECTION", "LVL_SECTION", "LOGO", "LOGO_SMALL"};
 
 }  // namespace
 
@@ -32,15 +29,6 @@ QImage LoadBitmapResource(const std::string& name) {
         throw ResourceError(name);
     }
     return image;
-}
-
-std::string EncodeResourceAsJpeg(const std::string& resourceName, const std::filesystem::path& path) {
-    return EncodeImageAsJpeg(LoadBitmapResource(resourceName), path);
-}
-
-void SaveResourceAsJpeg(const std::string& resourceName, const std::filesystem::path& path,
-                        TTemporaryNames& names) {
-    WriteFileAtomically(path, EncodeResourceAsJpeg(resourceName, path), names);
 }
 
 }  // namespace balka

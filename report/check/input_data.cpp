@@ -23,8 +23,8 @@ void WriteScheme(ReportDocument& d, const CheckReportData& data) {
     const DesignInput& in = data.Input;
     d.Section("Схема балки");
     // The picture is the scheme of the checked beam, whatever the window happened to show last.
-    SaveSchemePicture(d.Services(), in, data.Form.CBNaklon, d.DecimalSeparator(),
-                      d.ReportFolder() / kSchemePictureName);
+    d.KeepSchemeDrawing(SaveSchemePicture(d.Services(), in, data.Form.CBNaklon, d.DecimalSeparator(),
+                                          d.ReportFolder() / kSchemePictureName));
     d.Append("<img src=\"" + std::string(kSchemePictureName) + "\" alt=\"Схема балки\"><br><br>");
     for (std::size_t i = 0; i < in.Spans.size(); ++i) {
         d.Append("Пролет " + std::string(SpanLetter(i)) + ": " + d.Number(EnteredSpan(in, i)) + " м.<br>");

@@ -24,10 +24,12 @@
 #include "output/file_error.h"
 #include "output/file_writing.h"
 #include "output/formula_to_picture.h"
+#include "output/qt/drawing_painter.h"
 #include "output/qt/qt_formula_canvas.h"
 #include "output/temporary_names.h"
 #include "report/qt/painter_formula_canvas.h"
 #include "report/report_commands.h"
+#include "report/scheme_picture.h"
 #include "report/title_block.h"
 
 namespace balka {
@@ -51,6 +53,8 @@ constexpr qreal kMarginTextPoints = 9;
 // A formula in the text: the object type and the property holding k of its picture f<k>.bmp.
 constexpr int kFormulaObject = QTextFormat::UserObject + 1;
 constexpr int kFormulaNumber = QTextFormat::UserProperty + 1;
+// The scheme of the beam in the text.
+constexpr int kSchemeObject = QTextFormat::UserObject + 2;
 
 // The formulas of the report laid out for their pictures, drawn into the text as vectors.
 class FormulaObjects : public QObject, public QTextObjectInterface {
@@ -91,6 +95,32 @@ private:
     std::vector<std::unique_ptr<frm::TFormulaToPicture>> Formulas;
 };
 
+// The scheme of the beam drawn into the text as vectors, at the size of its picture in the report.
+class SchemeObject : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+public:
+    explicit SchemeObject(const Drawing& scheme) : Scheme(scheme) {}
+
+    bool Has() const { return Scheme.Width > 0 && Scheme.Height > 0; }
+
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat&) override {
+        return QSizeF(Scheme.Width, Scheme.Height) * kReportSchemeScale;
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat&) override {
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->scale(kReportSchemeScale, kReportSchemeScale);
+        PaintDrawingOn(*painter, Scheme);
+        painter->restore();
+    }
+
+private:
+    const Drawing& Scheme;
+};
+
 namespace {
 
 constexpr QChar kLineBreak(QChar::LineSeparator);  // <br> inside a paragraph
@@ -103,11 +133,12 @@ int FormulaNumber(const QString& name) {
     return name.mid(1, name.size() - 5).toInt();
 }
 
-// Every picture of a formula becomes its formula, drawn as vectors; every other picture is read from the
-// report folder into the document.
-void PlacePictures(QTextDocument& document, const FormulaObjects& formulas, const THeldReport& held,
-                   const std::filesystem::path& target) {
+// Every picture of a formula becomes its formula, and the scheme's picture its drawing, drawn as vectors;
+// every other picture is read from the report folder into the document.
+void PlacePictures(QTextDocument& document, const FormulaObjects& formulas, const SchemeObject& scheme,
+                   const THeldReport& held, const std::filesystem::path& target) {
     std::vector<std::pair<int, int>> formulaPlaces;  // position in the text, k
+    std::vector<int> schemePlaces;
     QStringList pictures;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
@@ -120,6 +151,10 @@ void PlacePictures(QTextDocument& document, const FormulaObjects& formulas, cons
             if (formulas.Has(number)) {
                 for (int i = 0; i < fragment.length(); ++i) {
                     formulaPlaces.emplace_back(fragment.position() + i, number);
+                }
+            } else if (scheme.Has() && name == QLatin1String(kSchemePictureName)) {
+                for (int i = 0; i < fragment.length(); ++i) {
+                    schemePlaces.push_back(fragment.position() + i);
                 }
             } else if (!pictures.contains(name)) {
                 pictures.append(name);
@@ -134,6 +169,13 @@ void PlacePictures(QTextDocument& document, const FormulaObjects& formulas, cons
         cursor.setPosition(position);
         cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
         cursor.setCharFormat(formula);
+    }
+    for (const int position : schemePlaces) {
+        QTextCharFormat drawing;
+        drawing.setObjectType(kSchemeObject);
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(drawing);
     }
     for (const QString& name : pictures) {
         const std::string bytes = held.Read(name.toStdString());
@@ -507,6 +549,7 @@ std::string ReportPdf(const PrintableReport& report, const std::filesystem::path
     using namespace pdf;
     const frm::TQtFormulaFonts fonts;
     FormulaObjects formulas(report.Report.Formulas, fonts);
+    SchemeObject scheme(report.Report.Scheme);
 
     // Laid out at the browser's 96 dpi whatever the screen, so that the pages come out the same everywhere.
     QImage layoutDevice(1, 1, QImage::Format_RGB32);
@@ -516,6 +559,7 @@ std::string ReportPdf(const PrintableReport& report, const std::filesystem::path
     document.setUndoRedoEnabled(false);
     document.documentLayout()->setPaintDevice(&layoutDevice);
     document.documentLayout()->registerHandler(kFormulaObject, &formulas);
+    document.documentLayout()->registerHandler(kSchemeObject, &scheme);
     document.setDocumentMargin(0);
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);
@@ -532,7 +576,7 @@ std::string ReportPdf(const PrintableReport& report, const std::filesystem::path
     document.setHtml(FromUtf8(report.Report.PrintDocument));
     {
         const THeldReport held(report, target);
-        PlacePictures(document, formulas, held, target);
+        PlacePictures(document, formulas, scheme, held, target);
     }
     // The changes as one: the document tells of them once.
     QTextCursor edits(&document);

@@ -1,7 +1,7 @@
 // Draws the pictures compiled into the program and writes them as PNG files into the folder given on
 // the command line (and, given a second folder, the section pictures with sample captions in the
-// label boxes of output/section_picture.h): the six beam schemes (273 x 193), the two I-section pictures (170
-// x 170) and the logo (160 x 160 and 50 x 50). Everything is drawn anti-aliased from the numbers below, so
+// label boxes of output/section_picture.h): the two I-section pictures (170 x 170) and the logo (160 x 160
+// and 50 x 50). The beam's scheme is no picture of these: the program draws it from the design. Everything is drawn anti-aliased from the numbers below, so
 // the pictures can be redrawn at will.
 
 #include <QFont>
@@ -21,17 +21,8 @@
 namespace {
 
 const QColor Ink(20, 20, 20);
-const QColor PermanentBlue(25, 80, 200);
-const QColor LiveRed(210, 30, 30);
 const QColor BrandGreen(13, 117, 20);
 const QColor BrandYellow(251, 240, 104);
-
-QFont LabelFont(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 QImage Canvas(int width, int height) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -46,132 +37,6 @@ void Save(const QImage& image, const QString& folder, const QString& name) {
         std::exit(1);
     }
     std::printf("%s\n", qPrintable(path));
-}
-
-// ---------------------------------------------------------------- beam schemes
-
-struct TScheme {
-    int Spans;
-    bool Inclined;
-};
-
-constexpr double BeamLeft = 50;
-constexpr double BeamRight = 246;
-
-// y of the beam's axis at x.
-double BeamY(const TScheme& scheme, double x) {
-    if (!scheme.Inclined) {
-        return 124;
-    }
-    return 148 - (x - BeamLeft) * (72.0 / (BeamRight - BeamLeft));
-}
-
-// A downward arrow ending at the tip.
-void Arrow(QPainter& p, QPointF top, QPointF tip, const QColor& color) {
-    p.setPen(QPen(color, 1.3, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(top, tip - QPointF(0, 3));
-    QPainterPath head;
-    head.moveTo(tip);
-    head.lineTo(tip + QPointF(-3, -7));
-    head.lineTo(tip + QPointF(3, -7));
-    head.closeSubpath();
-    p.fillPath(head, color);
-}
-
-// A row of equal vertical arrows standing on the line `base(x)` - gap, `length` pixels long, with the
-// envelope joining their tails.
-template <class Base>
-void LoadRow(QPainter& p, Base base, double length, const QColor& color) {
-    const int count = 15;
-    for (int i = 0; i < count; ++i) {
-        const double x = BeamLeft + 3 + i * (BeamRight - BeamLeft - 6) / (count - 1);
-        Arrow(p, QPointF(x, base(x) - length), QPointF(x, base(x)), color);
-    }
-    p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(BeamLeft + 3, base(BeamLeft + 3) - length),
-               QPointF(BeamRight - 3, base(BeamRight - 3) - length));
-}
-
-void Label(QPainter& p, const QString& text, QPointF centre, const QColor& color, const QFont& font) {
-    p.setFont(font);
-    p.setPen(color);
-    const QFontMetricsF metrics(font);
-    const double width = metrics.horizontalAdvance(text);
-    p.drawText(QPointF(centre.x() - width / 2, centre.y() + metrics.capHeight() / 2), text);
-}
-
-// A hinged support: the hinge under the beam, a triangle down to the ground line, hatching below it.
-void HingedSupport(QPainter& p, QPointF hinge) {
-    const double groundY = hinge.y() + 18;
-    p.setPen(QPen(Ink, 1.4));
-    p.setBrush(Qt::white);
-    QPolygonF triangle;
-    triangle << hinge << QPointF(hinge.x() - 9, groundY) << QPointF(hinge.x() + 9, groundY);
-    p.drawPolygon(triangle);
-    p.drawEllipse(hinge, 3.2, 3.2);
-    p.setPen(QPen(Ink, 1.4, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(hinge.x() - 14, groundY), QPointF(hinge.x() + 14, groundY));
-    p.setPen(QPen(Ink, 1.0));
-    for (double x = hinge.x() - 12; x <= hinge.x() + 14; x += 5) {
-        p.drawLine(QPointF(x, groundY), QPointF(x - 5, groundY + 5));
-    }
-}
-
-// A dimension slash: the 45-degree tick of building drawings.
-void Slash(QPainter& p, QPointF at) {
-    p.setPen(QPen(Ink, 1.6, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(at + QPointF(-3.5, 3.5), at + QPointF(3.5, -3.5));
-}
-
-QImage Scheme(const TScheme& scheme) {
-    QImage image = Canvas(273, 193);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-
-    std::vector<double> supports;
-    for (int i = 0; i <= scheme.Spans; ++i) {
-        supports.push_back(BeamLeft + i * (BeamRight - BeamLeft) / scheme.Spans);
-    }
-    // Loads: the permanent one on the beam, the live one on top of it; shorter arrows on the inclined
-    // beam, whose right end rises high.
-    const double permanentLength = scheme.Inclined ? 26 : 34;
-    const double liveLength = scheme.Inclined ? 28 : 36;
-    const auto beamTop = [&](double x) { return BeamY(scheme, x) - 4; };
-    const auto permanentTop = [&](double x) { return beamTop(x) - permanentLength - 4; };
-    LoadRow(p, beamTop, permanentLength, PermanentBlue);
-    LoadRow(p, permanentTop, liveLength, LiveRed);
-    const QFont labelFont = LabelFont(12, true);
-    Label(p, QStringLiteral("q(п)"), QPointF(24, beamTop(BeamLeft) - permanentLength / 2), PermanentBlue,
-          labelFont);
-    Label(p, QStringLiteral("q(в)"), QPointF(24, permanentTop(BeamLeft) - liveLength / 2), LiveRed,
-          labelFont);
-
-    // The beam and its supports.
-    p.setPen(QPen(Qt::black, 5, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(BeamLeft - 6, BeamY(scheme, BeamLeft - 6)),
-               QPointF(BeamRight + 6, BeamY(scheme, BeamRight + 6)));
-    for (double x : supports) {
-        HingedSupport(p, QPointF(x, BeamY(scheme, x) + 5));
-    }
-
-    // Spans measured horizontally under the lowest support.
-    const double lowest = BeamY(scheme, BeamLeft) + 5 + 18 + 6;
-    const double dimensionY = std::min(lowest + 16, 183.0);
-    p.setPen(QPen(Ink, 1.0));
-    for (double x : supports) {
-        p.drawLine(QPointF(x, BeamY(scheme, x) + 5 + 18 + 8), QPointF(x, dimensionY + 6));
-    }
-    p.drawLine(QPointF(supports.front() - 6, dimensionY), QPointF(supports.back() + 6, dimensionY));
-    for (double x : supports) {
-        Slash(p, QPointF(x, dimensionY));
-    }
-    const char* letters[] = {"A", "B", "C"};
-    for (int i = 0; i < scheme.Spans; ++i) {
-        Label(p, QString::fromLatin1(letters[i]),
-              QPointF((supports[i] + supports[i + 1]) / 2, dimensionY - 8), Ink, LabelFont(13, true));
-    }
-    return image;
 }
 
 // ---------------------------------------------------------------- section pictures
@@ -370,10 +235,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    for (int spans = 1; spans <= 3; ++spans) {
-        Save(Scheme({spans, false}), folder, QString::number(spans) + "P");
-        Save(Scheme({spans, true}), folder, QString::number(spans) + "N");
-    }
     Save(Section(false), folder, QStringLiteral("WOOD_SECTION"));
     Save(Section(true), folder, QStringLiteral("LVL_SECTION"));
     Save(Logo(160), folder, QStringLiteral("LOGO"));

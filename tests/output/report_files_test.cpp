@@ -126,15 +126,6 @@ TEST(SaveDocument, FolderInTheWayIsAnErrorNamingThePath) {
                      testing::HasSubstr("«" + PathToUtf8(folder.Path() / "report.html") + "»"));
 }
 
-TEST(FakeServices, JpegExportOfAnUnknownNameIsAnError) {
-    TempFolder folder;
-    fakes::FakePictureServices services;
-    services.SaveResourceAsJpeg("2N", folder.Path() / "scheme.jpg");
-    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "scheme.jpg"));
-    EXPECT_THROW_MSG(services.SaveResourceAsJpeg("4P", folder.Path() / "scheme.jpg"), ErrorKind::Internal,
-                     "В программе нет рисунка «4P». Переустановите программу.");
-}
-
 }  // namespace
 }  // namespace frm
 

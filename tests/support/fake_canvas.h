@@ -110,14 +110,13 @@ private:
     std::shared_ptr<FakeDrawing> Drawing;
 };
 
-// Picture services over the fake canvas. Every canvas handed out is kept in `Drawings`; the JPEG exports
-// write a small stand-in file (so folder and write failures behave as with the real one) and record the
+// Picture services over the fake canvas. Every canvas handed out is kept in `Drawings`; the JPEG export
+// writes a small stand-in file (so folder and write failures behave as with the real one) and records the
 // call.
 class FakePictureServices : public TPictureServices {
 public:
     FakeTextMeasurer Measurer;
     std::vector<std::shared_ptr<FakeDrawing>> Drawings;
-    std::vector<std::pair<std::string, std::filesystem::path>> JpegExports;
     FakeDrawingMeasurer DrawingTexts;
     std::vector<std::pair<Drawing, std::filesystem::path>> DrawingExports;
 
@@ -131,23 +130,9 @@ public:
         return std::make_unique<FakeCanvas>(drawing);
     }
 
-    void SaveResourceAsJpeg(const std::string& resourceName, const std::filesystem::path& path) override {
-        static constexpr std::array<const char*, 8> Known{"1P", "1N", "2P",           "2N",
-                                                          "3P", "3N", "WOOD_SECTION", "LVL_SECTION"};
-        bool known = false;
-        for (const char* name : Known) {
-            known = known || resourceName == name;
-        }
-        if (!known) {
-            throw ResourceError(resourceName);
-        }
-        WriteFileAtomically(path, "fake jpeg " + resourceName, TemporaryNames());
-        JpegExports.emplace_back(resourceName, path);
-    }
-
     const DrawingTextMeasurer& DrawingMeasurer() const override { return DrawingTexts; }
 
-    void SaveDrawingAsJpeg(const Drawing& drawing, const std::filesystem::path& path) override {
+    void SaveDrawingAsJpeg(const Drawing& drawing, double, const std::filesystem::path& path) override {
         WriteFileAtomically(path, "fake jpeg drawing", TemporaryNames());
         DrawingExports.emplace_back(drawing, path);
     }

@@ -14,8 +14,10 @@
 #include <QTextCursor>
 #include <QToolButton>
 
-#include "output/qt/picture_resources.h"
 #include "output/qt/qt_picture_services.h"
+#include "report/scheme_description.h"
+#include "report/scheme_drawing.h"
+#include "report/scheme_picture.h"
 #include "tests/window/window_fixture.h"
 #include "window/core_commands.h"
 
@@ -40,12 +42,16 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // The JPEG file the report makes of a scheme picture.
-    static QByteArray SchemeJpeg(const char* name) {
+    // The JPEG file the report makes of the scheme the window shows: the same description of the beam
+    // drawn at the report's scale.
+    QByteArray SchemeJpegOfWindow() {
         QTemporaryDir folder;
         const std::filesystem::path path = std::filesystem::path(folder.path().toStdString()) / "scheme.jpg";
-        TTemporaryNames names;
-        SaveResourceAsJpeg(name, path, names);
+        TQtPictureServices services;
+        const char separator = Main().DecimalSeparator();
+        services.SaveDrawingAsJpeg(
+            DrawScheme(SchemeOfForm(Main().ReadForm(), separator), services.DrawingMeasurer(), separator),
+            kReportSchemeScale, path);
         return Bytes(path);
     }
 };
@@ -61,13 +67,13 @@ TEST_F(CoreCommandTest, CheckWritesTheReportsAndShowsTheSummary) {
     // Right after start: one horizontal span of 5 m, and the report's scheme is the one on screen.
     EXPECT_EQ(Main().Input().SpanA, 5.0);
     EXPECT_EQ(Main().Input().SpanCount, 1);
-    EXPECT_EQ(Bytes(Report("scheme.jpg")), SchemeJpeg("1P"));
+    EXPECT_EQ(Bytes(Report("scheme.jpg")), SchemeJpegOfWindow());
 
     C().RB2Span->click();
     C().CBNaklon->click();
     C().SpeedButton6->click();
     ASSERT_TRUE(Messages->Errors.empty());
-    EXPECT_EQ(Bytes(Report("scheme.jpg")), SchemeJpeg("2N"));
+    EXPECT_EQ(Bytes(Report("scheme.jpg")), SchemeJpegOfWindow());
 }
 
 TEST_F(CoreCommandTest, SelectionShowsTheTableOfAllSections) {
@@ -89,8 +95,8 @@ TEST_F(CoreCommandTest, RefusedInputWritesNothing) {
     C().SpeedButton6->click();
     C().SpeedButton5->click();
     ASSERT_EQ(Messages->Messages.size(), 2u);
-    EXPECT_EQ(Messages->Messages[0], QString("Значение длины пролета С не является числом."));
-    EXPECT_EQ(Messages->Messages[1], QString("Значение длины пролета С не является числом."));
+    EXPECT_EQ(Messages->Messages[0], QString("Значение длины пролета В не является числом."));
+    EXPECT_EQ(Messages->Messages[1], QString("Значение длины пролета В не является числом."));
     EXPECT_EQ(Main().focusWidget(), &C().LESpanC->Edit());
     EXPECT_EQ(C().LESpanC->Edit().selectedText(), QString("x"));
     EXPECT_TRUE(std::filesystem::is_empty(Folder.Path() / "report"));

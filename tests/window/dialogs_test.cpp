@@ -1,6 +1,6 @@
-// The four coefficient dialogs and the about box: their rows, the write-back into the main window on
-// closing (by OK and by the close box alike, with the regional comma; Escape writes nothing), the
-// synchronisation from the main window's lists, and the buttons that open them modally.
+// The four coefficient dialogs and the about box: their rows, the write-back into the main window by OK
+// (with the regional comma; Отмена, Escape and the close box write nothing), the synchronisation from the
+// main window's lists and typed values, and the buttons that open them modally.
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -26,14 +26,17 @@ using DialogTest = WindowTest;
 
 // WindowClose is the close request of the window system (the title bar's close button), CloseBox the
 // widget's own close().
-enum class CloseBy { Ok, CloseBox, Escape, WindowClose };
-const char* const kCloseByNames[] = {"OK", "close()", "Escape", "the window system's close request"};
+enum class CloseBy { Ok, Cancel, CloseBox, Escape, WindowClose };
+const char* const kCloseByNames[] = {"OK", "Отмена", "close()", "Escape", "the window system's close request"};
 
 // Closes a shown dialog the way the user would.
 void Close(QDialog& dialog, CloseBy how) {
     switch (how) {
         case CloseBy::Ok:
-            Find<QPushButton>(dialog, "BitBtn1").click();
+            Find<QPushButton>(dialog, "BitBtnOk").click();
+            break;
+        case CloseBy::Cancel:
+            Find<QPushButton>(dialog, "BitBtnCancel").click();
             break;
         case CloseBy::CloseBox:
             dialog.close();
@@ -60,7 +63,7 @@ void OpenModal(QToolButton& button, CloseBy how, const std::function<void(QDialo
             inside(*dialog);
         }
         ran = true;
-        if (how == CloseBy::Ok && dialog->findChild<QPushButton*>("BitBtn1") == nullptr) {
+        if (how == CloseBy::Ok && dialog->findChild<QPushButton*>("BitBtnOk") == nullptr) {
             dialog->accept();
         } else {
             Close(*dialog, how);
@@ -79,9 +82,7 @@ TEST_F(DialogTest, DialogsAreMadeOnceWithTheirCaptionsAndSizes) {
     const Expected dialogs[] = {
         {Forms->FKlasExp.get(), "Выбор класса условий эксплуатации", {434, 258}},
         {Forms->FPredProgib.get(), "Выбор предельного прогиба", {402, 367}},
-        {Forms->FSelectConstantLoadYf.get(),
-         "Выбор коэффициента надежности Yf для постоянных нагрузок",
-         {409, 377}},
+        {Forms->FSelectConstantLoadYf.get(), "Выбор коэффициента γf", {409, 377}},
         {Forms->FTemporaryLoad.get(), "Выбор временной нагрузки", {758, 673}},
         {Forms->FAbout.get(), "О программе", {650, 228}},
     };
@@ -98,24 +99,22 @@ TEST_F(DialogTest, DialogsAreMadeOnceWithTheirCaptionsAndSizes) {
 }
 
 TEST_F(DialogTest, ServiceClassDialogWritesTheClassBack) {
-    for (CloseBy how : {CloseBy::Ok, CloseBy::CloseBox}) {
-        C().CBKlasExp->setCurrentIndex(0);
-        Forms->FKlasExp->SelectComboIndex(0);
-        // Opening and closing without a change keeps "Класс 1".
-        OpenModal(*C().SpeedButton3, how);
-        EXPECT_EQ(C().CBKlasExp->currentText(), QString("Класс 1"));
-        // A click on the description of row 3 checks it; closing selects "Класс 3".
-        OpenModal(*C().SpeedButton3, how, [](QDialog& dialog) {
-            QTest::mouseClick(&Find<QLabel>(dialog, "Label4"), Qt::LeftButton);
-        });
-        EXPECT_EQ(C().CBKlasExp->currentText(), QString("Класс 3"));
-        EXPECT_EQ(Main().ReadForm().CBKlasExpIndex, 2);
-    }
+    C().CBKlasExp->setCurrentIndex(0);
+    Forms->FKlasExp->SelectComboIndex(0);
+    // Opening and closing without a change keeps "Класс 1".
+    OpenModal(*C().SpeedButton3, CloseBy::Ok);
+    EXPECT_EQ(C().CBKlasExp->currentText(), QString("Класс 1"));
+    // A click on the description of row 3 checks it; OK selects "Класс 3".
+    OpenModal(*C().SpeedButton3, CloseBy::Ok, [](QDialog& dialog) {
+        QTest::mouseClick(&Find<QLabel>(dialog, "Label4"), Qt::LeftButton);
+    });
+    EXPECT_EQ(C().CBKlasExp->currentText(), QString("Класс 3"));
+    EXPECT_EQ(Main().ReadForm().CBKlasExpIndex, 2);
 }
 
-// The main window as the user typed it survives Escape in every dialog; the other ways of closing write
-// the dialog's checked row back.
-TEST_F(DialogTest, EscapeKeepsWhatTheMainWindowShowsOtherClosingsWriteBack) {
+// Only OK writes the dialog's checked row back: the main window as the user typed it survives "Отмена",
+// Escape, the close box and the window system's close request in every dialog.
+TEST_F(DialogTest, OnlyOkWritesBackEveryOtherClosingKeepsWhatTheMainWindowShows) {
     auto choose = [](QComboBox& list, int index) {
         list.setCurrentIndex(index);
         emit list.activated(index);  // the dialog's row follows the list
@@ -170,8 +169,8 @@ TEST_F(DialogTest, EscapeKeepsWhatTheMainWindowShowsOtherClosingsWriteBack) {
          {"150", "1,3", "0,35"}},
     };
     for (const Case& c : cases) {
-        for (CloseBy how : {CloseBy::Escape, CloseBy::Ok, CloseBy::Escape, CloseBy::CloseBox, CloseBy::Escape,
-                            CloseBy::WindowClose}) {
+        for (CloseBy how : {CloseBy::Escape, CloseBy::Ok, CloseBy::Cancel, CloseBy::Ok, CloseBy::CloseBox,
+                            CloseBy::Ok, CloseBy::WindowClose}) {
             SCOPED_TRACE(std::string(c.Dialog) + " closed by " + kCloseByNames[static_cast<int>(how)]);
             c.Type();
             QDialog* shown = nullptr;
@@ -182,7 +181,7 @@ TEST_F(DialogTest, EscapeKeepsWhatTheMainWindowShowsOtherClosingsWriteBack) {
             ASSERT_NE(shown, nullptr);
             EXPECT_EQ(shown->objectName(), QString(c.Dialog));
             EXPECT_TRUE(shown->isHidden());
-            EXPECT_EQ(c.Shown(), how == CloseBy::Escape ? c.Typed : c.Written);
+            EXPECT_EQ(c.Shown(), how == CloseBy::Ok ? c.Written : c.Typed);
         }
     }
 }
@@ -269,13 +268,43 @@ TEST_F(DialogTest, LimitDeflectionValueLabelChecksItsRow) {
     EXPECT_EQ(Find<QLabel>(dialog, "Label18").text(), QString("fu = L/300"));
 }
 
-TEST_F(DialogTest, PermanentLoadDialogReplacesTheTypedFactor) {
+// The dialog opens on the row of the factor typed into the main window (the row it was closed on when
+// several have that factor); a factor of no row is named, with what OK and Отмена would do. OK writes the
+// checked row's factor.
+TEST_F(DialogTest, PermanentLoadDialogOpensOnTheTypedFactorAndOkWritesItsRow) {
     TFSelectConstantLoadYf& dialog = *Forms->FSelectConstantLoadYf;
+    struct Case {
+        const char* Typed;
+        std::size_t Checked;  // before opening
+        std::size_t Opened;   // the row it opens on
+        bool Note;
+    };
+    const Case cases[] = {
+        {"1,2", 0, 2, false},   {"1,3", 5, 3, false}, {"1,1", 4, 4, false},
+        {"1,1", 0, 1, false},   {"1.1", 3, 3, true},  {"7", 5, 5, true},
+        {"", 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Typed) + " with row " + std::to_string(c.Checked));
+        C().LEConstLoadYf->setText(c.Typed);
+        dialog.Radio(c.Checked).setChecked(true);
+        OpenModal(*C().SpeedButton2, CloseBy::Cancel, [&](QDialog&) {
+            EXPECT_EQ(dialog.CheckedRow(), c.Opened);
+            const QLabel& note = Find<QLabel>(dialog, "LabelTypedValues");
+            EXPECT_EQ(note.isVisible(), c.Note);
+            if (c.Note) {
+                EXPECT_TRUE(note.text().contains(QStringLiteral("γ<sub>f</sub> = ") + c.Typed))
+                    << note.text().toStdString();
+                EXPECT_TRUE(note.text().contains("«Отмена» оставит"));
+            }
+        });
+        EXPECT_EQ(C().LEConstLoadYf->text(), QString(c.Typed));
+    }
     const char* expected[] = {"1,05", "1,1", "1,2", "1,3", "1,1", "1,15"};
     for (std::size_t row = 0; row < 6; ++row) {
         C().LEConstLoadYf->setText("7");
         dialog.Radio(row).setChecked(true);
-        OpenModal(*C().SpeedButton2, row % 2 == 0 ? CloseBy::Ok : CloseBy::CloseBox);
+        OpenModal(*C().SpeedButton2, CloseBy::Ok);
         EXPECT_EQ(C().LEConstLoadYf->text(), QString(expected[row])) << row;
     }
     // Value labels check nothing here; descriptions do.
@@ -287,9 +316,45 @@ TEST_F(DialogTest, PermanentLoadDialogReplacesTheTypedFactor) {
         labels << label->text();
     }
     for (const char* factor : expected) {
-        EXPECT_TRUE(labels.contains(QStringLiteral("Yf = ") + factor)) << factor;
+        EXPECT_TRUE(labels.contains(QStringLiteral("γ<sub>f</sub> = ") + factor)) << factor;
     }
-    EXPECT_TRUE(Find<QLabel>(dialog, "Label8").text().endsWith("следует принимать Yf = 1,1."));
+    EXPECT_TRUE(Find<QLabel>(dialog, "Label8").text().endsWith("следует принимать γf = 1,1."));
+}
+
+// The live-load dialog opens on the row, of either page, whose three values are those typed into the main
+// window; values of no row are named, and the dialog keeps its row.
+TEST_F(DialogTest, LiveLoadDialogOpensOnTheTypedValues) {
+    TFTemporaryLoad& dialog = *Forms->FTemporaryLoad;
+    struct Case {
+        QStringList Typed;
+        TemporaryLoadChoice Opened;
+        bool Note;
+    };
+    const Case cases[] = {
+        {{"200", "1,2", "0,35"}, {TemporaryLoadPage::Live, 1, 0}, false},  // the first of rows 2 to 4а)
+        {{"400", "1,2", "0,35"}, {TemporaryLoadPage::Live, 6, 0}, false},
+        {{"128,6", "1,4", "0,7"}, {TemporaryLoadPage::Snow, 0, 2}, false},
+        {{"200", "1,25", "0,35"}, {TemporaryLoadPage::Live, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed.join(" ").toStdString());
+        dialog.SetChoice({});
+        C().LETempLoadValue->setText(c.Typed[0]);
+        C().LETempLoadYf->setText(c.Typed[1]);
+        C().LETempLoadKd->setText(c.Typed[2]);
+        OpenModal(*C().SpeedButton1, CloseBy::Ok, [&](QDialog&) {
+            EXPECT_EQ(dialog.Choice(), c.Opened);
+            EXPECT_EQ(Find<QLabel>(dialog, "LabelTypedValues").isVisible(), c.Note);
+        });
+        EXPECT_EQ(Main().ReadForm().FTemporaryLoad, c.Opened);
+    }
+    // The row checked when it was closed is kept when other rows have the same values.
+    dialog.SetChoice({TemporaryLoadPage::Live, 3, 0});
+    C().LETempLoadValue->setText("200");
+    C().LETempLoadYf->setText("1,2");
+    C().LETempLoadKd->setText("0,35");
+    OpenModal(*C().SpeedButton1, CloseBy::Escape,
+              [&](QDialog&) { EXPECT_EQ(dialog.Choice(), (TemporaryLoadChoice{TemporaryLoadPage::Live, 3, 0})); });
 }
 
 TEST_F(DialogTest, LiveLoadDialogWritesTheActivePageRow) {
@@ -307,7 +372,7 @@ TEST_F(DialogTest, LiveLoadDialogWritesTheActivePageRow) {
     EXPECT_EQ(dialog.Choice(), (TemporaryLoadChoice{TemporaryLoadPage::Live, 18, 0}));
 
     // Snow region III on the snow page; the live page keeps its row.
-    OpenModal(*C().SpeedButton1, CloseBy::CloseBox, [&](QDialog&) {
+    OpenModal(*C().SpeedButton1, CloseBy::Ok, [&](QDialog&) {
         dialog.Pages().setCurrentIndex(1);
         dialog.SnowRadio(2).click();
     });
@@ -338,8 +403,8 @@ TEST_F(DialogTest, LiveLoadRowsShowTheirValues) {
     EXPECT_TRUE(labels.contains("q = 400*"));
     // Numbers with the regional separator, as everywhere on screen.
     EXPECT_TRUE(labels.contains("q = 128,6"));
-    EXPECT_TRUE(labels.contains("Yf = 1,4"));
-    EXPECT_TRUE(labels.contains("Kd = 0,35"));
+    EXPECT_TRUE(labels.contains("γ<sub>f</sub> = 1,4"));
+    EXPECT_TRUE(labels.contains("k<sub>д</sub> = 0,35"));
     EXPECT_FALSE(labels.contains("q = 128.6"));
     EXPECT_TRUE(Find<QLabel>(dialog, "Label3").text().endsWith("равный 1,4."));
     EXPECT_TRUE(labels.contains("● Залы:"));

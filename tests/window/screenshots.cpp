@@ -2,13 +2,17 @@
 // layout: window_screenshots FOLDER. Run it under xvfb-run, also with QT_SCALE_FACTOR=1.5 on a 1280 x 1024
 // screen (xvfb-run -s "-screen 0 1280x1024x24"), where the forms scroll: *_form_end shows their far end
 // (the main window's input column).
+// window_screenshots FOLDER DESIGN.ini...: instead, each design read and checked, as <design>_check.png and,
+// with the result pane scrolled down, <design>_check_end.png.
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdio>
@@ -64,6 +68,25 @@ void SaveScrolledToEnd(QWidget& window, const QDir& folder, const QString& name)
     }
 }
 
+// Each design file opened and checked: the window, and the window with its result pane scrolled down.
+void SaveChecks(TFMain& main, const QDir& folder, const QStringList& designs) {
+    for (const QString& design : designs) {
+        if (!main.Designs().Open(ToPath(design))) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(design));
+            continue;
+        }
+        main.CheckSection();
+        const QString name = QFileInfo(design).completeBaseName();
+        Save(main, folder, name + "_check");
+        main.show();
+        QApplication::processEvents();
+        QScrollBar& bar = *main.Controls().WBWindowReport->verticalScrollBar();
+        bar.setValue(bar.maximum());
+        Save(main, folder, name + "_check_end");
+        bar.setValue(0);
+    }
+}
+
 }  // namespace
 
 }  // namespace balka
@@ -71,8 +94,8 @@ void SaveScrolledToEnd(QWidget& window, const QDir& folder, const QString& name)
 int main(int argc, char* argv[]) {
     using namespace balka;
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s FOLDER [DESIGN.ini...]\n", argv[0]);
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -82,6 +105,14 @@ int main(int argc, char* argv[]) {
     services.Opener = std::make_unique<NoOpener>();
     services.Messages = std::make_unique<MessageBoxes>();
     TForms forms(std::move(services));
+    if (argc > 2) {
+        QStringList designs;
+        for (int i = 2; i < argc; ++i) {
+            designs << QString::fromLocal8Bit(argv[i]);
+        }
+        SaveChecks(*forms.FMain, folder, designs);
+        return 0;
+    }
     Save(*forms.FMain, folder, "FMain");
     SaveScrolledToEnd(*forms.FMain, folder, "FMain_form_end");
     Save(*forms.FSelectConstantLoadYf, folder, "FSelectConstantLoadYf");

@@ -1,0 +1,93 @@
+#include "window/pane_page.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+#include <utility>
+#include <vector>
+
+namespace balka {
+
+namespace {
+
+bool HasFixedColumns(const QTextTableFormat& format) {
+    for (const QTextLength& width : format.columnWidthConstraints()) {
+        if (width.type() == QTextLength::FixedLength) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void FitTables(QTextFrame& frame, const QAbstractTextDocumentLayout& layout, qreal room) {
+    for (QTextFrame* child : frame.childFrames()) {
+        FitTables(*child, layout, room);
+        auto* table = qobject_cast<QTextTable*>(child);
+        if (table == nullptr) {
+            continue;
+        }
+        QTextTableFormat format = table->format();
+        if (!HasFixedColumns(format) || layout.frameBoundingRect(table).width() <= room) {
+            continue;
+        }
+        QList<QTextLength> widths = format.columnWidthConstraints();
+        for (QTextLength& width : widths) {
+            if (width.type() == QTextLength::FixedLength) {
+                width = QTextLength();
+            }
+        }
+        format.setColumnWidthConstraints(widths);
+        table->setFormat(format);
+    }
+}
+
+// Each picture of the page at its own size where it fits, else as wide as the room with its proportions.
+void FitPictures(QTextDocument& page, qreal room) {
+    std::vector<std::pair<int, QTextImageFormat>> changes;  // position, new format
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat()) {
+                continue;
+            }
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            const QImage picture =
+                page.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
+            if (picture.isNull()) {
+                continue;
+            }
+            const qreal width = picture.width() / picture.devicePixelRatio();
+            const qreal height = picture.height() / picture.devicePixelRatio();
+            const qreal scale = width > room && room > 0 ? room / width : 1.0;
+            if (format.width() == width * scale && format.height() == height * scale) {
+                continue;
+            }
+            format.setWidth(width * scale);
+            format.setHeight(height * scale);
+            changes.emplace_back(fragment.position(), format);
+        }
+    }
+    QTextCursor cursor(&page);
+    for (const auto& [position, format] : changes) {
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
+}
+
+}  // namespace
+
+void FitPanePage(QTextBrowser& pane) {
+    QTextDocument& page = *pane.document();
+    // The width the page is laid out to: the pane's, less the page's own margins.
+    const qreal room = pane.viewport()->width() - 2 * page.documentMargin();
+    FitPictures(page, room);
+    FitTables(*page.rootFrame(), *page.documentLayout(), room);
+}
+
+}  // namespace balka

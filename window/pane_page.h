@@ -1,0 +1,15 @@
+#pragma once
+// The page in the result pane on a pane narrower than it was drawn for (the window on a small screen or at
+// a large scale): a table wider than the pane gives up the fixed widths of its columns, which then take the
+// room their words need and wrap between words, and a picture wider than the pane (a diagram) is shown
+// smaller, whole, so that the pane never needs scrolling sideways. A table or picture that fits keeps its
+// size. The page's file is not changed.
+
+class QTextBrowser;
+
+namespace balka {
+
+// Done for the page shown; again when the pane's width changes.
+void FitPanePage(QTextBrowser& pane);
+
+}  // namespace balka
