@@ -42,7 +42,7 @@ void ReportDocument::FormulaWithoutBreak(const std::string& markup) {
 void ReportDocument::Diagram(const TDiagram& diagram, const std::string& caption,
                              const std::string& fileName) {
     SaveDiagramPicture(diagram, kReportDiagramSize, ReportFolder_ / fileName, Services_);
-    Text_ += caption + ":<br><div align=\"left\"><img src=\"" + fileName + "\" alt=\"" + HtmlText(WithoutTags(caption)) +
+    Text_ += caption + ":<br><div align=\"left\"><img src=\"" + fileName + "\" alt=\"" + WithoutTags(caption) +
              "\"></div><br>";
 }
 

@@ -54,6 +54,14 @@ std::string Cell(std::string_view content, std::string_view attributes) {
     return "<td" + std::string(attributes) + ">" + std::string(content) + "</td>";
 }
 
+std::string NoBreak(std::string_view text) {
+    std::string result;
+    for (const char c : text) {
+        result += c == ' ' ? std::string("&nbsp;") : std::string(1, c);
+    }
+    return result;
+}
+
 std::string WithoutTags(std::string_view html) {
     std::string text;
     bool inTag = false;
@@ -63,7 +71,7 @@ std::string WithoutTags(std::string_view html) {
         } else if (c == '>') {
             inTag = false;
         } else if (!inTag) {
-            text += c;
+            text += c == '"' ? std::string("&quot;") : std::string(1, c);
         }
     }
     return text;

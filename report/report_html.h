@@ -32,7 +32,11 @@ void EndHtmlDocument(std::string& html);
 // "q" + Index("н1") reads q with the index н1.
 std::string Index(std::string_view index);
 
-// The text of a piece of HTML without its tags ("f<sub>0</sub>" gives "f0"), for an attribute such as alt.
+// The text with its blanks made non-breaking, so that "93 %" never breaks between its number and its sign.
+std::string NoBreak(std::string_view text);
+
+// The text of a piece of HTML without its tags ("f<sub>0</sub>" gives "f0"), its entities kept and its
+// double quotes escaped: the value of an attribute such as alt.
 std::string WithoutTags(std::string_view html);
 
 // <td attributes>content</td>

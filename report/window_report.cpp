@@ -83,7 +83,7 @@ std::string Emphasised(const std::string& text, bool bold) {
 
 std::string ValueCells(const SummaryRow& row, const VerdictColours& colours, char separator, bool bold) {
     const std::string utilisation =
-        ValueCell(Emphasised(row.Utilisation ? UtilisationPercent(*row.Utilisation) : "-", bold));
+        ValueCell(Emphasised(row.Utilisation ? NoBreak(UtilisationPercent(*row.Utilisation)) : "-", bold));
     if (row.State == VerdictState::NotNeeded) {
         return Cell(VerdictText(VerdictState::NotNeeded), std::string(kCentred) + " colspan=\"3\"") +
                utilisation + VerdictCell(VerdictState::NotNeeded, colours);
@@ -267,7 +267,7 @@ std::string WindowReportDocument(const CheckResult& check, const VerdictColours&
     html += MissingDataNote(rows);
     for (const TPictureRef& picture : pictures) {
         html += "<p align=\"center\">" + picture.Caption + "<br><img src=\"" + HtmlText(picture.File) +
-                "\" alt=\"" + HtmlText(WithoutTags(picture.Caption)) + "\"></p>";
+                "\" alt=\"" + WithoutTags(picture.Caption) + "\"></p>";
     }
     return HtmlDocument("Проверка — " + caption, html, style, titleBlock);
 }

@@ -15,6 +15,9 @@ namespace balka {
 
 namespace {
 
+// The padding a table's cells keep on a narrow pane.
+constexpr qreal kLeastPadding = 1.5;
+
 bool HasFixedColumns(const QTextTableFormat& format) {
     for (const QTextLength& width : format.columnWidthConstraints()) {
         if (width.type() == QTextLength::FixedLength) {
@@ -32,17 +35,25 @@ void FitTables(QTextFrame& frame, const QAbstractTextDocumentLayout& layout, qre
             continue;
         }
         QTextTableFormat format = table->format();
-        if (!HasFixedColumns(format) || layout.frameBoundingRect(table).width() <= room) {
+        if (layout.frameBoundingRect(table).width() <= room) {
             continue;
         }
-        QList<QTextLength> widths = format.columnWidthConstraints();
-        for (QTextLength& width : widths) {
-            if (width.type() == QTextLength::FixedLength) {
-                width = QTextLength();
+        if (HasFixedColumns(format)) {
+            QList<QTextLength> widths = format.columnWidthConstraints();
+            for (QTextLength& width : widths) {
+                if (width.type() == QTextLength::FixedLength) {
+                    width = QTextLength();
+                }
             }
+            format.setColumnWidthConstraints(widths);
+            table->setFormat(format);
         }
-        format.setColumnWidthConstraints(widths);
-        table->setFormat(format);
+        // Still wider than the pane, its words side by side: its cells give up a little of their padding,
+        // keeping a pixel between every word and its rule.
+        if (layout.frameBoundingRect(table).width() > room && format.cellPadding() > kLeastPadding) {
+            format.setCellPadding(kLeastPadding);
+            table->setFormat(format);
+        }
     }
 }
 

@@ -72,6 +72,8 @@ QImage PaintDrawing(const Drawing& drawing, double scale) {
     QImage image(static_cast<int>(std::lround(drawing.Width * scale)),
                  static_cast<int>(std::lround(drawing.Height * scale)), QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
+    // The whole image, its last pixels too where the scale leaves the drawing half a pixel short of them.
+    image.fill(Colour(drawing.Background));
     QPainter painter(&image);
     PaintDrawingOn(painter, drawing);
     return image;

@@ -128,7 +128,7 @@ TEST_F(CliTest, CheckThatPassesPrintsTheSummaryAndExitsWithZero) {
     ASSERT_EQ(lines.size(), 11u) << result.Out;
     EXPECT_EQ(lines[0].rfind("Прочность растянутого пояса | - | МПа | ", 0), 0u) << lines[0];
     EXPECT_TRUE(lines[0].ends_with(" %")) << lines[0];
-    EXPECT_EQ(lines[1], "Прочность сжатого пояса | Пролет A | МПа | - | - | проверка не нужна | -");
+    EXPECT_EQ(lines[1], "Устойчивость сжатого пояса | Пролет А | МПа | - | - | проверка не нужна | -");
     EXPECT_EQ(lines[8].rfind("Главные растягивающие напряжения в стенке | Сечение 1 | МПа | ", 0), 0u)
         << lines[8];
     EXPECT_NE(lines[8].find("| - | не проверено | -"), std::string::npos) << lines[8];
@@ -144,11 +144,11 @@ TEST_F(CliTest, CheckWithAFailingCheckExitsWithOne) {
     EXPECT_EQ(result.Status, 1) << result.Err;
     const std::vector<std::string> lines = Lines(result.Out);
     ASSERT_EQ(lines.size(), 12u);
-    EXPECT_EQ(lines[6].rfind("Проверка по зыбкости | Пролет A | мм | ", 0), 0u) << lines[6];
+    EXPECT_EQ(lines[6].rfind("Проверка по зыбкости | Пролет А | мм | ", 0), 0u) << lines[6];
     EXPECT_NE(lines[6].find("| не проходит | "), std::string::npos) << lines[6];
     // The vibration check governs: its line and the last one name the same utilisation above 100 %.
     const std::string percent = lines[6].substr(lines[6].rfind("| ") + 2);
-    EXPECT_EQ(lines[9], "Определяющая проверка: Проверка по зыбкости, Пролет A (" + percent + ")");
+    EXPECT_EQ(lines[9], "Определяющая проверка: Проверка по зыбкости, Пролет А (" + percent + ")");
     // The live load's factor 1 is below the code's 1.3: with it the tension flange fails too. The line says
     // so, the exit status stays the computed verdict's.
     EXPECT_EQ(lines[10], "Замечания, меняющие вывод: 2");
@@ -168,11 +168,11 @@ TEST_F(CliTest, AFailedCheckAgainstALimitThatIsNotPositiveGoverns) {
     EXPECT_EQ(result.Status, 1) << result.Err;
     const std::vector<std::string> lines = Lines(result.Out);
     ASSERT_EQ(lines.size(), 11u) << result.Out;
-    EXPECT_EQ(lines[6].rfind("Проверка по зыбкости | Пролет A | мм | ", 0), 0u) << lines[6];
+    EXPECT_EQ(lines[6].rfind("Проверка по зыбкости | Пролет А | мм | ", 0), 0u) << lines[6];
     EXPECT_TRUE(lines[6].ends_with(" | не проходит | -")) << lines[6];
     EXPECT_EQ(
         lines[9],
-        "Определяющая проверка: Проверка по зыбкости, Пролет A (не проходит, использование не определено)");
+        "Определяющая проверка: Проверка по зыбкости, Пролет А (не проходит, использование не определено)");
     for (const std::string& line : lines) {
         EXPECT_FALSE(std::regex_search(line, std::regex("-[0-9]+ %"))) << line;
     }
@@ -827,7 +827,7 @@ TEST_F(CliTest, CheckAndSelectWriteTheirDocuments) {
     }
     EXPECT_GT(pictures, 60);
     const std::string summary = ReadBytes(report / "window_report.html");
-    EXPECT_NE(summary.find("<td align=\"center\">Пр. C</td>"), std::string::npos);
+    EXPECT_NE(summary.find("<td align=\"center\">Пр. В</td>"), std::string::npos);
 
     result = Run("select", design);
     EXPECT_EQ(result.Status, 0) << result.Err;
@@ -1247,8 +1247,8 @@ TEST_F(CliTest, LiveLoadPatternsListEveryArrangementAndEachRowItsGoverningOne) {
     EXPECT_EQ(result.Status, anyFailure ? 1 : 0);
 
     const Result text = Run("check", design);
-    EXPECT_NE(text.Out.find("Проверка по прогибам | Пролет A | мм"), std::string::npos);
-    EXPECT_NE(text.Out.find(" | временная нагрузка на пролетах А и С\n"), std::string::npos) << text.Out;
+    EXPECT_NE(text.Out.find("Проверка по прогибам | Пролет А | мм"), std::string::npos);
+    EXPECT_NE(text.Out.find(" | временная нагрузка на пролетах А и В\n"), std::string::npos) << text.Out;
 }
 
 // A beam with both overhangs and further loads: its design input names them, an overhang's rows name it,
@@ -1724,7 +1724,7 @@ TEST_F(CliTest, AReportFolderThatCannotBeWrittenSaysWhyAndWhatToDo) {
                                  "»: не удалось создать папку (в пути стоит файл вместо папки)" + c.Context +
                                  "; укажите папку для отчетов параметром «--out ПАПКА».\n");
     }
-    EXPECT_TRUE(pictures.JpegExports.empty()) << "nothing drawn before the folder was known";
+    EXPECT_TRUE(pictures.DrawingExports.empty()) << "nothing drawn before the folder was known";
 }
 
 // The same as a user who can write neither the program folder nor a folder of their own: the message names

@@ -561,7 +561,7 @@ TEST(NonFiniteResult, NamesTheFirstStressOrDeflectionThatIsNotANumber) {
     CalculateSection(section, UnitFactorInput({4000, 3000}, 150.0), kSupportsOnly);
     EXPECT_EQ(NonFiniteResult(section), std::nullopt);
     section.Spans[1].Deflection = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(NonFiniteResult(section), "прогиб в пролете В");
+    EXPECT_EQ(NonFiniteResult(section), "прогиб в пролете Б");
     section.GlueShearStress = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(NonFiniteResult(section), "напряжение в клеевом шве");
 }

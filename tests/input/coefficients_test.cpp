@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -56,16 +57,16 @@ TEST(ConstantLoadYf, RowsWriteTheirFactorInTheRegionalFormat) {
     const struct {
         std::string Label;
         std::string Text;
-    } expected[] = {{"Yf = 1,05", "1,05"}, {"Yf = 1,1", "1,1"}, {"Yf = 1,2", "1,2"},
-                    {"Yf = 1,3", "1,3"},   {"Yf = 1,1", "1,1"}, {"Yf = 1,15", "1,15"}};
+    } expected[] = {{"γ<sub>f</sub> = 1,05", "1,05"}, {"γ<sub>f</sub> = 1,1", "1,1"}, {"γ<sub>f</sub> = 1,2", "1,2"},
+                    {"γ<sub>f</sub> = 1,3", "1,3"},   {"γ<sub>f</sub> = 1,1", "1,1"}, {"γ<sub>f</sub> = 1,15", "1,15"}};
     ASSERT_EQ(ConstantLoadYfRows().size(), std::size(expected));
     for (std::size_t row = 0; row < std::size(expected); ++row) {
         EXPECT_EQ(ConstantLoadYfValueLabel(row, ','), expected[row].Label);
         EXPECT_EQ(ConstantLoadYfEditText(row, ','), expected[row].Text);
     }
     EXPECT_EQ(ConstantLoadYfEditText(0, '.'), "1.05");
-    EXPECT_EQ(ConstantLoadYfValueLabel(0, '.'), "Yf = 1.05");
-    EXPECT_TRUE(ConstantLoadYfFootnote(',').ends_with("следует принимать Yf = 1,1."));
+    EXPECT_EQ(ConstantLoadYfValueLabel(0, '.'), "γ<sub>f</sub> = 1.05");
+    EXPECT_TRUE(ConstantLoadYfFootnote(',').ends_with("следует принимать γf = 1,1."));
     EXPECT_THROW(ConstantLoadYfEditText(6, ','), std::out_of_range);
 }
 
@@ -80,32 +81,32 @@ struct LiveRowCase {
 TEST(LiveLoad, RowsCarryTheirValuesAndVibrationGroups) {
     using enum VibrationGroup;
     const LiveRowCase expected[] = {
-        {"  1.", "q = 150", "Yf = 1.3", "Kd = 0.35", Group1},
-        {"  2.", "q = 200", "Yf = 1.2", "Kd = 0.35", Group1},
-        {"  2.", "q = 200", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"  3.", "q = 200", "Yf = 1.2", "Kd = 0.35", Group1},
-        {"  4а).", "q = 200", "Yf = 1.2", "Kd = 0.35", Group1},
-        {"  4б).", "q = 300", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"  4в).", "q = 400", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"  4г).", "q = 400*", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"  4д).", "q = 400", "Yf = 1.2", "Kd = 0.35", Group3},
-        {"  5.", "q = 500*", "Yf = 1.2", "Kd = 1", None},
-        {"  6.", "q = 500*", "Yf = 1.2", "Kd = 0.35", Group3},
-        {"  7а).", "q = 400", "Yf = 1.2", "Kd = 0.35", Group3},
-        {"  7б).", "q = 500", "Yf = 1.2", "Kd = 0.35", Group3},
-        {"  8.", "q = 70", "Yf = 1.3", "Kd = 1", None},
-        {"  9а).", "q = 400", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"  9б).", "q = 150", "Yf = 1.3", "Kd = 0.35", Group1},
-        {"  9в).", "q = 50", "Yf = 1.3", "Kd = 1", None},
-        {"  10а).", "q = 400", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"  10б).", "q = 200", "Yf = 1.2", "Kd = 0.35", Group1},
-        {"  11.", "q = 150*", "Yf = 1.3", "Kd = 1", None},
-        {"  12а).", "q = 300", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"  12б).", "q = 400", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"  12в).", "q = 500", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"  13.", "q = 400", "Yf = 1.2", "Kd = 0.35", Group2},
-        {"  14а).", "q = 200*", "Yf = 1.2", "Kd = 0.35", None},
-        {"  14б).", "q = 500*", "Yf = 1.2", "Kd = 0.35", None},
+        {"  1.", "q = 150", "γ<sub>f</sub> = 1.3", "k<sub>д</sub> = 0.35", Group1},
+        {"  2.", "q = 200", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group1},
+        {"  2.", "q = 200", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group2},
+        {"  3.", "q = 200", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group1},
+        {"  4а).", "q = 200", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group1},
+        {"  4б).", "q = 300", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group2},
+        {"  4в).", "q = 400", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group2},
+        {"  4г).", "q = 400*", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group2},
+        {"  4д).", "q = 400", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group3},
+        {"  5.", "q = 500*", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 1", None},
+        {"  6.", "q = 500*", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group3},
+        {"  7а).", "q = 400", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group3},
+        {"  7б).", "q = 500", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group3},
+        {"  8.", "q = 70", "γ<sub>f</sub> = 1.3", "k<sub>д</sub> = 1", None},
+        {"  9а).", "q = 400", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group2},
+        {"  9б).", "q = 150", "γ<sub>f</sub> = 1.3", "k<sub>д</sub> = 0.35", Group1},
+        {"  9в).", "q = 50", "γ<sub>f</sub> = 1.3", "k<sub>д</sub> = 1", None},
+        {"  10а).", "q = 400", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group2},
+        {"  10б).", "q = 200", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group1},
+        {"  11.", "q = 150*", "γ<sub>f</sub> = 1.3", "k<sub>д</sub> = 1", None},
+        {"  12а).", "q = 300", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group2},
+        {"  12б).", "q = 400", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group2},
+        {"  12в).", "q = 500", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group2},
+        {"  13.", "q = 400", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group2},
+        {"  14а).", "q = 200*", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", None},
+        {"  14б).", "q = 500*", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", None},
     };
     ASSERT_EQ(LiveLoadRows().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -124,6 +125,42 @@ TEST(LiveLoad, RowsCarryTheirValuesAndVibrationGroups) {
             EXPECT_EQ(regional[label], withComma);
         }
         EXPECT_EQ(VibrationGroupOf({TemporaryLoadPage::Live, i, 0}), expected[i].Group);
+    }
+}
+
+// The rows the dialogs open on for the values typed into the main window: the row they were closed on when it
+// has those values, else the first that has them, read as numbers with either separator's meaning kept apart.
+TEST(TypedValues, FindTheRowThatWritesThem) {
+    struct PermanentCase {
+        const char* Typed;
+        std::size_t Current;
+        std::optional<std::size_t> Row;
+    };
+    const PermanentCase permanent[] = {
+        {"1,2", 0, 2},  {"1,20", 0, 2}, {"1,1", 4, 4},           {"1,1", 3, 1},
+        {"1.1", 3, {}}, {"7", 0, {}},   {"", 0, {}},             {"1,05", 9, 0},
+    };
+    for (const PermanentCase& c : permanent) {
+        EXPECT_EQ(ConstantLoadYfRowOfText(c.Typed, c.Current, ','), c.Row) << c.Typed << " " << c.Current;
+    }
+    using Page = TemporaryLoadPage;
+    struct LiveCase {
+        TemporaryLoadTexts Typed;
+        TemporaryLoadChoice Current;
+        std::optional<TemporaryLoadChoice> Opened;
+    };
+    const LiveCase live[] = {
+        {{"150", "1,3", "0,35"}, {Page::Live, 0, 3}, TemporaryLoadChoice{Page::Live, 0, 3}},
+        {{"200", "1,2", "0,35"}, {Page::Live, 3, 0}, TemporaryLoadChoice{Page::Live, 3, 0}},
+        {{"200", "1,2", "0,35"}, {Page::Live, 0, 5}, TemporaryLoadChoice{Page::Live, 1, 5}},
+        {{"128,6", "1,4", "0,7"}, {Page::Live, 7, 0}, TemporaryLoadChoice{Page::Snow, 7, 2}},
+        {{"400", "1,4", "0,7"}, {Page::Live, 0, 0}, TemporaryLoadChoice{Page::Snow, 0, 7}},
+        {{"200", "1,25", "0,35"}, {Page::Live, 0, 0}, std::nullopt},
+        {{"150", "1,3", ""}, {Page::Live, 0, 0}, std::nullopt},
+    };
+    for (const LiveCase& c : live) {
+        EXPECT_EQ(TemporaryLoadChoiceOfTexts(c.Typed, c.Current, ','), c.Opened)
+            << c.Typed.Value << " " << c.Typed.Yf << " " << c.Typed.Kd;
     }
 }
 
@@ -178,7 +215,7 @@ TEST(SnowRegions, EightRegionsWithoutVibrationCheck) {
     }
     EXPECT_EQ(SnowRegionValueLabels(SnowRegionRows()[2], '.')[0], "q = 128.6");
     EXPECT_EQ(SnowRegionValueLabels(SnowRegionRows()[0], ','),
-              (std::array<std::string, 3>{"q = 57,1", "Yf = 1,4", "Kd = 0,7"}));
+              (std::array<std::string, 3>{"q = 57,1", "γ<sub>f</sub> = 1,4", "k<sub>д</sub> = 0,7"}));
     EXPECT_TRUE(TemporaryLoadHeading(',').ends_with("равный 1,4."));
 }
 

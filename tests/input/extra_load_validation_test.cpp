@@ -105,7 +105,7 @@ TEST(OverhangValidation, MessagesAtTheEdges) {
                  "Значение длины консоли слева должно быть не больше длины пролета А."}},
         {"", "3,000001",
          Refusal{InputField::OverhangRight,
-                 "Значение длины консоли справа должно быть не больше длины пролета В."}},
+                 "Значение длины консоли справа должно быть не больше длины пролета Б."}},
         {"0,0004", "",
          Refusal{InputField::OverhangLeft,
                  "Значение длины консоли слева должно быть равно нулю или не меньше 1 мм."}},
@@ -135,7 +135,7 @@ TEST(OverhangValidation, MessagesAtTheEdges) {
     form.LEOverhangRight = "1,5";
     EXPECT_EQ(Validate(form, input),
               (Refusal{InputField::OverhangRight,
-                       "Значение длины консоли справа должно быть не больше длины пролета С."}));
+                       "Значение длины консоли справа должно быть не больше длины пролета В."}));
 }
 
 TEST(OverhangValidation, ReadAfterTheSpansAndBeforeTheSpacing) {
@@ -281,10 +281,10 @@ TEST(ExtraLoadValidation, MessagesNameTheLoadAndItsField) {
         {"shorter than a millimetre", Line("3", "3,0004"),
          cell(ExtraLoadColumn::To, "длина нагрузки вдоль балки должна быть не меньше 1 мм.")},
         {"point force too large", Point("1", "100000,001"),
-         cell(ExtraLoadColumn::Permanent, "значение постоянной части должно быть не больше 100000 кг.")},
+         cell(ExtraLoadColumn::Permanent, "значение постоянной части должно быть не больше 100000 кгс.")},
         {"point force at the bound", Point("1", "-100000"), std::nullopt},
         {"line load too small", changed(Line("1", "2"), [](ExtraLoadForm& l) { l.Live = "-100001"; }),
-         cell(ExtraLoadColumn::Live, "значение временной части должно быть не меньше -100000 кг/м.")},
+         cell(ExtraLoadColumn::Live, "значение временной части должно быть не меньше -100000 кгс/м.")},
         {"permanent empty", changed(Point("1"), [](ExtraLoadForm& l) { l.Permanent = ""; }),
          cell(ExtraLoadColumn::Permanent, "введите значение постоянной части.")},
         {"permanent factor zero", changed(Point("1"), [](ExtraLoadForm& l) { l.PermanentYf = "0"; }),

@@ -431,7 +431,7 @@ TEST(RunAnalysis, BoundsKeepEveryForceFiniteAndTheBackstopNamesTheOneThatIsNot) 
     EXPECT_EQ(NonFiniteAnalysisValue(input), std::nullopt);
 
     input.Spans[1].MomentExtreme = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(NonFiniteAnalysisValue(input), "изгибающий момент в пролете В");
+    EXPECT_EQ(NonFiniteAnalysisValue(input), "изгибающий момент в пролете Б");
     input.TempLoadDesign = std::numeric_limits<double>::infinity();
     EXPECT_EQ(NonFiniteAnalysisValue(input), "расчетная временная нагрузка на балку");
     EXPECT_EQ(NotComputableMessage("прогиб в пролете А"),

@@ -140,19 +140,19 @@ const StopCase kStopCases[] = {
          f.LESpanB = "";
          f.LEAngle = "90";
      },
-     Refusal{InputField::SpanB, "Введите значение длины пролета В."}},
+     Refusal{InputField::SpanB, "Введите значение длины пролета Б."}},
     {"three spans read span C",
      [](FormState& f) {
          f.SpanCount = 3;
          f.LESpanC = "0";
      },
-     Refusal{InputField::SpanC, "Значение длины пролета С должно быть больше нуля."}},
+     Refusal{InputField::SpanC, "Значение длины пролета В должно быть больше нуля."}},
     {"garbage in span B with three spans",
      [](FormState& f) {
          f.SpanCount = 3;
          f.LESpanB = "abc";
      },
-     Refusal{InputField::SpanB, "Значение длины пролета В не является числом."}},
+     Refusal{InputField::SpanB, "Значение длины пролета Б не является числом."}},
     {"garbage in span B with one span is not read", [](FormState& f) { f.LESpanB = "abc"; }, std::nullopt},
     {"garbage in span C with two spans is not read",
      [](FormState& f) {
@@ -300,12 +300,12 @@ TEST(ValidationPass, RefusesSpansWithoutWholeMillimetresInThirtyTwoBits) {
          Refusal{InputField::SpanA, "Значение длины пролета А должно быть не меньше 1 мм."}},
         {1, "0,0005", "1", std::nullopt},
         {2, "1", "0,0001",
-         Refusal{InputField::SpanB, "Значение длины пролета В должно быть не меньше 1 мм."}},
+         Refusal{InputField::SpanB, "Значение длины пролета Б должно быть не меньше 1 мм."}},
         {1, "2147483,647", "1", std::nullopt},
         {1, "2147483,648", "1", Refusal{InputField::SpanA, "Значение длины пролета А слишком велико."}},
         {1, "1e300", "1", Refusal{InputField::SpanA, "Значение длины пролета А слишком велико."}},
         // Each span fits, their sum does not.
-        {2, "1500000", "1500000", Refusal{InputField::SpanB, "Значение длины пролета В слишком велико."}},
+        {2, "1500000", "1500000", Refusal{InputField::SpanB, "Значение длины пролета Б слишком велико."}},
     };
     for (const LengthCase& c : cases) {
         SCOPED_TRACE(c.SpanA + " / " + c.SpanB);
@@ -321,7 +321,7 @@ TEST(ValidationPass, RefusesSpansWithoutWholeMillimetresInThirtyTwoBits) {
     threeSpans.LESpanC = "0,0001";
     DesignInput input;
     EXPECT_EQ(RunValidationPass(threeSpans, ',', input),
-              (Refusal{InputField::SpanC, "Значение длины пролета С должно быть не меньше 1 мм."}));
+              (Refusal{InputField::SpanC, "Значение длины пролета В должно быть не меньше 1 мм."}));
 }
 
 // A record that went through a successful pass with other numbers, and holds analysis results.
@@ -390,7 +390,7 @@ TEST(ValidationPass, AFailingSpanLeavesTheSpanListEmptyButKeepsTheSpansReadBefor
     form.LESpanA = "6";
     form.LESpanB = "";
     ASSERT_EQ(RunValidationPass(form, ',', input),
-              (Refusal{InputField::SpanB, "Введите значение длины пролета В."}));
+              (Refusal{InputField::SpanB, "Введите значение длины пролета Б."}));
     EXPECT_DOUBLE_EQ(input.SpanA, 6.0);
     EXPECT_DOUBLE_EQ(input.CalcSpanA, 6.0);
     EXPECT_DOUBLE_EQ(input.SpanB, before.SpanB);
@@ -464,16 +464,16 @@ TEST(ValidationPass, BoundsKeepTheAnalysisFinite) {
         {&FormState::LEConstLoadValue, "-100000", std::nullopt},
         {&FormState::LEConstLoadValue, "1e307",
          Refusal{InputField::ConstLoadValue,
-                 "Значение постоянной нагрузки должно быть не больше 100000 кг/м2."}},
+                 "Значение постоянной нагрузки должно быть не больше 100000 кгс/м²."}},
         {&FormState::LEConstLoadValue, "-100001",
          Refusal{InputField::ConstLoadValue,
-                 "Значение постоянной нагрузки должно быть не меньше -100000 кг/м2."}},
+                 "Значение постоянной нагрузки должно быть не меньше -100000 кгс/м²."}},
         {&FormState::LETempLoadValue, "100000,01",
          Refusal{InputField::TempLoadValue,
-                 "Значение временной нагрузки должно быть не больше 100000 кг/м2."}},
+                 "Значение временной нагрузки должно быть не больше 100000 кгс/м²."}},
         {&FormState::LETempLoadValue, "-1e307",
          Refusal{InputField::TempLoadValue,
-                 "Значение временной нагрузки должно быть не меньше -100000 кг/м2."}},
+                 "Значение временной нагрузки должно быть не меньше -100000 кгс/м²."}},
         {&FormState::LEConstLoadYf, "10", std::nullopt},
         {&FormState::LEConstLoadYf, "1e305",
          Refusal{InputField::ConstLoadYf,

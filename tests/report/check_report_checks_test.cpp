@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <regex>
@@ -59,7 +60,7 @@ TEST(CheckReportVerdicts, SentenceFollowsTheStoredVerdict) {
         {"deflection", "Проверка по прогибам",
          [](WrittenReport& w, bool ok) { w.Section.Spans[0].DeflectionPassed = ok; },
          "Расчетный прогиб меньше предельно-допустимого, значит жесткость балки достаточна.<br>",
-         "Расчетный прогиб больше предельно-допустимого, значит жесткость балки не достаточна.<br>"},
+         "Расчетный прогиб больше предельно-допустимого, значит жесткость балки недостаточна.<br>"},
         {"vibration", "Проверка по зыбкости",
          [](WrittenReport& w, bool ok) { w.Section.Spans[0].VibrationPassed = ok; },
          "Расчетный прогиб меньше предельно-допустимого, значит балка по зыбкости проходит.<br>",
@@ -143,10 +144,10 @@ TEST(CheckReportStability, RestraintDistanceAndFormulaBySpan) {
     EXPECT_EQ(Count(stability, "Так как длина пролета"), 1u);
     EXPECT_TRUE(
         Has(stability,
-            "<b>Пролет C.</b><br><br>Так как длина пролета (3 м) меньше заданного расстояния между точками "
+            "<b>Пролет В.</b><br><br>Так как длина пролета (3 м) меньше заданного расстояния между точками "
             "раскрепления сжатого пояса (4 м), то в качестве расчетного расстояния между точками "
             "раскрепления принимаем длину пролета, l<font size=\"-2\"> p</font> = 3 м.<br><br>"));
-    EXPECT_TRUE(Has(stability, "<b>Пролет B.</b><br><br>Проверим условие 27 [1]"));
+    EXPECT_TRUE(Has(stability, "<b>Пролет Б.</b><br><br>Проверим условие 27 [1]"));
     EXPECT_EQ(Count(stability, "Проверка устойчивости из плоскости выполняется по условию 28 [1]"), 1u);
     EXPECT_EQ(Count(stability, "Условие выполняется, значит проверка устойчивости необходима."), 3u);
     // λ of 4 m, 4 m and 3 m over 0.29·45 mm are all above 70.
@@ -166,7 +167,7 @@ TEST(CheckReportStability, ShortRestraintSpacingNeedsNoCheck) {
     EXPECT_FALSE(Has(stability, "Так как длина пролета"));
     const std::vector<std::string> summary = TableRows(w.Report.Document, "Обобщенные данные");
     EXPECT_TRUE(Has(summary[2],
-                    ">Прочность сжатого пояса</td><td align=\"center\" colspan=\"3\">проверка не "
+                    ">Устойчивость сжатого пояса</td><td align=\"center\" colspan=\"3\">проверка не "
                     "нужна</td><td align=\"center\">-</td><td align=\"center\">проходит</td>"))
         << summary[2];
 }
@@ -195,7 +196,7 @@ TEST(CheckReportStability, BottomFlangeOverEachSupportWhenItsRestraintIsGiven) {
     EXPECT_TRUE(Has(html, "<h3 align=\"left\">2.7 Проверка прочности стенки на срез</h3>"));
     EXPECT_TRUE(
         Has(bottom, "<b>Опора 1.</b><br><br>Изгибающий момент на опоре M<font size=\"-2\"> оп</font> = " +
-                        FormatNumber(w.Section.BottomFlange[0].Moment, ',') + " кгм."));
+                        FormatNumber(w.Section.BottomFlange[0].Moment, ',') + " кгс·м."));
     EXPECT_TRUE(Has(bottom, "<b>Опора 2.</b>"));
     // λ = 1500 / (0.29·45) = 114.9 > 70 over both supports.
     EXPECT_EQ(Count(bottom, "вычислим по формуле 8 [1]"), 2u);
@@ -242,7 +243,7 @@ TEST(CheckReportArrangements, ListedNamedPerCheckAndInTheSummary) {
     EXPECT_TRUE(Has(html, "Учтено невыгодное расположение временной нагрузки"));
     EXPECT_TRUE(
         Has(html, "1) временная нагрузка на всех пролетах;<br>2) временная нагрузка на пролете А;<br>"));
-    EXPECT_TRUE(Has(html, "7) временная нагрузка на пролетах В и С.<br>"));
+    EXPECT_TRUE(Has(html, "7) временная нагрузка на пролетах Б и В.<br>"));
     const std::vector<SummaryRow> rows = GoverningSummaryRows(w.Arrangements);
     // The deflection of span A: its section names its arrangement and shows that arrangement's numbers.
     const SummaryRow* deflectionA = nullptr;
@@ -255,7 +256,7 @@ TEST(CheckReportArrangements, ListedNamedPerCheckAndInTheSummary) {
     EXPECT_NE(governing.LiveSpans, (std::vector<int>{1, 2, 3}))
         << "a partial arrangement deflects span A most";
     const std::string deflection = SectionText(html, "Проверка по прогибам");
-    EXPECT_TRUE(Has(deflection, "<b>Пролет A.</b><br><br>Определяющее загружение: временная нагрузка " +
+    EXPECT_TRUE(Has(deflection, "<b>Пролет А.</b><br><br>Определяющее загружение: временная нагрузка " +
                                     ArrangementPlace(governing.LiveSpans, 3) + ".<br><br>"))
         << deflection;
     EXPECT_TRUE(Has(deflection, "f<font size=\"-2\"> 0</font> = " +
@@ -289,7 +290,7 @@ TEST(CheckReportVibration, CategoryWithoutTheCheckIsOneSentence) {
     const std::string html = w.Write(form);
     EXPECT_EQ(
         SectionText(html, "Проверка по зыбкости"),
-        "Проверка по зыбкости</h3>Проверка производится согласно раздела Е.2.2 [2]. Категория, к которой "
+        "Проверка по зыбкости</h3>Проверка производится согласно разделу Е.2.2 [2]. Категория, к которой "
         "относится заданная временная нагрузка, отсутствует в таблице Е.2 [2], значит проверку по зыбкости "
         "выполнять не требуется.<br>");
     const std::vector<std::string> summary = TableRows(html, "Обобщенные данные");
@@ -373,13 +374,13 @@ TEST(CheckReportSummary, ThreeSpansSpanTheNameCells) {
     EXPECT_TRUE(rows[0].starts_with("<td align=\"center\" colspan=\"2\">Наименование проверки</td>"));
     EXPECT_TRUE(rows[1].starts_with("<td align=\"left\" colspan=\"2\">Прочность растянутого пояса</td>"));
     EXPECT_TRUE(
-        rows[2].starts_with("<td align=\"left\" rowspan=\"3\">Прочность сжатого пояса</td><td "
-                            "align=\"center\" width=\"80\">Пролет A</td>"));
-    EXPECT_TRUE(rows[3].starts_with("<td align=\"center\">Пролет B</td>"));
-    EXPECT_TRUE(rows[4].starts_with("<td align=\"center\">Пролет C</td>"));
+        rows[2].starts_with("<td align=\"left\" rowspan=\"3\">Устойчивость сжатого пояса</td><td "
+                            "align=\"center\" width=\"80\">Пролет А</td>"));
+    EXPECT_TRUE(rows[3].starts_with("<td align=\"center\">Пролет Б</td>"));
+    EXPECT_TRUE(rows[4].starts_with("<td align=\"center\">Пролет В</td>"));
     EXPECT_TRUE(
         rows[8].starts_with("<td align=\"left\" rowspan=\"3\">Проверка по прогибам</td><td "
-                            "align=\"center\">Пролет A</td><td align=\"center\">мм</td>"));
+                            "align=\"center\">Пролет А</td><td align=\"center\">мм</td>"));
     EXPECT_TRUE(rows[11].starts_with("<td align=\"left\" rowspan=\"3\">Проверка по зыбкости</td>"));
     EXPECT_EQ(
         rows[14],
@@ -408,9 +409,9 @@ TEST(CheckReportSummary, TwoSpansAndTheVerdictWords) {
     // principal.
     ASSERT_EQ(rows.size(), 14u);
     EXPECT_TRUE(rows[1].ends_with("<td align=\"center\">не проходит</td>"));
-    EXPECT_TRUE(rows[2].starts_with("<td align=\"left\" rowspan=\"2\">Прочность сжатого пояса</td>"));
+    EXPECT_TRUE(rows[2].starts_with("<td align=\"left\" rowspan=\"2\">Устойчивость сжатого пояса</td>"));
     EXPECT_TRUE(rows[7].ends_with("<td align=\"center\">проходит</td>")) << rows[7];
-    EXPECT_TRUE(rows[8].starts_with("<td align=\"center\">Пролет B</td>")) << rows[8];
+    EXPECT_TRUE(rows[8].starts_with("<td align=\"center\">Пролет Б</td>")) << rows[8];
     EXPECT_TRUE(rows[8].ends_with("<td align=\"center\">не проходит</td>")) << rows[8];
     EXPECT_TRUE(rows[11].ends_with("<td align=\"center\">проходит</td>")) << "web stability";
     EXPECT_TRUE(rows[12].starts_with("<td align=\"left\" rowspan=\"2\">Главные растягивающие"));
@@ -428,7 +429,7 @@ TEST(CheckReportSummary, LiteratureClosesTheDocument) {
               "<td valign=\"top\" width=\"15\">1.</td><td>СП 64.13330.2011 Деревянные конструкции. "
               "Актуализированная "
               "редакция СНиП II-25-80.</td>");
-    EXPECT_TRUE(rows[2].ends_with("Российской Федерации.\" НПО Экотехносервис, 2010 г.</td>"));
+    EXPECT_TRUE(rows[2].ends_with("Российской Федерации». НПО Экотехносервис, 2010 г.</td>"));
     EXPECT_TRUE(rows[3].starts_with("<td valign=\"top\">4.</td>"));
 }
 
@@ -439,12 +440,20 @@ TEST(CheckReportUtilisation, AfterEachVerdictInTheTableAndInTheConclusion) {
     WrittenReport w(form);
     const std::string html = w.Write(form);
     const std::vector<SummaryRow> rows = SummaryRows(w.Section, w.Input);
+    // The web's row compares its slenderness with 50: its section names that ratio, no utilisation.
     std::size_t withUtilisation = 0;
     for (const SummaryRow& row : rows) {
-        withUtilisation += row.Utilisation ? 1 : 0;
+        withUtilisation += row.Utilisation && row.Check != SummaryCheck::WebStability ? 1 : 0;
     }
     ASSERT_GT(withUtilisation, 5u);
     EXPECT_EQ(Count(html, "Использование "), withUtilisation);
+    const auto webRow = std::find_if(rows.begin(), rows.end(),
+                                     [](const SummaryRow& row) { return row.Check == SummaryCheck::WebStability; });
+    ASSERT_TRUE(webRow != rows.end() && webRow->Utilisation);
+    const std::string web = SectionText(html, "Проверка стенки на устойчивость");
+    EXPECT_FALSE(Has(web, "Использование"));
+    EXPECT_TRUE(Has(web, "составляет " + UtilisationPercent(*webRow->Utilisation) + " от предельного значения 50.<br>"))
+        << web;
     const std::string tension = SectionText(html, "Проверка прочности растянутого пояса");
     EXPECT_TRUE(
         Has(tension, "обеспечена.<br>Использование " + UtilisationPercent(*rows[0].Utilisation) + "<br>"))
@@ -469,7 +478,7 @@ TEST(CheckReportUtilisation, AfterEachVerdictInTheTableAndInTheConclusion) {
     ASSERT_NE(list, std::string::npos) << conclusion;
     const std::string names = conclusion.substr(list, conclusion.find(".<br>", list) - list);
     EXPECT_EQ(Count(names, "«"), failed) << names;
-    EXPECT_TRUE(Has(names, "«Проверка по прогибам» (пролет A)") || !Has(names, "Проверка по прогибам"))
+    EXPECT_TRUE(Has(names, "«Проверка по прогибам» (пролет А)") || !Has(names, "Проверка по прогибам"))
         << names;
 }
 

@@ -67,11 +67,11 @@ TEST(CheckReportLoads, ListsEveryFurtherLoadWithItsDesignValue) {
     // The name is escaped; the design value is 200·1,1 + 100·1,3.
     EXPECT_NE(rows[1].find("Стойка &lt;С1&gt;"), std::string::npos) << rows[1];
     EXPECT_NE(rows[1].find("x = 4"), std::string::npos) << rows[1];
-    EXPECT_NE(rows[1].find(">" + Number(200 * 1.1 + 100 * 1.3) + " кг<"), std::string::npos) << rows[1];
+    EXPECT_NE(rows[1].find(">" + Number(200 * 1.1 + 100 * 1.3) + "&nbsp;кгс<"), std::string::npos) << rows[1];
     // An unnamed load goes by its number; a line load by its range, per metre.
     EXPECT_NE(rows[2].find("Нагрузка 2"), std::string::npos) << rows[2];
     EXPECT_NE(rows[2].find("7 &ndash; 8,5"), std::string::npos) << rows[2];
-    EXPECT_NE(rows[2].find(">" + Number(50 * 1.1) + " кг/м<"), std::string::npos) << rows[2];
+    EXPECT_NE(rows[2].find(">" + Number(50 * 1.1) + "&nbsp;кгс/м<"), std::string::npos) << rows[2];
     EXPECT_EQ(html.find("Приведение наклонной схемы"), std::string::npos);
 }
 
@@ -85,12 +85,12 @@ TEST(CheckReportLoads, BringsTheLoadsOfAnInclinedBeamToItsAxis) {
     const double point = 200 * 1.1 + 100 * 1.3;
     EXPECT_NE(
         inclined.find("P" + Index("1") + " = P &bull; cos 30 = " + Number(point) + " &bull; " +
-                      Number(in.CosAngle) + " = " + Number(point * in.CosAngle) + " кг в точке x = 4 / " +
+                      Number(in.CosAngle) + " = " + Number(point * in.CosAngle) + " кгс в точке x = 4 / " +
                       Number(in.CosAngle) + " = " + Number(in.ExtraLoads[0].StartMm / 1000.0) + " м."),
         std::string::npos)
         << inclined;
     EXPECT_NE(inclined.find("q" + Index("2") + " = q &bull; cos&sup2; 30 = " + Number(50 * 1.1) + " &bull; " +
-                            Number(in.CosAngle2) + " = " + Number(50 * 1.1 * in.CosAngle2) + " кг/м"),
+                            Number(in.CosAngle2) + " = " + Number(50 * 1.1 * in.CosAngle2) + " кгс/м"),
               std::string::npos)
         << inclined;
     EXPECT_NE(inclined.find("a" + Index("прав") + " = a / cos 30 = 1,5 / "), std::string::npos) << inclined;
@@ -146,7 +146,7 @@ TEST(CheckReportLoads, ChecksEachOverhangWithItsFormulasAndReasons) {
     EXPECT_NE(flange.find("нормами [1] не установлена"), std::string::npos);
     EXPECT_EQ(Count(flange, "<b>Консоль "), 2u);
     const OverhangRecord& right = written.Section.Overhangs.at(1);
-    EXPECT_NE(flange.find("M" + Index("оп") + " = " + Number(right.Moment) + " кгм"), std::string::npos);
+    EXPECT_NE(flange.find("M" + Index("оп") + " = " + Number(right.Moment) + " кгс·м"), std::string::npos);
     EXPECT_NE(flange.find("l" + Index("p") + " = 1,5 м"), std::string::npos) << flange;
 
     const std::string deflection = SectionText(html, "Проверка по прогибам");

@@ -128,7 +128,7 @@ TEST(CheckReportReactions, NamesTheArrangementOfEachDesignValue) {
     EXPECT_TRUE(Has(rows[1], ">" + end + "</td>")) << rows[1];
     EXPECT_TRUE(rows[1].ends_with(">А</td>")) << rows[1];
     EXPECT_TRUE(rows[2].ends_with(">все</td>")) << rows[2];
-    EXPECT_TRUE(rows[3].ends_with(">В</td>")) << rows[3];
+    EXPECT_TRUE(rows[3].ends_with(">Б</td>")) << rows[3];
 }
 
 // Without a bearing length: the resistance with its source and the length each support needs, no check and

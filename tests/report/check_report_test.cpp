@@ -101,7 +101,7 @@ TEST_P(CheckReportLayout, NumberingSpansAndPictures) {
               0u);
     EXPECT_TRUE(body.ends_with("</table></td></tr></table><br>"));
 
-    const char* letters[] = {"A", "B", "C"};
+    const char* letters[] = {"А", "Б", "В"};
     for (int i = 0; i < 3; ++i) {
         const std::string line = std::string("Пролет ") + letters[i] + ": ";
         EXPECT_EQ(Count(html, line), i < c.Spans ? 1u : 0u) << line;
@@ -112,10 +112,13 @@ TEST_P(CheckReportLayout, NumberingSpansAndPictures) {
     EXPECT_EQ(Count(html, "Угол наклона: 30&deg;.<br>"), c.Inclined ? 1u : 0u);
     EXPECT_EQ(Count(html, "colspan=\"3\">Пролет "), static_cast<std::size_t>(c.Spans));
 
-    // The scheme picture: the resource of this scheme, shown by its bare name.
-    ASSERT_EQ(written.Services.JpegExports.size(), 1u);
-    EXPECT_EQ(written.Services.JpegExports[0].first, SchemeResourceName(c.Spans, c.Inclined));
-    EXPECT_EQ(written.Services.JpegExports[0].second, written.Folder.Path() / "scheme.jpg");
+    // The scheme picture: drawn with a hinge at every support, shown by its bare name.
+    ASSERT_EQ(written.Services.DrawingExports.size(), 1u);
+    const Drawing& scheme = written.Services.DrawingExports[0].first;
+    EXPECT_EQ(std::count_if(scheme.Items.begin(), scheme.Items.end(),
+                            [](const DrawingItem& item) { return std::holds_alternative<DrawnCircle>(item); }),
+              c.Spans + 1);
+    EXPECT_EQ(written.Services.DrawingExports[0].second, written.Folder.Path() / "scheme.jpg");
 
     // The scheme, the three diagrams under the forces table, then the formulas in order.
     const std::vector<std::string> images = Between(html, "<img src=\"", "\"");
@@ -192,9 +195,9 @@ TEST(CheckReport, InputChapterValues) {
     written.Input.Spans[1].HasExtreme = false;  // its middle column shows "-"
     const std::string& html = written.Write(form);
 
-    EXPECT_NE(html.find("Пролет A: 6 м.<br>Пролет B: 4 м.<br>Угол наклона: 30&deg;.<br>Шаг балок: 1 м.<br>"),
+    EXPECT_NE(html.find("Пролет А: 6 м.<br>Пролет Б: 4 м.<br>Угол наклона: 30&deg;.<br>Шаг балок: 1 м.<br>"),
               std::string::npos);
-    EXPECT_NE(html.find("L<font size=\"-2\"> А</font> = A / cos 30 = 6 / 0,866 = 6,928 м.<br>"),
+    EXPECT_NE(html.find("L<font size=\"-2\"> А</font> = А / cos 30 = 6 / 0,866 = 6,928 м.<br>"),
               std::string::npos);
     EXPECT_NE(html.find("Класс условий эксплуатации - 3 (по табл.Г.2 [1]).<br>"), std::string::npos);
     EXPECT_NE(html.find("Сжатый пояс балки раскреплен из плоскости. Расстояние между точками раскрепления "
@@ -202,14 +205,15 @@ TEST(CheckReport, InputChapterValues) {
               std::string::npos);
     const std::vector<std::string> forces = reporttest::TableRows(html, "Внутренние усилия");
     ASSERT_EQ(forces.size(), 5u);
-    EXPECT_TRUE(forces[3].starts_with("<td align=\"center\">M, кгм</td><td align=\"center\">0</td>"))
+    EXPECT_TRUE(forces[3].starts_with("<td align=\"center\" nowrap>M, кгс·м</td><td align=\"center\">0</td>"))
         << forces[3];
     EXPECT_NE(forces[3].find(">0,05</td>"), std::string::npos) << forces[3];
     // Span B has no in-span extremum: the middle cell of its group is "-" in the three rows of values.
     for (std::size_t row = 2; row < 5; ++row) {
         const std::vector<std::string> cells = Between(forces[row], "<td align=\"center\">", "</td>");
-        ASSERT_EQ(cells.size(), row == 2 ? 6u : 7u) << forces[row];
-        const std::size_t middleOfB = row == 2 ? 4 : 5;
+        // The name cell of the rows of values keeps its unit on one line (nowrap), so it is not among them.
+        ASSERT_EQ(cells.size(), 6u) << forces[row];
+        const std::size_t middleOfB = 4;
         for (std::size_t i = 0; i < cells.size(); ++i) {
             EXPECT_EQ(cells[i] == "-", i == middleOfB) << forces[row];
         }
@@ -225,7 +229,7 @@ TEST(CheckReport, PermanentLoadOnTheSlopeShowsItsOwnReduction) {
     EXPECT_NE(
         html.find("Постоянная нагрузка задана на 1 м² ската.<br>q = q<font size=\"-2\"> пост</font> &bull; "
                   "cos 30 + q<font size=\"-2\"> вр</font> &bull; cos&sup2; 30 = 110 &bull; 0,866 + 195 "
-                  "&bull; 0,75 = 241,5 кг/м."),
+                  "&bull; 0,75 = 241,5 кгс/м."),
         std::string::npos);
     EXPECT_EQ(html.find("q = q &bull; cos&sup2;"), std::string::npos);
 }
@@ -246,7 +250,7 @@ TEST(CheckReport, LvlFlangesChangeTheMaterialWords) {
     written.Section.FlangeMaterial = "LVL";
     CalculateSection(written.Section, written.Input, FlangeRestraintOf(form));
     const std::string materials = SectionText(written.Write(form), "Прочностные характеристики");
-    EXPECT_NE(materials.find("Расчетное сопротивление LVL на сжатие"), std::string::npos);
+    EXPECT_NE(materials.find("Табличное расчетное сопротивление LVL на сжатие"), std::string::npos);
     EXPECT_EQ(reporttest::Count(materials, "табл.4 [1]"), 2u);
     EXPECT_NE(materials.find("для расчетов по 2 группе предельных состояний</td><td align=\"center\">E<font "
                              "size=\"-2\"> п,2,н</font></td><td align=\"center\">МПа</td><td "

@@ -88,8 +88,8 @@ TEST(Diagram, LaidOutAgainstTheCanvasByTheConventions) {
     EXPECT_EQ(triangles[0], "polyline 34,23 29,31 39,31 34,23");
     EXPECT_EQ(triangles[1], "polyline 449,23 444,31 454,31 449,23");
     EXPECT_EQ(triangles[2], "polyline 656,23 651,31 661,31 656,23");
-    EXPECT_EQ(Lines(log, "text")[0], "text Text \"A\" 238,0");
-    EXPECT_EQ(Lines(log, "text")[1], "text Text \"B\" 549,0");
+    EXPECT_EQ(Lines(log, "text")[0], "text Text \"А\" 238,0");
+    EXPECT_EQ(Lines(log, "text")[1], "text Text \"Б\" 549,0");
 
     // The zero line stands where the hogging moment of 800 and the sagging 600 share the height: the
     // moments lie on the tension side, the sagging ones below it.
@@ -120,7 +120,7 @@ TEST(Diagram, LaidOutAgainstTheCanvasByTheConventions) {
         const std::size_t open = line.find('"');
         values.push_back(line.substr(open + 1, line.find('"', open + 1) - open - 1));
     }
-    EXPECT_EQ(values, (std::vector<std::string>{"A", "B", "0", "600", "-800", "100", "0"}));
+    EXPECT_EQ(values, (std::vector<std::string>{"А", "Б", "0", "600", "-800", "100", "0"}));
     for (const std::string& line : log) {
         EXPECT_TRUE(InsideCanvas(line, kReportDiagramSize)) << line;
     }

@@ -62,7 +62,8 @@ TEST_F(ReportCommands, CheckWritesBothDocumentsAndThePictures) {
     EXPECT_GT(pictures, 50);
     EXPECT_EQ(FileCount(Report()), pictures + 10)
         << "the formulas, scheme.jpg, the two documents, the diagrams of both, three each, and the list";
-    EXPECT_EQ(Services.JpegExports.at(0).first, "3N");
+    ASSERT_EQ(Services.DrawingExports.size(), 1u);
+    EXPECT_EQ(Services.DrawingExports.at(0).second.filename(), "scheme.jpg");
 }
 
 TEST_F(ReportCommands, CheckRefusedWritesNothing) {
@@ -82,7 +83,7 @@ TEST_F(ReportCommands, CheckRefusedWritesNothing) {
     ASSERT_TRUE(std::holds_alternative<Refusal>(refusedMark));
     EXPECT_EQ(std::get<Refusal>(refusedMark).Field, std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(Report()));
-    EXPECT_TRUE(Services.JpegExports.empty());
+    EXPECT_TRUE(Services.DrawingExports.empty());
 }
 
 // One request for both faces: the picture services are asked for only once the input is accepted (balka-cli

@@ -120,8 +120,8 @@ TEST(SchemeDrawing, PartsSupportsAndLoadsStandToScaleInPlan) {
     EXPECT_DOUBLE_EQ(violet[1].Points[0].X, PlanX(5.0, 5.0));
 
     // Each load labelled in its colour; the lengths of the overhang and the span under them.
-    const std::optional<DrawnText> one = TextOf(d, "1: 100 кг");
-    const std::optional<DrawnText> wall = TextOf(d, "Стена: 50+20 кг/м");
+    const std::optional<DrawnText> one = TextOf(d, "1: 100 кгс");
+    const std::optional<DrawnText> wall = TextOf(d, "Стена: 50+20 кгс/м");
     ASSERT_TRUE(one && wall);
     EXPECT_EQ(one->Colour, scheme::kPermanentBlue);
     EXPECT_EQ(wall->Colour, scheme::kBothViolet);
@@ -274,11 +274,11 @@ TEST(SchemeDrawing, LoadLabels) {
         const char* Label;
     };
     const Case cases[] = {
-        {PointLoad(3, 1.0, 100.0, 0.0), "3: 100 кг"},
-        {PointLoad(3, 1.0, 0.0, 250.5), "3: 250.5 кг"},
-        {LineLoad(1, 0.0, 1.0, 80.0, 40.0, "Перегородка"), "Перегородка: 80+40 кг/м"},
-        {LineLoad(1, 0.0, 1.0, 80.0, -40.0), "1: 80-40 кг/м"},
-        {PointLoad(2, 1.0, 0.0, 0.0), "2: 0 кг"},
+        {PointLoad(3, 1.0, 100.0, 0.0), "3: 100 кгс"},
+        {PointLoad(3, 1.0, 0.0, 250.5), "3: 250.5 кгс"},
+        {LineLoad(1, 0.0, 1.0, 80.0, 40.0, "Перегородка"), "Перегородка: 80+40 кгс/м"},
+        {LineLoad(1, 0.0, 1.0, 80.0, -40.0), "1: 80-40 кгс/м"},
+        {PointLoad(2, 1.0, 0.0, 0.0), "2: 0 кгс"},
         {SchemeLoad{4, "", ExtraLoadType::Point, 1.0, 1.0, std::nullopt, 5.0}, "4"},
         // An override the name leaves open would draw the value after it backwards ("021" for 120).
         {PointLoad(5, 1.0, 120.0, 0.0, "Стойка\u202E"), "Стойка: 120 кг"},
@@ -314,7 +314,6 @@ TEST(SchemeDescription, FormAndValidatedDesignGiveTheSameScheme) {
     DesignInput input;
     ASSERT_FALSE(RunValidationPass(form, ',', input));
     const std::optional<SchemeDescription> typed = SchemeOfForm(form, ',');
-    ASSERT_TRUE(typed);
     EXPECT_EQ(*typed, SchemeOfDesign(input, true));
     EXPECT_EQ(typed->Spans, (std::vector<double>{6.0, 4.0}));
     EXPECT_DOUBLE_EQ(typed->PlanLength(), 11.2);
@@ -343,11 +342,11 @@ TEST(SchemeDescription, APostWithinHalfTheBearingIsDrawnOverItsSupport) {
 
 TEST(SchemeDescription, FormReadLenientlyWhileTyping) {
     FormState form = reporttest::BeamForm(2, false);
-    EXPECT_FALSE(SchemeOfForm(form, ',')) << "today's picture without loads and overhangs";
+    EXPECT_EQ(SchemeOfForm(form, ',').Spans, (std::vector<double>{6.0, 4.0})) << "a plain beam is drawn too";
     form.LEOverhangRight = "0";
-    EXPECT_FALSE(SchemeOfForm(form, ','));
+    EXPECT_EQ(SchemeOfForm(form, ',').OverhangRight, 0.0);
     form.LEOverhangRight = "7";
-    EXPECT_FALSE(SchemeOfForm(form, ',')) << "longer than any overhang: none";
+    EXPECT_EQ(SchemeOfForm(form, ',').OverhangRight, 0.0) << "longer than any overhang: none";
 
     form = LoadedForm();
     form.CBNaklon = true;
@@ -356,7 +355,6 @@ TEST(SchemeDescription, FormReadLenientlyWhileTyping) {
     form.ExtraLoads[0].X = "99";        // beyond the beam: left out
     form.ExtraLoads[1].Live = "много";  // unknown part: the label shows the number only
     const std::optional<SchemeDescription> s = SchemeOfForm(form, ',');
-    ASSERT_TRUE(s);
     EXPECT_EQ(s->Spans, (std::vector<double>{6.0, 6.0})) << "an unread span takes the mean of the others";
     EXPECT_EQ(s->Angle, 30.0);
     ASSERT_EQ(s->Loads.size(), 1u);
@@ -364,44 +362,97 @@ TEST(SchemeDescription, FormReadLenientlyWhileTyping) {
     EXPECT_EQ(s->Loads[0].Live, std::nullopt);
 }
 
-TEST(SchemePicture, TodaysPictureWithoutLoadsTheDrawingWithThem) {
+// Every design's scheme is drawn from it, a plain one as one with loads, and written larger than the
+// window's.
+TEST(SchemePicture, EveryDesignsSchemeIsDrawnFromIt) {
     TempFolder folder;
     frm::fakes::FakePictureServices services;
-    DesignInput plain;
-    ASSERT_FALSE(RunValidationPass(reporttest::BeamForm(3, true), ',', plain));
-    SaveSchemePicture(services, plain, true, ',', folder.Path() / "plain.jpg");
-    ASSERT_EQ(services.JpegExports.size(), 1u);
-    EXPECT_EQ(services.JpegExports[0].first, "3N");
-    EXPECT_TRUE(services.DrawingExports.empty());
-
-    DesignInput loaded;
-    ASSERT_FALSE(RunValidationPass(LoadedForm(), ',', loaded));
-    SaveSchemePicture(services, loaded, true, ',', folder.Path() / "loaded.jpg");
-    EXPECT_EQ(services.JpegExports.size(), 1u);
-    ASSERT_EQ(services.DrawingExports.size(), 1u);
-    EXPECT_EQ(services.DrawingExports[0].first,
-              DrawScheme(SchemeOfDesign(loaded, true), services.DrawingTexts, ','));
-    EXPECT_EQ(services.DrawingExports[0].second, folder.Path() / "loaded.jpg");
-    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "loaded.jpg"));
+    for (const FormState& form : {reporttest::BeamForm(3, true), LoadedForm()}) {
+        DesignInput input;
+        ASSERT_FALSE(RunValidationPass(form, ',', input));
+        const Drawing drawn = SaveSchemePicture(services, input, true, ',', folder.Path() / "scheme.jpg");
+        ASSERT_FALSE(services.DrawingExports.empty());
+        EXPECT_EQ(services.DrawingExports.back().first, drawn);
+        EXPECT_EQ(drawn, DrawScheme(SchemeOfDesign(input, true), services.DrawingTexts, ','));
+        EXPECT_EQ(services.DrawingExports.back().second, folder.Path() / "scheme.jpg");
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / "scheme.jpg"));
+    }
+    // The plain beam of three spans: a hinge at each of its four supports.
+    EXPECT_EQ(ItemsOf<DrawnCircle>(services.DrawingExports.front().first).size(), 4u);
 }
 
-// The check report's scheme.jpg: drawn for the design with loads, the picture of its scheme without them.
-TEST(SchemePicture, CheckReportWritesTheSchemeOfItsDesign) {
-    reporttest::WrittenReport loaded(LoadedForm());
-    loaded.Write(LoadedForm());
-    ASSERT_EQ(loaded.Services.DrawingExports.size(), 1u);
-    EXPECT_EQ(loaded.Services.DrawingExports[0].second, loaded.Folder.Path() / "scheme.jpg");
-    EXPECT_EQ(loaded.Services.DrawingExports[0].first,
-              DrawScheme(SchemeOfDesign(loaded.Input, true), loaded.Services.DrawingTexts, ','));
-    EXPECT_NE(loaded.Report.Document.find("<img src=\"scheme.jpg\""), std::string::npos);
+// Two unequal spans without further loads or overhangs: to scale, each with its length.
+TEST(SchemeDrawing, APlainBeamStandsToScaleWithItsLengths) {
+    const FakeDrawingMeasurer measurer;
+    SchemeDescription s;
+    s.Spans = {5.4, 3.0};
+    const Drawing d = DrawScheme(s, measurer, ',');
+    const std::vector<DrawnCircle> hinges = ItemsOf<DrawnCircle>(d);
+    ASSERT_EQ(hinges.size(), 3u);
+    EXPECT_DOUBLE_EQ(hinges[1].Centre.X, PlanX(5.4, 8.4));
+    EXPECT_DOUBLE_EQ(hinges[2].Centre.X - hinges[1].Centre.X,
+                     (hinges[1].Centre.X - hinges[0].Centre.X) * 3.0 / 5.4);
+    const std::optional<DrawnText> first = TextOf(d, "5,4");
+    const std::optional<DrawnText> second = TextOf(d, "3");
+    ASSERT_TRUE(first && second);
+    EXPECT_LT(first->Origin.X, hinges[1].Centre.X);
+    EXPECT_GT(second->Origin.X, hinges[1].Centre.X);
+}
 
-    const FormState plainForm = reporttest::BeamForm(2, true);
-    reporttest::WrittenReport plain(plainForm);
-    plain.Write(plainForm);
-    EXPECT_TRUE(plain.Services.DrawingExports.empty());
-    ASSERT_FALSE(plain.Services.JpegExports.empty());
-    EXPECT_EQ(plain.Services.JpegExports[0].first, "2N");
-    EXPECT_EQ(plain.Services.JpegExports[0].second, plain.Folder.Path() / "scheme.jpg");
+// A balcony: a strip along the railing at the overhang's end and the railing at its tip. No arrow runs through
+// a label, the railing's arrow is the only one at the tip, and no area load's arrow is cut by a further one.
+TEST(SchemeDrawing, ABalconysStripAndRailingKeepClearOfEachOther) {
+    const FakeDrawingMeasurer measurer;
+    SchemeDescription s;
+    s.Spans = {3.6};
+    s.OverhangRight = 1.5;
+    s.Loads = {LineLoad(1, 4.3, 5.1, 0.0, 120.0, "Полоса 0,8 м"), PointLoad(2, 5.1, 40.0, 30.0, "Ограждение")};
+    const Drawing d = DrawScheme(s, measurer, ',');
+    const double tip = PlanX(5.1, 5.1);
+    // Arrow heads standing on the beam at the tip: the railing's only.
+    int atTip = 0;
+    for (const DrawnPolygon& polygon : ItemsOf<DrawnPolygon>(d)) {
+        atTip += polygon.Points.size() == 3 && std::abs(polygon.Points[0].X - tip) < 5.0 ? 1 : 0;
+    }
+    EXPECT_EQ(atTip, 1);
+    ASSERT_EQ(ArrowHeads(d, scheme::kBothViolet).size(), 1u);
+    // The live area load's arrows but those under the strip's start and at the tip, and the strip's start.
+    EXPECT_EQ(ArrowHeads(d, scheme::kLiveRed).size(), 15u - 2u + 1u);
+    // The labels' boxes, and the vertical lines of the arrows: none crosses a box.
+    std::vector<std::pair<double, double>> boxes;  // left, right of each label, top to bottom
+    std::vector<std::pair<double, double>> heights;
+    for (const DrawnText& text : ItemsOf<DrawnText>(d)) {
+        if (text.Font == DrawingFont{10, false}) {
+            boxes.emplace_back(text.Origin.X, text.Origin.X + measurer.TextWidth(text.Text, text.Font));
+            heights.emplace_back(text.Origin.Y - 0.8 * text.Font.PixelSize, text.Origin.Y + 0.25 * text.Font.PixelSize);
+        }
+    }
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const DrawnLine& line : ItemsOf<DrawnLine>(d)) {
+        if (line.From.X != line.To.X || line.Colour == Rgb{255, 255, 255}) {
+            continue;
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const bool across = line.From.X > boxes[i].first && line.From.X < boxes[i].second &&
+                                std::min(line.From.Y, line.To.Y) < heights[i].second &&
+                                std::max(line.From.Y, line.To.Y) > heights[i].first;
+            EXPECT_FALSE(across) << "a line at x " << line.From.X << " through label " << i;
+        }
+    }
+}
+
+// The check report's scheme.jpg is the drawing of its design, which the report keeps for its PDF.
+TEST(SchemePicture, CheckReportWritesTheSchemeOfItsDesign) {
+    for (const FormState& form : {LoadedForm(), reporttest::BeamForm(2, true)}) {
+        reporttest::WrittenReport report(form);
+        report.Write(form);
+        ASSERT_EQ(report.Services.DrawingExports.size(), 1u);
+        EXPECT_EQ(report.Services.DrawingExports[0].second, report.Folder.Path() / "scheme.jpg");
+        const Drawing drawn = DrawScheme(SchemeOfDesign(report.Input, true), report.Services.DrawingTexts, ',');
+        EXPECT_EQ(report.Services.DrawingExports[0].first, drawn);
+        EXPECT_EQ(report.Report.Scheme, drawn);
+        EXPECT_NE(report.Report.Document.find("<img src=\"scheme.jpg\""), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "design/summary_rows.h"
 #include "output/html_text.h"
 #include "report/report_caption.h"
+#include "report/report_html.h"
 #include "report/window_report.h"
 #include "report_fixtures.h"
 #include "tests/support/sample_forms.h"
@@ -58,17 +59,17 @@ TEST_F(TwoSpanSummary, FourStatesInTheirColours) {
     EXPECT_TRUE(rows[1].ends_with(Coloured("#FF0000", "–")));
     EXPECT_EQ(rows[2],
               "<td align=\"left\" rowspan=\"2\">Сжатый пояс</td><td align=\"center\" width=\"50\">Пр. "
-              "A</td><td align=\"center\" colspan=\"3\">проверка не нужна</td><td align=\"center\">-</td>" +
+              "А</td><td align=\"center\" colspan=\"3\">проверка не нужна</td><td align=\"center\">-</td>" +
                   Coloured("#00FF00", "н/т"));
     EXPECT_EQ(rows[3],
-              "<td align=\"center\">Пр. B</td><td align=\"center\" colspan=\"3\">проверка не нужна</td><td "
+              "<td align=\"center\">Пр. Б</td><td align=\"center\" colspan=\"3\">проверка не нужна</td><td "
               "align=\"center\">-</td>" +
                   Coloured("#00FF00", "н/т"));
     EXPECT_TRUE(rows[4].starts_with("<td align=\"left\" colspan=\"2\">Стенка на срез</td>"));
     EXPECT_TRUE(rows[4].ends_with(Coloured("#00FF00", "+")));
     EXPECT_TRUE(rows[6].starts_with("<td align=\"left\" colspan=\"2\">Клеевой шов</td>"));
     EXPECT_TRUE(
-        rows[7].starts_with("<td align=\"left\" rowspan=\"2\">Прогибы</td><td align=\"center\">Пр. A</td>"));
+        rows[7].starts_with("<td align=\"left\" rowspan=\"2\">Прогибы</td><td align=\"center\">Пр. А</td>"));
     EXPECT_TRUE(rows[9].starts_with("<td align=\"left\" rowspan=\"2\">Зыбкость</td>"));
     EXPECT_EQ(rows[11],
               "<td align=\"left\" colspan=\"2\">Устойчивость стенки</td><td align=\"center\">-</td><td "
@@ -164,19 +165,28 @@ TEST_F(TwoSpanSummary, DocumentFrame) {
     EXPECT_TRUE(body.ends_with("</p>"));
 }
 
-// Acting values and limits keep one significant digit below 1, where the full report would print 0.
-TEST_F(TwoSpanSummary, SmallValuesKeepADigit) {
+// Acting values and limits have the report's digits, enough to explain the percentage beside them (the glue's
+// 0,745 / 0,8 gives 93 %, where 0,7 / 0,8 would not); a value the report would print as 0 keeps one
+// significant digit.
+TEST_F(TwoSpanSummary, ValuesExplainTheirPercentageAndSmallOnesKeepADigit) {
     TCalculateSection& s = Written.Section;
     s.TensionStress = 0.00005;
     s.Rp = 0.46;
     s.TensionPassed = true;
+    s.GlueShearStress = 0.745;
+    s.Rglue = 0.8;
+    s.GluePassed = true;
     s.Spans[0].Deflection = 0.0;
     s.Spans[0].DeflectionPassed = true;
     const std::vector<std::string> rows =
         TableRows(WindowReportDocument(MakeCheckResult(Written.Input, s), kColours, ',', kCaption));
-    EXPECT_NE(rows[1].find("<td align=\"center\">0,00005</td><td align=\"center\">0,5</td>"),
+    EXPECT_NE(rows[1].find("<td align=\"center\">0,00005</td><td align=\"center\">0,46</td>"),
               std::string::npos)
         << rows[1];
+    EXPECT_NE(rows[6].find("<td align=\"center\">0,745</td><td align=\"center\">0,8</td><td "
+                           "align=\"center\">93&nbsp;%</td>"),
+              std::string::npos)
+        << rows[6];
     EXPECT_NE(rows[7].find("<td align=\"center\">мм</td><td align=\"center\">0</td>"), std::string::npos)
         << rows[7];
 }
@@ -193,7 +203,8 @@ TEST_F(TwoSpanSummary, UtilisationColumnAndTheGoverningRowInBold) {
         const std::string& row = rows[i + 1];
         EXPECT_EQ(row.find("<b>") != std::string::npos, i == *governing) << row;
         if (summary[i].Utilisation) {
-            EXPECT_NE(row.find(UtilisationPercent(*summary[i].Utilisation) + "</"), std::string::npos) << row;
+            EXPECT_NE(row.find(NoBreak(UtilisationPercent(*summary[i].Utilisation)) + "</"), std::string::npos)
+                << row;
         }
     }
     const std::string html =

@@ -176,7 +176,7 @@ TEST_F(FullReportPdf, A4PagesNumberedWithTheProjectInTheirHeader) {
     const std::string& first = texts.front();
     for (const char* text :
          {"Расчет балки", "1 Исходные данные", "1.1 Схема балки", "Объект:", "Проектировщик:", "Иванов И. И.",
-          "13.12.2026 14:05", "Балка 1.0", "балка1.ini", "Пролет A: 5 м."}) {
+          "13.12.2026 14:05", "Балка 1.0", "балка1.ini", "Пролет А: 5 м."}) {
         EXPECT_NE(first.find(text), std::string::npos) << text << "\n" << first;
     }
     // Numbers of the text and of the formulas, which are text too: L = 5 / cos 30, λ = 1500 / (0.29 · 45).
@@ -206,6 +206,18 @@ int ImageCount(const fs::path& pdf, int page) {
     return static_cast<int>(
                Lines(Output("pdfimages -list -f " + number + " -l " + number + " " + Quoted(pdf))).size()) -
            2;
+}
+
+// The scheme of the beam is drawn into the first page as vectors and text, as the formulas are: the page holds
+// no picture, and the scheme's texts are text of the page.
+TEST_F(FullReportPdf, TheSchemeIsDrawnAsVectors) {
+    const fs::path pdf = Folder.Path() / "отчет.pdf";
+    SaveReportPdf(Report, pdf);
+    EXPECT_EQ(ImageCount(pdf, 1), 0);
+    const std::string first = AllPages(pdf).front();
+    for (const char* text : {"q(п)", "q(в)"}) {
+        EXPECT_NE(first.find(text), std::string::npos) << text << "\n" << first;
+    }
 }
 
 // No page ends with a heading, or with a line that introduces a formula or a table; the line introducing a
@@ -244,7 +256,7 @@ TEST_F(ReportPdfTest, NarrowColumnsKeepTheirWordsWhole) {
     SaveReportPdf(CheckedReport(Folder.Path(), true), pdf);
     const std::string text = PageText(pdf);
     for (const char* work :
-         {"1. СП 64.13330.2011", "2. СП 20.13330.2011", "3. \"Рекомендации", "4. ТУ 5366"}) {
+         {"1. СП 64.13330.2011", "2. СП 20.13330.2011", "3. «Рекомендации", "4. ТУ 5366"}) {
         EXPECT_TRUE(std::regex_search(text, std::regex(std::string("(^|\n) *") + work))) << work;
     }
     EXPECT_NE(text.find("Загружение"), std::string::npos);

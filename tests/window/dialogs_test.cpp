@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +74,9 @@ void OpenModal(QToolButton& button, CloseBy how, const std::function<void(QDialo
     EXPECT_TRUE(ran);
 }
 
+// Room a title bar takes for the window's icon and its buttons.
+constexpr int kTitleBarButtons = 100;
+
 TEST_F(DialogTest, DialogsAreMadeOnceWithTheirCaptionsAndSizes) {
     struct Expected {
         QDialog* Dialog;
@@ -95,6 +99,12 @@ TEST_F(DialogTest, DialogsAreMadeOnceWithTheirCaptionsAndSizes) {
         EXPECT_EQ(e.Dialog->minimumSize(), e.Dialog->maximumSize());
         EXPECT_GE(e.Dialog->width(), e.Size.width());
         EXPECT_GE(e.Dialog->height(), e.Size.height());
+        // The caption fits the title bar beside its icon and buttons (in the bold face of the screen, as
+        // window managers draw titles): no title is cut.
+        QFont title = QApplication::font();
+        title.setBold(true);
+        EXPECT_LE(QFontMetrics(title).horizontalAdvance(e.Dialog->windowTitle()) + kTitleBarButtons,
+                  e.Dialog->width());
     }
 }
 

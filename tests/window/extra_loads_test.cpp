@@ -1,15 +1,15 @@
-// The loads dialog opened from the window, the overhang edits, and the scheme picture drawn when the design
-// has a further load or an overhang.
+// The loads dialog opened from the window, the overhang edits, and the scheme picture drawn from the form.
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
+#include <functional>
 
 #include "output/qt/drawing_painter.h"
-#include "output/qt/picture_resources.h"
 #include "report/scheme_description.h"
 #include "report/scheme_drawing.h"
 #include "tests/window/window_fixture.h"
@@ -64,13 +64,13 @@ TEST_F(LoadsWindowTest, RowsAddedAndEditedComeBackWithOk) {
             EXPECT_TRUE(dialog.CellEdit(0, ExtraLoadColumn::X).isEnabled());
             EXPECT_TRUE(dialog.CellEdit(0, ExtraLoadColumn::Width).isEnabled());
             EXPECT_FALSE(dialog.CellEdit(0, ExtraLoadColumn::From).isEnabled());
-            EXPECT_EQ(dialog.UnitLabel(0).text(), QString("кг"));
+            EXPECT_EQ(dialog.UnitLabel(0).text(), QString("кгс"));
             dialog.TypeBox(0).setCurrentIndex(1);
             EXPECT_FALSE(dialog.CellEdit(0, ExtraLoadColumn::X).isEnabled());
             EXPECT_FALSE(dialog.CellEdit(0, ExtraLoadColumn::Width).isEnabled());
             EXPECT_TRUE(dialog.CellEdit(0, ExtraLoadColumn::From).isEnabled());
             EXPECT_TRUE(dialog.CellEdit(0, ExtraLoadColumn::To).isEnabled());
-            EXPECT_EQ(dialog.UnitLabel(0).text(), QString("кг/м"));
+            EXPECT_EQ(dialog.UnitLabel(0).text(), QString("кгс/м"));
             // The empty factors show the area loads' factors they take.
             EXPECT_EQ(dialog.CellEdit(0, ExtraLoadColumn::PermanentYf).placeholderText(), QString("1,1"));
             EXPECT_EQ(dialog.CellEdit(0, ExtraLoadColumn::LiveYf).placeholderText(), QString("1,3"));
@@ -92,7 +92,6 @@ TEST_F(LoadsWindowTest, RowsAddedAndEditedComeBackWithOk) {
     post.LiveKd = "0,5";
     const std::vector<ExtraLoadForm> expected{Wall("0,5", "2", "100", "50"), post};
     EXPECT_EQ(Main().ReadForm().ExtraLoads, expected);
-    EXPECT_NE(C().IMScheme->Picture(), LoadBitmapResource("1P")) << "the scheme is drawn now";
 }
 
 TEST_F(LoadsWindowTest, CancelEscapeAndTheCloseBoxKeepTheLoads) {
@@ -223,26 +222,30 @@ TEST_F(LoadsWindowTest, RefusedOverhangSelectsItsEdit) {
     }
 }
 
-TEST_F(LoadsWindowTest, SchemeIsDrawnWithAnOverhangOrALoadElseTodaysPicture) {
+// The scheme shown is the form's, drawn as it is typed: lengths, overhangs, inclination and loads.
+TEST_F(LoadsWindowTest, SchemeIsDrawnFromTheFormAsItIsTyped) {
     const auto drawn = [&] {
-        const std::optional<SchemeDescription> scheme = SchemeOfForm(Main().ReadForm(), ',');
-        EXPECT_TRUE(scheme);
-        return PaintDrawing(DrawScheme(scheme.value_or(SchemeDescription{}), QtDrawingMeasurer{}, ','),
+        return PaintDrawing(DrawScheme(SchemeOfForm(Main().ReadForm(), ','), QtDrawingMeasurer{}, ','),
                             C().IMScheme->devicePixelRatioF());
     };
-    C().LEOverhangRight->setText("1,5");
-    EXPECT_EQ(C().IMScheme->Picture(), drawn());
-    C().LESpanA->setText("3");  // the drawing follows the lengths as they are typed
-    EXPECT_EQ(C().IMScheme->Picture(), drawn());
-    C().CBNaklon->click();
-    EXPECT_EQ(C().IMScheme->Picture(), drawn());
-    C().LEOverhangRight->setText("");
-    EXPECT_EQ(C().IMScheme->Picture(), LoadBitmapResource("1N")) << "today's picture, as it was";
-
-    SetLoads(Main(), {Post("1", "100")});
-    EXPECT_EQ(C().IMScheme->Picture(), drawn());
-    SetLoads(Main(), {});
-    EXPECT_EQ(C().IMScheme->Picture(), LoadBitmapResource("1N"));
+    EXPECT_EQ(C().IMScheme->Picture(), drawn()) << "at start";
+    QImage before = C().IMScheme->Picture();
+    const std::function<void()> steps[] = {
+        [&] { C().LEOverhangRight->setText("1,5"); },
+        [&] { C().LESpanA->setText("3"); },
+        [&] { C().CBNaklon->click(); },
+        [&] { C().LEOverhangRight->setText(""); },
+        [&] { C().RB2Span->click(); },
+        [&] { C().LESpanB->setText("7,5"); },
+        [&] { SetLoads(Main(), {Post("1", "100")}); },
+        [&] { SetLoads(Main(), {}); },
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        steps[i]();
+        EXPECT_EQ(C().IMScheme->Picture(), drawn()) << "step " << i;
+        EXPECT_NE(C().IMScheme->Picture(), before) << "step " << i;
+        before = C().IMScheme->Picture();
+    }
 }
 
 }  // namespace

@@ -10,8 +10,12 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QWheelEvent>
+#include <functional>
 
+#include "output/qt/drawing_painter.h"
 #include "output/qt/picture_resources.h"
+#include "report/scheme_description.h"
+#include "report/scheme_drawing.h"
 #include "tests/window/window_fixture.h"
 #include "window/picture_box.h"
 #include "window/qt_text.h"
@@ -20,7 +24,15 @@ namespace balka {
 
 namespace {
 
-using MainWindowTest = WindowTest;
+class MainWindowTest : public WindowTest {
+protected:
+    // The scheme of the form drawn as the window draws it.
+    QImage SchemeOfWindow() {
+        return PaintDrawing(DrawScheme(SchemeOfForm(Main().ReadForm(), Main().DecimalSeparator()),
+                                       QtDrawingMeasurer{}, Main().DecimalSeparator()),
+                            C().IMScheme->devicePixelRatioF());
+    }
+};
 
 QStringList Items(const QComboBox& list) {
     QStringList items;
@@ -50,17 +62,17 @@ TEST_F(MainWindowTest, StartsWithTheDesignTimeValues) {
     };
     const EditAtStart edits[] = {
         {C().LESpanA, "Пролет А, м", "5", true},
-        {C().LESpanB, "Пролет В, м", "4", false},
-        {C().LESpanC, "Пролет С, м", "1", false},
+        {C().LESpanB, "Пролет Б, м", "4", false},
+        {C().LESpanC, "Пролет В, м", "1", false},
         {C().LEAngle, "Угол, град", "30", false},
         {C().LEStep, "Шаг балок, м", "1", true},
         {C().LEOverhangLeft, "Консоль слева, м", "", true},
         {C().LEOverhangRight, "Консоль справа, м", "", true},
-        {C().LEConstLoadValue, "Значение q(п), кг/м2", "100", true},
-        {C().LEConstLoadYf, "Коэф. надежности Yf", "1", true},
-        {C().LETempLoadValue, "Значение q(в), кг/м2", "150", true},
-        {C().LETempLoadYf, "Коэф. надежности Yf", "1", true},
-        {C().LETempLoadKd, "Коэф. длительности Kd", "1", true},
+        {C().LEConstLoadValue, "Значение q(п), кгс/м²", "100", true},
+        {C().LEConstLoadYf, "Коэф. надежности γ<sub>f</sub>", "1", true},
+        {C().LETempLoadValue, "Значение q(в), кгс/м²", "150", true},
+        {C().LETempLoadYf, "Коэф. надежности γ<sub>f</sub>", "1", true},
+        {C().LETempLoadKd, "Коэф. длительности k<sub>д</sub>", "1", true},
         {C().LEFixingLength, "Расстояние между точками раскрепления сжатого пояса, lp, м", "2", false},
         {C().LEBottomFixingLength, "Расстояние между точками раскрепления нижнего пояса на опорах, м", "",
          false},
@@ -90,7 +102,7 @@ TEST_F(MainWindowTest, StartsWithTheDesignTimeValues) {
     EXPECT_TRUE(C().LabeledEdit1->isHidden());
 
     EXPECT_EQ(SchemeResourceName(Main().ReadForm().SpanCount, Main().ReadForm().CBNaklon), "1P");
-    EXPECT_EQ(C().IMScheme->Picture(), LoadBitmapResource("1P"));
+    EXPECT_EQ(C().IMScheme->Picture(), SchemeOfWindow());
     EXPECT_EQ(Main().Folders().ReportFolder, Folder.Path() / "report");
     EXPECT_TRUE(C().WBWindowReport->toPlainText().isEmpty());
 }
@@ -109,7 +121,7 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
     }
     const Named buttons[] = {
         {"SpeedButton1", "Выбрать временную нагрузку"},
-        {"SpeedButton2", "Выбрать коэффициент Yf"},
+        {"SpeedButton2", "Выбрать коэффициент γf"},
         {"SpeedButton3", "Выбрать"},
         {"SpeedButton4", "Выбрать"},
         {"SpeedButton5", "Подбор"},
@@ -138,8 +150,9 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
     }
 }
 
-// After each click: the scheme shown and the one the form gives the report, and which of LESpanB, LESpanC,
-// LEAngle (with the slope box) and the bottom-flange restraint (two or three spans) are enabled.
+// After each click: the scheme drawn and the one the form gives the report, and which of LESpanB, LESpanC,
+// LEAngle (with the slope box), the bottom-flange restraint and the arrangement of the live load (two or three
+// spans) are enabled.
 TEST_F(MainWindowTest, SpanButtonsAndInclinationChooseTheSchemeAndTheEdits) {
     struct Step {
         QAbstractButton* Click;
@@ -159,7 +172,7 @@ TEST_F(MainWindowTest, SpanButtonsAndInclinationChooseTheSchemeAndTheEdits) {
         step.Click->click();
         SCOPED_TRACE(step.Scheme);
         EXPECT_EQ(SchemeResourceName(Main().ReadForm().SpanCount, Main().ReadForm().CBNaklon), step.Scheme);
-        EXPECT_EQ(C().IMScheme->Picture(), LoadBitmapResource(step.Scheme));
+        EXPECT_EQ(C().IMScheme->Picture(), SchemeOfWindow());
         EXPECT_EQ(C().LESpanB->Edit().isEnabled(), step.SpanB);
         EXPECT_EQ(C().LESpanC->Edit().isEnabled(), step.SpanC);
         EXPECT_EQ(C().LEAngle->Edit().isEnabled(), step.Angle);
@@ -174,6 +187,36 @@ TEST_F(MainWindowTest, SpanButtonsAndInclinationChooseTheSchemeAndTheEdits) {
     }
     EXPECT_EQ(C().SpanButtons->checkedId(), 1);
     EXPECT_EQ(Main().ReadForm().SpanCount, 1);
+}
+
+// One span with an overhang has two parts to load and a support the bottom flange passes over in
+// compression: the arrangement of the live load and the bottom flange's restraints are enabled with it.
+TEST_F(MainWindowTest, AnOverhangEnablesTheArrangementAndTheBottomFlange) {
+    struct Step {
+        std::function<void()> Do;
+        bool Enabled;
+    };
+    const Step steps[] = {
+        {[&] { C().LEOverhangRight->setText("1,5"); }, true},
+        {[&] { C().LEOverhangRight->setText("0"); }, false},
+        {[&] { C().LEOverhangLeft->setText("0,6"); }, true},
+        {[&] { C().LEOverhangLeft->setText("абв"); }, false},
+        {[&] { C().RB2Span->click(); }, true},
+        {[&] { C().RB1Span->click(); }, false},
+        {[&] { C().LEOverhangLeft->setText("0,6"); }, true},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        steps[i].Do();
+        EXPECT_EQ(C().CBLiveLoadPatterns->isEnabled(), steps[i].Enabled);
+        EXPECT_EQ(C().LEBottomFixingLength->Edit().isEnabled(), steps[i].Enabled);
+    }
+    // A design read from a file enables them as the window does.
+    FormState form = Main().ReadForm();
+    form.LEOverhangLeft = "";
+    form.LEOverhangRight = "1,2";
+    Main().ApplyForm(form);
+    EXPECT_TRUE(C().CBLiveLoadPatterns->isEnabled());
 }
 
 TEST_F(MainWindowTest, RestraintBoxesEnableThePointRestraintAndItsDistance) {

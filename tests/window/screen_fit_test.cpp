@@ -255,7 +255,8 @@ const QTextTable* TableHolding(const QTextDocument& page, const QString& text) {
 }
 
 // After "Проверка" at 150 % on 1280 x 1024 every column of the summary lies within the window, its text
-// wrapping between words only: with one span, and with the column of the live load's arrangements.
+// wrapping between words only, and the diagrams are shown whole, narrower than drawn, so that the pane needs
+// no scrolling sideways: with one span, and with the column of the live load's arrangements.
 TEST_F(SmallScreenCheckTest, TheSummaryColumnsFitThePane) {
     ShowOn(Main(), ScreenNamed("small-150"));
     struct Case {
@@ -291,6 +292,22 @@ TEST_F(SmallScreenCheckTest, TheSummaryColumnsFitThePane) {
                              static_cast<int>(std::ceil(tableRight)) - pane.horizontalScrollBar()->value();
         EXPECT_LE(tableRight, pane.viewport()->width());
         EXPECT_LE(inWindow, Main().width());
+        QApplication::processEvents();
+        EXPECT_EQ(pane.horizontalScrollBar()->maximum(), 0);
+        int diagrams = 0;
+        for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (format.isImageFormat() && format.toImageFormat().name().startsWith("dw")) {
+                    ++diagrams;
+                    const QTextImageFormat image = format.toImageFormat();
+                    EXPECT_LE(image.width(), pane.viewport()->width()) << image.name().toStdString();
+                    EXPECT_LT(image.width(), 440.0) << "the pane is narrower than the drawn diagram";
+                    EXPECT_NEAR(image.width() / image.height(), 440.0 / 130.0, 0.01) << "in proportion";
+                }
+            }
+        }
+        EXPECT_EQ(diagrams, 3);
         // Each line of a cell after its first starts after a blank: no word is broken.
         for (int row = 0; row < table->rows(); ++row) {
             for (int column = 0; column < table->columns(); ++column) {
