@@ -69,7 +69,8 @@ constexpr NumericField kConstLoadValue{
     "Введите значение постоянной нагрузки.",
     "Значение постоянной нагрузки не является числом.",
     {{{Need::NotAbove, kMaxAreaLoad, "Значение постоянной нагрузки должно быть не больше 100000 кгс/м²."},
-      {Need::NotBelow, -kMaxAreaLoad, "Значение постоянной нагрузки должно быть не меньше -100000 кгс/м²."}}}};
+      {Need::NotBelow, -kMaxAreaLoad,
+       "Значение постоянной нагрузки должно быть не меньше -100000 кгс/м²."}}}};
 constexpr NumericField kConstLoadYf{
     InputField::ConstLoadYf,
     &FormState::LEConstLoadYf,

@@ -27,7 +27,8 @@ public:
     virtual const DrawingTextMeasurer& DrawingMeasurer() const = 0;
     // Paints the drawing enlarged by scale (its pixels times scale) and writes it to `path` as a baseline
     // JPEG file. Throws FileWriteError when the file cannot be written.
-    virtual void SaveDrawingAsJpeg(const Drawing& drawing, double scale, const std::filesystem::path& path) = 0;
+    virtual void SaveDrawingAsJpeg(const Drawing& drawing, double scale,
+                                   const std::filesystem::path& path) = 0;
 
     TTemporaryNames& TemporaryNames() { return TemporaryNames_; }
 

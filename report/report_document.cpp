@@ -42,8 +42,8 @@ void ReportDocument::FormulaWithoutBreak(const std::string& markup) {
 void ReportDocument::Diagram(const TDiagram& diagram, const std::string& caption,
                              const std::string& fileName) {
     SaveDiagramPicture(diagram, kReportDiagramSize, ReportFolder_ / fileName, Services_);
-    Text_ += caption + ":<br><div align=\"left\"><img src=\"" + fileName + "\" alt=\"" + WithoutTags(caption) +
-             "\"></div><br>";
+    Text_ += caption + ":<br><div align=\"left\"><img src=\"" + fileName + "\" alt=\"" +
+             WithoutTags(caption) + "\"></div><br>";
 }
 
 std::string ReportDocument::Number(double x) const {

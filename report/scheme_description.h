@@ -44,11 +44,11 @@ struct SchemeDescription {
     bool operator==(const SchemeDescription&) const = default;
 };
 
-// The scheme of the form as typed. Read leniently, since the user may be typing: an overhang is a number of 0 to 6 m (anything else is none); a span that is no positive
-// number takes the mean of the spans that are (1 m when none is); an angle that is no number of 0 to 60
-// degrees is drawn as 30; an area load is drawn unless its text reads as 0; a further load whose position
-// is no number within the beam (from before to for a line load) is left out, and a part that is no number
-// of at most 100000 in size is unknown.
+// The scheme of the form as typed. Read leniently, since the user may be typing: an overhang is a number of 0
+// to 6 m (anything else is none); a span that is no positive number takes the mean of the spans that are (1 m
+// when none is); an angle that is no number of 0 to 60 degrees is drawn as 30; an area load is drawn unless
+// its text reads as 0; a further load whose position is no number within the beam (from before to for a line
+// load) is left out, and a part that is no number of at most 100000 in size is unknown.
 SchemeDescription SchemeOfForm(const FormState& form, char decimalSeparator);
 
 // The scheme of a validated design; `inclined` as the form that gave it says.

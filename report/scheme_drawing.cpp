@@ -323,10 +323,11 @@ private:
             }
             const Rgb colour = LoadColour(*p.Load);
             const double bottom = RowBottom(p.Place.Row);
-            Add(DrawnPolygon{{{p.X1, bottom}, {p.X2, bottom}, {p.X2, bottom - kBandHeight}, {p.X1, bottom - kBandHeight}},
-                             Tint(colour),
-                             colour,
-                             1.0});
+            Add(DrawnPolygon{
+                {{p.X1, bottom}, {p.X2, bottom}, {p.X2, bottom - kBandHeight}, {p.X1, bottom - kBandHeight}},
+                Tint(colour),
+                colour,
+                1.0});
         }
         // The line loads' arrows under the point loads': a point load's arrow shows whole.
         for (const PlacedLoad& p : Loads) {
@@ -409,8 +410,8 @@ private:
         if (S.OverhangRight > 0.0) {
             lengths.push_back(S.OverhangRight);
         }
-        // Each centred over its part, moved right where it would run into the one before; the first and the last
-        // stand outside their part where it is too short for them.
+        // Each centred over its part, moved right where it would run into the one before; the first and the
+        // last stand outside their part where it is too short for them.
         double taken = 0.0;
         for (std::size_t i = 0; i < lengths.size(); ++i) {
             const std::string text = FormatNumber(lengths[i], Separator);

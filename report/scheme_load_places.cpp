@@ -79,7 +79,8 @@ std::vector<SchemeLoadPlace> PlaceSchemeLoads(const std::vector<SchemeLoadMark>&
         const double middle = (mark.X1 + mark.X2) / 2.0;
         // Over the middle of its arrow or band; else ending left of it, or starting right of it.
         const std::array<double, 3> lefts{clamp(middle - width / 2.0, width),
-                                          clamp(mark.X1 - spacing - width, width), clamp(mark.X2 + spacing, width)};
+                                          clamp(mark.X1 - spacing - width, width),
+                                          clamp(mark.X2 + spacing, width)};
         const bool line = mark.Type == ExtraLoadType::Line;
         bool found = false;
         for (int pass = line ? 0 : 1; pass < 2 && !found; ++pass) {

@@ -54,6 +54,12 @@ QPushButton& CoefficientDialog::AddButtons(QBoxLayout& layout) {
     TypedValuesNote->setTextFormat(Qt::RichText);
     TypedValuesNote->setWordWrap(true);
     TypedValuesNote->setStyleSheet(QStringLiteral("QLabel { color: #A00000; }"));
+    // Its room is kept when it is hidden, so that the form's size holds it and the table above keeps its
+    // room when it shows.
+    TypedValuesNote->setMinimumHeight(3 * TypedValuesNote->fontMetrics().lineSpacing());
+    QSizePolicy policy = TypedValuesNote->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    TypedValuesNote->setSizePolicy(policy);
     TypedValuesNote->hide();
     layout.addWidget(TypedValuesNote);
     const OkCancelButtons buttons = MakeOkCancelButtons(this);

@@ -115,11 +115,12 @@ void TFTemporaryLoad::OpenOnMainWindowValues() {
         ShowTypedValuesNote({});
         return;
     }
-    ShowTypedValuesNote(QStringLiteral("В окне заданы q = %1 кгс/м², γ<sub>f</sub> = %2, k<sub>д</sub> = %3 — "
-                                       "такой строки нет в таблице. «OK» заменит их значениями отмеченной "
-                                       "строки, «Отмена» оставит.")
-                            .arg(Edits.Value.text().toHtmlEscaped(), Edits.Yf.text().toHtmlEscaped(),
-                                 Edits.Kd.text().toHtmlEscaped()));
+    ShowTypedValuesNote(
+        QStringLiteral("В окне заданы q = %1 кгс/м², γ<sub>f</sub> = %2, k<sub>д</sub> = %3 — "
+                       "такой строки нет в таблице. «OK» заменит их значениями отмеченной "
+                       "строки, «Отмена» оставит.")
+            .arg(Edits.Value.text().toHtmlEscaped(), Edits.Yf.text().toHtmlEscaped(),
+                 Edits.Kd.text().toHtmlEscaped()));
 }
 
 }  // namespace balka

@@ -298,7 +298,8 @@ int TFMain::SpanCount() const {
 }
 
 void TFMain::ShowScheme() {
-    Drawing drawing = DrawScheme(SchemeOfForm(ReadForm(), DecimalSeparator_), SchemeTexts_, DecimalSeparator_);
+    Drawing drawing =
+        DrawScheme(SchemeOfForm(ReadForm(), DecimalSeparator_), SchemeTexts_, DecimalSeparator_);
     if (ShownSchemeDrawing_ == drawing) {
         return;
     }
@@ -335,7 +336,8 @@ void TFMain::EnablePartOptions() {
     // Both matter wherever the beam has two parts to load: two or three spans, or a span with an overhang,
     // whose support the bottom flange passes over in compression.
     const auto overhang = [this](const LabeledEdit* edit) {
-        const std::optional<double> length = ParseRegionalNumber(Utf8(edit->Edit().text()), DecimalSeparator_);
+        const std::optional<double> length =
+            ParseRegionalNumber(Utf8(edit->Edit().text()), DecimalSeparator_);
         return length && *length > 0.0;
     };
     const bool severalParts = SpanCount() >= 2 || overhang(C.LEOverhangLeft) || overhang(C.LEOverhangRight);

@@ -59,8 +59,9 @@ void TFSelectConstantLoadYf::OpenOnMainWindowValues() {
         return;
     }
     ShowTypedValuesNote(
-        QStringLiteral("В окне задан коэффициент γ<sub>f</sub> = %1, которого нет в таблице. «OK» заменит его "
-                       "значением отмеченной строки, «Отмена» оставит.")
+        QStringLiteral(
+            "В окне задан коэффициент γ<sub>f</sub> = %1, которого нет в таблице. «OK» заменит его "
+            "значением отмеченной строки, «Отмена» оставит.")
             .arg(LEConstLoadYf.text().toHtmlEscaped()));
 }
 

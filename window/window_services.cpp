@@ -41,12 +41,13 @@ bool SystemDesktopOpener::Open(const QUrl& url, std::function<void()> failedLate
                          }
                          helper->deleteLater();
                      });
-    QObject::connect(helper, &QProcess::errorOccurred, helper, [helper, failedLater](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart) {
-            failedLater();
-            helper->deleteLater();
-        }
-    });
+    QObject::connect(helper, &QProcess::errorOccurred, helper,
+                     [helper, failedLater](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) {
+                             failedLater();
+                             helper->deleteLater();
+                         }
+                     });
     QStringList arguments = Helper.mid(1);
     arguments << (url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded));
     helper->start(Helper.front(), arguments);
@@ -83,9 +84,10 @@ bool MessageBoxes::ShowSaved(QWidget* parent, const QString& text) {
 }
 
 void OpenOrSay(QWidget* parent, const QUrl& url, DesktopOpener& opener, UserMessages& messages) {
-    const QString failure = url.isLocalFile() ? QStringLiteral("Не удалось открыть файл в браузере: ") +
-                                                    QDir::toNativeSeparators(url.toLocalFile())
-                                              : QStringLiteral("Не удалось открыть ссылку: ") + url.toDisplayString();
+    const QString failure = url.isLocalFile()
+                                ? QStringLiteral("Не удалось открыть файл в браузере: ") +
+                                      QDir::toNativeSeparators(url.toLocalFile())
+                                : QStringLiteral("Не удалось открыть ссылку: ") + url.toDisplayString();
     // The messages are the window's, which owns parent's lifetime or outlives it.
     const QPointer<QWidget> window(parent);
     const auto sayLater = [window, failure, &messages] {

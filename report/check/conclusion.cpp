@@ -12,7 +12,8 @@ namespace {
 
 // The unit, acting value, limit, utilisation and verdict cells of a row.
 std::string ValueCells(const ReportDocument& d, const SummaryRow& row) {
-    const std::string utilisation = ValueCell(row.Utilisation ? NoBreak(UtilisationPercent(*row.Utilisation)) : "-");
+    const std::string utilisation =
+        ValueCell(row.Utilisation ? NoBreak(UtilisationPercent(*row.Utilisation)) : "-");
     if (row.State == VerdictState::NotNeeded) {
         return Cell(VerdictText(VerdictState::NotNeeded), std::string(kCentred) + " colspan=\"3\"") +
                utilisation + ValueCell(VerdictText(VerdictState::Pass));

@@ -56,10 +56,9 @@ void WriteDeflectionOfSpan(ReportDocument& d, const CheckReportData& all, std::s
     d.Formula("f$sub${пред}=$frac${L}{" + ratio + "}=$frac${$squarebrace${10$sup${3}}*" +
               d.Number(result.Length / 1000.0) + "}{" + ratio + "}=" + d.Number(result.DeflectionLimit) +
               " мм");
-    d.Append(
-        span.DeflectionPassed
-            ? "Расчетный прогиб меньше предельно-допустимого, значит жесткость балки достаточна.<br>"
-            : "Расчетный прогиб больше предельно-допустимого, значит жесткость балки недостаточна.<br>");
+    d.Append(span.DeflectionPassed
+                 ? "Расчетный прогиб меньше предельно-допустимого, значит жесткость балки достаточна.<br>"
+                 : "Расчетный прогиб больше предельно-допустимого, значит жесткость балки недостаточна.<br>");
     WriteUtilisation(d, data, SummaryCheck::Deflection, i);
 }
 

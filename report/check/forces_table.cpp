@@ -113,7 +113,8 @@ void WriteForcesAlongBeam(ReportDocument& d, const CheckReportData& data) {
     }
     d.Append(kDataTableOpen);
     d.Append("<thead><tr>" + Cell("Участок", Width(kCentred, 110)) + Cell("Сечение", Width(kCentred, 130)) +
-             Cell("x, м", Width(kCentred, 70)) + Cell("M, кгс·м", Width(kCentred, 90) + std::string(kNoWrap)) + QuantityCell("Q, кгс") +
+             Cell("x, м", Width(kCentred, 70)) +
+             Cell("M, кгс·м", Width(kCentred, 90) + std::string(kNoWrap)) + QuantityCell("Q, кгс") +
              "</tr></thead>");
     for (const BeamPart& part : BeamParts(in)) {
         const std::vector<ForceRow> rows = RowsOf(in, part);

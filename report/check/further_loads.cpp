@@ -12,6 +12,11 @@ namespace balka {
 
 namespace {
 
+// The kinds of load in their narrow column, where they may break, with a hyphen, at their syllables: the
+// columns of the values, which keep their units whole, leave it no more room.
+constexpr const char* kPointKind = "сосредо&shy;точенная";
+constexpr const char* kLineKind = "распреде&shy;ленная";
+
 bool IsPoint(const ExtraLoad& load) {
     return load.Type == ExtraLoadType::Point;
 }
@@ -75,11 +80,11 @@ void WriteFurtherLoadsTable(ReportDocument& d, const CheckReportData& data) {
         const ExtraLoad& load = in.ExtraLoads[i];
         const std::string unit = std::string("&nbsp;") + LoadUnit(load);
         d.Append("<tr>" + ValueCell(std::to_string(i + 1)) + Cell(LoadName(load, i)) +
-                 ValueCell(IsPoint(load) ? "сосредоточенная" : "распределенная") +
-                 ValueCell(Position(d, load)) + QuantityCell(d.Number(load.Permanent) + unit) +
-                 QuantityCell(d.Number(load.Live) + unit) + ValueCell(d.Number(load.PermanentYf)) +
-                 ValueCell(d.Number(load.LiveYf)) + ValueCell(d.Number(load.LiveKd)) +
-                 QuantityCell(d.Number(DesignValue(load)) + unit) + "</tr>");
+                 ValueCell(IsPoint(load) ? kPointKind : kLineKind) + ValueCell(Position(d, load)) +
+                 QuantityCell(d.Number(load.Permanent) + unit) + QuantityCell(d.Number(load.Live) + unit) +
+                 ValueCell(d.Number(load.PermanentYf)) + ValueCell(d.Number(load.LiveYf)) +
+                 ValueCell(d.Number(load.LiveKd)) + QuantityCell(d.Number(DesignValue(load)) + unit) +
+                 "</tr>");
     }
     d.Append("</table><br>");
     for (std::size_t i = 0; i < in.ExtraLoads.size(); ++i) {

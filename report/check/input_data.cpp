@@ -82,9 +82,9 @@ void WriteInclinedScheme(ReportDocument& d, const CheckReportData& data) {
     d.Section("Приведение наклонной схемы к горизонтальной");
     d.Append("<b>Пролеты.</b><br>");
     for (std::size_t i = 0; i < in.Spans.size(); ++i) {
-        d.Append("L" + Index(SpanLetter(i)) + " = " + SpanLetter(i) + " / cos " +
-                 d.Number(in.Angle) + " = " + d.Number(EnteredSpan(in, i)) + " / " + d.Number(in.CosAngle) +
-                 " = " + d.Number(in.Spans[i].Length / 1000.0) + " м.<br>");
+        d.Append("L" + Index(SpanLetter(i)) + " = " + SpanLetter(i) + " / cos " + d.Number(in.Angle) + " = " +
+                 d.Number(EnteredSpan(in, i)) + " / " + d.Number(in.CosAngle) + " = " +
+                 d.Number(in.Spans[i].Length / 1000.0) + " м.<br>");
     }
     d.Append("<b>Нагрузка.</b><br>");
     if (in.PermanentOnSlope) {

@@ -1,8 +1,8 @@
 // Draws the pictures compiled into the program and writes them as PNG files into the folder given on
 // the command line (and, given a second folder, the section pictures with sample captions in the
 // label boxes of output/section_picture.h): the two I-section pictures (170 x 170) and the logo (160 x 160
-// and 50 x 50). The beam's scheme is no picture of these: the program draws it from the design. Everything is drawn anti-aliased from the numbers below, so
-// the pictures can be redrawn at will.
+// and 50 x 50). The beam's scheme is no picture of these: the program draws it from the design. Everything is
+// drawn anti-aliased from the numbers below, so the pictures can be redrawn at will.
 
 #include <QFont>
 #include <QFontMetricsF>

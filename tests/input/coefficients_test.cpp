@@ -57,8 +57,9 @@ TEST(ConstantLoadYf, RowsWriteTheirFactorInTheRegionalFormat) {
     const struct {
         std::string Label;
         std::string Text;
-    } expected[] = {{"γ<sub>f</sub> = 1,05", "1,05"}, {"γ<sub>f</sub> = 1,1", "1,1"}, {"γ<sub>f</sub> = 1,2", "1,2"},
-                    {"γ<sub>f</sub> = 1,3", "1,3"},   {"γ<sub>f</sub> = 1,1", "1,1"}, {"γ<sub>f</sub> = 1,15", "1,15"}};
+    } expected[] = {{"γ<sub>f</sub> = 1,05", "1,05"}, {"γ<sub>f</sub> = 1,1", "1,1"},
+                    {"γ<sub>f</sub> = 1,2", "1,2"},   {"γ<sub>f</sub> = 1,3", "1,3"},
+                    {"γ<sub>f</sub> = 1,1", "1,1"},   {"γ<sub>f</sub> = 1,15", "1,15"}};
     ASSERT_EQ(ConstantLoadYfRows().size(), std::size(expected));
     for (std::size_t row = 0; row < std::size(expected); ++row) {
         EXPECT_EQ(ConstantLoadYfValueLabel(row, ','), expected[row].Label);
@@ -137,8 +138,8 @@ TEST(TypedValues, FindTheRowThatWritesThem) {
         std::optional<std::size_t> Row;
     };
     const PermanentCase permanent[] = {
-        {"1,2", 0, 2},  {"1,20", 0, 2}, {"1,1", 4, 4},           {"1,1", 3, 1},
-        {"1.1", 3, {}}, {"7", 0, {}},   {"", 0, {}},             {"1,05", 9, 0},
+        {"1,2", 0, 2},  {"1,20", 0, 2}, {"1,1", 4, 4}, {"1,1", 3, 1},
+        {"1.1", 3, {}}, {"7", 0, {}},   {"", 0, {}},   {"1,05", 9, 0},
     };
     for (const PermanentCase& c : permanent) {
         EXPECT_EQ(ConstantLoadYfRowOfText(c.Typed, c.Current, ','), c.Row) << c.Typed << " " << c.Current;

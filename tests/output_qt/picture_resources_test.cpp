@@ -77,8 +77,9 @@ TEST_F(PictureResourcesTest, DrawingAsJpeg) {
     QFile blocker(QString::fromStdString((folder / "blocked").string()));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_THROW_AT(services.SaveDrawingAsJpeg(drawing, 1.0, folder / "blocked" / "scheme.jpg"), ErrorKind::File,
-                    folder / "blocked" / "scheme.jpg", testing::StartsWith("Не удалось записать «"));
+    EXPECT_THROW_AT(services.SaveDrawingAsJpeg(drawing, 1.0, folder / "blocked" / "scheme.jpg"),
+                    ErrorKind::File, folder / "blocked" / "scheme.jpg",
+                    testing::StartsWith("Не удалось записать «"));
 }
 
 }  // namespace

@@ -447,12 +447,14 @@ TEST(CheckReportUtilisation, AfterEachVerdictInTheTableAndInTheConclusion) {
     }
     ASSERT_GT(withUtilisation, 5u);
     EXPECT_EQ(Count(html, "Использование "), withUtilisation);
-    const auto webRow = std::find_if(rows.begin(), rows.end(),
-                                     [](const SummaryRow& row) { return row.Check == SummaryCheck::WebStability; });
+    const auto webRow = std::find_if(rows.begin(), rows.end(), [](const SummaryRow& row) {
+        return row.Check == SummaryCheck::WebStability;
+    });
     ASSERT_TRUE(webRow != rows.end() && webRow->Utilisation);
     const std::string web = SectionText(html, "Проверка стенки на устойчивость");
     EXPECT_FALSE(Has(web, "Использование"));
-    EXPECT_TRUE(Has(web, "составляет " + UtilisationPercent(*webRow->Utilisation) + " от предельного значения 50.<br>"))
+    EXPECT_TRUE(Has(
+        web, "составляет " + UtilisationPercent(*webRow->Utilisation) + " от предельного значения 50.<br>"))
         << web;
     const std::string tension = SectionText(html, "Проверка прочности растянутого пояса");
     EXPECT_TRUE(

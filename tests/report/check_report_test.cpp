@@ -115,9 +115,10 @@ TEST_P(CheckReportLayout, NumberingSpansAndPictures) {
     // The scheme picture: drawn with a hinge at every support, shown by its bare name.
     ASSERT_EQ(written.Services.DrawingExports.size(), 1u);
     const Drawing& scheme = written.Services.DrawingExports[0].first;
-    EXPECT_EQ(std::count_if(scheme.Items.begin(), scheme.Items.end(),
-                            [](const DrawingItem& item) { return std::holds_alternative<DrawnCircle>(item); }),
-              c.Spans + 1);
+    EXPECT_EQ(
+        std::count_if(scheme.Items.begin(), scheme.Items.end(),
+                      [](const DrawingItem& item) { return std::holds_alternative<DrawnCircle>(item); }),
+        c.Spans + 1);
     EXPECT_EQ(written.Services.DrawingExports[0].second, written.Folder.Path() / "scheme.jpg");
 
     // The scheme, the three diagrams under the forces table, then the formulas in order.

@@ -203,13 +203,15 @@ TEST(Documents, PictureTextsOfTheReport) {
         EXPECT_EQ(alt[0], HtmlText(frm::FormulaPlainText(formulas[k - 1]))) << k;
     }
     EXPECT_NE(html.find("<img src=\"scheme.jpg\" alt=\"Схема балки\">"), std::string::npos);
-    EXPECT_NE(html.find("<img src=\"d1.bmp\" alt=\"Эпюра изгибающих моментов M, кгс·м (расчетная нагрузка)\">"),
-              std::string::npos);
+    EXPECT_NE(
+        html.find("<img src=\"d1.bmp\" alt=\"Эпюра изгибающих моментов M, кгс·м (расчетная нагрузка)\">"),
+        std::string::npos);
 
     const std::string summary = SummaryDocument();
     // A caption is HTML, shown as it is; its text is the picture's alt text.
-    EXPECT_NE(summary.find("Эпюра M<sub>x</sub> &lt;1&gt;<br><img src=\"dw1.bmp\" alt=\"Эпюра Mx &lt;1&gt;\">"),
-              std::string::npos);
+    EXPECT_NE(
+        summary.find("Эпюра M<sub>x</sub> &lt;1&gt;<br><img src=\"dw1.bmp\" alt=\"Эпюра Mx &lt;1&gt;\">"),
+        std::string::npos);
 }
 
 // Under either separator the numbers written into the formulas themselves follow the one of the numbers

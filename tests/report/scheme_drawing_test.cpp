@@ -399,14 +399,16 @@ TEST(SchemeDrawing, APlainBeamStandsToScaleWithItsLengths) {
     EXPECT_GT(second->Origin.X, hinges[1].Centre.X);
 }
 
-// A balcony: a strip along the railing at the overhang's end and the railing at its tip. No arrow runs through
-// a label, the railing's arrow is the only one at the tip, and no area load's arrow is cut by a further one.
+// A balcony: a strip along the railing at the overhang's end and the railing at its tip. No arrow runs
+// through a label, the railing's arrow is the only one at the tip, and no area load's arrow is cut by a
+// further one.
 TEST(SchemeDrawing, ABalconysStripAndRailingKeepClearOfEachOther) {
     const FakeDrawingMeasurer measurer;
     SchemeDescription s;
     s.Spans = {3.6};
     s.OverhangRight = 1.5;
-    s.Loads = {LineLoad(1, 4.3, 5.1, 0.0, 120.0, "Полоса 0,8 м"), PointLoad(2, 5.1, 40.0, 30.0, "Ограждение")};
+    s.Loads = {LineLoad(1, 4.3, 5.1, 0.0, 120.0, "Полоса 0,8 м"),
+               PointLoad(2, 5.1, 40.0, 30.0, "Ограждение")};
     const Drawing d = DrawScheme(s, measurer, ',');
     const double tip = PlanX(5.1, 5.1);
     // Arrow heads standing on the beam at the tip: the railing's only.
@@ -424,7 +426,8 @@ TEST(SchemeDrawing, ABalconysStripAndRailingKeepClearOfEachOther) {
     for (const DrawnText& text : ItemsOf<DrawnText>(d)) {
         if (text.Font == DrawingFont{10, false}) {
             boxes.emplace_back(text.Origin.X, text.Origin.X + measurer.TextWidth(text.Text, text.Font));
-            heights.emplace_back(text.Origin.Y - 0.8 * text.Font.PixelSize, text.Origin.Y + 0.25 * text.Font.PixelSize);
+            heights.emplace_back(text.Origin.Y - 0.8 * text.Font.PixelSize,
+                                 text.Origin.Y + 0.25 * text.Font.PixelSize);
         }
     }
     ASSERT_EQ(boxes.size(), 2u);
@@ -448,7 +451,8 @@ TEST(SchemePicture, CheckReportWritesTheSchemeOfItsDesign) {
         report.Write(form);
         ASSERT_EQ(report.Services.DrawingExports.size(), 1u);
         EXPECT_EQ(report.Services.DrawingExports[0].second, report.Folder.Path() / "scheme.jpg");
-        const Drawing drawn = DrawScheme(SchemeOfDesign(report.Input, true), report.Services.DrawingTexts, ',');
+        const Drawing drawn =
+            DrawScheme(SchemeOfDesign(report.Input, true), report.Services.DrawingTexts, ',');
         EXPECT_EQ(report.Services.DrawingExports[0].first, drawn);
         EXPECT_EQ(report.Report.Scheme, drawn);
         EXPECT_NE(report.Report.Document.find("<img src=\"scheme.jpg\""), std::string::npos);

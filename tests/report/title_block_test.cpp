@@ -61,19 +61,17 @@ TEST(TitleBlock, EverythingGivenTwoPairsToARow) {
 }
 
 TEST(TitleBlock, WhatIsNotGivenIsLeftOut) {
-    const std::vector<std::string> bare = {"Дата расчета:", "13.12.2026 14:05",
-                                           "Программа:", "Балка 1.0"};
+    const std::vector<std::string> bare = {"Дата расчета:", "13.12.2026 14:05", "Программа:", "Балка 1.0"};
     EXPECT_EQ(CellTexts(TitleBlockHtml({}, {reporttest::kStamp.Time, {}})), bare);
 
     const ProjectInfo elementOnly{"", "Б-2", ""};
-    const std::vector<std::string> withElement = {"Элемент:",         "Б-2",        "Дата расчета:",
-                                                  "13.12.2026 14:05", "Программа:", "Балка 1.0",
-                                                  "Файл расчета:",    "балка1.ini"};
+    const std::vector<std::string> withElement = {
+        "Элемент:",   "Б-2",       "Дата расчета:", "13.12.2026 14:05",
+        "Программа:", "Балка 1.0", "Файл расчета:", "балка1.ini"};
     EXPECT_EQ(CellTexts(TitleBlockHtml(elementOnly, reporttest::kStamp)), withElement);
     // An odd number of pairs: the last row is filled with empty cells.
-    const std::vector<std::string> odd = {"Элемент:",         "Б-2",        "Дата расчета:",
-                                          "13.12.2026 14:05", "Программа:", "Балка 1.0",
-                                          "&nbsp;",           "&nbsp;"};
+    const std::vector<std::string> odd = {"Элемент:",   "Б-2",       "Дата расчета:", "13.12.2026 14:05",
+                                          "Программа:", "Балка 1.0", "&nbsp;",        "&nbsp;"};
     EXPECT_EQ(CellTexts(TitleBlockHtml(elementOnly, {reporttest::kStamp.Time, {}})), odd);
 }
 
@@ -98,9 +96,9 @@ TEST(TitleBlock, BidirectionalControlsStayInTheirField) {
     const std::vector<std::string> cells = CellTexts(
         TitleBlockHtml(project, {reporttest::kStamp.Time, std::filesystem::path(u8"балка\u202Eini.exe")}));
     const std::vector<std::string> expected = {
-        "Объект:",       "Дом 5",         "Элемент:",         "Балка Б-1",  "Проектировщик:",
-        "Иванов",        "Дата расчета:", "13.12.2026 14:05", "Программа:", "Балка 1.0",
-        "Файл расчета:", "балкаini.exe"};
+        "Объект:",        "Дом 5",     "Элемент:",      "Балка Б-1",
+        "Проектировщик:", "Иванов",    "Дата расчета:", "13.12.2026 14:05",
+        "Программа:",     "Балка 1.0", "Файл расчета:", "балкаini.exe"};
     EXPECT_EQ(cells, expected);
 }
 

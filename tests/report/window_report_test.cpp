@@ -203,7 +203,8 @@ TEST_F(TwoSpanSummary, UtilisationColumnAndTheGoverningRowInBold) {
         const std::string& row = rows[i + 1];
         EXPECT_EQ(row.find("<b>") != std::string::npos, i == *governing) << row;
         if (summary[i].Utilisation) {
-            EXPECT_NE(row.find(NoBreak(UtilisationPercent(*summary[i].Utilisation)) + "</"), std::string::npos)
+            EXPECT_NE(row.find(NoBreak(UtilisationPercent(*summary[i].Utilisation)) + "</"),
+                      std::string::npos)
                 << row;
         }
     }

@@ -208,8 +208,8 @@ int ImageCount(const fs::path& pdf, int page) {
            2;
 }
 
-// The scheme of the beam is drawn into the first page as vectors and text, as the formulas are: the page holds
-// no picture, and the scheme's texts are text of the page.
+// The scheme of the beam is drawn into the first page as vectors and text, as the formulas are: the page
+// holds no picture, and the scheme's texts are text of the page.
 TEST_F(FullReportPdf, TheSchemeIsDrawnAsVectors) {
     const fs::path pdf = Folder.Path() / "отчет.pdf";
     SaveReportPdf(Report, pdf);

@@ -28,7 +28,8 @@ using DialogTest = WindowTest;
 // WindowClose is the close request of the window system (the title bar's close button), CloseBox the
 // widget's own close().
 enum class CloseBy { Ok, Cancel, CloseBox, Escape, WindowClose };
-const char* const kCloseByNames[] = {"OK", "Отмена", "close()", "Escape", "the window system's close request"};
+const char* const kCloseByNames[] = {"OK", "Отмена", "close()", "Escape",
+                                     "the window system's close request"};
 
 // Closes a shown dialog the way the user would.
 void Close(QDialog& dialog, CloseBy how) {
@@ -115,9 +116,8 @@ TEST_F(DialogTest, ServiceClassDialogWritesTheClassBack) {
     OpenModal(*C().SpeedButton3, CloseBy::Ok);
     EXPECT_EQ(C().CBKlasExp->currentText(), QString("Класс 1"));
     // A click on the description of row 3 checks it; OK selects "Класс 3".
-    OpenModal(*C().SpeedButton3, CloseBy::Ok, [](QDialog& dialog) {
-        QTest::mouseClick(&Find<QLabel>(dialog, "Label4"), Qt::LeftButton);
-    });
+    OpenModal(*C().SpeedButton3, CloseBy::Ok,
+              [](QDialog& dialog) { QTest::mouseClick(&Find<QLabel>(dialog, "Label4"), Qt::LeftButton); });
     EXPECT_EQ(C().CBKlasExp->currentText(), QString("Класс 3"));
     EXPECT_EQ(Main().ReadForm().CBKlasExpIndex, 2);
 }
@@ -290,9 +290,8 @@ TEST_F(DialogTest, PermanentLoadDialogOpensOnTheTypedFactorAndOkWritesItsRow) {
         bool Note;
     };
     const Case cases[] = {
-        {"1,2", 0, 2, false},   {"1,3", 5, 3, false}, {"1,1", 4, 4, false},
-        {"1,1", 0, 1, false},   {"1.1", 3, 3, true},  {"7", 5, 5, true},
-        {"", 1, 1, true},
+        {"1,2", 0, 2, false}, {"1,3", 5, 3, false}, {"1,1", 4, 4, false}, {"1,1", 0, 1, false},
+        {"1.1", 3, 3, true},  {"7", 5, 5, true},    {"", 1, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Typed) + " with row " + std::to_string(c.Checked));
@@ -363,8 +362,9 @@ TEST_F(DialogTest, LiveLoadDialogOpensOnTheTypedValues) {
     C().LETempLoadValue->setText("200");
     C().LETempLoadYf->setText("1,2");
     C().LETempLoadKd->setText("0,35");
-    OpenModal(*C().SpeedButton1, CloseBy::Escape,
-              [&](QDialog&) { EXPECT_EQ(dialog.Choice(), (TemporaryLoadChoice{TemporaryLoadPage::Live, 3, 0})); });
+    OpenModal(*C().SpeedButton1, CloseBy::Escape, [&](QDialog&) {
+        EXPECT_EQ(dialog.Choice(), (TemporaryLoadChoice{TemporaryLoadPage::Live, 3, 0}));
+    });
 }
 
 TEST_F(DialogTest, LiveLoadDialogWritesTheActivePageRow) {

@@ -151,8 +151,8 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions) {
 }
 
 // After each click: the scheme drawn and the one the form gives the report, and which of LESpanB, LESpanC,
-// LEAngle (with the slope box), the bottom-flange restraint and the arrangement of the live load (two or three
-// spans) are enabled.
+// LEAngle (with the slope box), the bottom-flange restraint and the arrangement of the live load (two or
+// three spans) are enabled.
 TEST_F(MainWindowTest, SpanButtonsAndInclinationChooseTheSchemeAndTheEdits) {
     struct Step {
         QAbstractButton* Click;

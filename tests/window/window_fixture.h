@@ -81,7 +81,7 @@ public:
     }
     std::vector<QUrl> Opened;
     std::vector<std::function<void()>> FailuresLater;  // what each call was told to do when its helper fails
-    bool Opens = true;  // whether the desktop takes what it is given
+    bool Opens = true;                                 // whether the desktop takes what it is given
 };
 
 class RecordingMessages : public UserMessages {
