@@ -48,8 +48,15 @@ void FitTables(QTextFrame& frame, const QAbstractTextDocumentLayout& layout, qre
             format.setColumnWidthConstraints(widths);
             table->setFormat(format);
         }
-        // Still wider than the pane, its words side by side: its cells give up a little of their padding,
-        // keeping a pixel between every word and its rule.
+        // A table that takes the width it is given is laid out to the pane with its rules outside it: it is
+        // given the pane's width less its rules. Where its words side by side need more still, its cells give
+        // up a little of their padding, keeping a pixel between every word and its rule.
+        if (layout.frameBoundingRect(table).width() > room &&
+            format.width().type() != QTextLength::FixedLength) {
+            format.setWidth(
+                QTextLength(QTextLength::FixedLength, room - 2 * (format.border() + format.margin())));
+            table->setFormat(format);
+        }
         if (layout.frameBoundingRect(table).width() > room && format.cellPadding() > kLeastPadding) {
             format.setCellPadding(kLeastPadding);
             table->setFormat(format);
@@ -94,6 +101,9 @@ void FitPictures(QTextDocument& page, qreal room) {
 }  // namespace
 
 void FitPanePage(QTextBrowser& pane) {
+    if (!pane.isVisible()) {
+        return;  // laid out to no width yet: it is fitted once shown
+    }
     QTextDocument& page = *pane.document();
     // The width the page is laid out to: the pane's, less the page's own margins.
     const qreal room = pane.viewport()->width() - 2 * page.documentMargin();
