@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -950,6 +951,48 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(Reports() / "report.html"));
     }
 };
+
+// "Новый", "Открыть" and a recent design show another design: the page of the one before goes, and with it
+// the report the menu would save; a design that could not be read leaves both.
+TEST_F(ReportFileTest, AnotherDesignClearsThePageAndTheReportOfTheOneBefore) {
+    SavedAndChecked("первый.ini");
+    Window.Questions->ChangesAnswer = UnsavedChangesAnswer::Discard;
+    const std::vector<std::pair<const char*, std::function<bool()>>> ways{
+        {"Новый",
+         [&] {
+             Window.Trigger("ActionNew");
+             return true;
+         }},
+        {"Открыть",
+         [&] {
+             Window.Open(File("первый.ini"));
+             return true;
+         }},
+        {"недавний",
+         [&] {
+             Window.Trigger("ActionRecent1");
+             return true;
+         }},
+        {"нечитаемый",
+         [&] {
+             WriteBytes(File("плохой.ini"), "[нет такого]\n");
+             Window.Open(File("плохой.ini"));
+             return false;
+         }},
+    };
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        Window.C().SpeedButton6->click();
+        ASSERT_FALSE(Window.C().WBWindowReport->toPlainText().isEmpty());
+        ASSERT_TRUE(Window.Enabled("ActionSaveReportPdf"));
+        const bool cleared = open();
+        EXPECT_EQ(Window.C().WBWindowReport->toPlainText().isEmpty(), cleared);
+        EXPECT_EQ(Window.Enabled("ActionSaveReportAs"), !cleared);
+        EXPECT_EQ(Window.Enabled("ActionSaveReportPdf"), !cleared);
+        EXPECT_FALSE(Main().ResultIsStale());
+        Window.Messages->Errors.clear();
+    }
+}
 
 TEST_F(ReportFileTest, TheDocumentsCarryTheTitleBlockOfTheWindow) {
     EnterProject(Window, {"Жилой дом <№5>", "Балка Б-1", "Иванов И. И."});
