@@ -426,7 +426,8 @@ TEST_F(DialogTest, AboutBoxShowsTheProgramText) {
     TFAbout& about = *Forms->FAbout;
     EXPECT_EQ(Find<QLabel>(about, "LabelTitle").text(), QString("Балка 1.0"));
     EXPECT_TRUE(Find<QLabel>(about, "Label1").text().startsWith("Программа проверяет деревянные балки"));
-    EXPECT_TRUE(Find<QLabel>(about, "Label1").text().contains("СП\u00a064.13330.2011 «Деревянные конструкции»"));
+    EXPECT_TRUE(
+        Find<QLabel>(about, "Label1").text().contains("СП\u00a064.13330.2011 «Деревянные конструкции»"));
     EXPECT_TRUE(Find<QLabel>(about, "Label2").text().startsWith("ВНИМАНИЕ! Авторы программы"));
     EXPECT_TRUE(Find<QLabel>(about, "Label2").font().bold());
     EXPECT_EQ(Find<QLabel>(about, "Label3").text(),
