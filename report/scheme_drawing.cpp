@@ -19,7 +19,7 @@ namespace {
 constexpr double kBeamLength = kBeamRight - kBeamLeft;
 // The drawing stays this far from the top and bottom edges.
 constexpr double kMargin = 4.0;
-// The rise of the program's pictures of an inclined beam over its length.
+// The largest rise of an inclined beam over its length.
 constexpr double kMaxRise = 72.0;
 
 // Below the axis: the hinge, the support down to its ground line, and the dimension line under the
@@ -35,7 +35,7 @@ constexpr double kBelowAxis = kHingeBelowAxis + kSupportHeight + kDimensionBelow
 // Above the axis: the area loads' rows of arrows (their tips a gap over the axis, a gap between the rows),
 // then the rows of the further loads' labels, each with room for a band under its labels.
 constexpr double kAreaGap = 4.0;
-constexpr double kPermanentArrow = 34.0;  // horizontal beam, as in the program's pictures
+constexpr double kPermanentArrow = 34.0;  // horizontal beam
 constexpr double kLiveArrow = 36.0;
 constexpr double kPermanentArrowInclined = 26.0;
 constexpr double kLiveArrowInclined = 28.0;
@@ -373,7 +373,7 @@ private:
     }
 
     void BeamAndSupports() {
-        // Past an end support the beam runs on a little, as in the program's pictures; a free tip ends it.
+        // Past an end support the beam runs on a little; a free tip ends it.
         const double left = S.OverhangLeft > 0.0 ? kBeamLeft : kBeamLeft - 6;
         const double right = S.OverhangRight > 0.0 ? kBeamRight : kBeamRight + 6;
         Line({left, AxisY(left)}, {right, AxisY(right)}, 5.0, kBeam);

@@ -1,12 +1,14 @@
 #pragma once
-// The scheme picture drawn from the model, in the size and colours of the program's scheme pictures: the
-// beam (black, inclined when it is), a hinged support under every support, the parts measured in plan
-// under the beam with their lengths in metres, the area loads over the whole beam (blue permanent, red
-// live), and above them each further load with its name or number and its normative value: a point load
-// as an arrow to the beam, a line load as a band over its stretch with an arrow at each end. A further load
-// is blue when it has a permanent part only, red with a live part only, violet with both; its arrows point
-// up when its parts add up to less than zero. The parts are to scale in plan; the inclination is drawn true
-// up to the slope of the program's pictures, less where the labels of the further loads need the room.
+// The scheme picture drawn from the model, for every design, in the window and in the report: the beam
+// (black, inclined when it is), a hinged support under every support, the parts measured in plan under the
+// beam with their lengths in metres, the area loads over the whole beam (blue permanent, red live), and above
+// them each further load with its name or number and its normative value: a point load as an arrow to the
+// beam, a line load as a band over its stretch with an arrow at each end (none where a point load's arrow
+// stands). A further load is blue when it has a permanent part only, red with a live part only, violet with
+// both; its arrows point up when its parts add up to less than zero. No arrow runs through a label
+// (report/scheme_load_places.h), and an area load's arrow that a further load's would run over is left out.
+// The parts are to scale in plan; the inclination is drawn true up to a rise of 72 pixels, less where the
+// labels of the further loads need the room.
 
 #include "output/drawing.h"
 #include "report/scheme_description.h"
@@ -15,7 +17,7 @@ namespace balka {
 
 namespace scheme {
 
-// The picture's size: that of the scheme pictures the program shows otherwise.
+// The picture's size: that of the window's picture box; the report draws it larger (report/scheme_picture.h).
 inline constexpr int kWidth = 273;
 inline constexpr int kHeight = 193;
 // Where the beam begins and ends, in plan.
