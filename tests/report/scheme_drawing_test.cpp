@@ -281,9 +281,9 @@ TEST(SchemeDrawing, LoadLabels) {
         {PointLoad(2, 1.0, 0.0, 0.0), "2: 0 кгс"},
         {SchemeLoad{4, "", ExtraLoadType::Point, 1.0, 1.0, std::nullopt, 5.0}, "4"},
         // An override the name leaves open would draw the value after it backwards ("021" for 120).
-        {PointLoad(5, 1.0, 120.0, 0.0, "Стойка\u202E"), "Стойка: 120 кг"},
-        {PointLoad(5, 1.0, 120.0, 0.0, "\u2067Стойка"), "Стойка: 120 кг"},
-        {PointLoad(5, 1.0, 120.0, 0.0, "\u202EСтойка\u202C"), "\u202EСтойка\u202C: 120 кг"},
+        {PointLoad(5, 1.0, 120.0, 0.0, "Стойка\u202E"), "Стойка: 120 кгс"},
+        {PointLoad(5, 1.0, 120.0, 0.0, "\u2067Стойка"), "Стойка: 120 кгс"},
+        {PointLoad(5, 1.0, 120.0, 0.0, "\u202EСтойка\u202C"), "\u202EСтойка\u202C: 120 кгс"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SchemeLoadLabel(c.Load, '.'), c.Label);
