@@ -113,9 +113,9 @@ TEST(SelectionReport, TinyCatalogueByteForByte) {
         SelectionReportDocument(sections, kColours, ','),
         Document(
             kHead + SetRow("Набор 1") + Mark(0, "<b>Б200</b>") + kGreen + kGreen + kGreen + kGreen +
-            Values("<b>4,5</b>", "<b>93&nbsp;%</b>", "<b>есть</b>") + Mark(1, "Б240") + kRed + kGreen + kGreen +
-            kGreen + Values("5,25", "120&nbsp;%") + SetRow("Набор 2") + Mark(2, "Л300") + kGreen + kRed + kRed +
-            kRed + Values("6", "250&nbsp;%") + "</table>" +
+            Values("<b>4,5</b>", "<b>93&nbsp;%</b>", "<b>есть</b>") + Mark(1, "Б240") + kRed + kGreen +
+            kGreen + kGreen + Values("5,25", "120&nbsp;%") + SetRow("Набор 2") + Mark(2, "Л300") + kGreen +
+            kRed + kRed + kRed + Values("6", "250&nbsp;%") + "</table>" +
             "<p align=\"center\">Самое легкое сечение, проходящее все выполненные проверки: <b>Б200</b> "
             "(Набор 1), 4,5 кг/м.<br>У него есть замечания, меняющие вывод; сечения, проходящего без таких "
             "замечаний, в сортаменте нет.</p>" +
@@ -139,8 +139,8 @@ TEST(SelectionReport, TheLightestSectionWithoutVerdictChangingNotesIsNamed) {
         kNotesLegend;
     std::string document = SelectionReportDocument(sections, kColours, ',');
     EXPECT_TRUE(document.ends_with(under + "</body></html>")) << document;
-    EXPECT_NE(document.find(Values("<b>4,5</b>", "<b>93&nbsp;%</b>", "<b>есть</b>") + Mark(1, "Б240") + kGreen +
-                            kGreen + kGreen + kGreen + Values("5,25", "70&nbsp;%", "нет")),
+    EXPECT_NE(document.find(Values("<b>4,5</b>", "<b>93&nbsp;%</b>", "<b>есть</b>") + Mark(1, "Б240") +
+                            kGreen + kGreen + kGreen + kGreen + Values("5,25", "70&nbsp;%", "нет")),
               std::string::npos)
         << document;
     sections[0].NotesChangeVerdict = false;
