@@ -304,6 +304,14 @@ void TCalculateBeam::SetGridStep(int step) {
 }
 
 bool TCalculateBeam::Calculate() {
+    return CalculateCombinations(Calculations.size(), true);
+}
+
+bool TCalculateBeam::CalculateDesignForces() {
+    return CalculateCombinations(1, false);
+}
+
+bool TCalculateBeam::CalculateCombinations(std::size_t count, bool slopes) {
     CollectKeyPoints();
     if (!ValidateScheme() || !ValidateLoads()) {
         Calculated = false;
@@ -316,7 +324,7 @@ bool TCalculateBeam::Calculate() {
     std::array<TIPMResults, 3> results;
     {
         TInitialParameteresMethod solver(Beam);
-        for (std::size_t i = 0; i < Calculations.size(); ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             results[i] = solver.Solve(Calculations[i].SimpleLoads);
         }
     }
@@ -328,10 +336,25 @@ bool TCalculateBeam::Calculate() {
         calculation.InitialMoment = results[i].InitialMoment;
         calculation.EndMoment = results[i].EndMoment;
         calculation.Reactions = std::move(results[i].Reactions);
+        if (i >= count) {
+            // A combination not asked for holds nothing rather than an earlier calculation's results.
+            calculation.ZeroShearPoints.clear();
+            calculation.ZeroMomentPoints.clear();
+            calculation.ZeroSlopePoints.clear();
+            calculation.Points.clear();
+            calculation.MomentExtremes = calculation.ShearExtremes = calculation.SlopeExtremes =
+                calculation.DeflectionExtremes = TMaxValues{};
+            calculation.SpanDeflectionExtremes.clear();
+            continue;
+        }
 
         FindZeroShear(calculation);
         FindZeroMoment(calculation);
-        FindZeroSlope(calculation);
+        if (slopes) {
+            FindZeroSlope(calculation);
+        } else {
+            calculation.ZeroSlopePoints.clear();
+        }
         BuildPoints(calculation);
         for (TBeamPoint& point : calculation.Points) {
             EvaluatePoint(calculation, point);

@@ -113,6 +113,10 @@ public:
     // False when the scheme or the loads are rejected (see ValidateScheme, ValidateLoads); the
     // calculations then stay as they were.
     bool Calculate();
+    // Calculate for the design combination alone and without the slope's sign changes: its reactions, the
+    // sign changes of its shear and moment, its points and extremes. The normative and long-term combinations
+    // are left empty. For the many analyses that look at the design forces only.
+    bool CalculateDesignForces();
     bool IsCalculated() const { return Calculated; }
 
     // Index 0, 1 or 2 (CombinationIndex); throws std::out_of_range otherwise.
@@ -143,6 +147,8 @@ public:
     const std::vector<int>& GetPointLoadPositions() const { return PointLoadPositions; }
 
 private:
+    // Calculate for the first count combinations, with or without the sign changes of the slope.
+    bool CalculateCombinations(std::size_t count, bool slopes);
     void CollectKeyPoints();
     void CreateSimpleLoads();
     void FindZeroShear(TCalculation& calculation) const;

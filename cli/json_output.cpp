@@ -131,11 +131,16 @@ OrderedJson SummaryJson(const std::vector<SummaryRow>& rows) {
         const bool needed = row.State != VerdictState::NotNeeded;
         OrderedJson j = OrderedJson::object();
         j["check"] = std::string(ShortCheckName(row.Check));
-        j["span"] = IsPerSpan(row.Check) ? OrderedJson(row.Part + 1) : OrderedJson(nullptr);
+        j["span"] = row.Zone               ? OrderedJson(row.Zone->Span + 1)
+                    : IsPerSpan(row.Check) ? OrderedJson(row.Part + 1)
+                                           : OrderedJson(nullptr);
         j["point"] =
             row.Check == SummaryCheck::PrincipalStress ? OrderedJson(row.Part + 1) : OrderedJson(nullptr);
-        if (IsSupportRow(row.Check)) {
-            j["support"] = row.Part + 1;
+        if (row.Support) {
+            j["support"] = *row.Support;
+        }
+        if (row.Zone) {
+            j["zone"] = OrderedJson::array({row.Zone->From, row.Zone->To});
         }
         if (row.Load) {
             j["load"] = *row.Load + 1;
@@ -182,6 +187,12 @@ OrderedJson ReactionsJson(const std::vector<ReactionRow>& reactions) {
         j["design"] = Value(reaction.Design);
         j["normative"] = Value(reaction.Normative);
         j["pattern"] = reaction.Pattern ? OrderedJson(*reaction.Pattern) : OrderedJson(nullptr);
+        j["least"] = Value(reaction.Least);
+        j["least_pattern"] =
+            reaction.LeastPattern ? OrderedJson(*reaction.LeastPattern) : OrderedJson(nullptr);
+        if (reaction.Vertical) {
+            j["vertical"] = Value(*reaction.Vertical);
+        }
         list.push_back(std::move(j));
     }
     return list;

@@ -16,8 +16,9 @@ namespace {
 
 constexpr std::string_view kSeparator = " | ";
 
-// The span of a check made span by span (even a single one), the overhang of an overhang's check, the
-// support of a bearing or of the bottom flange over it, the section of the beam of the principal stresses,
+// The span of a check made span by span (even a single one) or of a hogging zone, the overhang of an
+// overhang's check, the support of a row at a support (bottom flange, bearing, uplift, web), the further
+// load of a row under a load, the section of the beam of the principal stresses,
 // "-" for a check of the whole beam.
 std::string Part(const SummaryRow& row) {
     switch (row.Check) {
@@ -29,10 +30,13 @@ std::string Part(const SummaryRow& row) {
         case SummaryCheck::BottomFlange:
         case SummaryCheck::Bearing:
         case SummaryCheck::WebAtSupport:
-            return "Опора " + std::to_string(row.Part + 1);
+        case SummaryCheck::Uplift:
+            return "Опора " + std::to_string(row.Support.value_or(0));
         case SummaryCheck::PointBearing:
         case SummaryCheck::WebUnderLoad:
             return "Нагрузка " + std::to_string(row.Load.value_or(0) + 1);
+        case SummaryCheck::SpanBottomFlange:
+            return row.Zone && row.Zone->Span < 3 ? "Пролет " + std::string(SpanLetter(row.Zone->Span)) : "-";
         case SummaryCheck::PrincipalStress:
             return "Сечение " + std::to_string(row.Part + 1);
         case SummaryCheck::OverhangBottomFlange:

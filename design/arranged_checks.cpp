@@ -93,6 +93,8 @@ void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& all
     WebBendingLever = s.WebBendingLever;
     InertiaToWeb = s.InertiaToWeb;
     DeflectionDivisor = kRigidityFactor * s.Ep2 * s.InertiaToFlange;
+    ShearStiffness = s.ShearStiffness;
+    Strict = allParts.Strict;
     FlangeWidth = s.Width;
     Buckling = BucklingConstantsOf(s.FlangeMaterial);
     // Slenderness depends on the section alone: the same row in every arrangement.
@@ -133,8 +135,18 @@ void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& all
     for (std::size_t i = 0; i < s.Overhangs.size(); ++i) {
         const OverhangRecord& record = s.Overhangs[i];
         Overhangs[i] = OverhangData{record.StabilityNeeded, record.BucklingFactor * s.SectionModulus,
-                                    ShearTerm(s, 2 * allParts.Overhangs[i].Length), record.DeflectionLimit};
+                                    record.DeflectionLimit};
     }
+}
+
+double TArrangedChecks::BendingAndShear(double unitDeflection, double unitShearDeflection) const {
+    const double bending = unitDeflection * kUnitDeflectionToNmm3 / DeflectionDivisor;
+    const double shear = kMomentToNmm * unitShearDeflection / ShearStiffness;
+    return bending + shear;
+}
+
+bool TArrangedChecks::DeflectionHolds(double deflection, double limit) const {
+    return Holds(std::fabs(deflection), limit, Sound);
 }
 
 TArrangedChecks::BottomFlangeVerdict TArrangedChecks::BottomFlangeAt(double spacing, double moment) const {
@@ -161,6 +173,20 @@ bool TArrangedChecks::Fails(const DesignInput& in) const {
 bool TArrangedChecks::Fails(const DemandEnvelope& envelope) const {
     if (Fails(envelope.Input)) {
         return true;
+    }
+    for (std::size_t i = 0; i < Overhangs.size() && i < envelope.OverhangDeflectionPairs.size(); ++i) {
+        for (const auto& [unitDeflection, unitShear] : envelope.OverhangDeflectionPairs[i]) {
+            if (!DeflectionHolds(BendingAndShear(unitDeflection, unitShear), Overhangs[i].DeflectionLimit)) {
+                return true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < Spans.size() && i < envelope.SpanDeflectionPairs.size(); ++i) {
+        for (const auto& [unitDeflection, unitShear] : envelope.SpanDeflectionPairs[i]) {
+            if (!DeflectionHolds(BendingAndShear(unitDeflection, unitShear), Spans[i].DeflectionLimit)) {
+                return true;
+            }
+        }
     }
     for (std::size_t i = 0; i < Section->BottomFlange.size() && i < envelope.BottomFlangePairs.size(); ++i) {
         for (const auto& [spacing, moment] : envelope.BottomFlangePairs[i]) {
@@ -222,6 +248,25 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
             worst->BottomFlange[i].StabilityPassed = worst->BottomFlange[i].StabilityPassed && passed;
         }
     }
+    // The hogging zones of the analysis, as CalculateSection checks them: the arrangements of one design
+    // share theirs, and a stricter analysis has its own.
+    std::size_t zone = 0;
+    for (const HoggingZone& hogging : in.SpanHoggingZones) {
+        if (!IsAlwaysCheckedZone(hogging)) {
+            continue;
+        }
+        const BottomFlangeVerdict verdict =
+            BottomFlangeAt(ZoneRestraintSpacing(hogging, in.BottomFixingLength), std::fabs(hogging.Moment));
+        if (verdict.Needed) {
+            weigh(verdict.Stress, Rc, verdict.Passed);
+        }
+        stabilityPassed = stabilityPassed && verdict.Passed;
+        if (worst != nullptr && zone < worst->SpanBottomFlange.size()) {
+            worst->SpanBottomFlange[zone].StabilityPassed =
+                worst->SpanBottomFlange[zone].StabilityPassed && verdict.Passed;
+        }
+        ++zone;
+    }
     for (std::size_t i = 0; i < Overhangs.size(); ++i) {
         bool passed = Judged;
         if (Overhangs[i].StabilityNeeded) {
@@ -256,7 +301,9 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
     bool deflectionPassed = Judged;
     for (std::size_t i = 0; i < spans; ++i) {
         const double bending = in.Spans[i].UnitDeflection * kUnitDeflectionToNmm3 / DeflectionDivisor;
-        const double deflection = bending * Spans[i].ShearTerm;
+        const double deflection =
+            Strict ? BendingAndShear(in.Spans[i].UnitDeflection, in.Spans[i].UnitShearDeflection)
+                   : bending * Spans[i].ShearTerm;
         const bool passed = Holds(std::fabs(deflection), Spans[i].DeflectionLimit, Sound);
         weigh(deflection, Spans[i].DeflectionLimit, passed);
         deflectionPassed = deflectionPassed && passed;
@@ -265,8 +312,8 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
         }
     }
     for (std::size_t i = 0; i < Overhangs.size(); ++i) {
-        const double bending = in.Overhangs[i].UnitDeflection * kUnitDeflectionToNmm3 / DeflectionDivisor;
-        const double deflection = bending * Overhangs[i].ShearTerm;
+        const double deflection =
+            BendingAndShear(in.Overhangs[i].UnitDeflection, in.Overhangs[i].UnitShearDeflection);
         const bool passed = Holds(std::fabs(deflection), Overhangs[i].DeflectionLimit, Sound);
         weigh(deflection, Overhangs[i].DeflectionLimit, passed);
         deflectionPassed = deflectionPassed && passed;
@@ -360,7 +407,7 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
 }
 
 DemandEnvelope EnvelopeOf(const std::vector<const DesignInput*>& analyses) {
-    DemandEnvelope envelope{*analyses.front(), {}};
+    DemandEnvelope envelope{*analyses.front(), {}, {}, {}};
     DesignInput& e = envelope.Input;
     // A value that is not a number stays: every check of it fails, as under its own analysis.
     const auto keepLarger = [](double& held, double value) {
@@ -369,31 +416,50 @@ DemandEnvelope EnvelopeOf(const std::vector<const DesignInput*>& analyses) {
         }
     };
     const bool givenSpacing = e.BottomFixingLength.has_value();
+    // The strict reading's span deflection, from bending and shear, goes by pairs as the tips' do.
+    const bool strict = e.Strict;
     for (TSpan& span : e.Spans) {
-        span.UnitDeflection = std::fabs(span.UnitDeflection);
+        span.UnitDeflection = strict ? span.UnitDeflection : std::fabs(span.UnitDeflection);
         span.MomentEnd = givenSpacing ? std::fabs(span.MomentEnd) : span.MomentEnd;
     }
     for (OverhangResult& overhang : e.Overhangs) {
         overhang.SupportMoment = std::fabs(overhang.SupportMoment);
-        overhang.UnitDeflection = std::fabs(overhang.UnitDeflection);
     }
     if (!givenSpacing) {
         envelope.BottomFlangePairs.resize(e.HoggingZones.size());
+    }
+    envelope.OverhangDeflectionPairs.resize(e.Overhangs.size());
+    if (strict) {
+        envelope.SpanDeflectionPairs.resize(e.Spans.size());
     }
     for (std::size_t k = 1; k < analyses.size(); ++k) {
         const DesignInput& in = *analyses[k];
         keepLarger(e.MaxMoment, in.MaxMoment);
         keepLarger(e.MaxShear, in.MaxShear);
         for (std::size_t i = 0; i < e.Spans.size(); ++i) {
-            keepLarger(e.Spans[i].MaxMoment, in.Spans.at(i).MaxMoment);
-            keepLarger(e.Spans[i].UnitDeflection, std::fabs(in.Spans.at(i).UnitDeflection));
+            const TSpan& span = in.Spans.at(i);
+            keepLarger(e.Spans[i].MaxMoment, span.MaxMoment);
+            if (strict) {
+                envelope.SpanDeflectionPairs[i].emplace_back(span.UnitDeflection, span.UnitShearDeflection);
+            } else {
+                keepLarger(e.Spans[i].UnitDeflection, std::fabs(span.UnitDeflection));
+            }
             if (givenSpacing) {
-                keepLarger(e.Spans[i].MomentEnd, std::fabs(in.Spans.at(i).MomentEnd));
+                keepLarger(e.Spans[i].MomentEnd, std::fabs(span.MomentEnd));
             }
         }
         for (std::size_t i = 0; i < e.Overhangs.size(); ++i) {
-            keepLarger(e.Overhangs[i].SupportMoment, std::fabs(in.Overhangs.at(i).SupportMoment));
-            keepLarger(e.Overhangs[i].UnitDeflection, std::fabs(in.Overhangs.at(i).UnitDeflection));
+            const OverhangResult& overhang = in.Overhangs.at(i);
+            keepLarger(e.Overhangs[i].SupportMoment, std::fabs(overhang.SupportMoment));
+            envelope.OverhangDeflectionPairs[i].emplace_back(overhang.UnitDeflection,
+                                                             overhang.UnitShearDeflection);
+        }
+        // The zones lie where they lie in every analysis of the envelope: the least moment is the largest
+        // demand.
+        for (std::size_t i = 0; i < e.SpanHoggingZones.size() && i < in.SpanHoggingZones.size(); ++i) {
+            double magnitude = -e.SpanHoggingZones[i].Moment;
+            keepLarger(magnitude, -in.SpanHoggingZones[i].Moment);
+            e.SpanHoggingZones[i].Moment = -magnitude;
         }
         for (std::size_t i = 0; i < e.Reactions.size(); ++i) {
             keepLarger(e.Reactions[i].Design, in.Reactions.at(i).Design);
@@ -415,7 +481,51 @@ DemandEnvelope EnvelopeOf(const std::vector<const DesignInput*>& analyses) {
         std::sort(pairs.begin(), pairs.end());
         pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     }
+    for (auto* lists : {&envelope.OverhangDeflectionPairs, &envelope.SpanDeflectionPairs}) {
+        for (auto& pairs : *lists) {
+            KeepHullCorners(pairs);
+        }
+    }
     return envelope;
+}
+
+void KeepHullCorners(std::vector<std::pair<double, double>>& points) {
+    using Point = std::pair<double, double>;
+    std::vector<Point> other;  // not numbers: no order among them
+    std::vector<Point> finite;
+    for (const Point& p : points) {
+        (std::isfinite(p.first) && std::isfinite(p.second) ? finite : other).push_back(p);
+    }
+    std::sort(finite.begin(), finite.end());
+    finite.erase(std::unique(finite.begin(), finite.end()), finite.end());
+    if (finite.size() <= 2) {
+        finite.insert(finite.end(), other.begin(), other.end());
+        points = std::move(finite);
+        return;
+    }
+    // Andrew's monotone chain: the lower hull left to right, then the upper one back; a point on a straight
+    // edge is no corner.
+    const auto turn = [](const Point& o, const Point& a, const Point& b) {
+        return (a.first - o.first) * (b.second - o.second) - (a.second - o.second) * (b.first - o.first);
+    };
+    std::vector<Point> hull(2 * finite.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < finite.size(); ++i) {
+        while (k >= 2 && turn(hull[k - 2], hull[k - 1], finite[i]) <= 0.0) {
+            --k;
+        }
+        hull[k++] = finite[i];
+    }
+    for (std::size_t i = finite.size() - 1, lower = k + 1; i > 0; --i) {
+        while (k >= lower && turn(hull[k - 2], hull[k - 1], finite[i - 1]) <= 0.0) {
+            --k;
+        }
+        hull[k++] = finite[i - 1];
+    }
+    hull.resize(k - 1);  // the last is the first again
+    std::sort(hull.begin(), hull.end());
+    hull.insert(hull.end(), other.begin(), other.end());
+    points = std::move(hull);
 }
 
 }  // namespace balka

@@ -35,17 +35,27 @@ bool ArrangementsShareSectionData(const DesignInput& allParts,
 // buckling factor does not grow steadily with the spacing, so every analysis keeps its pair.
 struct DemandEnvelope {
     // A copy of the first analysis with the largest demands in place of its own: the largest moment and
-    // shear of the beam and of each span, each span's and overhang's largest long-term deflection and
-    // overhang's support moment (in magnitude), each support's design reaction, each point load with its
-    // largest design value; the support moments in magnitude when the bottom flange's spacing is given, else
-    // the first analysis's.
+    // shear of the beam and of each span, each span's largest long-term deflection (in the usual reading),
+    // each overhang's largest long-term deflection and support moment (in magnitude), each support's design
+    // reaction, each point load with its largest design value, each hogging zone's least moment; the support
+    // moments in magnitude when the bottom flange's spacing is given, else the first analysis's.
     DesignInput Input;
     // Per intermediate support, the spacing and moment of every analysis but the first, when the spacing
     // is each analysis's hogging zone; empty otherwise.
     std::vector<std::vector<std::pair<double, double>>> BottomFlangePairs;
+    // Per overhang, and per span in the strict reading, the EI- and GA-scaled deflections (UnitDeflection,
+    // UnitShearDeflection) of every analysis but the first: a deflection from bending and shear does not grow
+    // with either alone.
+    std::vector<std::vector<std::pair<double, double>>> OverhangDeflectionPairs;
+    std::vector<std::vector<std::pair<double, double>>> SpanDeflectionPairs;
 };
 // analyses: at least one, all sharing the section data of the first (SharesSectionData).
 DemandEnvelope EnvelopeOf(const std::vector<const DesignInput*>& analyses);
+
+// Keeps of the points only the corners of their convex hull, ascending, then any point that is not a number:
+// a linear function of a point, such as a deflection from bending and shear, is largest at a corner, so a
+// check against a limit looks at the corners alone and finds what it would find over every point.
+void KeepHullCorners(std::vector<std::pair<double, double>>& points);
 
 // Keeps what the checks of one section share over the arrangements; each thread has its own.
 class TArrangedChecks {
@@ -82,9 +92,12 @@ private:
     struct OverhangData {
         bool StabilityNeeded = false;
         double StabilityDivisor = 0.0;
-        double ShearTerm = 0.0;
         double DeflectionLimit = 0.0;
     };
+    // The deflection of the prepared section, mm, from the EI- and GA-scaled deflections of an analysis:
+    // from bending and shear, as a tip's and the strict reading's span deflection.
+    double BendingAndShear(double unitDeflection, double unitShearDeflection) const;
+    bool DeflectionHolds(double deflection, double limit) const;
 
     // The checks of Check; with VerdictOnly, the weight says only whether a check failed, and the walk
     // stops at the first failure.
@@ -117,6 +130,8 @@ private:
     double WebBendingLever = 0.0;
     double InertiaToWeb = 0.0;
     double DeflectionDivisor = 0.0;  // 0.7 · E_п,2 · I_пр,п
+    double ShearStiffness = 0.0;     // GA_ef
+    bool Strict = false;
     double FlangeWidth = 0.0;
     BucklingConstants Buckling;
     FlatWeight WebStabilityWeight;

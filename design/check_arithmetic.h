@@ -12,6 +12,9 @@ inline constexpr double kForceToN = 10.0;
 inline constexpr double kUnitDeflectionToNmm3 = 1e10;
 // Clause 6.36 of SP 64: the bending rigidity of the deflection check is 0.7·E·I.
 inline constexpr double kRigidityFactor = 0.7;
+// GA_ef = 9.6·EI / (c·h²): the shear stiffness that gives a simply supported span under a uniform load the
+// shear term of formula 55 of SP 64, f₀·c·(h/l)² (its shear deflection qL²/8 / GA_ef).
+inline constexpr double kShearStiffnessFactor = 9.6;
 // Slenderness of the web above which it needs ribs and a stability check.
 inline constexpr double kWebSlendernessLimit = 50.0;
 

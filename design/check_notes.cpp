@@ -7,6 +7,7 @@
 
 #include "common/number_format.h"
 #include "design/local_checks.h"
+#include "design/check_arithmetic.h"
 #include "design/section_calculation.h"
 #include "design/section_from_catalogue.h"
 #include "input/beam_parts.h"
@@ -32,10 +33,26 @@ std::string RowName(const SummaryRow& row) {
     return "«" + name + "»";
 }
 
-// Whether a row that passes as computed fails in stricter.
+// Whether two rows check the same thing: a hogging zone's by its span, since a stricter reading may move
+// its ends or add a zone; every other row by its part.
+bool SameCheck(const SummaryRow& a, const SummaryRow& b) {
+    if (a.Check != b.Check || a.Overhang != b.Overhang || a.Support != b.Support ||
+        a.Zone.has_value() != b.Zone.has_value()) {
+        return false;
+    }
+    return a.Zone ? a.Zone->Span == b.Zone->Span : a.Part == b.Part;
+}
+
+// Whether stricter fails a check that does not fail as computed (or that the computation has no row for).
 bool FailsWhatPassed(const std::vector<SummaryRow>& computed, const std::vector<SummaryRow>& stricter) {
-    for (std::size_t i = 0; i < computed.size() && i < stricter.size(); ++i) {
-        if (computed[i].State != VerdictState::Fail && stricter[i].State == VerdictState::Fail) {
+    for (const SummaryRow& row : stricter) {
+        if (row.State != VerdictState::Fail) {
+            continue;
+        }
+        const bool failedAsComputed = std::any_of(
+            computed.begin(), computed.end(),
+            [&row](const SummaryRow& c) { return SameCheck(c, row) && c.State == VerdictState::Fail; });
+        if (!failedAsComputed) {
             return true;
         }
     }
@@ -190,10 +207,12 @@ std::optional<EngineeringNote> BottomFlangeNote(const CheckResult& result, char 
         for (std::size_t k = 0; k < analysis->HoggingZones.size() && !note.VerdictChanges; ++k) {
             const double zone = analysis->HoggingZones[k];
             const double moment = std::fabs(analysis->Spans.at(k).MomentEnd);
-            if (!CheckBottomFlangeAt(result.Section, static_cast<int>(k + 1), zone, moment).StabilityPassed) {
+            // The intermediate supports are the second and the following from the left.
+            const int support = static_cast<int>(k + 2);
+            if (!CheckBottomFlangeAt(result.Section, support, zone, moment).StabilityPassed) {
                 note.VerdictChanges = result.Section.Fault.empty();
                 note.Text += "; без них на длине зоны отрицательных моментов " + Number(zone, separator) +
-                             " м у промежуточной опоры " + std::to_string(k + 1) + " проверка не проходит";
+                             " м у промежуточной опоры " + std::to_string(support) + " проверка не проходит";
             }
         }
     }
@@ -373,6 +392,88 @@ std::optional<EngineeringNote> WebBearingNote(const CheckResult& result, char se
     return note;
 }
 
+// For every span, the strict reading's deflection (bending and the shear along the whole span) with the
+// largest magnitude over the result's analyses.
+std::vector<double> StrictSpanDeflections(const CheckResult& result) {
+    std::vector<double> largest(result.Section.Spans.size(), 0.0);
+    const auto take = [&largest](const TCalculateSection& section) {
+        for (std::size_t i = 0; i < largest.size() && i < section.Spans.size(); ++i) {
+            const double f = section.Spans[i].BendingDeflection + section.Spans[i].ShearDeflection;
+            if (std::fabs(f) > std::fabs(largest[i]) || std::isnan(f)) {
+                largest[i] = f;
+            }
+        }
+    };
+    take(result.Section);
+    for (const LoadArrangement& arrangement : result.Arrangements) {
+        take(arrangement.Section);
+    }
+    return largest;
+}
+
+std::optional<EngineeringNote> DeflectionShearNote(const CheckResult& result, char separator) {
+    if (result.Input.Strict) {
+        return std::nullopt;
+    }
+    const std::vector<double> strict = StrictSpanDeflections(result);
+    EngineeringNote note;
+    note.Kind = NoteKind::DeflectionShear;
+    std::string rows;
+    for (const SummaryRow& row : result.Rows) {
+        if (row.Check != SummaryCheck::Deflection || row.Part >= strict.size()) {
+            continue;
+        }
+        const double f = strict[row.Part];
+        if (!(std::fabs(f) > std::fabs(row.Acting) * (1.0 + kNotableDeflectionRaise))) {
+            continue;
+        }
+        rows += (rows.empty() ? "" : "; ") + RowName(row) + " — " + Number(f, separator) + " мм вместо " +
+                Number(row.Acting, separator) + " мм";
+        if (row.Limit) {
+            rows += " (предельный " + Number(*row.Limit, separator) + " мм)";
+            const bool fails = !(std::fabs(f) <= *row.Limit);
+            note.VerdictChanges = note.VerdictChanges || (row.State == VerdictState::Pass && fails);
+        }
+    }
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    note.Text =
+        "Член формулы 55 СП 64.13330.2011, учитывающий сдвиг, точен для однопролетной балки под равномерной "
+        "нагрузкой; с деформациями сдвига по всей длине пролета (жесткость на сдвиг GA_ef = " +
+        Number(check_arithmetic::kShearStiffnessFactor, separator) + "·EI/(c·h²)) прогиб больше: " + rows +
+        ".";
+    return note;
+}
+
+std::optional<EngineeringNote> UpliftNote(const CheckResult& result, char separator) {
+    std::string supports;
+    for (const ReactionRow& row : result.Reactions) {
+        if (!(row.Least < 0.0)) {
+            continue;
+        }
+        const std::string place = LeastCombinationPlace(row.LeastFrom, result.Input, separator);
+        supports += (supports.empty() ? "" : "; ") + std::string("опора ") + std::to_string(row.Support) +
+                    " — наименьшая расчетная реакция " + Number(row.Least, separator) + " кгс" +
+                    (place.empty() ? std::string() : " (" + place + ")") + ", отрывающее усилие " +
+                    Number(-row.Least, separator) + " кгс";
+        if (result.Input.Inclined) {
+            supports += " по нормали к оси балки, вертикальная составляющая " +
+                        Number(-row.Least / result.Input.CosAngle, separator) + " кгс";
+        }
+    }
+    if (supports.empty()) {
+        return std::nullopt;
+    }
+    EngineeringNote note;
+    note.Kind = NoteKind::Uplift;
+    note.Text =
+        "Балка отрывается от опор, крепление к которым должно воспринять отрывающее усилие (анкеровка "
+        "в расчете балки не проверяется): " +
+        supports + ".";
+    return note;
+}
+
 }  // namespace
 
 bool IsNotableGrowth(double before, double after) {
@@ -384,7 +485,7 @@ std::optional<double> LargestBottomRestraintSpacing(const TCalculateSection& sec
                                                     const std::vector<double>& supportMoments, double limit) {
     const auto passes = [&](double spacing) {
         for (std::size_t k = 0; k < supportMoments.size(); ++k) {
-            if (!CheckBottomFlangeAt(section, static_cast<int>(k + 1), spacing, supportMoments[k])
+            if (!CheckBottomFlangeAt(section, static_cast<int>(k + 2), spacing, supportMoments[k])
                      .StabilityPassed) {
                 return false;
             }
@@ -427,6 +528,8 @@ std::vector<EngineeringNote> CheckNotes(const CheckResult& result, const FormSta
     add(GlueNote(result, decimalSeparator));
     add(WebGrooveNote(result, decimalSeparator));
     add(BearingNote(result));
+    add(DeflectionShearNote(result, decimalSeparator));
+    add(UpliftNote(result, decimalSeparator));
     add(PointBearingNote(result));
     add(StiffenersNote(result, decimalSeparator));
     add(WebBearingNote(result, decimalSeparator));

@@ -48,10 +48,41 @@ void TakeReactions(CheckResult& result) {
     };
     if (result.Arrangements.empty()) {
         take(result.Input, result.Section, std::nullopt);
-        return;
+    } else {
+        for (std::size_t k = 0; k < result.Arrangements.size(); ++k) {
+            take(result.Arrangements[k].Input, result.Arrangements[k].Section, k);
+        }
     }
-    for (std::size_t k = 0; k < result.Arrangements.size(); ++k) {
-        take(result.Arrangements[k].Input, result.Arrangements[k].Section, k);
+    const DesignInput& input = result.Input;
+    for (std::size_t k = 0; k < result.Reactions.size() && k < input.LeastReactions.size(); ++k) {
+        ReactionRow& row = result.Reactions[k];
+        row.Least = input.LeastReactions[k].Design;
+        row.LeastFrom = input.LeastReactions[k].Combination;
+        // The arrangements checked, when there are any, are every arrangement in the same order.
+        if (row.LeastFrom.Arrangement < result.Arrangements.size()) {
+            row.LeastPattern = row.LeastFrom.Arrangement;
+        }
+        if (input.Inclined) {
+            row.Vertical = row.Design / input.CosAngle;
+        }
+    }
+}
+
+// The rows that come from the least design values, not from one arrangement: those of a span's hogging zone
+// and of the uplift, which name the arrangement of their least value, when the arrangements are listed.
+void NameLeastArrangements(CheckResult& result) {
+    for (SummaryRow& row : result.Rows) {
+        std::optional<std::size_t> arrangement;
+        if (row.Zone) {
+            arrangement = row.Zone->Combination.Arrangement;
+        } else if (row.Check == SummaryCheck::Uplift && row.Support) {
+            arrangement = result.Input.LeastReactions.at(static_cast<std::size_t>(*row.Support - 1))
+                              .Combination.Arrangement;
+        } else {
+            continue;
+        }
+        row.Arrangement =
+            arrangement && *arrangement < result.Arrangements.size() ? arrangement : std::nullopt;
     }
 }
 
@@ -73,6 +104,7 @@ CheckResult MakeCheckResult(DesignInput input, TCalculateSection section,
             result.Passed = result.Passed && arrangement.Section.AllPassed;
         }
         result.Rows = GoverningSummaryRows(result.ArrangementRows);
+        NameLeastArrangements(result);
     }
     result.Governing = GoverningRow(result.Rows);
     result.DeflectionArrangement = DeflectionArrangementOf(result.Rows);

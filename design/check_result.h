@@ -21,13 +21,19 @@
 namespace balka {
 
 // The reaction of one support: with arrangements the largest over them, and the one that gives the design
-// value.
+// value; and its least design value over every arrangement of the live load, relieved or not. On an inclined
+// beam the reactions are normal to its axis, the vertical component beside them.
 struct ReactionRow {
     int Support = 0;                     // from 1, left first
     std::int32_t X = 0;                  // mm along the beam axis from its left end
     double Design = 0.0;                 // kgf, positive pressing on the support
     double Normative = 0.0;              // kgf
     std::optional<std::size_t> Pattern;  // the arrangement of Design; nothing without arrangements
+    double Least = 0.0;                  // kgf; negative: the beam lifts off
+    LeastCombination LeastFrom{};        // the analysis of Least
+    // The arrangement of Least among Arrangements; nothing without them.
+    std::optional<std::size_t> LeastPattern{};
+    std::optional<double> Vertical{};  // Design / cos α, kgf, of an inclined beam
 };
 
 struct CheckResult {

@@ -18,6 +18,10 @@ std::string_view NoteKindName(NoteKind kind) {
             return "web_groove";
         case NoteKind::Bearing:
             return "bearing";
+        case NoteKind::DeflectionShear:
+            return "deflection_shear";
+        case NoteKind::Uplift:
+            return "uplift";
         case NoteKind::PointBearing:
             return "point_bearing";
         case NoteKind::Stiffeners:

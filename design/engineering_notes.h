@@ -11,16 +11,18 @@ namespace balka {
 
 // In the order in which the notes are listed.
 enum class NoteKind {
-    PermanentYfLow,  // the permanent load factor below 1.1
-    LiveYfLow,       // the live load factor below 1.3 under 200 kgf/m², else below 1.2 (1.4 for snow)
-    Arrangements,    // the live load's arrangements not checked, and one of them works a check harder
-    BottomFlange,    // the bottom flange over the intermediate supports not checked
-    GlueFactors,     // the glue joint's resistance without the factors of service class and duration
-    WebGroove,       // web bending at the bottom of the groove above the resistance
-    Bearing,         // no bearing length given
-    PointBearing,    // a point load without the width of its post: the width it needs
-    Stiffeners,      // the web holds a force only with stiffeners
-    WebBearing,      // the catalogue gives no capacity of the web for a force it carries
+    PermanentYfLow,   // the permanent load factor below 1.1
+    LiveYfLow,        // the live load factor below 1.3 under 200 kgf/m², else below 1.2 (1.4 for snow)
+    Arrangements,     // the live load's arrangements not checked, and one of them works a check harder
+    BottomFlange,     // the bottom flange over the intermediate supports not checked
+    GlueFactors,      // the glue joint's resistance without the factors of service class and duration
+    WebGroove,        // web bending at the bottom of the groove above the resistance
+    Bearing,          // no bearing length given
+    DeflectionShear,  // a span's deflection with the shear along the whole span well above the usual one
+    Uplift,           // a support the beam lifts off: the force its anchoring must hold
+    PointBearing,     // a point load without the width of its post: the width it needs
+    Stiffeners,       // the web holds a force only with stiffeners
+    WebBearing,       // the catalogue gives no capacity of the web for a force it carries
 };
 
 // "permanent_yf_low" … as in the JSON.
@@ -56,5 +58,9 @@ std::vector<std::size_t> VerdictChangingNoteNumbers(const std::vector<Engineerin
 
 // "1, 3": note numbers as the documents list them.
 std::string NoteNumberList(const std::vector<std::size_t>& numbers);
+
+// A span's deflection with the shear along the whole span that the note names: above the usual reading's
+// by more than this share.
+inline constexpr double kNotableDeflectionRaise = 0.05;
 
 }  // namespace balka

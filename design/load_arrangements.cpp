@@ -5,6 +5,7 @@
 #include <optional>
 #include <variant>
 
+#include "common/number_format.h"
 #include "common/parallel_indices.h"
 #include "design/section_calculation.h"
 #include "input/run_analysis.h"
@@ -55,19 +56,40 @@ std::string ArrangementShortPlace(const std::vector<int>& liveSpans, std::size_t
 
 // With overhangs the spans are named one by one (a count above theirs keeps "все" away), the overhangs
 // after them.
-std::string ArrangementPlace(const LoadArrangement& arrangement) {
-    const std::size_t spans = arrangement.Input.Spans.size();
-    const std::size_t overhangs = arrangement.Input.Overhangs.size();
+std::string ArrangementPlace(const LiveParts& live, const DesignInput& input) {
+    const std::size_t spans = input.Spans.size();
+    const std::size_t overhangs = input.Overhangs.size();
     if (overhangs == 0) {
-        return ArrangementPlace(arrangement.LiveSpans, spans);
+        return ArrangementPlace(live.Spans, spans);
     }
-    if (arrangement.LiveSpans.size() == spans && arrangement.LiveOverhangs.size() == overhangs) {
+    if (live.Spans.size() == spans && live.Overhangs.size() == overhangs) {
         return "на всех пролетах и консолях";
     }
+    std::string place = live.Spans.empty() ? "" : ArrangementPlace(live.Spans, spans + 1);
+    if (!live.Overhangs.empty()) {
+        place += (place.empty() ? "" : " и ") + OverhangPlace(live.Overhangs, true);
+    }
+    return place;
+}
+
+std::string ArrangementPlace(const LoadArrangement& arrangement) {
+    return ArrangementPlace(LiveParts{arrangement.LiveSpans, arrangement.LiveOverhangs}, arrangement.Input);
+}
+
+std::string LeastCombinationPlace(const LeastCombination& combination, const DesignInput& input,
+                                  char decimalSeparator) {
+    if (LoadablePartCount(input) < 2) {
+        return {};
+    }
+    const std::vector<LiveParts> arrangements = EveryLiveLoadArrangement(input);
+    if (combination.Arrangement >= arrangements.size()) {
+        return {};
+    }
     std::string place =
-        arrangement.LiveSpans.empty() ? "" : ArrangementPlace(arrangement.LiveSpans, spans + 1);
-    if (!arrangement.LiveOverhangs.empty()) {
-        place += (place.empty() ? "" : " и ") + OverhangPlace(arrangement.LiveOverhangs, true);
+        "временная нагрузка " + ArrangementPlace(arrangements[combination.Arrangement], input);
+    if (combination.Relieved) {
+        place += ", постоянная нагрузка на частях балки без временной нагрузки с γf = " +
+                 FormatNumber(kRelievingPermanentYf, decimalSeparator);
     }
     return place;
 }
@@ -187,6 +209,10 @@ void KeepWorstVerdicts(TCalculateSection& worst, const TCalculateSection& other)
     for (std::size_t i = 0; i < worst.BottomFlange.size() && i < other.BottomFlange.size(); ++i) {
         worst.BottomFlange[i].StabilityPassed =
             worst.BottomFlange[i].StabilityPassed && other.BottomFlange[i].StabilityPassed;
+    }
+    for (std::size_t i = 0; i < worst.SpanBottomFlange.size() && i < other.SpanBottomFlange.size(); ++i) {
+        worst.SpanBottomFlange[i].StabilityPassed =
+            worst.SpanBottomFlange[i].StabilityPassed && other.SpanBottomFlange[i].StabilityPassed;
     }
     for (std::size_t i = 0; i < worst.Overhangs.size() && i < other.Overhangs.size(); ++i) {
         for (bool OverhangRecord::*flag :

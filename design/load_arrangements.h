@@ -33,8 +33,15 @@ std::string ArrangementShortPlace(const std::vector<int>& liveSpans, std::size_t
 // The same for a design with overhangs, input being the arrangement's: "на всех пролетах и консолях",
 // "на пролете А и на консоли справа", "на консолях слева и справа"; as above without overhangs.
 std::string ArrangementPlace(const LoadArrangement& arrangement);
+// The same for the parts of an arrangement of input.
+std::string ArrangementPlace(const LiveParts& live, const DesignInput& input);
 // "все", "А, консоль справа", "консоли слева и справа"; as above without overhangs.
 std::string ArrangementShortPlace(const LoadArrangement& arrangement);
+// "временная нагрузка на консоли справа, постоянная нагрузка на частях балки без временной нагрузки с γf =
+// 0,9": the analysis of a least design value of input; empty for a beam with one loadable part, whose one
+// analysis has the live load where it is.
+std::string LeastCombinationPlace(const LeastCombination& combination, const DesignInput& input,
+                                  char decimalSeparator);
 
 // The inputs of every arrangement of the live load the form asks for (LiveLoadArrangements), allSpans
 // being RunAnalysis's result for the form and the first of them: their live spans and their analyses.
@@ -61,7 +68,8 @@ std::vector<SummaryRow> GoverningSummaryRows(const std::vector<LoadArrangement>&
 std::vector<SummaryRow> GoverningSummaryRows(const std::vector<std::vector<SummaryRow>>& rowsPerArrangement);
 
 // Folds other's verdicts into worst: every …Passed flag of the section, of its spans, of its bottom-flange
-// records and of its overhang records stays true only when it is true in both.
+// records (over the supports and over the spans' hogging zones) and of its overhang records stays true only
+// when it is true in both.
 void KeepWorstVerdicts(TCalculateSection& worst, const TCalculateSection& other);
 
 }  // namespace balka

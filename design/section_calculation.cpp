@@ -173,13 +173,46 @@ void CheckBottomFlange(TCalculateSection& s, const DesignInput& in) {
     }
     for (std::size_t k = 1; k < in.Spans.size(); ++k) {
         const double lp = in.BottomFixingLength ? *in.BottomFixingLength : in.HoggingZones.at(k - 1);
+        // The supports are numbered from the left: the first intermediate one is the second.
         const TBottomFlangeRecord record =
-            CheckBottomFlangeAt(s, static_cast<int>(k), lp, std::fabs(in.Spans[k - 1].MomentEnd));
+            CheckBottomFlangeAt(s, static_cast<int>(k + 1), lp, std::fabs(in.Spans[k - 1].MomentEnd));
         if (!record.StabilityPassed) {
             s.StabilityPassed = false;
             s.AllPassed = false;
         }
         s.BottomFlange.push_back(record);
+    }
+}
+
+// The bottom flange over the hogging zones of the spans that are always checked: held at the ends of the
+// zone, or at points the given spacing apart when that is shorter.
+void CheckSpanBottomFlange(TCalculateSection& s, const DesignInput& in, bool sound) {
+    s.SpanBottomFlange.clear();
+    for (const HoggingZone& zone : in.SpanHoggingZones) {
+        if (!IsAlwaysCheckedZone(zone)) {
+            continue;
+        }
+        HoggingZoneRecord record;
+        record.Zone = zone;
+        record.RestraintSpacing = ZoneRestraintSpacing(zone, in.BottomFixingLength);
+        record.Moment = std::fabs(zone.Moment);
+        const Buckling b = BucklingOf(s, record.RestraintSpacing);
+        record.StabilityNeeded = b.Needed;
+        if (b.Needed) {
+            record.Slenderness = b.Slenderness;
+            record.BucklingFactor = b.Factor;
+            record.CoefA = b.CoefA;
+            record.CoefBigA = b.CoefBigA;
+            record.StabilityStress = kMomentToNmm * record.Moment / (b.Factor * s.SectionModulus);
+            record.StabilityPassed = Holds(record.StabilityStress, s.Rc, sound);
+        } else {
+            record.StabilityPassed = s.Fault.empty();
+        }
+        if (!record.StabilityPassed) {
+            s.StabilityPassed = false;
+            s.AllPassed = false;
+        }
+        s.SpanBottomFlange.push_back(record);
     }
 }
 
@@ -255,13 +288,16 @@ void CheckDeflections(TCalculateSection& s, const DesignInput& in, bool sound) {
     // Table Е.3 of SP 64 for a constant section, β = 1.
     s.ShearGamma = 2.0 * s.FlangeHeight * s.Width / ((s.Height - s.FlangeHeight) * s.WebThickness);
     s.ShearCoefficient = (45.3 - 6.9 * 1.0) * s.ShearGamma;
+    s.ShearStiffness = ShearStiffnessOf(s);
 
     for (std::size_t i = 0; i < s.Spans.size(); ++i) {
         TCalculateSectionSpan& span = s.Spans[i];
         const TSpan& result = in.Spans[i];
         const DeflectionPair f = DeflectionOf(s, result.UnitDeflection, result.Length);
         span.BendingDeflection = f.Bending;
-        span.Deflection = f.Full;
+        span.ShearDeflection = ShearDeflection(s, result.UnitShearDeflection);
+        // The strict reading takes the shear along the whole span, not formula 55's share of f₀.
+        span.Deflection = in.Strict ? span.BendingDeflection + span.ShearDeflection : f.Full;
         if (!Holds(std::fabs(span.Deflection), result.DeflectionLimit, sound)) {
             span.DeflectionPassed = false;
             s.DeflectionPassed = false;
@@ -288,8 +324,8 @@ void CheckDeflections(TCalculateSection& s, const DesignInput& in, bool sound) {
 }
 
 // Every overhang: the stability of its bottom flange under the moment at its support, and the deflection of
-// its tip. A cantilever of length a deflects at its tip as a simple span of 2a in the middle, so its limit
-// and its shear term are those of a span 2a long.
+// its tip: its bending deflection from the elastic line of the whole beam (the rotation of the support
+// included) and the shear deflection of the overhang alone. Its limit is that of a span 2a long.
 void CheckOverhangs(TCalculateSection& s, const DesignInput& in, bool sound) {
     s.Overhangs.clear();
     for (const OverhangResult& result : in.Overhangs) {
@@ -317,9 +353,9 @@ void CheckOverhangs(TCalculateSection& s, const DesignInput& in, bool sound) {
             s.AllPassed = false;
         }
 
-        const DeflectionPair f = DeflectionOf(s, result.UnitDeflection, 2 * result.Length);
-        record.BendingDeflection = f.Bending;
-        record.Deflection = f.Full;
+        record.BendingDeflection = BendingDeflection(s, result.UnitDeflection);
+        record.ShearDeflection = ShearDeflection(s, result.UnitShearDeflection);
+        record.Deflection = record.BendingDeflection + record.ShearDeflection;
         record.DeflectionLimit = result.DeflectionLimit;
         record.DeflectionPassed = Holds(std::fabs(record.Deflection), record.DeflectionLimit, sound);
         if (!record.DeflectionPassed) {
@@ -402,6 +438,10 @@ void CheckWebSlenderness(TCalculateSection& s) {
 double CrushingResistance(const DesignInput& in) {
     const double k1 = in.Mv * in.Mt * in.Md1 * in.Mo * in.Ma;
     return kCrushingAcrossGrain * k1 / in.GammaCC;
+double ZoneRestraintSpacing(const HoggingZone& zone, const std::optional<double>& bottomRestraintSpacing) {
+    const double zoneMetres = zone.Length() / 1000.0;
+    return bottomRestraintSpacing && *bottomRestraintSpacing < zoneMetres ? *bottomRestraintSpacing
+                                                                          : zoneMetres;
 }
 
 bool IsKnownFlangeMaterial(std::string_view flangeMaterial) {
@@ -427,6 +467,7 @@ void CalculateSection(TCalculateSection& section, const DesignInput& input, Flan
     CheckStrength(section, input, sound);
     CheckStability(section, input, restraint, sound);
     CheckBottomFlange(section, input);
+    CheckSpanBottomFlange(section, input, sound);
     CheckDeflections(section, input, sound);
     CheckOverhangs(section, input, sound);
     CheckWebBending(section, input, sound);
@@ -442,6 +483,15 @@ bool IsSoundSection(const TCalculateSection& section) {
 
 double BendingDeflection(const TCalculateSection& s, double unitDeflection) {
     return unitDeflection * kUnitDeflectionToNmm3 / (kRigidityFactor * s.Ep2 * s.InertiaToFlange);
+}
+
+double ShearStiffnessOf(const TCalculateSection& s) {
+    return kShearStiffnessFactor * kRigidityFactor * s.Ep2 * s.InertiaToFlange /
+           (s.ShearCoefficient * s.Height * s.Height);
+}
+
+double ShearDeflection(const TCalculateSection& s, double unitShearDeflection) {
+    return kMomentToNmm * unitShearDeflection / s.ShearStiffness;
 }
 
 std::optional<std::string> NonFiniteResult(const TCalculateSection& s) {
@@ -472,6 +522,11 @@ std::optional<std::string> NonFiniteResult(const TCalculateSection& s) {
     for (const TBottomFlangeRecord& record : s.BottomFlange) {
         if (record.StabilityNeeded && !std::isfinite(record.StabilityStress)) {
             return "напряжение в нижнем поясе над опорой " + std::to_string(record.Support);
+        }
+    }
+    for (const HoggingZoneRecord& record : s.SpanBottomFlange) {
+        if (record.StabilityNeeded && !std::isfinite(record.StabilityStress)) {
+            return std::string("напряжение в нижнем поясе в пролете ") + kLetters[record.Zone.Span % 3];
         }
     }
     for (const OverhangRecord& record : s.Overhangs) {

@@ -72,6 +72,18 @@ FlangeRestraint FlangeRestraintOf(const FormState& form);
 // Throws std::invalid_argument when section.Spans does not hold one record per span of input.
 void CalculateSection(TCalculateSection& section, const DesignInput& input, FlangeRestraint restraint);
 
+// Whether the bottom flange over a hogging zone of a span is checked whatever the options: in a span beside
+// an overhang's support (the back span of a cantilever), or touching no intermediate support (uplift in a
+// span, upward loads). Over an intermediate support the bottom flange has a check of its own, which the
+// options ask for.
+inline bool IsAlwaysCheckedZone(const HoggingZone& zone) {
+    return zone.BesideOverhang || !zone.AtIntermediateSupport;
+}
+
+// The spacing of the bottom flange's restraints over a hogging zone, m: the zone's length along the axis, or
+// the given spacing when that is shorter.
+double ZoneRestraintSpacing(const HoggingZone& zone, const std::optional<double>& bottomRestraintSpacing);
+
 // The bottom flange over an intermediate support of a calculated section, held at points spacing (m) apart
 // and compressed by the support moment |M| (kgf·m).
 TBottomFlangeRecord CheckBottomFlangeAt(const TCalculateSection& section, int support, double spacing,
@@ -84,6 +96,14 @@ bool IsSoundSection(const TCalculateSection& section);
 // Deflection from bending alone (f₀), mm, for an EI-scaled deflection of the analysis (kgf·m³): the
 // rigidity of the deflection check, 0.7·E_п,2·I_пр,п.
 double BendingDeflection(const TCalculateSection& section, double unitDeflection);
+
+// GA_ef of the section, N, once its deflection's shear coefficient c is known: 9.6·0.7·E_п,2·I_пр,п / (c·h²),
+// the stiffness under which a simply supported span under a uniform load has the shear term of formula 55.
+double ShearStiffnessOf(const TCalculateSection& section);
+
+// Deflection from shear (f_s), mm, for a GA-scaled shear deflection of the analysis (kgf·m): 10⁴ · it /
+// GA_ef.
+double ShearDeflection(const TCalculateSection& section, double unitShearDeflection);
 
 // The first stress or deflection of a calculated section that is not a finite number, named for the
 // user ("напряжение в растянутом поясе", "прогиб в пролете А"); nothing when all are finite.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/record_fields.h"
+#include "input/hogging_zone.h"
 #include "input/overhang_result.h"
 #include "input/section_catalog.h"
 
@@ -17,14 +18,17 @@ struct TCalculateSectionSpan {
     bool StabilityPassed = false;
     bool DeflectionPassed = false;
     bool VibrationPassed = false;
-    double RestraintSpacing = 0.0;      // l_p of the compressed flange, m
-    double Slenderness = 0.0;           // λ_y of the compressed flange out of plane
-    double BucklingFactor = 0.0;        // φ_y
-    double CoefA = 0.0;                 // a of formula 7
-    double CoefBigA = 0.0;              // A of formula 8
-    double StabilityStress = 0.0;       // M / (φ_y · W_пр,п), MPa
-    double BendingDeflection = 0.0;     // f₀, from bending alone, mm
-    double Deflection = 0.0;            // f, with the shear term, mm
+    double RestraintSpacing = 0.0;   // l_p of the compressed flange, m
+    double Slenderness = 0.0;        // λ_y of the compressed flange out of plane
+    double BucklingFactor = 0.0;     // φ_y
+    double CoefA = 0.0;              // a of formula 7
+    double CoefBigA = 0.0;           // A of formula 8
+    double StabilityStress = 0.0;    // M / (φ_y · W_пр,п), MPa
+    double BendingDeflection = 0.0;  // f₀, from bending alone, mm
+    double Deflection = 0.0;         // f, with the shear term, mm
+    // The shear deflection measured from the span's supports at the point of f₀, 10⁴·GA·w / GA_ef, mm: the
+    // strict reading's f is f₀ plus this, the usual one keeps formula 55.
+    double ShearDeflection = 0.0;
     double VibBendingDeflection = 0.0;  // f₀ under the vibration loads, mm
     double VibDeflection = 0.0;         // f under the vibration loads, mm
 
@@ -46,6 +50,7 @@ void VisitFields(const TCalculateSectionSpan& s, Visit&& visit) {
     BALKA_FIELD(visit, s, StabilityStress);
     BALKA_FIELD(visit, s, BendingDeflection);
     BALKA_FIELD(visit, s, Deflection);
+    BALKA_FIELD_AS(visit, s, ShearDeflection, NotWritten);
     BALKA_FIELD(visit, s, VibBendingDeflection);
     BALKA_FIELD(visit, s, VibDeflection);
 }
@@ -54,7 +59,7 @@ void VisitFields(const TCalculateSectionSpan& s, Visit&& visit) {
 // and held out of plane only at points RestraintSpacing apart: the check of the compressed flange with
 // that spacing and moment.
 struct TBottomFlangeRecord {
-    int Support = 0;                // 1 and 2 from the left
+    int Support = 0;                // the support's number from the left, from 1: 2 and 3
     double RestraintSpacing = 0.0;  // l, m
     bool StabilityNeeded = false;   // false when 7b > l
     double Slenderness = 0.0;       // λ, 0 when not needed
@@ -78,11 +83,46 @@ void VisitFields(const TBottomFlangeRecord& r, Visit&& visit) {
     BALKA_FIELD(visit, r, StabilityStress);
     BALKA_FIELD(visit, r, StabilityPassed);
 }
+
+// Stability of the bottom flange over a hogging zone of a span (HoggingZone of the analysis), held out of
+// plane at its ends only or at points the given spacing apart when that is shorter: the check of the
+// compressed flange with that spacing and the zone's largest |M|. Summary rows "Сжатый нижний пояс, пролет".
+struct HoggingZoneRecord {
+    HoggingZone Zone;
+    double RestraintSpacing = 0.0;  // l, m
+    bool StabilityNeeded = false;   // false when 7b > l
+    double Slenderness = 0.0;       // λ, 0 when not needed
+    double BucklingFactor = 0.0;    // φ, 0 when not needed
+    double CoefA = 0.0;             // a of formula 7, 0 when not needed
+    double CoefBigA = 0.0;          // A of formula 8, 0 when not needed
+    double Moment = 0.0;            // |M|, kgf·m
+    double StabilityStress = 0.0;   // 10⁴·|M| / (φ·W_пр,п), MPa; 0 when not needed
+    bool StabilityPassed = true;
+
+    bool operator==(const HoggingZoneRecord&) const = default;
+};
+
+// The field list of the record (common/record_fields.h).
+template <typename Visit>
+void VisitFields(const HoggingZoneRecord& r, Visit&& visit) {
+    BALKA_FIELD(visit, r, Zone);
+    BALKA_FIELD(visit, r, RestraintSpacing);
+    BALKA_FIELD(visit, r, StabilityNeeded);
+    BALKA_FIELD(visit, r, Slenderness);
+    BALKA_FIELD(visit, r, BucklingFactor);
+    BALKA_FIELD(visit, r, CoefA);
+    BALKA_FIELD(visit, r, CoefBigA);
+    BALKA_FIELD(visit, r, Moment);
+    BALKA_FIELD(visit, r, StabilityStress);
+    BALKA_FIELD(visit, r, StabilityPassed);
+}
+
 // Checks of one overhang, left first (OverhangResult of the analysis): its bottom flange, compressed by the
 // hogging moment at its support, as the compressed flange of a span with l the restraint spacing of the
-// bottom flange when given and shorter than the overhang, else the overhang's length along the axis; and
-// the deflection of its tip with the shear term of a span 2a long, against 2a / n. Summary rows
-// "Сжатый нижний пояс, консоль" and "Прогиб консоли".
+// bottom flange when given and shorter than the overhang, else the overhang's length along the axis (which
+// takes its tip as held out of plane); and the deflection of its tip, from bending of the whole beam and
+// from the shear of the overhang alone, against 2a / n. Summary rows "Сжатый нижний пояс, консоль" and
+// "Прогиб консоли".
 struct OverhangRecord {
     OverhangSide Side = OverhangSide::Left;
     double RestraintSpacing = 0.0;  // l, m
@@ -95,7 +135,8 @@ struct OverhangRecord {
     double StabilityStress = 0.0;   // 10⁴·|M| / (φ·W_пр,п), MPa; 0 when not needed
     bool StabilityPassed = true;
     double BendingDeflection = 0.0;  // f₀ of the tip, mm, downward positive
-    double Deflection = 0.0;         // f = f₀ · (1 + c · (h / 2a)²), mm
+    double ShearDeflection = 0.0;    // f_s of the overhang alone, 10⁴·GA·w / GA_ef, mm, downward positive
+    double Deflection = 0.0;         // f = f₀ + f_s, mm
     double DeflectionLimit = 0.0;    // 2a / n, mm
     bool DeflectionPassed = true;
 
@@ -116,6 +157,7 @@ void VisitFields(const OverhangRecord& r, Visit&& visit) {
     BALKA_FIELD(visit, r, StabilityStress);
     BALKA_FIELD(visit, r, StabilityPassed);
     BALKA_FIELD(visit, r, BendingDeflection);
+    BALKA_FIELD(visit, r, ShearDeflection);
     BALKA_FIELD(visit, r, Deflection);
     BALKA_FIELD(visit, r, DeflectionLimit);
     BALKA_FIELD(visit, r, DeflectionPassed);
@@ -309,8 +351,14 @@ struct TCalculateSection {
     std::array<PrincipalStressRecord, 4> PrincipalSections{};
     // The bottom flange over each intermediate support, when its restraint spacing is given.
     std::vector<TBottomFlangeRecord> BottomFlange;
+    // The bottom flange over the hogging zones of the spans that are always checked: those of a span beside
+    // an overhang's support, and those that touch no intermediate support.
+    std::vector<HoggingZoneRecord> SpanBottomFlange;
     double ShearGamma = 0.0;        // γ of table Е.3 of SP 64
     double ShearCoefficient = 0.0;  // c of formula 55 of SP 64
+    // GA_ef = 9.6·0.7·E_п,2·I_пр,п / (c·h²), N: the shear stiffness under which a beam's shear deflection is
+    // formula 55's shear term for a simply supported span under a uniform load.
+    double ShearStiffness = 0.0;
 
     // One record per overhang, left first; none without overhangs.
     std::vector<OverhangRecord> Overhangs;
@@ -397,8 +445,10 @@ void VisitFields(const TCalculateSection& s, Visit&& visit) {
     BALKA_FIELD(visit, s, Spans);
     BALKA_FIELD(visit, s, PrincipalSections);
     BALKA_FIELD_AS(visit, s, BottomFlange, WrittenWhenNotEmpty);
+    BALKA_FIELD_AS(visit, s, SpanBottomFlange, NotWritten);
     BALKA_FIELD(visit, s, ShearGamma);
     BALKA_FIELD(visit, s, ShearCoefficient);
+    BALKA_FIELD_AS(visit, s, ShearStiffness, NotWritten);
     BALKA_FIELD_AS(visit, s, Overhangs, WrittenWhenNotEmpty);
     BALKA_FIELD(visit, s, Bearing);
     BALKA_FIELD_AS(visit, s, PointBearing, NotWritten);

@@ -93,6 +93,18 @@ Outcome<SelectionNoteVariants> PrepareSelectionNotes(const FormState& form, char
         variants.MaxMoment = std::max(variants.MaxMoment, analysis->MaxMoment);
         variants.MaxShear = std::max(variants.MaxShear, analysis->MaxShear);
     }
+    if (!input.Strict) {
+        variants.SpanDeflectionPairs.resize(input.Spans.size());
+        for (const DesignInput* analysis : analyses) {
+            for (std::size_t i = 0; i < input.Spans.size(); ++i) {
+                const TSpan& span = analysis->Spans.at(i);
+                variants.SpanDeflectionPairs[i].emplace_back(span.UnitDeflection, span.UnitShearDeflection);
+            }
+        }
+        for (auto& pairs : variants.SpanDeflectionPairs) {
+            KeepHullCorners(pairs);
+        }
+    }
     if (input.Spans.size() >= 2 && !input.BottomFixingLength && !input.Strict) {
         std::vector<std::pair<double, double>>& pairs = variants.BottomFlangePairs;
         for (const DesignInput* analysis : analyses) {
@@ -135,6 +147,9 @@ bool TSelectionNotes::ChangesVerdict(const TMarka& row, const TCalculateSection&
             return true;
         }
     }
+    if (DeflectionShearChanges(s)) {
+        return true;
+    }
     if (Variants.SharedSectionData) {
         if (!Variants.Envelope && Variants.BottomFlangePairs.empty()) {
             return false;
@@ -155,6 +170,26 @@ bool TSelectionNotes::ChangesVerdict(const TMarka& row, const TCalculateSection&
     for (TSelectionCalculator& calculator : Calculators) {
         calculator.Calculate(row, Scratch);
         if (!Scratch.Row.AllPassed) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TSelectionNotes::DeflectionShearChanges(const TCalculateSection& s) const {
+    // As the check's note: a span's strict deflection, the largest over the analyses, well above the usual
+    // one and above the limit.
+    for (std::size_t i = 0; i < Variants.SpanDeflectionPairs.size(); ++i) {
+        const TSpan& span = Input.Spans.at(i);
+        const double ratio = s.Height / span.Length;
+        double usual = 0.0;
+        double strict = 0.0;
+        for (const auto& [unitDeflection, unitShear] : Variants.SpanDeflectionPairs[i]) {
+            const double bending = BendingDeflection(s, unitDeflection);
+            usual = std::max(usual, std::fabs(bending * (1.0 + s.ShearCoefficient * ratio * ratio)));
+            strict = std::max(strict, std::fabs(bending + ShearDeflection(s, unitShear)));
+        }
+        if (strict > usual * (1.0 + kNotableDeflectionRaise) && !(strict <= span.DeflectionLimit)) {
             return true;
         }
     }

@@ -39,6 +39,10 @@ struct SelectionNoteVariants {
     std::vector<std::pair<double, double>> BottomFlangePairs;
     double MaxMoment = 0.0;  // the largest over the design's analyses, kgf·m
     double MaxShear = 0.0;   // kgf
+    // Per span, the EI- and GA-scaled deflections (UnitDeflection, UnitShearDeflection) of each of the
+    // design's own analyses, when the usual reading keeps formula 55 and the deflection with the shear along
+    // the whole span is weighed; empty in the strict reading.
+    std::vector<std::vector<std::pair<double, double>>> SpanDeflectionPairs;
 };
 
 // The variants of the design of form, input being its analysis and arrangements those it checks. Refused
@@ -58,6 +62,10 @@ public:
     bool ChangesVerdict(const TMarka& row, const TCalculateSection& section);
 
 private:
+    // Whether the deflection with the shear along the whole span fails a span of the section as the check's
+    // note finds it.
+    bool DeflectionShearChanges(const TCalculateSection& section) const;
+
     const SelectionNoteVariants& Variants;
     const DesignInput& Input;
     TArrangedChecks Checks;

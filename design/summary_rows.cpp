@@ -28,10 +28,12 @@ std::optional<double> UtilisationOf(double acting, const std::optional<double>& 
     return std::isfinite(ratio) && agrees ? std::optional<double>(ratio) : std::nullopt;
 }
 
-// What places a row besides its part: the overhang of an overhang's row, the further load of a row under a
-// point load, and whether a web's row holds only with stiffeners.
-struct RowDetail {
+// Where a row stands besides its part: the overhang, the support, the span's hogging zone or the further
+// load it is of, and whether a web's row holds only with stiffeners.
+struct RowPlace {
     std::optional<OverhangSide> Overhang;
+    std::optional<int> Support;
+    const HoggingZone* Zone = nullptr;
     std::optional<std::size_t> Load;
     bool WithStiffeners = false;
 };
@@ -42,13 +44,14 @@ VerdictState WebForceState(const WebForceRecord& record) {
 }
 
 // Hands each row in turn to visit, in the order of the report, as its facts: check, part, part count, unit,
-// acting value, limit, verdict and detail. Nothing is built that the caller does not build, so a caller
-// that wants one number of the rows makes no row at all. With WeighedOnly, the rows that can never weigh
-// (the principal stresses, never checked) are passed over.
+// acting value, limit, verdict and place. Nothing is built that the caller does not build, so a caller that
+// wants one number of the rows makes no row at all. With WeighedOnly, the rows that can never weigh (the
+// principal stresses and the uplift, never checked) are passed over.
 template <bool WeighedOnly = false, class Visit>
 void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visit&& visit) {
     const std::size_t spans = s.Spans.size();
-    const RowDetail wholeBeam;
+    const RowPlace wholeBeam;
+    const auto atSupport = [](int support) { return RowPlace{std::nullopt, support, nullptr, std::nullopt, false}; };
     const auto perSpan = [&](SummaryCheck check, std::string_view unit, auto acting, auto limit, auto state) {
         for (std::size_t i = 0; i < spans; ++i) {
             visit(check, i, spans, unit, acting(i), limit(i), state(i), wholeBeam);
@@ -65,7 +68,14 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
     for (std::size_t i = 0; i < supports; ++i) {
         const TBottomFlangeRecord& record = s.BottomFlange[i];
         visit(SummaryCheck::BottomFlange, i, supports, "МПа", record.StabilityStress,
-              std::optional<double>(s.Rc), BottomFlangeState(record), wholeBeam);
+              std::optional<double>(s.Rc), BottomFlangeState(record), atSupport(record.Support));
+    }
+    const std::size_t zones = s.SpanBottomFlange.size();
+    for (std::size_t i = 0; i < zones; ++i) {
+        const HoggingZoneRecord& record = s.SpanBottomFlange[i];
+        visit(SummaryCheck::SpanBottomFlange, i, zones, "МПа", record.StabilityStress,
+              std::optional<double>(s.Rc), SpanBottomFlangeState(record),
+              RowPlace{std::nullopt, std::nullopt, &record.Zone});
     }
     const std::size_t overhangs = s.Overhangs.size();
     const auto perOverhang = [&](SummaryCheck check, std::string_view unit, auto acting, auto limit,
@@ -73,7 +83,7 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
         for (std::size_t i = 0; i < overhangs; ++i) {
             const OverhangRecord& record = s.Overhangs[i];
             visit(check, i, overhangs, unit, acting(record), limit(record), state(record),
-                  RowDetail{record.Side, std::nullopt, false});
+                  RowPlace{record.Side, std::nullopt, nullptr, std::nullopt, false});
         }
     };
     perOverhang(
@@ -110,7 +120,18 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
         for (std::size_t i = 0; i < bearings; ++i) {
             const BearingRecord& record = s.Bearing[i];
             visit(SummaryCheck::Bearing, i, bearings, "МПа", record.Stress.value_or(0.0),
-                  std::optional<double>(record.Resistance), BearingState(record), wholeBeam);
+                  std::optional<double>(record.Resistance), BearingState(record), atSupport(record.Support));
+        }
+    }
+    // The force an anchor must hold where the least reaction lifts the beam off; anchoring is not checked.
+    const std::vector<LeastReactionResult>& least = input.LeastReactions;
+    const auto lifts = [](const LeastReactionResult& reaction) { return reaction.Design < 0.0; };
+    const auto uplifts = static_cast<std::size_t>(std::count_if(least.begin(), least.end(), lifts));
+    std::size_t uplift = 0;
+    for (std::size_t k = 0; !WeighedOnly && k < least.size(); ++k) {
+        if (lifts(least[k])) {
+            visit(SummaryCheck::Uplift, uplift++, uplifts, "кгс", -least[k].Design, std::optional<double>(),
+                  UpliftState(), atSupport(static_cast<int>(k + 1)));
         }
     }
     const std::size_t posts = static_cast<std::size_t>(
@@ -121,21 +142,23 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
         if (record.Stress) {
             visit(SummaryCheck::PointBearing, post++, posts, "МПа", *record.Stress,
                   std::optional<double>(record.Resistance), PassOrFail(record.Passed.value_or(false)),
-                  RowDetail{std::nullopt, static_cast<std::size_t>(record.Load - 1), false});
+                  RowPlace{std::nullopt, std::nullopt, nullptr, static_cast<std::size_t>(record.Load - 1), false});
         }
     }
     const std::size_t webSupports = s.WebAtSupports.size();
     for (std::size_t i = 0; i < webSupports; ++i) {
         const WebForceRecord& record = s.WebAtSupports[i];
         visit(SummaryCheck::WebAtSupport, i, webSupports, "кгс", record.Force, record.Limit(),
-              WebForceState(record), RowDetail{std::nullopt, std::nullopt, record.Stiffeners});
+              WebForceState(record),
+              RowPlace{std::nullopt, record.Number, nullptr, std::nullopt, record.Stiffeners});
     }
     const std::size_t loads = s.WebUnderLoads.size();
     for (std::size_t i = 0; i < loads; ++i) {
         const WebForceRecord& record = s.WebUnderLoads[i];
         visit(SummaryCheck::WebUnderLoad, i, loads, "кгс", record.Force, record.Limit(),
               WebForceState(record),
-              RowDetail{std::nullopt, static_cast<std::size_t>(record.Number - 1), record.Stiffeners});
+              RowPlace{std::nullopt, std::nullopt, nullptr, static_cast<std::size_t>(record.Number - 1),
+                       record.Stiffeners});
     }
 }
 
@@ -143,16 +166,19 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
 
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInput& input) {
     std::vector<SummaryRow> rows;
-    rows.reserve(6 + 3 * s.Spans.size() + s.BottomFlange.size() + 2 * s.Overhangs.size() +
-                 PrincipalSectionCount(s.Spans.size()) + s.Bearing.size() + s.PointBearing.size() +
+    rows.reserve(6 + 3 * s.Spans.size() + s.BottomFlange.size() + s.SpanBottomFlange.size() +
+                 2 * s.Overhangs.size() + PrincipalSectionCount(s.Spans.size()) + 2 * s.Bearing.size() +
+                 s.PointBearing.size() +
                  s.WebAtSupports.size() + s.WebUnderLoads.size());
     VisitSummaryRows(s, input,
                      [&rows](SummaryCheck check, std::size_t part, std::size_t partCount,
                              std::string_view unit, double acting, const std::optional<double>& limit,
-                             VerdictState state, const RowDetail& detail) {
-                         rows.push_back(SummaryRow{check, part, partCount, unit, acting, limit, state,
-                                                   UtilisationOf(acting, limit, state), std::nullopt,
-                                                   detail.Overhang, detail.Load, detail.WithStiffeners});
+                             VerdictState state, const RowPlace& place) {
+                         rows.push_back(SummaryRow{
+                             check, part, partCount, unit, acting, limit, state,
+                             UtilisationOf(acting, limit, state), std::nullopt, place.Overhang, place.Support,
+                             place.Zone ? std::optional<HoggingZone>(*place.Zone) : std::nullopt, place.Load,
+                             place.WithStiffeners});
                      });
     return rows;
 }
@@ -185,7 +211,7 @@ std::optional<RowWeight> GoverningWeight(const TCalculateSection& s, const Desig
     VisitSummaryRows<true>(
         s, input,
         [&governing](SummaryCheck, std::size_t, std::size_t, std::string_view, double acting,
-                     const std::optional<double>& limit, VerdictState state, const RowDetail&) {
+                     const std::optional<double>& limit, VerdictState state, const RowPlace&) {
             // A check not needed or not performed weighs nothing; the rest as UtilisationOf and WeightOf
             // weigh it, held flat.
             if (state != VerdictState::Pass && state != VerdictState::Fail) {
@@ -235,6 +261,8 @@ std::string_view FullCheckName(SummaryCheck check) {
             return "Устойчивость сжатого пояса";
         case SummaryCheck::BottomFlange:
             return "Устойчивость сжатого нижнего пояса";
+        case SummaryCheck::SpanBottomFlange:
+            return "Устойчивость сжатого нижнего пояса в пролете";
         case SummaryCheck::WebShear:
             return "Прочность стенки на срез";
         case SummaryCheck::WebBending:
@@ -261,6 +289,8 @@ std::string_view FullCheckName(SummaryCheck check) {
             return "Несущая способность стенки на опоре";
         case SummaryCheck::WebUnderLoad:
             return "Несущая способность стенки под сосредоточенной нагрузкой";
+        case SummaryCheck::Uplift:
+            return "Отрыв от опоры";
     }
     return {};
 }
@@ -273,6 +303,8 @@ std::string_view ShortCheckName(SummaryCheck check) {
             return "Сжатый пояс";
         case SummaryCheck::BottomFlange:
             return "Сжатый нижний пояс";
+        case SummaryCheck::SpanBottomFlange:
+            return "Сжатый нижний пояс, пролет";
         case SummaryCheck::WebShear:
             return "Стенка на срез";
         case SummaryCheck::WebBending:
@@ -299,6 +331,8 @@ std::string_view ShortCheckName(SummaryCheck check) {
             return "Стенка на опоре";
         case SummaryCheck::WebUnderLoad:
             return "Стенка под нагрузкой";
+        case SummaryCheck::Uplift:
+            return "Отрыв от опоры";
     }
     return {};
 }
@@ -317,24 +351,20 @@ std::string PartLabel(const SummaryRow& row, std::string_view spanWord, std::str
     if (row.Load) {
         return std::string(loadWord) + std::to_string(*row.Load + 1);
     }
-    if (IsSupportRow(row.Check)) {
-        return std::string(supportWord) + std::to_string(row.Part + 1);
+    if (row.Support) {
+        return std::string(supportWord) + std::to_string(*row.Support);
     }
     if (row.Check == SummaryCheck::PrincipalStress) {
         return std::string(sectionWord) + std::to_string(row.Part + 1);
     }
-    return std::string(spanWord) + SpanLetter(row.Part);
+    return std::string(spanWord) + SpanLetter(row.Zone ? row.Zone->Span : row.Part);
 }
 
 }  // namespace
 
-bool IsSupportRow(SummaryCheck check) {
-    return check == SummaryCheck::BottomFlange || check == SummaryCheck::Bearing ||
-           check == SummaryCheck::WebAtSupport;
-}
-
 bool HasPartLabel(const SummaryRow& row) {
-    return row.PartCount >= 2 || IsSupportRow(row.Check) || row.Overhang.has_value() || row.Load.has_value();
+    return row.PartCount >= 2 || row.Support.has_value() || row.Zone.has_value() || row.Overhang.has_value() ||
+           row.Load.has_value();
 }
 
 std::string FullPartLabel(const SummaryRow& row) {

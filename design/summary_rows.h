@@ -18,7 +18,8 @@ namespace balka {
 enum class SummaryCheck {
     Tension,
     Stability,
-    BottomFlange,  // over an intermediate support, when its restraint spacing is given
+    BottomFlange,      // over an intermediate support, when its restraint spacing is given
+    SpanBottomFlange,  // over a hogging zone of a span, "Сжатый нижний пояс, пролет"
     WebShear,
     WebBending,
     Glue,
@@ -32,6 +33,7 @@ enum class SummaryCheck {
     PointBearing,        // crushing of the top flange under a point load whose post's width is given
     WebAtSupport,        // the web at each support, when the catalogue gives its capacity there
     WebUnderLoad,        // the web under each point load between the supports, when the catalogue gives it
+    Uplift,              // a support the beam lifts off, "Отрыв от опоры": not the beam's to check
 };
 
 struct SummaryRow {
@@ -57,6 +59,11 @@ struct SummaryRow {
     std::optional<std::size_t> Arrangement{};
     // The overhang of an overhang's row; nothing for every other row.
     std::optional<OverhangSide> Overhang{};
+    // The support's number from the left (from 1) of a row at a support: the bottom flange over it, the
+    // bearing, the uplift, the web at it; nothing for every other row.
+    std::optional<int> Support{};
+    // The hogging zone of a span's bottom-flange row; nothing for every other row.
+    std::optional<HoggingZone> Zone{};
     // The further load of a row under a point load (PointBearing, WebUnderLoad), from 0; nothing for every
     // other row.
     std::optional<std::size_t> Load{};
@@ -65,12 +72,13 @@ struct SummaryRow {
 };
 
 // The rows in the order of the report: tension flange, stability per span, the bottom flange over each
-// intermediate support when asked for, the bottom flange of each overhang, web shear, web bending, glue
-// joint, deflection per span, the deflection of each overhang, vibration per span, web stability, principal
-// stresses per section (one for a single span, two for two spans, four for three), and with a bearing
-// length given or in the strict reading the bearing at every support; then the top flange under each point
-// load with its post's width given, the web at every support and the web under each point load between the
-// supports, where the catalogue gives the web's capacity. Overhangs left first.
+// intermediate support when asked for, over each hogging zone of a span that is always checked and of each
+// overhang, web shear, web bending, glue joint, deflection per span, the deflection of each overhang,
+// vibration per span, web stability, principal stresses per section (one for a single span, two for two
+// spans, four for three), with a bearing length given or in the strict reading the bearing at every
+// support, every support the beam lifts off; then the top flange under each point load with its post's
+// width given, the web at every support and the web under each point load between the supports, where the
+// catalogue gives the web's capacity. Overhangs left first.
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& section, const DesignInput& input);
 
 // What a row brings to the choice of the governing one: a failed check outweighs every check that did not
@@ -143,12 +151,9 @@ std::string_view FullCheckName(SummaryCheck check);
 // "Растянутый пояс" … as in the compact summary.
 std::string_view ShortCheckName(SummaryCheck check);
 
-// Whether the check's rows are one per support, numbered from 1 on the left: the bottom flange over a
-// support, the bearing and the web at a support.
-bool IsSupportRow(SummaryCheck check);
-
 // Whether the row names its span, support, overhang, section or load: when its check has several rows, and
-// always for the checks at a support, of an overhang or under a load, which the scheme does not imply.
+// always for a row at a support, over a span's hogging zone, of an overhang or under a load, which the
+// scheme does not imply.
 bool HasPartLabel(const SummaryRow& row);
 // "Пролет А", "Опора 1", "Консоль слева", "Сечение 1" or "Нагрузка 2"; empty without a part label.
 std::string FullPartLabel(const SummaryRow& row);

@@ -43,6 +43,10 @@ inline VerdictState BottomFlangeState(const TBottomFlangeRecord& record) {
     return record.StabilityNeeded ? PassOrFail(record.StabilityPassed) : VerdictState::NotNeeded;
 }
 
+inline VerdictState SpanBottomFlangeState(const HoggingZoneRecord& record) {
+    return record.StabilityNeeded ? PassOrFail(record.StabilityPassed) : VerdictState::NotNeeded;
+}
+
 inline VerdictState OverhangBottomFlangeState(const OverhangRecord& record) {
     return record.StabilityNeeded ? PassOrFail(record.StabilityPassed) : VerdictState::NotNeeded;
 }
@@ -72,6 +76,11 @@ inline VerdictState BearingState(const BearingRecord& record) {
 }
 
 inline VerdictState PrincipalStressState() {
+    return VerdictState::NotChecked;
+}
+
+// Whether a support holds the beam down is a question of its anchoring, not of the beam.
+inline VerdictState UpliftState() {
     return VerdictState::NotChecked;
 }
 

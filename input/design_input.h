@@ -8,6 +8,7 @@
 #include "input/diagram_point.h"
 #include "input/extra_load.h"
 #include "input/long_term_moments.h"
+#include "input/hogging_zone.h"
 #include "input/overhang_result.h"
 #include "input/span_result.h"
 #include "input/support_result.h"
@@ -22,6 +23,7 @@ struct DesignInput {
     double SpanB = 0.0;
     double SpanC = 0.0;
     double Angle = 0.0;           // inclination, degrees
+    bool Inclined = false;        // the beam is inclined (CBNaklon); Angle and CosAngle hold only then
     double Step = 0.0;            // spacing of the beams, m
     double ConstLoadValue = 0.0;  // normative permanent area load q(п), kgf/m²
     double ConstLoadYf = 0.0;     // load factor of the permanent load
@@ -85,8 +87,14 @@ struct DesignInput {
     std::vector<double> Bearing;
     bool Strict = false;  // the stricter reading of the codes ("Строгий расчет")
     std::vector<SupportReactionResult> Reactions;  // one per support from the left
+    // The least design reaction of each support from the left over every arrangement of the live load, each
+    // also with the relieving permanent load. Found once for the design: an arrangement's analysis keeps
+    // them.
+    std::vector<LeastReactionResult> LeastReactions;
+    // The hogging zones of the spans under the least design moment of the same analyses, left to right.
+    std::vector<HoggingZone> SpanHoggingZones;
     // For each intermediate support, the length of the hogging zone beside it, m: from the support to the
-    // nearest zero of the design moment, the longer side (the span's length where the moment keeps its sign).
+    // nearest zero of the least design moment, the longer side (the span's length where it keeps its sign).
     std::vector<double> HoggingZones;
     // With further loads, the moments Md1 and Md2 are taken from; nothing without them (the area loads'
     // share).
@@ -101,6 +109,7 @@ void VisitFields(const DesignInput& d, Visit&& visit) {
     BALKA_FIELD(visit, d, SpanB);
     BALKA_FIELD(visit, d, SpanC);
     BALKA_FIELD(visit, d, Angle);
+    BALKA_FIELD_AS(visit, d, Inclined, NotWritten);
     BALKA_FIELD(visit, d, Step);
     BALKA_FIELD(visit, d, ConstLoadValue);
     BALKA_FIELD(visit, d, ConstLoadYf);
@@ -158,6 +167,8 @@ void VisitFields(const DesignInput& d, Visit&& visit) {
     BALKA_FIELD_AS(visit, d, Bearing, NotWritten);
     BALKA_FIELD_AS(visit, d, Strict, NotWritten);
     BALKA_FIELD_AS(visit, d, Reactions, NotWritten);
+    BALKA_FIELD_AS(visit, d, LeastReactions, NotWritten);
+    BALKA_FIELD_AS(visit, d, SpanHoggingZones, NotWritten);
     BALKA_FIELD_AS(visit, d, HoggingZones, NotWritten);
     BALKA_FIELD_AS(visit, d, LongTermShare, NotWritten);
 }

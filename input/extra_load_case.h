@@ -2,6 +2,8 @@
 // The parts of the main load case that depend on where the live load lies: the live area load on the parts
 // of an arrangement and the further loads, each with its permanent and its live part.
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "analysis/loading.h"
@@ -21,5 +23,12 @@ void AddArrangedUniformLoad(TLoading& loading, const std::vector<BeamPart>& part
 // with P · cos α normal to the axis, a line load q per m of plan with q · cos² α per m of axis.
 void AddExtraLoads(TLoading& loading, const DesignInput& input, bool inclined,
                    const std::vector<BeamPart>& parts, const LiveParts& live);
+
+// The parts of the further loads of input that stand on part `part` of parts (a line load cut at its ends, a
+// point load over a support on the part PartOfPoint gives it): their live parts, or their permanent parts
+// with their own factor or, given one, with permanentFactor. Reduced as AddExtraLoads reduces them.
+void AddExtraLoadsOnPart(TLoading& loading, const DesignInput& input, bool inclined,
+                         const std::vector<BeamPart>& parts, std::size_t part, bool live,
+                         std::optional<double> permanentFactor = std::nullopt);
 
 }  // namespace balka

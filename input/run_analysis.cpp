@@ -18,7 +18,9 @@
 #include "input/beam_parts.h"
 #include "input/coefficients.h"
 #include "input/extra_load_case.h"
+#include "input/least_design_values.h"
 #include "input/load_duration.h"
+#include "input/main_loading.h"
 #include "input/support_results.h"
 #include "input/whole_beam_results.h"
 
@@ -61,44 +63,9 @@ private:
     std::size_t cursor_ = 0;
 };
 
-// Pinned at the end supports; an overhang's tip is a free end, its support one between the ends.
-TBeam BuildBeam(const DesignInput& input) {
-    TBeam beam(input.TotalLengthMm, input.OverhangLeftMm > 0 ? Free : Pinned,
-               input.OverhangRightMm > 0 ? Free : Pinned);
-    for (const std::int32_t support : SupportPositions(input)) {
-        if (support > 0 && support < input.TotalLengthMm) {
-            beam.AddSupport(support);
-        }
-    }
-    return beam;
-}
-
 void AddUniformLoad(TLoading& loading, double value, double loadFactor, double longTermShare, int start,
                     int end) {
     loading.AddLoad(std::make_unique<TLinearLoad>(value, loadFactor, longTermShare, start, end));
-}
-
-// Permanent and live load per metre of the beam axis: an inclined beam carries the part of the gravity
-// load normal to its axis, spread over its longer axis, hence cos². A permanent load given per m² of the
-// slope itself is spread over the axis already: cos α alone. Both act on the overhangs as on the spans. The
-// live load lies on the parts of live; on all of them it is one load over the whole beam. The further
-// loads follow.
-TLoading BuildMainLoading(bool inclined, DesignInput& input, const LiveParts& live) {
-    double reduction = 1.0;
-    double permanentReduction = 1.0;
-    if (inclined) {
-        input.CosAngle2 = input.CosAngle * input.CosAngle;
-        reduction = input.CosAngle2;
-        permanentReduction = input.PermanentOnSlope ? input.CosAngle : input.CosAngle2;
-    }
-    TLoading loading;
-    AddUniformLoad(loading, input.ConstLoadNorm * permanentReduction, input.ConstLoadYf, 1.0, 0,
-                   input.TotalLengthMm);
-    const std::vector<BeamPart> parts = BeamParts(input);
-    AddArrangedUniformLoad(loading, parts, live, input.TempLoadNorm * reduction, input.TempLoadYf,
-                           input.TempLoadKd);
-    AddExtraLoads(loading, input, inclined, parts, live);
-    return loading;
 }
 
 // The main load case with each load's design value as its value and its long-term share kept: its long-term
@@ -162,11 +129,14 @@ LongTermMoments LongTermMomentsOf(const TBeam& beam, const TLoading& loading, co
 }
 
 // Keeps the deflection of largest magnitude among the zero-slope points strictly inside the span.
-void TakeLargerDeflection(const TBeamPoint& point, bool& found, double& deflection) {
-    if (!found || std::fabs(point.Deflection) > std::fabs(deflection)) {
+// Whether it took the point's.
+bool TakeLargerDeflection(const TBeamPoint& point, bool& found, double& deflection) {
+    const bool larger = !found || std::fabs(point.Deflection) > std::fabs(deflection);
+    if (larger) {
         deflection = point.Deflection;
     }
     found = true;
+    return larger;
 }
 
 // Moments and shears of the design combination, and the long-term deflection, of every span.
@@ -202,11 +172,28 @@ void TakeMainResults(const TCalculateBeam& calculation, DesignInput& input) {
 
         span.HasDeflectionExtreme = false;
         span.UnitDeflection = 0.0;
+        double startMoment = 0.0;
+        double endMoment = 0.0;
+        double extremeX = s0;
+        double extremeMoment = 0.0;
         longTerm.Walk(s1, [&](const TBeamPoint& point) {
-            if (point.X > s0 && point.X < s1 && point.AtZeroSlope) {
-                TakeLargerDeflection(point, span.HasDeflectionExtreme, span.UnitDeflection);
+            if (point.X == s0) {
+                startMoment = point.MomentRight;
+            } else if (point.X > s0 && point.X < s1 && point.AtZeroSlope) {
+                if (TakeLargerDeflection(point, span.HasDeflectionExtreme, span.UnitDeflection)) {
+                    extremeX = point.X;
+                    extremeMoment = point.MomentRight;
+                }
+            } else if (point.X == s1) {
+                endMoment = point.MomentLeft;
             }
         });
+        // The shear deformation measured from the span's supports: the moment less its straight line between
+        // the support moments.
+        span.UnitShearDeflection =
+            span.HasDeflectionExtreme
+                ? extremeMoment - (startMoment + (extremeX - s0) / span.Length * (endMoment - startMoment))
+                : 0.0;
     }
 }
 
@@ -388,7 +375,6 @@ void TakeDesignResults(const TCalculateBeam& analysis, DesignInput& input, Analy
     }
     TakeSupportZone(analysis, input);
     TakeReactions(analysis, input);
-    TakeHoggingZones(analysis, input);
 }
 
 }  // namespace
@@ -514,6 +500,7 @@ std::optional<Refusal> RunAnalysis(const FormState& form, char decimalSeparator,
     if (!input.ExtraLoads.empty()) {
         input.LongTermShare = LongTermMomentsOf(beam, mainLoading, mainAnalysis, input.TotalLengthMm);
     }
+    TakeLeastDesignValues(form.CBNaklon, input);
 
     TakeVibrationParameters(form, input);
     const TLoading vibrationLoading = BuildVibrationLoading(form.CBNaklon, input);

@@ -11,14 +11,18 @@ namespace balka {
 // (forces left of the section, upward positive), EI-scaled deflections kgf·m³ (downward positive),
 // positions and limits mm.
 struct TSpan {
-    std::int32_t Length = 0;               // span length along the beam axis, mm
-    double MomentStart = 0.0;              // just right of the span start
-    double MomentExtreme = 0.0;            // at the zero-shear point inside the span, 0 without one
-    double MomentEnd = 0.0;                // just left of the span end
-    double ShearStart = 0.0;               // just right of the span start
-    double ShearExtreme = 0.0;             // at the zero-shear point, practically 0
-    double ShearEnd = 0.0;                 // just left of the span end
-    double UnitDeflection = 0.0;           // EI·w at a zero-slope point, long-term combination
+    std::int32_t Length = 0;      // span length along the beam axis, mm
+    double MomentStart = 0.0;     // just right of the span start
+    double MomentExtreme = 0.0;   // at the zero-shear point inside the span, 0 without one
+    double MomentEnd = 0.0;       // just left of the span end
+    double ShearStart = 0.0;      // just right of the span start
+    double ShearExtreme = 0.0;    // at the zero-shear point, practically 0
+    double ShearEnd = 0.0;        // just left of the span end
+    double UnitDeflection = 0.0;  // EI·w at a zero-slope point, long-term combination
+    // GA·w of the shear deformation at the same point, kgf·m: the long-term moment there less the straight
+    // line between the span's support moments (zero at both supports); the shear deflection with a shear
+    // stiffness GA is 10⁴ · this / GA mm.
+    double UnitShearDeflection = 0.0;
     double DeflectionLimit = 0.0;          // Length / DeflectionRatio, mm
     double VibUnitDeflection = 0.0;        // EI·w at a zero-slope point, vibration analysis
     double VibDeflectionLimit = 0.0;       // limit deflection of the vibration check, mm
@@ -44,6 +48,7 @@ void VisitFields(const TSpan& s, Visit&& visit) {
     BALKA_FIELD(visit, s, ShearExtreme);
     BALKA_FIELD(visit, s, ShearEnd);
     BALKA_FIELD(visit, s, UnitDeflection);
+    BALKA_FIELD_AS(visit, s, UnitShearDeflection, NotWritten);
     BALKA_FIELD(visit, s, DeflectionLimit);
     BALKA_FIELD(visit, s, VibUnitDeflection);
     BALKA_FIELD(visit, s, VibDeflectionLimit);

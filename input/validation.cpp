@@ -350,6 +350,7 @@ std::optional<Refusal> RunValidationPass(const FormState& form, char decimalSepa
         }
         input.*span.Axis = input.*span.Entered;
     }
+    input.Inclined = form.CBNaklon;
     if (form.CBNaklon) {
         if (auto error = ReadInto(kAngle, form, decimalSeparator, input.Angle)) {
             return error;

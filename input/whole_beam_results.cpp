@@ -41,6 +41,10 @@ void TakeOverhangResults(const TCalculateBeam& calculation, DesignInput& input) 
         overhang.MaxMoment = extremes.Moment.AbsMax;
         overhang.MaxShear = extremes.Shear.AbsMax;
         overhang.UnitDeflection = calculation.EvaluateAt(longTerm, left ? part.Start : part.End).Deflection;
+        // The shear deformation of the overhang alone: GA·w of its tip is ∫Q dx from the support to the tip,
+        // and with no moment at the free tip that is minus the moment at the support.
+        const TBeamPoint longTermAtSupport = calculation.EvaluateAt(longTerm, support);
+        overhang.UnitShearDeflection = -(left ? longTermAtSupport.MomentLeft : longTermAtSupport.MomentRight);
     }
 }
 

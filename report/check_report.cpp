@@ -18,6 +18,7 @@ CheckReport WriteCheckReport(const FormState& form, const CheckResult& check, ch
     WriteTensionCheck(document, data);
     WriteStabilityCheck(document, data);
     WriteBottomFlangeCheck(document, data);
+    WriteSpanBottomFlangeCheck(document, data);
     WriteOverhangBottomFlangeCheck(document, data);
     WriteWebShearCheck(document, data);
     WriteWebBendingCheck(document, data);

@@ -55,6 +55,9 @@ std::string_view MissingData(SummaryCheck check) {
         case SummaryCheck::PrincipalStress:
             return "Главные растягивающие напряжения в стенке: нет расчетного сопротивления OSB-3 растяжению "
                    "под углом к волокнам";
+        case SummaryCheck::Uplift:
+            return "Отрыв от опоры: крепление балки к опоре на отрывающее усилие рассчитывается вне расчета "
+                   "балки";
         default:
             return "";
     }
@@ -63,7 +66,8 @@ std::string_view MissingData(SummaryCheck check) {
 // The note naming what each check marked "н/д" lacks; empty when every check was performed.
 std::string MissingDataNote(const std::vector<SummaryRow>& rows) {
     std::string note;
-    for (const SummaryCheck check : {SummaryCheck::WebStability, SummaryCheck::PrincipalStress}) {
+    for (const SummaryCheck check :
+         {SummaryCheck::WebStability, SummaryCheck::PrincipalStress, SummaryCheck::Uplift}) {
         const bool notChecked = std::any_of(rows.begin(), rows.end(), [check](const SummaryRow& row) {
             return row.Check == check && row.State == VerdictState::NotChecked;
         });
@@ -109,12 +113,18 @@ std::string RequiredMillimetres(double length, char separator) {
     return FormatNumber(std::ceil(length - 1e-9), separator);
 }
 
-// The design reaction of each support on one line.
-std::string ReactionsLine(const std::vector<ReactionRow>& reactions, char separator) {
-    std::string line = "Реакции, кгс: ";
+// The design reaction of each support on one line, with its least value (and the vertical component of an
+// inclined beam's, whose reactions are normal to its axis).
+std::string ReactionsLine(const std::vector<ReactionRow>& reactions, bool inclined, char separator) {
+    std::string line = inclined ? "Реакции по нормали к оси балки, кгс: " : "Реакции, кгс: ";
     for (std::size_t i = 0; i < reactions.size(); ++i) {
-        line += (i == 0 ? "" : ", ") + std::string("опора ") + std::to_string(reactions[i].Support) + " — " +
-                Whole(reactions[i].Design, separator);
+        const ReactionRow& reaction = reactions[i];
+        line += (i == 0 ? "" : ", ") + std::string("опора ") + std::to_string(reaction.Support) + " — " +
+                Whole(reaction.Design, separator) + " (";
+        if (reaction.Vertical) {
+            line += "верт. " + Whole(*reaction.Vertical, separator) + ", ";
+        }
+        line += "наим. " + Whole(reaction.Least, separator) + (reaction.Least < 0.0 ? ", отрыв)" : ")");
     }
     return line;
 }
@@ -170,7 +180,7 @@ std::string VerdictLine(const CheckResult& check, const VerdictColours& colours)
 std::string SupportsAndNotes(const CheckResult& check, const VerdictColours& colours, char separator) {
     std::vector<std::string> lines;
     if (!check.Reactions.empty()) {
-        lines.push_back(HtmlText(ReactionsLine(check.Reactions, separator)));
+        lines.push_back(HtmlText(ReactionsLine(check.Reactions, check.Input.Inclined, separator)));
     }
     if (!check.Bearing.empty()) {
         lines.push_back(HtmlText(BearingLine(check.Bearing, separator)));

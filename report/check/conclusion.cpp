@@ -32,8 +32,11 @@ std::string RowName(const SummaryRow& row) {
     if (!HasPartLabel(row)) {
         return name;
     }
-    if (IsSupportRow(row.Check)) {
-        return name + " (опора " + std::to_string(row.Part + 1) + ")";
+    if (row.Support) {
+        return name + " (опора " + std::to_string(*row.Support) + ")";
+    }
+    if (row.Zone) {
+        return name + " (пролет " + SpanLetter(row.Zone->Span) + ")";
     }
     if (row.Load) {
         return name + " (нагрузка " + std::to_string(*row.Load + 1) + ")";
@@ -173,6 +176,22 @@ void WriteConclusion(ReportDocument& d, const CheckReportData& data) {
                 "приведена в разделе об опирании балки).<br><br>");
             break;
         }
+    }
+    std::string lifted;
+    int liftedCount = 0;
+    for (const ReactionRow& reaction : data.Check.Reactions) {
+        if (reaction.Least < 0.0) {
+            lifted += (lifted.empty() ? "" : ", ") + std::to_string(reaction.Support);
+            ++liftedCount;
+        }
+    }
+    if (liftedCount > 0) {
+        const bool one = liftedCount == 1;
+        d.Append(
+            std::string("Балка отрывается от опор") + (one ? "ы " : " ") + lifted + ": крепление балки к " +
+            (one ? "ней" : "ним") +
+            " должно воспринять отрывающее усилие (оно приведено в замечаниях), анкеровка в расчете балки "
+            "не проверяется.<br><br>");
     }
     d.Append("Обобщенные данные по всем проверкам сведены в таблицу:<br><br>");
     WriteSummaryTable(d, data);

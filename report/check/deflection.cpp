@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "design/check_arithmetic.h"
 #include "report/check/parts.h"
 #include "report/report_html.h"
 
@@ -9,15 +10,33 @@ namespace balka {
 
 namespace {
 
-// Factors of table Е.3 of SP 64 for c = (45.3 - 6.9·β)·γ, and the rigidity factor of clause 6.36.
+// Factors of table Е.3 of SP 64 for c = (45.3 - 6.9·β)·γ.
 constexpr double kShearTermBase = 45.3;
 constexpr double kShearTermBeta = 6.9;
-constexpr double kRigidityFactor = 0.7;
+using check_arithmetic::kRigidityFactor;
+using check_arithmetic::kShearStiffnessFactor;
 // g of the vibration limit, m/s².
 constexpr double kGravity = 9.8;
 
 const char* const kFullDeflectionSymbolic =
     "f=$frac${f$sub${0}}{k}*$squarebrace${1+c*$squarebrace${$frac${h}{L}}$sup${2}}";
+
+// GA_ef, under which the shear part of formula 55 is the shear deflection of a simply supported span under a
+// uniform load: written where the shear deflection is taken along the beam (the tips, the strict reading).
+void WriteShearStiffness(ReportDocument& d, const TCalculateSection& s) {
+    d.Append(
+        "Член формулы 55 [1], учитывающий деформации сдвига, равен прогибу от сдвига однопролетной балки под "
+        "равномерно распределенной нагрузкой qL<sup>2</sup>/(8GA" +
+        Index("ef") + ") при жесткости сечения на сдвиг GA" + Index("ef") +
+        ". С этой жесткостью прогиб от деформаций сдвига определяется и там, где формула 55 [1] неприменима: "
+        "f" +
+        Index("s") + " = ∫Q dx / GA" + Index("ef") + ".<br><br>");
+    d.Formula("GA$sub${ef}=$frac${" + d.Number(kShearStiffnessFactor) + "*" + d.Number(kRigidityFactor) +
+              "*E$sub${п,2}*I$sub${пр,п}}{c*h$sup${2}}=$frac${" + d.Number(kShearStiffnessFactor) + "*" +
+              d.Number(kRigidityFactor) + "*" + d.Number(s.Ep2) + "*" + d.Number(s.InertiaToFlange) + "}{" +
+              d.Number(s.ShearCoefficient) + "*" + d.Number(s.Height) +
+              "$sup${2}}=" + d.Number(s.ShearStiffness) + " Н");
+}
 
 void WriteShearTerm(ReportDocument& d, const TCalculateSection& s) {
     d.Append(
@@ -47,11 +66,24 @@ void WriteDeflectionOfSpan(ReportDocument& d, const CheckReportData& all, std::s
              "жесткость балки принята равной " +
              d.Number(kRigidityFactor) + "EI" + Index("пр,п") + ".<br>");
     d.Append("f" + Index("0") + " = " + d.Number(span.BendingDeflection) + " мм.<br><br>");
-    d.Append("Вычислим полное значение прогиба:<br><br>");
-    d.Formula(std::string(kFullDeflectionSymbolic) + "=$frac${" + d.Number(span.BendingDeflection) +
-              "}{1}*$squarebrace${1+" + d.Number(s.ShearCoefficient) + "*$squarebrace${$frac${" +
-              d.Number(s.Height) + "}{" + std::to_string(result.Length) +
-              "}}$sup${2}}=" + d.Number(span.Deflection) + " мм");
+    if (data.Input.Strict) {
+        d.Append(
+            "Прогиб от деформаций сдвига в том же сечении, отсчитанный от опор пролета: M" + Index("0") +
+            " &ndash; изгибающий момент в этом сечении за вычетом прямой между опорными моментами пролета "
+            "(от нагрузки проверки прогиба):<br><br>");
+        d.Formula("f$sub${s}=$frac${M$sub${0}}{GA$sub${ef}}=$frac${$squarebrace${10$sup${4}}*" +
+                  d.Number(result.UnitShearDeflection) + "}{" + d.Number(s.ShearStiffness) +
+                  "}=" + d.Number(span.ShearDeflection) + " мм");
+        d.Append("Полное значение прогиба:<br><br>");
+        d.Formula("f=f$sub${0}+f$sub${s}=" + d.Number(span.BendingDeflection) + "+" +
+                  d.Number(span.ShearDeflection) + "=" + d.Number(span.Deflection) + " мм");
+    } else {
+        d.Append("Вычислим полное значение прогиба:<br><br>");
+        d.Formula(std::string(kFullDeflectionSymbolic) + "=$frac${" + d.Number(span.BendingDeflection) +
+                  "}{1}*$squarebrace${1+" + d.Number(s.ShearCoefficient) + "*$squarebrace${$frac${" +
+                  d.Number(s.Height) + "}{" + std::to_string(result.Length) +
+                  "}}$sup${2}}=" + d.Number(span.Deflection) + " мм");
+    }
     d.Append("Предельно-допустимый прогиб:<br><br>");
     d.Formula("f$sub${пред}=$frac${L}{" + ratio + "}=$frac${$squarebrace${10$sup${3}}*" +
               d.Number(result.Length / 1000.0) + "}{" + ratio + "}=" + d.Number(result.DeflectionLimit) +
@@ -68,19 +100,26 @@ void WriteDeflectionOfOverhang(ReportDocument& d, const CheckReportData& all, st
     const OverhangRecord& record = s.Overhangs.at(i);
     const OverhangResult& overhang = data.Input.Overhangs.at(i);
     const std::string ratio = d.Number(data.Input.DeflectionRatio);
-    const std::string doubled = std::to_string(2 * overhang.Length);
     d.Append(std::string("<br><b>Консоль ") + (record.Side == OverhangSide::Left ? "слева" : "справа") +
              ".</b><br><br>");
     WriteArrangement(d, data, SummaryCheck::OverhangDeflection, i);
-    d.Append("Прогиб конца консоли от деформаций изгиба f" + Index("0") +
-             " определен из решения дифференциального уравнения изогнутой оси с той же жесткостью " +
-             d.Number(kRigidityFactor) + "EI" + Index("пр,п") + ".<br>");
+    d.Append(
+        "Прогиб конца консоли от деформаций изгиба f" + Index("0") +
+        " определен из решения дифференциального уравнения изогнутой оси всей балки (с поворотом опорного "
+        "сечения консоли) с той же жесткостью " +
+        d.Number(kRigidityFactor) + "EI" + Index("пр,п") + ".<br>");
     d.Append("f" + Index("0") + " = " + d.Number(record.BendingDeflection) + " мм.<br><br>");
-    d.Append("Вычислим полное значение прогиба, приняв L = 2a = 2 &bull; " + std::to_string(overhang.Length) +
-             " = " + doubled + " мм:<br><br>");
-    d.Formula(std::string(kFullDeflectionSymbolic) + "=$frac${" + d.Number(record.BendingDeflection) +
-              "}{1}*$squarebrace${1+" + d.Number(s.ShearCoefficient) + "*$squarebrace${$frac${" +
-              d.Number(s.Height) + "}{" + doubled + "}}$sup${2}}=" + d.Number(record.Deflection) + " мм");
+    d.Append("Прогиб от деформаций сдвига самой консоли f" + Index("s") + " = ∫Q dx / GA" + Index("ef") +
+             " от опоры до конца консоли; так как на свободном конце момента нет, интеграл равен &minus;M" +
+             Index("оп") + ", где M" + Index("оп") +
+             " &ndash; изгибающий момент на опоре консоли от нагрузки проверки прогиба, M" + Index("оп") +
+             " = " + d.Number(-overhang.UnitShearDeflection) + " кгс·м:<br><br>");
+    d.Formula("f$sub${s}=-$frac${M$sub${оп}}{GA$sub${ef}}=-$frac${$squarebrace${10$sup${4}}*(" +
+              d.Number(-overhang.UnitShearDeflection) + ")}{" + d.Number(s.ShearStiffness) +
+              "}=" + d.Number(record.ShearDeflection) + " мм");
+    d.Append("Полное значение прогиба конца консоли:<br><br>");
+    d.Formula("f=f$sub${0}+f$sub${s}=" + d.Number(record.BendingDeflection) + "+" +
+              d.Number(record.ShearDeflection) + "=" + d.Number(record.Deflection) + " мм");
     d.Append("Предельно-допустимый прогиб:<br><br>");
     d.Formula("f$sub${пред}=$frac${2*a}{" + ratio + "}=$frac${$squarebrace${10$sup${3}}*2*" +
               d.Number(overhang.Length / 1000.0) + "}{" + ratio + "}=" + d.Number(record.DeflectionLimit) +
@@ -98,12 +137,14 @@ void WriteOverhangDeflections(ReportDocument& d, const CheckReportData& data) {
     }
     d.Append(
         "<br>Для консоли предельный прогиб по табл.Д.1 [2] определяется по пролету, равному удвоенному "
-        "вылету "
-        "консоли: f" +
+        "вылету консоли: f" +
         Index("пред") +
-        " = 2a / n, где a &ndash; длина консоли вдоль оси балки. По той же причине член формулы 55 [1], "
-        "учитывающий деформации сдвига, вычислен для пролета L = 2a: прогиб конца консоли длиной a равен "
-        "прогибу середины однопролетной балки пролетом 2a.<br>");
+        " = 2a / n, где a &ndash; длина консоли вдоль оси балки. Прогиб конца консоли складывается из "
+        "прогиба "
+        "от деформаций изгиба всей балки и прогиба от деформаций сдвига самой консоли.<br>");
+    if (!data.Input.Strict) {
+        WriteShearStiffness(d, data.Section);
+    }
     for (std::size_t i = 0; i < data.Section.Overhangs.size(); ++i) {
         WriteDeflectionOfOverhang(d, data, i);
     }
@@ -169,6 +210,16 @@ void WriteDeflectionCheck(ReportDocument& d, const CheckReportData& data) {
     d.Append("Значение прогиба будем определять по формуле 55 [1]:<br><br>");
     d.Formula(kFullDeflectionSymbolic);
     WriteShearTerm(d, data.Section);
+    if (data.Input.Strict) {
+        d.Append(
+            "В строгом прочтении норм прогиб пролета от деформаций сдвига определяется не по формуле 55 [1], "
+            "а "
+            "по всей длине пролета с той же жесткостью на сдвиг, что дает формула 55 [1] для однопролетной "
+            "балки "
+            "под равномерной нагрузкой: f = f" +
+            Index("0") + " + f" + Index("s") + ".<br>");
+        WriteShearStiffness(d, data.Section);
+    }
     for (std::size_t i = 0; i < data.Section.Spans.size(); ++i) {
         WriteDeflectionOfSpan(d, data, i);
     }

@@ -38,6 +38,8 @@ void WriteTensionCheck(ReportDocument& document, const CheckReportData& data);
 void WriteStabilityCheck(ReportDocument& document, const CheckReportData& data);
 // Only when the restraint spacing of the bottom flange over the supports is given.
 void WriteBottomFlangeCheck(ReportDocument& document, const CheckReportData& data);
+// Only where a span has a hogging zone that is always checked: the bottom flange over each.
+void WriteSpanBottomFlangeCheck(ReportDocument& document, const CheckReportData& data);
 // Only for a beam with overhangs: the bottom flange of each overhang.
 void WriteOverhangBottomFlangeCheck(ReportDocument& document, const CheckReportData& data);
 void WriteWebShearCheck(ReportDocument& document, const CheckReportData& data);

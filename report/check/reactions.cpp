@@ -24,6 +24,7 @@ void WriteReactionsTable(ReportDocument& d, const CheckReportData& data) {
         return FormatNumberThreshold(x, kReactionZeroThreshold, d.DecimalSeparator());
     };
     const bool arranged = !data.Check.Arrangements.empty();
+    const bool inclined = data.Input.Inclined;
     // A heading of its own that takes no number, as the diagrams have, so that the numbering stays.
     d.Append("<h4 align=\"left\">Опорные реакции</h4>");
     d.Append(
@@ -37,11 +38,16 @@ void WriteReactionsTable(ReportDocument& d, const CheckReportData& data) {
     d.Append(kDataTableOpen);
     d.Append("<thead><tr>" + Cell("Опора", Width(kCentred, 90)) + Cell("x, м", Width(kCentred, 70)) +
              QuantityCell("R" + Index("р") + ", кгс") + QuantityCell("R" + Index("н") + ", кгс") +
+             QuantityCell("R" + Index("р,min") + ", кгс") +
+             (inclined ? QuantityCell("R" + Index("р,в") + ", кгс") : std::string()) +
              (arranged ? ValueCell("Загружение") : std::string()) + "</tr></thead>");
     for (const ReactionRow& row : reactions) {
         std::string html = "<tr>" + ValueCell("Опора " + std::to_string(row.Support)) +
                            ValueCell(d.Number(row.X / 1000.0)) + ValueCell(force(row.Design)) +
-                           ValueCell(force(row.Normative));
+                           ValueCell(force(row.Normative)) + ValueCell(force(row.Least));
+        if (inclined) {
+            html += ValueCell(row.Vertical ? force(*row.Vertical) : std::string("-"));
+        }
         if (arranged) {
             html += ValueCell(row.Pattern && *row.Pattern < data.Check.Arrangements.size()
                                   ? ArrangementShortPlace(data.Check.Arrangements[*row.Pattern])
@@ -52,10 +58,37 @@ void WriteReactionsTable(ReportDocument& d, const CheckReportData& data) {
     d.Append("</table>");
     d.Append(kPlainTableOpen);
     d.Append("<tr>" + Cell("R" + Index("р"), Width({}, 20) + " nowrap") + Cell("-") +
-             Cell("расчетная реакция опоры;") + "</tr>");
-    d.Append("<tr>" + Cell("R" + Index("н"), " nowrap") + Cell("-") + Cell("нормативная реакция опоры.") +
+             Cell(std::string("расчетная реакция опоры") + (inclined ? " по нормали к оси балки;" : ";")) +
              "</tr>");
+    d.Append("<tr>" + Cell("R" + Index("н"), " nowrap") + Cell("-") +
+             Cell(std::string("нормативная реакция опоры") + (inclined ? " по нормали к оси балки;" : ";")) +
+             "</tr>");
+    d.Append("<tr>" + Cell("R" + Index("р,min"), " nowrap") + Cell("-") +
+             Cell("наименьшая расчетная реакция опоры" +
+                  std::string(inclined ? " по нормали к оси балки" : "") +
+                  " по всем загружениям пролетов и консолей временной нагрузкой, каждое также с постоянной "
+                  "нагрузкой на частях балки без временной нагрузки при &gamma;" +
+                  Index("f") + " = " + d.Number(kRelievingPermanentYf) +
+                  " (п.7.2 [2]); отрицательная реакция отрывает балку от опоры" + (inclined ? ";" : ".")) +
+             "</tr>");
+    if (inclined) {
+        d.Append("<tr>" + Cell("R" + Index("р,в"), " nowrap") + Cell("-") +
+                 Cell("вертикальная составляющая расчетной реакции опоры, R" + Index("р") + "/cos &alpha;.") +
+                 "</tr>");
+    }
     d.Append("</table>");
+    // Which arrangement gives each least reaction, where there is more than one to choose from.
+    std::string places;
+    for (const ReactionRow& row : reactions) {
+        const std::string place = LeastCombinationPlace(row.LeastFrom, data.Input, d.DecimalSeparator());
+        if (!place.empty()) {
+            places += (places.empty() ? "" : "; ") + std::string("опора ") + std::to_string(row.Support) +
+                      " &ndash; " + place;
+        }
+    }
+    if (!places.empty()) {
+        d.Append("<br>Загружения, дающие R" + Index("р,min") + ": " + places + ".<br>");
+    }
 }
 
 }  // namespace balka

@@ -115,9 +115,11 @@ struct BottomFlangeStability {
     bool Passed;
 };
 
-// heading and verdict name the flange in the sentences ("консоли "; "на опоре ").
+// heading and verdict name the flange in the sentences ("консоли "; "на опоре "), moment the index of the
+// moment's symbol ("оп", "max").
 void WriteBottomFlangeStability(ReportDocument& d, const TCalculateSection& s, const BottomFlangeStability& c,
-                                const std::string& heading, const std::string& verdict) {
+                                const std::string& heading, const std::string& verdict,
+                                const std::string& moment = "оп") {
     WriteStabilityNeedCondition(d, s, c.RestraintSpacing);
     if (!c.Needed) {
         d.Append("Условие не выполняется, значит проверка устойчивости не требуется.<br>");
@@ -128,7 +130,7 @@ void WriteBottomFlangeStability(ReportDocument& d, const TCalculateSection& s, c
     WriteBucklingFactor(d, c.Slenderness, c.CoefA, c.CoefBigA, c.BucklingFactor);
     d.Append("Проверим устойчивость сжатого нижнего пояса " + heading + "из плоскости:<br><br>");
     // This R carries the Latin c.
-    d.Formula("$frac${M$sub${оп}}{&phi&$sub${y}*W$sub${пр,п}}=$frac${$squarebrace${10$sup${4}}*" +
+    d.Formula("$frac${M$sub${" + moment + "}}{&phi&$sub${y}*W$sub${пр,п}}=$frac${$squarebrace${10$sup${4}}*" +
               d.Number(c.Moment) + "}{" + d.Number(c.BucklingFactor) + "*" + d.Number(s.SectionModulus) +
               "}=" + d.Number(c.Stress) + " МПа" + ComparisonSign(c.Stress, s.Rc) +
               "R$sub${c}=" + d.Number(s.Rc) + " МПа");
@@ -176,9 +178,10 @@ void WriteOverhang(ReportDocument& d, const CheckReportData& all, std::size_t i)
             d.Number(axisLength) + " м), значит l" + Index("p") + " = " + d.Number(record.RestraintSpacing) +
             " м.<br>");
     } else {
-        d.Append("Нижний пояс консоли раскреплен из плоскости только на опоре, значит l" + Index("p") +
-                 " равно длине консоли вдоль оси: l" + Index("p") + " = " +
-                 d.Number(record.RestraintSpacing) + " м.<br>");
+        d.Append(
+            "Нижний пояс консоли считается закрепленным из плоскости на опоре и на конце консоли, значит l" +
+            Index("p") + " равно длине консоли вдоль оси: l" + Index("p") + " = " +
+            d.Number(record.RestraintSpacing) + " м.<br>");
     }
     d.Append("Изгибающий момент на опоре консоли M" + Index("оп") + " = " + d.Number(record.Moment) +
              " кгс·м.<br><br>");
@@ -188,6 +191,37 @@ void WriteOverhang(ReportDocument& d, const CheckReportData& all, std::size_t i)
          record.BucklingFactor, record.Moment, record.StabilityStress, record.StabilityPassed},
         "консоли ", "консоли ");
     WriteUtilisation(d, data, SummaryCheck::OverhangBottomFlange, i);
+}
+
+void WriteZone(ReportDocument& d, const CheckReportData& data, std::size_t i) {
+    const TCalculateSection& s = data.Section;
+    const HoggingZoneRecord& record = s.SpanBottomFlange[i];
+    const HoggingZone& zone = record.Zone;
+    const double zoneMetres = zone.Length() / 1000.0;
+    d.Append(std::string(i == 0 ? "" : "<br>") + "<b>Пролет " + SpanLetter(zone.Span) + ", x = " +
+             d.Number(zone.From / 1000.0) + "&hellip;" + d.Number(zone.To / 1000.0) + " м.</b><br><br>");
+    const std::string place = LeastCombinationPlace(zone.Combination, data.Input, d.DecimalSeparator());
+    if (!place.empty()) {
+        d.Append("Наибольший по модулю изгибающий момент в зоне дает загружение: " + place + ".<br>");
+    }
+    if (record.RestraintSpacing < zoneMetres) {
+        d.Append(
+            "Заданное расстояние между точками раскрепления нижнего пояса меньше длины зоны вдоль оси (" +
+            d.Number(zoneMetres) + " м), значит l" + Index("p") + " = " + d.Number(record.RestraintSpacing) +
+            " м.<br>");
+    } else {
+        d.Append("Нижний пояс в зоне закреплен из плоскости только на ее концах, значит l" + Index("p") +
+                 " равно длине зоны вдоль оси: l" + Index("p") + " = " + d.Number(record.RestraintSpacing) +
+                 " м.<br>");
+    }
+    d.Append("Наибольший по модулю изгибающий момент в зоне M" + Index("max") + " = " +
+             d.Number(record.Moment) + " кгс·м.<br><br>");
+    WriteBottomFlangeStability(
+        d, s,
+        {record.RestraintSpacing, record.StabilityNeeded, record.Slenderness, record.CoefA, record.CoefBigA,
+         record.BucklingFactor, record.Moment, record.StabilityStress, record.StabilityPassed},
+        "в пролете ", "в пролете ", "max");
+    WriteUtilisation(d, data, SummaryCheck::SpanBottomFlange, i);
 }
 
 }  // namespace
@@ -234,8 +268,11 @@ void WriteBottomFlangeCheck(ReportDocument& d, const CheckReportData& data) {
             "закрепленным только на опоре, а l" +
             Index("p") +
             " принимается равным длине зоны отрицательных моментов у опоры: от опоры до ближайшей точки, где "
-            "расчетный изгибающий момент равен нулю (с той стороны опоры, где эта зона длиннее). Проверка "
-            "устойчивости из плоскости выполняется по условию 28 [1]:<br><br>");
+            "наименьший расчетный изгибающий момент (по всем загружениям временной нагрузкой, каждое также с "
+            "постоянной нагрузкой на частях балки без временной нагрузки при &gamma;" +
+            Index("f") + " = " + d.Number(kRelievingPermanentYf) +
+            ") равен нулю, с той стороны опоры, где эта зона длиннее. Проверка устойчивости из плоскости "
+            "выполняется по условию 28 [1]:<br><br>");
     }
     d.Formula("$frac${M$sub${оп}}{&phi&$sub${y}*W$sub${пр,п}}$le$R$sub${с}");
     for (std::size_t i = 0; i < data.Section.BottomFlange.size(); ++i) {
@@ -250,15 +287,45 @@ void WriteOverhangBottomFlangeCheck(ReportDocument& d, const CheckReportData& da
     d.Section("Проверка устойчивости сжатого нижнего пояса консолей");
     d.Append(
         "На консоли нижний пояс балки сжат опорным моментом. Расчетная длина сжатого нижнего пояса консоли "
-        "нормами [1] не установлена: его конец свободен, а из плоскости он закреплен только на опоре. "
-        "Поэтому расстояние между точками раскрепления l" +
+        "нормами [1] не установлена. Расстояние между точками раскрепления l" +
         Index("p") +
         " принимаем равным длине консоли вдоль оси балки, а если задано расстояние между точками "
-        "раскрепления нижнего пояса и оно меньше длины консоли, &mdash; этому расстоянию. Проверка "
-        "устойчивости из плоскости выполняется по условию 28 [1], как для сжатого пояса пролета:<br><br>");
+        "раскрепления нижнего пояса и оно меньше длины консоли, &mdash; этому расстоянию. Это предполагает, "
+        "что конец консоли закреплен из плоскости (например, лобовой доской); при свободном конце расчетная "
+        "длина сжатого пояса консоли больше, и проверка ниже не выполнена. Проверка устойчивости из "
+        "плоскости "
+        "выполняется по условию 28 [1], как для сжатого пояса пролета:<br><br>");
     d.Formula("$frac${M$sub${оп}}{&phi&$sub${y}*W$sub${пр,п}}$le$R$sub${с}");
     for (std::size_t i = 0; i < data.Section.Overhangs.size(); ++i) {
         WriteOverhang(d, data, i);
+    }
+}
+
+}  // namespace balka
+
+namespace balka {
+
+void WriteSpanBottomFlangeCheck(ReportDocument& d, const CheckReportData& data) {
+    if (data.Section.SpanBottomFlange.empty()) {
+        return;
+    }
+    d.Section("Проверка устойчивости сжатого нижнего пояса в пролетах");
+    d.Append(
+        "Нижний пояс балки сжат там, где изгибающий момент отрицателен. Наименьший расчетный изгибающий "
+        "момент определен по всем загружениям пролетов и консолей временной нагрузкой, каждое также с "
+        "постоянной нагрузкой на частях балки без временной нагрузки при &gamma;" +
+        Index("f") + " = " + d.Number(kRelievingPermanentYf) +
+        " (п.7.2 [2]). Зона отрицательных моментов ограничена точками, где этот момент равен нулю, опорами и "
+        "концами балки. Здесь проверяются зоны в пролетах рядом с опорами консолей и зоны, не примыкающие к "
+        "промежуточным опорам. Нижний пояс в зоне считается закрепленным из плоскости только на ее концах: "
+        "l" +
+        Index("p") +
+        " равно длине зоны вдоль оси балки, а если задано расстояние между точками раскрепления нижнего "
+        "пояса и оно меньше, &mdash; этому расстоянию. Проверка устойчивости из плоскости выполняется по "
+        "условию 28 [1]:<br><br>");
+    d.Formula("$frac${M$sub${max}}{&phi&$sub${y}*W$sub${пр,п}}$le$R$sub${с}");
+    for (std::size_t i = 0; i < data.Section.SpanBottomFlange.size(); ++i) {
+        WriteZone(d, data, i);
     }
 }
 

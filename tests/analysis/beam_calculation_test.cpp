@@ -169,6 +169,50 @@ TEST(TCalculateBeamTest, CombinationsUseTheirOwnIntensity) {
     EXPECT_THROW(calculation.GetCalculation(3), std::out_of_range);
 }
 
+// The design forces alone: the design combination's reactions, sign changes of shear and moment and its
+// values as Calculate gives them, no sign changes of the slope, and nothing of the other two combinations,
+// not even what an earlier Calculate left.
+TEST(TCalculateBeamTest, DesignForcesAloneAreThoseOfTheWholeCalculation) {
+    TBeam beam(9000, Pinned, Free);
+    beam.AddSupport(3000);
+    beam.AddSupport(7000);
+    TLoading loading;
+    loading.AddLoad(std::make_unique<TLinearLoad>(100, 1.3, 0.35, 0, 9000));
+    loading.AddLoad(std::make_unique<TPointLoad>(250, 1.2, 1.0, 5000));
+    TCalculateBeam whole(beam, loading);
+    whole.SetGridStep(10000);
+    ASSERT_TRUE(whole.Calculate());
+    TCalculateBeam design(beam, loading);
+    design.SetGridStep(10000);
+    ASSERT_TRUE(design.Calculate());
+    ASSERT_TRUE(design.CalculateDesignForces());
+    const TCalculation& expected = whole.GetCalculation(DesignCombination);
+    const TCalculation& actual = design.GetCalculation(DesignCombination);
+    ASSERT_EQ(actual.Reactions.size(), expected.Reactions.size());
+    for (std::size_t i = 0; i < actual.Reactions.size(); ++i) {
+        EXPECT_EQ(actual.Reactions[i].Value, expected.Reactions[i].Value);
+    }
+    EXPECT_EQ(actual.ZeroShearPoints, expected.ZeroShearPoints);
+    EXPECT_EQ(actual.ZeroMomentPoints, expected.ZeroMomentPoints);
+    EXPECT_TRUE(actual.ZeroSlopePoints.empty());
+    EXPECT_EQ(actual.MomentExtremes.Min, expected.MomentExtremes.Min);
+    EXPECT_EQ(actual.ShearExtremes.AbsMax, expected.ShearExtremes.AbsMax);
+    for (const int x : {0, 1500, 3000, 5000, 8000, 9000}) {
+        const TBeamPoint a = design.EvaluateAt(actual, x);
+        const TBeamPoint e = whole.EvaluateAt(expected, x);
+        EXPECT_EQ(a.MomentLeft, e.MomentLeft) << x;
+        EXPECT_EQ(a.MomentRight, e.MomentRight) << x;
+        EXPECT_EQ(a.ShearRight, e.ShearRight) << x;
+    }
+    for (const int index : {NormativeCombination, LongTermCombination}) {
+        const TCalculation& other = design.GetCalculation(index);
+        EXPECT_TRUE(other.Reactions.empty() && other.Points.empty() && other.ZeroShearPoints.empty() &&
+                    other.ZeroSlopePoints.empty() && other.SpanDeflectionExtremes.empty())
+            << index;
+        EXPECT_EQ(other.MomentExtremes.AbsMax, 0.0) << index;
+    }
+}
+
 TEST(TCalculateBeamTest, RepeatedCalculateRebuildsEverything) {
     AnalysedBeam b(9000, Pinned, Pinned, {3000, 6000}, {{q, 0, 9000}, {40, 1000, 5000}}, 500);
     ASSERT_TRUE(b.calculation.Calculate());

@@ -160,18 +160,23 @@ TEST_F(CliTest, CheckWithAFailingCheckExitsWithOne) {
 
 // An uplifting permanent load (accepted: uplift is real) makes the vibration limit negative. The check
 // fails without a utilisation ("-", never a negative percentage), and the governing line names it, not a
-// passing check, in agreement with the exit status.
+// passing check, in agreement with the exit status. The beam hogs over its whole span, whose bottom flange is
+// checked, and lifts off both supports.
 TEST_F(CliTest, AFailedCheckAgainstALimitThatIsNotPositiveGoverns) {
     const std::filesystem::path design =
         Design("[scheme]\nspan_a = 3\n[loads]\npermanent = -200\nlive = 150\n");
     Result result = Run("check", design);
     EXPECT_EQ(result.Status, 1) << result.Err;
     const std::vector<std::string> lines = Lines(result.Out);
-    ASSERT_EQ(lines.size(), 11u) << result.Out;
-    EXPECT_EQ(lines[6].rfind("Проверка по зыбкости | Пролет А | мм | ", 0), 0u) << lines[6];
-    EXPECT_TRUE(lines[6].ends_with(" | не проходит | -")) << lines[6];
+    ASSERT_EQ(lines.size(), 14u) << result.Out;
+    EXPECT_EQ(lines[2].rfind("Устойчивость сжатого нижнего пояса в пролете | Пролет А | МПа | ", 0), 0u)
+        << lines[2];
+    EXPECT_EQ(lines[7].rfind("Проверка по зыбкости | Пролет А | мм | ", 0), 0u) << lines[7];
+    EXPECT_TRUE(lines[7].ends_with(" | не проходит | -")) << lines[7];
+    EXPECT_EQ(lines[10].rfind("Отрыв от опоры | Опора 1 | кгс | ", 0), 0u) << lines[10];
+    EXPECT_TRUE(lines[11].ends_with(" | - | не проверено | -")) << lines[11];
     EXPECT_EQ(
-        lines[9],
+        lines[12],
         "Определяющая проверка: Проверка по зыбкости, Пролет А (не проходит, использование не определено)");
     for (const std::string& line : lines) {
         EXPECT_FALSE(std::regex_search(line, std::regex("-[0-9]+ %"))) << line;
@@ -180,12 +185,23 @@ TEST_F(CliTest, AFailedCheckAgainstALimitThatIsNotPositiveGoverns) {
     result = Run("check", design, "--json");
     EXPECT_EQ(result.Status, 1) << result.Err;
     const json j = json::parse(result.Out);
-    const json& vibration = j["summary"][6];
+    const json& vibration = j["summary"][7];
     EXPECT_EQ(vibration["check"], "Зыбкость");
     EXPECT_EQ(vibration["verdict"], "fail");
     EXPECT_LT(vibration["limit"].get<double>(), 0.0);
     EXPECT_TRUE(vibration["utilisation"].is_null());
-    EXPECT_EQ(j["governing"], 6);
+    EXPECT_EQ(j["governing"], 7);
+    // The rows of the zone and of the uplift, as the JSON gives them.
+    const json& zone = j["summary"][2];
+    EXPECT_EQ(zone["check"], "Сжатый нижний пояс, пролет");
+    EXPECT_EQ(zone["span"], 1);
+    EXPECT_EQ(zone["zone"], json::array({0, 3000}));
+    const json& uplift = j["summary"][11];
+    EXPECT_EQ(uplift["check"], "Отрыв от опоры");
+    EXPECT_EQ(uplift["support"], 2);
+    EXPECT_TRUE(uplift["limit"].is_null());
+    EXPECT_EQ(uplift["verdict"], "not_checked");
+    EXPECT_EQ(uplift["acting"].get<double>(), -j["reactions"][1]["least"].get<double>());
 }
 
 TEST_F(CliTest, RefusalsAndTheirExitStatuses) {
@@ -442,10 +458,14 @@ TEST_F(CliTest, CheckJsonCarriesEveryRecordUnderItsOwnNames) {
     EXPECT_TRUE(section["Bearing"][1]["Passed"].is_null());
     ASSERT_EQ(document["reactions"].size(), 2u);
     EXPECT_EQ(Keys(document["reactions"][1]),
-              (std::vector<std::string>{"support", "x", "design", "normative", "pattern"}));
+              (std::vector<std::string>{"support", "x", "design", "normative", "pattern", "least",
+                                        "least_pattern"}));
     EXPECT_EQ(document["reactions"][1]["support"], 2);
     EXPECT_EQ(document["reactions"][1]["x"], 3000);
     EXPECT_NEAR(document["reactions"][1]["normative"].get<double>(), 225.0, 1e-9);
+    // One loadable part: its only analysis gives the least reaction too, and no arrangement is listed.
+    EXPECT_EQ(document["reactions"][1]["least"], document["reactions"][1]["design"]);
+    EXPECT_TRUE(document["reactions"][1]["least_pattern"].is_null());
     ASSERT_FALSE(document["notes"].empty());
     EXPECT_EQ(Keys(document["notes"].back()), (std::vector<std::string>{"kind", "text", "verdict_changes"}));
     EXPECT_EQ(document["notes"][document["notes"].size() - 2]["kind"], "bearing");
@@ -970,9 +990,13 @@ TEST_F(CliTest, ADesignReadsTheSameInEveryLocale) {
             const Result result = RunInLocale(locale, "check '" + Design(text).string() + "' --app-folder '" +
                                                           AppFolder().string() + "' --json");
             ASSERT_TRUE(result.Status == 0 || result.Status == 1) << result.Err;
-            const json document = json::parse(result.Out);
+            json document = json::parse(result.Out);
             EXPECT_EQ(document["design_input"]["SpanA"], 4.2);
             EXPECT_EQ(document["design_input"]["ConstLoadValue"], 120.5);
+            // The notes' sentences write their numbers as the report does, with the locale's separator.
+            for (json& note : document["notes"]) {
+                note.erase("text");
+            }
             if (!first) {
                 first = document;
             }
@@ -1086,7 +1110,7 @@ TEST_F(CliTest, BottomFlangeOverTheSupportByHand) {
     const double lambda = 1500.0 / (0.29 * 45.0);
     const double phi = 3000.0 / (lambda * lambda);
     const double moment = q * 4.6 * 4.6 / 8.0;
-    EXPECT_EQ(record["Support"], 1);
+    EXPECT_EQ(record["Support"], 2) << "the middle one of the supports 1, 2, 3";
     EXPECT_EQ(record["RestraintSpacing"], 1.5);
     EXPECT_EQ(record["StabilityNeeded"], true);
     EXPECT_NEAR(record["Slenderness"].get<double>(), lambda, 1e-9);
@@ -1105,12 +1129,12 @@ TEST_F(CliTest, BottomFlangeOverTheSupportByHand) {
                                                    "limit", "verdict", "utilisation", "pattern"}));
     EXPECT_EQ(row["check"], "Сжатый нижний пояс");
     EXPECT_TRUE(row["span"].is_null() && row["point"].is_null());
-    EXPECT_EQ(row["support"], 1);
+    EXPECT_EQ(row["support"], 2);
     EXPECT_EQ(row["acting"], record["StabilityStress"]);
     EXPECT_NEAR(row["utilisation"].get<double>(), stress / section["Rc"].get<double>(), 1e-9);
 
     const Result text = Run("check", design);
-    EXPECT_NE(text.Out.find("Устойчивость сжатого нижнего пояса | Опора 1 | МПа"), std::string::npos)
+    EXPECT_NE(text.Out.find("Устойчивость сжатого нижнего пояса | Опора 2 | МПа"), std::string::npos)
         << text.Out;
 }
 

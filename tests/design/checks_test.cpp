@@ -232,7 +232,7 @@ TEST(BottomFlangeCheck, TwoSpansByHand) {
     const TCalculateSection s = Calculated(WorkedSection(2), input);
     ASSERT_EQ(s.BottomFlange.size(), 1u);
     const TBottomFlangeRecord& r = s.BottomFlange[0];
-    EXPECT_EQ(r.Support, 1);
+    EXPECT_EQ(r.Support, 2) << "the middle one of the supports 1, 2, 3";
     EXPECT_EQ(r.RestraintSpacing, 1.5);
     EXPECT_TRUE(r.StabilityNeeded);
     EXPECT_NEAR(r.Slenderness, 114.94, 0.005);
@@ -276,7 +276,7 @@ TEST(BottomFlangeCheck, RecordsOnlyWhenAskedForAndPerIntermediateSupport) {
         ASSERT_EQ(s.BottomFlange.size(), c.Records);
         for (std::size_t k = 0; k < s.BottomFlange.size(); ++k) {
             const TBottomFlangeRecord& r = s.BottomFlange[k];
-            EXPECT_EQ(r.Support, static_cast<int>(k + 1));
+            EXPECT_EQ(r.Support, static_cast<int>(k + 2)) << "supports numbered from 1 at the left end";
             EXPECT_EQ(r.Moment, 100.0 * static_cast<double>(k + 1)) << "|MomentEnd| of the span on the left";
             EXPECT_EQ(r.StabilityNeeded, c.Needed);
             if (!c.Needed) {

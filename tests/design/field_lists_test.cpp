@@ -25,8 +25,9 @@ template <typename Record>
 class FieldList : public ::testing::Test {};
 
 using Records = ::testing::Types<DesignInput, TSpan, TCalculateSection, TCalculateSectionSpan,
-                                 TBottomFlangeRecord, PrincipalStressRecord, OverhangRecord, ExtraLoad,
-                                 LongTermMoments, PointBearingRecord, WebForceRecord, WebCapacities>;
+                                 TBottomFlangeRecord, HoggingZoneRecord, HoggingZone, LeastCombination,
+                                 PrincipalStressRecord, OverhangRecord, ExtraLoad, LongTermMoments,
+                                 PointBearingRecord, WebForceRecord, WebCapacities>;
 TYPED_TEST_SUITE(FieldList, Records);
 
 TYPED_TEST(FieldList, NamesEveryFieldOnceInDeclaredOrder) {

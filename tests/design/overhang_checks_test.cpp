@@ -20,8 +20,8 @@ namespace balka {
 
 namespace {
 
-// One span of 4 m with a right overhang of 1.5 m along the axis: its support moment -50 kgf·m, its tip
-// EI·w 2 kgf·m³, its limit 2 · 1500 / 250 = 12 mm.
+// One span of 4 m with a right overhang of 1.5 m along the axis: its support moment -50 kgf·m (so GA·w of the
+// tip from its own shear is 50 kgf·m), its tip EI·w 2 kgf·m³, its limit 2 · 1500 / 250 = 12 mm.
 DesignInput WithOverhang() {
     DesignInput input = UnitFactorInput({4000}, 100.0);
     OverhangResult overhang;
@@ -30,6 +30,7 @@ DesignInput WithOverhang() {
     overhang.PlanLength = 1.5;
     overhang.SupportMoment = -50.0;
     overhang.UnitDeflection = 2.0;
+    overhang.UnitShearDeflection = 50.0;
     overhang.DeflectionLimit = 12.0;
     input.Overhangs = {overhang};
     return input;
@@ -81,12 +82,19 @@ TEST(OverhangChecks, TheBottomFlangeIsHeldAtTheGivenSpacingWhenShorterElseAtTheT
     }
 }
 
-TEST(OverhangChecks, TheTipDeflectsAsTheMiddleOfASpanTwiceAsLong) {
+// The tip deflects by the bending of the whole beam (the analysis's EI·w, with 0.7·E_п,2·I_пр,п) and by the
+// shear of the overhang alone, 10⁴·GA·w / GA_ef with GA_ef = 9.6·0.7·E_п,2·I_пр,п / (c·h²). For the worked
+// section c = 38.4 · 2 · 45 · 45 / (195 · 9) = 88.62; the tip's shear adds no factor of a span 2a long.
+TEST(OverhangChecks, TheTipDeflectsByTheBeamsBendingAndTheOverhangsOwnShear) {
     const TCalculateSection s = Calculated(WithOverhang());
     const OverhangRecord& r = s.Overhangs.at(0);
-    const double f0 = BendingDeflection(s, 2.0);
-    EXPECT_NEAR(r.BendingDeflection, f0, 1e-12);
-    EXPECT_NEAR(r.Deflection, f0 * (1.0 + s.ShearCoefficient * (240.0 / 3000.0) * (240.0 / 3000.0)), 1e-12);
+    const double rigidity = 0.7 * 10000.0 * s.InertiaToFlange;  // N·mm², E_п,2 = 10000 MPa at unit factors
+    const double c = 38.4 * 2.0 * 45.0 * 45.0 / (195.0 * 9.0);
+    const double stiffness = 9.6 * rigidity / (c * 240.0 * 240.0);
+    EXPECT_NEAR(s.ShearStiffness / stiffness, 1.0, 1e-12);
+    EXPECT_NEAR(r.BendingDeflection, 2.0 * 1e10 / rigidity, 1e-12);
+    EXPECT_NEAR(r.ShearDeflection, 1e4 * 50.0 / stiffness, 1e-12);
+    EXPECT_NEAR(r.Deflection, r.BendingDeflection + r.ShearDeflection, 1e-12);
     EXPECT_EQ(r.DeflectionLimit, 12.0);
     EXPECT_TRUE(r.DeflectionPassed);
     EXPECT_TRUE(s.DeflectionPassed);
@@ -94,7 +102,8 @@ TEST(OverhangChecks, TheTipDeflectsAsTheMiddleOfASpanTwiceAsLong) {
     // Just over the limit, downward or upward.
     for (const double sign : {1.0, -1.0}) {
         DesignInput input = WithOverhang();
-        input.Overhangs[0].UnitDeflection = sign * 2.0 * 12.0 / r.Deflection * 1.001;
+        input.Overhangs[0].UnitShearDeflection = 0.0;
+        input.Overhangs[0].UnitDeflection = sign * 12.0 / (1e10 / rigidity) * 1.001;
         const TCalculateSection failed = Calculated(input);
         EXPECT_FALSE(failed.Overhangs[0].DeflectionPassed) << sign;
         EXPECT_FALSE(failed.DeflectionPassed);

@@ -165,8 +165,10 @@ TEST(Bearing, LengthsAreReadOrRefused) {
 }
 
 // The strict reading: the glue joint with m_в·m_т·m_д,1, web bending at the bottom of the groove, the bottom
-// flange over the middle support over its hogging zone (0.25·L for two equal spans under a uniform load), the
-// arrangements and the bearing rows; in class 3 the glue joint's verdict flips.
+// flange over the middle support over its hogging zone, the arrangements and the bearing rows; in class 3 the
+// glue joint's verdict flips. The zone comes from the least moment: live load on one span, the other relieved
+// (0.9 · 150 · 0.6 = 81 kgf/m against 243), its zero (243 + 81) · 4.8 / (8 · 81) = 2.4 m from the support
+// where every span loaded gives 0.25·L = 1.2 m.
 TEST(StrictReading, ChangesWhatItSaysAndNothingElse) {
     const SectionCatalog catalog = Catalog();
     FormState form = TypicalFloor(catalog);
@@ -177,7 +179,7 @@ TEST(StrictReading, ChangesWhatItSaysAndNothingElse) {
 
     const DesignInput& in = strict.Input;
     ASSERT_EQ(in.HoggingZones.size(), 1u);
-    EXPECT_DOUBLE_EQ(in.HoggingZones[0], 1.2);
+    EXPECT_NEAR(in.HoggingZones[0], 2.4, 0.0015);
     EXPECT_NEAR(plain.Rows[5].Utilisation.value_or(0.0), 0.91,
                 0.005);  // the glue joint as the reviewer read it
     const double factor = in.Mv * in.Mt * in.Md1;
@@ -191,7 +193,7 @@ TEST(StrictReading, ChangesWhatItSaysAndNothingElse) {
     EXPECT_DOUBLE_EQ(strict.Section.TensionStress, plain.Section.TensionStress);
 
     ASSERT_EQ(strict.Section.BottomFlange.size(), 1u);
-    EXPECT_DOUBLE_EQ(strict.Section.BottomFlange[0].RestraintSpacing, 1.2);
+    EXPECT_EQ(strict.Section.BottomFlange[0].RestraintSpacing, in.HoggingZones[0]);
     EXPECT_TRUE(plain.Section.BottomFlange.empty());
     EXPECT_EQ(strict.Arrangements.size(), 3u);
     EXPECT_TRUE(plain.Arrangements.empty());
@@ -210,8 +212,8 @@ TEST(StrictReading, ChangesWhatItSaysAndNothingElse) {
 }
 
 // The notes of the typical floor as it starts: every factor met, so the arrangements, the bottom flange, the
-// glue without factors and the bearing are raised; none of the notes holds in the strict reading but the
-// bearing's.
+// glue without factors, the bearing and the deflection with the shear along the spans are raised; none of the
+// notes holds in the strict reading but the bearing's.
 TEST(EngineeringNotes, RaisedWhereTheirConditionsHold) {
     const SectionCatalog catalog = Catalog();
     FormState form = TypicalFloor(catalog);
@@ -222,7 +224,8 @@ TEST(EngineeringNotes, RaisedWhereTheirConditionsHold) {
         kinds.push_back(note.Kind);
     }
     EXPECT_EQ(kinds, (std::vector<NoteKind>{NoteKind::Arrangements, NoteKind::BottomFlange,
-                                            NoteKind::GlueFactors, NoteKind::Bearing, NoteKind::WebBearing}));
+                                            NoteKind::GlueFactors, NoteKind::Bearing, NoteKind::DeflectionShear,
+                                            NoteKind::WebBearing}));
     const EngineeringNote* glue = FindNote(plain, NoteKind::GlueFactors);
     ASSERT_NE(glue, nullptr);
     EXPECT_TRUE(glue->VerdictChanges);

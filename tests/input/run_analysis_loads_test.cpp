@@ -118,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {"MomentExtreme", Span(0, &TSpan::MomentExtreme), P * 6 / 4},
                       {"ExtremeX", Span(0, &TSpan::ExtremeX), 3000, 0},
                       {"span MaxMoment", Span(0, &TSpan::MaxMoment), P * 6 / 4},
-                      {"UnitDeflection", Span(0, &TSpan::UnitDeflection), P * 216 / 48}}},
+                      {"UnitDeflection", Span(0, &TSpan::UnitDeflection), P * 216 / 48},
+                      // GA·w of the shear deformation at the middle: the moment there, PL/4.
+                      {"UnitShearDeflection", Span(0, &TSpan::UnitShearDeflection), P * 6 / 4}}},
         TextbookCase{
             "CombinationsOfAPointLoad",
             "the same beam: the design case takes each part times its factor, the long-term case the "
@@ -173,6 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"MaxMoment", MaxMoment, P * 2},
              {"MaxShear", MaxShear, P},
              {"tip", Overhang(0, &OverhangResult::UnitDeflection), P * 4 * 6 / 3},
+             // GA·w of the tip from the overhang's own shear: ∫Q dx = Pa = -M at the support.
+             {"tip shear", Overhang(0, &OverhangResult::UnitShearDeflection), P * 2},
              {"DeflectionLimit", Overhang(0, &OverhangResult::DeflectionLimit), 2 * 2000 / 250.0}}},
         TextbookCase{
             "CantileverUniformLoad",
@@ -186,6 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {{"SupportMoment", Overhang(0, &OverhangResult::SupportMoment), -q * 4 / 2},
              {"tip", Overhang(0, &OverhangResult::UnitDeflection), q * 8 * 22 / 24},
+             {"tip shear", Overhang(0, &OverhangResult::UnitShearDeflection), q * 4 / 2},
+             // The span bent by the support moment alone has no moment of its own beyond the straight line
+             // between its supports': no shear deformation.
+             {"span shear", Span(0, &TSpan::UnitShearDeflection), 0.0},
              // The span is bent by the support moment alone: the far support pulls down.
              {"ShearStart", Span(0, &TSpan::ShearStart), -q * 4 / 2 / 4}}},
         TextbookCase{
@@ -207,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"ExtremeX", Span(0, &TSpan::ExtremeX), 2500, 0},
              {"MaxMoment", MaxMoment, q * 4 / 2},
              {"MaxShear", MaxShear, q * 36 / 8 - q * 2},
-             {"tip", Overhang(0, &OverhangResult::UnitDeflection), q * 2 * 24 / 24}}},
+             {"tip", Overhang(0, &OverhangResult::UnitDeflection), q * 2 * 24 / 24},
+             {"tip shear", Overhang(0, &OverhangResult::UnitShearDeflection), q * 4 / 2}}},
         TextbookCase{
             "TwoSpansPointInOne",
             "beam tables, continuous beam of two equal spans, concentrated load at the centre of one "

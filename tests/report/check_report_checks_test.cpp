@@ -195,9 +195,9 @@ TEST(CheckReportStability, BottomFlangeOverEachSupportWhenItsRestraintIsGiven) {
                     "опорах</h3>"));
     EXPECT_TRUE(Has(html, "<h3 align=\"left\">2.7 Проверка прочности стенки на срез</h3>"));
     EXPECT_TRUE(
-        Has(bottom, "<b>Опора 1.</b><br><br>Изгибающий момент на опоре M<font size=\"-2\"> оп</font> = " +
+        Has(bottom, "<b>Опора 2.</b><br><br>Изгибающий момент на опоре M<font size=\"-2\"> оп</font> = " +
                         FormatNumber(w.Section.BottomFlange[0].Moment, ',') + " кгс·м."));
-    EXPECT_TRUE(Has(bottom, "<b>Опора 2.</b>"));
+    EXPECT_TRUE(Has(bottom, "<b>Опора 3.</b>")) << "the supports numbered from 1 at the left end";
     // λ = 1500 / (0.29·45) = 114.9 > 70 over both supports.
     EXPECT_EQ(Count(bottom, "вычислим по формуле 8 [1]"), 2u);
     const std::string verdict =
@@ -218,9 +218,9 @@ TEST(CheckReportStability, BottomFlangeOverEachSupportWhenItsRestraintIsGiven) {
     const std::vector<std::string> summary = TableRows(html, "Обобщенные данные");
     ASSERT_EQ(summary.size(), 21u) << "the heading, 18 rows of three spans and two of the supports";
     EXPECT_TRUE(
-        Has(summary[5], "rowspan=\"2\">Устойчивость сжатого нижнего пояса</td><td align=\"center\">Опора 1"))
+        Has(summary[5], "rowspan=\"2\">Устойчивость сжатого нижнего пояса</td><td align=\"center\">Опора 2"))
         << summary[5];
-    EXPECT_TRUE(Has(summary[6], ">Опора 2</td>")) << summary[6];
+    EXPECT_TRUE(Has(summary[6], ">Опора 3</td>")) << summary[6];
 
     form.LEBottomFixingLength = "";
     WrittenReport without(form);
@@ -344,7 +344,10 @@ TEST(CheckReportPrincipalStresses, SectionsBySpanCount) {
         const std::vector<std::string> summary = TableRows(html, "Обобщенные данные");
         std::size_t rows = 0;
         for (const std::string& row : summary) {
-            rows += Has(row, "не проверено") && !Has(row, "Проверка устойчивости стенки") ? 1 : 0;
+            rows += Has(row, "не проверено") && !Has(row, "Проверка устойчивости стенки") &&
+                            !Has(row, "Отрыв от опоры") && !Has(row, ">Опора ")
+                        ? 1
+                        : 0;
         }
         EXPECT_EQ(rows, c.SummaryRows) << c.Name;
         // The single row of a short beam still shows the value of record 0.
@@ -406,8 +409,17 @@ TEST(CheckReportSummary, TwoSpansAndTheVerdictWords) {
     const std::string html = w.Write(form);
     const std::vector<std::string> rows = TableRows(html, "Обобщенные данные");
     // Header, tension, 2 stability, shear, bending, glue, 2 deflection, 2 vibration, web stability, 2
-    // principal.
-    ASSERT_EQ(rows.size(), 14u);
+    // principal, and the short span's end support, which the beam lifts off with the live load on the long
+    // span alone and the short one relieved.
+    ASSERT_EQ(rows.size(), 15u);
+    EXPECT_TRUE(rows[14].starts_with("<td align=\"left\" colspan=\"2\">Отрыв от опоры</td>") ||
+                rows[14].starts_with("<td align=\"left\" rowspan=\"1\">Отрыв от опоры</td><td "
+                                     "align=\"center\">Опора 3</td><td align=\"center\">кгс</td>"))
+        << rows[14];
+    EXPECT_TRUE(
+        rows[14].ends_with("<td align=\"center\">-</td><td align=\"center\">-</td><td "
+                           "align=\"center\">не проверено</td>"))
+        << rows[14];
     EXPECT_TRUE(rows[1].ends_with("<td align=\"center\">не проходит</td>"));
     EXPECT_TRUE(rows[2].starts_with("<td align=\"left\" rowspan=\"2\">Устойчивость сжатого пояса</td>"));
     EXPECT_TRUE(rows[7].ends_with("<td align=\"center\">проходит</td>")) << rows[7];
@@ -486,7 +498,8 @@ TEST(CheckReportUtilisation, AfterEachVerdictInTheTableAndInTheConclusion) {
 
 // An uplifting permanent load makes the vibration limit negative: the check fails and has no utilisation
 // to give. The table shows none, and the conclusion names the failed check as the governing one, not a
-// passing check that has a utilisation.
+// passing check that has a utilisation. The same load lifts the beam off its supports and compresses its
+// bottom flange all along the span, which fails too.
 TEST(CheckReportUtilisation, AFailedCheckWithoutAUtilisationGovernsTheConclusion) {
     FormState form = reporttest::BeamForm(1, false);
     form.LESpanA = "3";
@@ -507,7 +520,15 @@ TEST(CheckReportUtilisation, AFailedCheckWithoutAUtilisationGovernsTheConclusion
     EXPECT_TRUE(
         Has(conclusion, "Определяющая проверка: «Проверка по зыбкости», использование не определено.<br>"))
         << conclusion;
-    EXPECT_TRUE(Has(conclusion, "Не выполнены проверки: «Проверка по зыбкости».<br>")) << conclusion;
+    EXPECT_TRUE(
+        Has(conclusion,
+            "Не выполнены проверки: «Устойчивость сжатого нижнего пояса в пролете» (пролет A), «Проверка "
+            "по зыбкости».<br>"))
+        << conclusion;
+    EXPECT_TRUE(Has(conclusion,
+                    "Балка отрывается от опор 1, 2: крепление балки к ним должно воспринять "
+                    "отрывающее усилие"))
+        << conclusion;
     EXPECT_FALSE(std::regex_search(html, std::regex("-[0-9]+ %"))) << "no negative utilisation anywhere";
 }
 

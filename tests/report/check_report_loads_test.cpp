@@ -144,6 +144,7 @@ TEST(CheckReportLoads, ChecksEachOverhangWithItsFormulasAndReasons) {
     const std::string flange = SectionText(html, "Проверка устойчивости сжатого нижнего пояса консолей");
     ASSERT_FALSE(flange.empty());
     EXPECT_NE(flange.find("нормами [1] не установлена"), std::string::npos);
+    EXPECT_NE(flange.find("что конец консоли закреплен из плоскости"), std::string::npos) << flange;
     EXPECT_EQ(Count(flange, "<b>Консоль "), 2u);
     const OverhangRecord& right = written.Section.Overhangs.at(1);
     EXPECT_NE(flange.find("M" + Index("оп") + " = " + Number(right.Moment) + " кгс·м"), std::string::npos);
@@ -151,9 +152,22 @@ TEST(CheckReportLoads, ChecksEachOverhangWithItsFormulasAndReasons) {
 
     const std::string deflection = SectionText(html, "Проверка по прогибам");
     EXPECT_NE(deflection.find("табл.Д.1 [2]"), std::string::npos);
-    EXPECT_NE(deflection.find("L = 2a = 2 &bull; 1500 = 3000 мм"), std::string::npos) << deflection;
     EXPECT_NE(deflection.find("f" + Index("0") + " = " + Number(right.BendingDeflection) + " мм"),
               std::string::npos);
+    // Both parts of the tip's deflection and their sum are typeset, with the shear stiffness.
+    const std::vector<std::string>& formulas = written.Report.Formulas;
+    const auto typeset = [&formulas](const std::string& formula) {
+        return std::find(formulas.begin(), formulas.end(), formula) != formulas.end();
+    };
+    EXPECT_TRUE(typeset("f=f$sub${0}+f$sub${s}=" + Number(right.BendingDeflection) + "+" +
+                        Number(right.ShearDeflection) + "=" + Number(right.Deflection) + " мм"));
+    EXPECT_TRUE(typeset("f$sub${s}=-$frac${M$sub${оп}}{GA$sub${ef}}=-$frac${$squarebrace${10$sup${4}}*(" +
+                        Number(-written.Input.Overhangs[1].UnitShearDeflection) + ")}{" +
+                        Number(written.Section.ShearStiffness) + "}=" + Number(right.ShearDeflection) +
+                        " мм"));
+    EXPECT_EQ(std::count_if(formulas.begin(), formulas.end(),
+                            [](const std::string& f) { return f.starts_with("GA$sub${ef}="); }),
+              1);
     // The formulas are pictures, as in the checks of the spans.
     EXPECT_GE(Count(flange, "<img src=\"f"), 4u);
     EXPECT_GE(Count(deflection, "<img src=\"f"), 4u);

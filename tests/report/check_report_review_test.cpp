@@ -84,7 +84,10 @@ struct Checked {
     }
 };
 
-// q = (150·1.1 + 200·1.2)·0.6 = 243 kgf/m design and 210 kgf/m normative: 3/8, 10/8 and 3/8 of q·L.
+// q = (150·1.1 + 200·1.2)·0.6 = 243 kgf/m design and 210 kgf/m normative: 3/8, 10/8 and 3/8 of q·L. The least
+// reactions: with the live load on one span and the other relieved (0.9·150·0.6 = 81 kgf/m) the support
+// moment is -(81 + 243)·4.8²/16 = -466.56 kgf·m, the end support of the relieved span 81·2.4 - 466.56/4.8
+// = 97.2 kgf, the middle 10/16·(81 + 243)·4.8 = 972 kgf.
 TEST(CheckReportReactions, TableUnderTheForcesTable) {
     const Checked c(TypicalFloor(Catalog()));
     const std::string& html = c.Report.Document;
@@ -98,16 +101,18 @@ TEST(CheckReportReactions, TableUnderTheForcesTable) {
     const std::vector<std::string> rows = TableRows(html, "Опорные реакции");
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_FALSE(Has(rows[0], "Загружение"));
-    const char* const expected[][4] = {
-        {"Опора 1", "0", "437,4", "378"},
-        {"Опора 2", "4,8", "1458", "1260"},
-        {"Опора 3", "9,6", "437,4", "378"},
+    EXPECT_TRUE(Has(rows[0], "R<font size=\"-2\"> р,min</font>, кгс")) << rows[0];
+    EXPECT_FALSE(Has(rows[0], "р,в")) << "a horizontal beam has no vertical component apart";
+    const char* const expected[][5] = {
+        {"Опора 1", "0", "437,4", "378", "97,2"},
+        {"Опора 2", "4,8", "1458", "1260", "972"},
+        {"Опора 3", "9,6", "437,4", "378", "97,2"},
     };
     for (std::size_t k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         const std::vector<std::string> cells = reporttest::Between(rows[k + 1], ">", "</td>");
-        ASSERT_EQ(cells.size(), 4u);
-        for (std::size_t i = 0; i < 4; ++i) {
+        ASSERT_EQ(cells.size(), 5u);
+        for (std::size_t i = 0; i < 5; ++i) {
             EXPECT_EQ(cells[i], expected[k][i]);
         }
     }
@@ -242,8 +247,10 @@ TEST(CheckReportStrict, NamedInChapterOneAndShownInTheFormulas) {
                                 Number(zone) + " м."));
     EXPECT_TRUE(SectionText(plain.Report.Document, "сжатого нижнего пояса на промежуточных опорах").empty());
 
-    // The bottom flange fails only with the live load on one span: the conclusion goes by every arrangement.
-    ASSERT_TRUE(strict.Result.Section.AllPassed);
+    // The zone is that of the least moment, the same in every arrangement (2.4 m, where every span loaded
+    // gives 1.2 m): the bottom flange fails over it, and the conclusion says so.
+    EXPECT_EQ(zone, strict.Result.Input.HoggingZones.at(0));
+    EXPECT_NEAR(zone, 2.4, 0.0015);
     ASSERT_FALSE(strict.Result.Passed);
     EXPECT_TRUE(
         Has(strict.Report.Document,

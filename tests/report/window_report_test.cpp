@@ -47,7 +47,13 @@ struct TwoSpanSummary : ::testing::Test {
 
 TEST_F(TwoSpanSummary, FourStatesInTheirColours) {
     const std::vector<std::string> rows = Rows();
-    ASSERT_EQ(rows.size(), 14u);
+    // The last row: the short span's end support, which the live load on the long span alone lifts.
+    ASSERT_EQ(rows.size(), 15u);
+    EXPECT_TRUE(
+        rows[14].starts_with("<td align=\"left\" rowspan=\"1\">Отрыв от опоры</td><td "
+                             "align=\"center\">Оп. 3</td><td align=\"center\">кгс</td>"))
+        << rows[14];
+    EXPECT_TRUE(rows[14].ends_with(Coloured("#FFFF00", "н/д"))) << rows[14];
     EXPECT_EQ(
         rows[0],
         "<td align=\"center\" colspan=\"2\">Наименование проверки</td><td align=\"center\" width=\"45\">Ед. "
@@ -118,13 +124,17 @@ TEST_F(TwoSpanSummary, MarksTellTheVerdictsWithoutColourAndTheNoteNamesTheMissin
         " Устойчивость стенки: нет шага ребер жесткости стенки и коэффициентов k<sub>и</sub>, k<sub>с</sub> "
         "для "
         "OSB-3.";
+    // The short span's end support lifts off: its anchoring is reckoned apart.
+    const std::string uplift =
+        " Отрыв от опоры: крепление балки к опоре на отрывающее усилие рассчитывается вне расчета балки.";
     const std::string notePrefix = "<p align=\"center\">н/д — программе не хватает данных для проверки.";
     for (const bool slenderWeb : {true, false}) {
         SCOPED_TRACE(slenderWeb);
         Written.Section.WebStabilityNeeded = slenderWeb;
         const std::string html = WindowReportDocument(Written.Check(), kColours, ',', kCaption);
         const std::string body = reporttest::Body(html);
-        const std::string note = notePrefix + (slenderWeb ? web : std::string()) + principal + "</p>";
+        const std::string note =
+            notePrefix + (slenderWeb ? web : std::string()) + principal + uplift + "</p>";
         EXPECT_TRUE(body.ends_with("</table>" + note)) << body.substr(body.size() - 600);
         // Every verdict cell of the table holds a mark, whatever its colour.
         for (const std::string& row : TableRows(html)) {
@@ -271,26 +281,28 @@ struct TypicalFloorSummary : ::testing::Test {
 };
 
 // Required lengths 10·R / (b·R_см.90) rounded up, with R_см.90 = 3 MPa for class 1: 10·437.4 / (58·3) = 25.1
-// and 10·1458 / (58·3) = 83.8 mm.
+// and 10·1458 / (58·3) = 83.8 mm. The least reactions, with the live load on one span and the other relieved:
+// 97.2 and 972 kgf.
 TEST_F(TypicalFloorSummary, ReactionsRequiredBearingAndTheNotes) {
     const CheckResult check = Checked();
     ASSERT_EQ(check.Bearing.size(), 3u);
     ASSERT_DOUBLE_EQ(check.Bearing[1].Resistance, 3.0);
     const std::string lines = UnderTheTable(check);
-    EXPECT_TRUE(
-        lines.starts_with("<p>Реакции, кгс: опора 1 — 437, опора 2 — 1458, опора 3 — 437<br>"
-                          "Требуемая длина опирания, мм: 26, 84, 26</p>"))
+    EXPECT_TRUE(lines.starts_with(
+        "<p>Реакции, кгс: опора 1 — 437 (наим. 97), опора 2 — 1458 (наим. 972), опора 3 — 437 (наим. 97)<br>"
+        "Требуемая длина опирания, мм: 26, 84, 26</p>"))
         << lines;
-    // Every note of the check, in its order, none of them in bold here.
+    // Every note of the check, in its order; only the bottom flange's in bold here: over the hogging zone of
+    // the least moment, 2.4 m, the flange fails.
     ASSERT_FALSE(check.Notes.empty());
     std::string notes =
-        "<p>Замечания: " + std::to_string(check.Notes.size()) + ", из них меняют вывод: 0</p><ol>";
+        "<p>Замечания: " + std::to_string(check.Notes.size()) + ", из них меняют вывод: 1</p><ol>";
     for (const EngineeringNote& note : check.Notes) {
-        EXPECT_FALSE(note.VerdictChanges) << note.Text;
-        notes += "<li>" + HtmlText(note.Text) + "</li>";
+        EXPECT_EQ(note.VerdictChanges, note.Kind == NoteKind::BottomFlange) << note.Text;
+        const std::string text = HtmlText(note.Text);
+        notes += "<li>" + (note.VerdictChanges ? "<b>" + text + "</b>" : text) + "</li>";
     }
     EXPECT_TRUE(lines.ends_with(notes + "</ol>")) << lines;
-    EXPECT_EQ(lines.find("<b>"), std::string::npos);
 }
 
 // In service class 3 the glue joint with its factors and the bottom flange over the middle support fail:

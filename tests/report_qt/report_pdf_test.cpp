@@ -220,13 +220,25 @@ TEST_F(FullReportPdf, TheSchemeIsDrawnAsVectors) {
     }
 }
 
+// A numbered heading: "2.6 Проверка …", "3 Заключение". Its first word starts with a capital Cyrillic letter,
+// told by its UTF-8 bytes (a bracket of Cyrillic letters in std::regex compares bytes, and "31395825 мм", the
+// end of a formula's line, would pass for one).
+bool IsNumberedHeading(const std::string& line) {
+    std::smatch number;
+    if (!std::regex_search(line, number, std::regex("^[0-9]+(\\.[0-9]+)? "))) {
+        return false;
+    }
+    const std::string rest = line.substr(static_cast<std::size_t>(number.length(0)));
+    const auto byte = [&rest](std::size_t i) { return static_cast<unsigned char>(rest[i]); };
+    return rest.size() >= 2 && byte(0) == 0xD0 && ((byte(1) >= 0x90 && byte(1) <= 0xAF) || byte(1) == 0x81);
+}
+
 // No page ends with a heading, or with a line that introduces a formula or a table; the line introducing a
 // diagram, which is a picture and no text, has its picture on its page.
 TEST_F(FullReportPdf, NoHeadingOrCaptionEndsAPage) {
     const fs::path pdf = Folder.Path() / "отчет.pdf";
     SaveReportPdf(Report, pdf);
     const std::vector<std::string> texts = AllPages(pdf);
-    const std::regex heading("^[0-9]+(\\.[0-9]+)? [А-Я].*");
     const std::regex diagram("^(Эпюра|Прогибы от изгиба) .*:$");
     int diagrams = 0;
     for (std::size_t page = 0; page < texts.size(); ++page) {
@@ -243,7 +255,7 @@ TEST_F(FullReportPdf, NoHeadingOrCaptionEndsAPage) {
         if (page + 1 == texts.size() || std::regex_match(last, diagram)) {
             continue;
         }
-        EXPECT_FALSE(std::regex_match(last, heading)) << "page " << page + 1 << " ends with " << last;
+        EXPECT_FALSE(IsNumberedHeading(last)) << "page " << page + 1 << " ends with " << last;
         EXPECT_FALSE(last.ends_with(":")) << "page " << page + 1 << " ends with " << last;
     }
     EXPECT_EQ(diagrams, 3);
