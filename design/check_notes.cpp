@@ -6,8 +6,8 @@
 #include <variant>
 
 #include "common/number_format.h"
-#include "design/local_checks.h"
 #include "design/check_arithmetic.h"
+#include "design/local_checks.h"
 #include "design/section_calculation.h"
 #include "design/section_from_catalogue.h"
 #include "input/beam_parts.h"

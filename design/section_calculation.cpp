@@ -438,6 +438,8 @@ void CheckWebSlenderness(TCalculateSection& s) {
 double CrushingResistance(const DesignInput& in) {
     const double k1 = in.Mv * in.Mt * in.Md1 * in.Mo * in.Ma;
     return kCrushingAcrossGrain * k1 / in.GammaCC;
+}
+
 double ZoneRestraintSpacing(const HoggingZone& zone, const std::optional<double>& bottomRestraintSpacing) {
     const double zoneMetres = zone.Length() / 1000.0;
     return bottomRestraintSpacing && *bottomRestraintSpacing < zoneMetres ? *bottomRestraintSpacing
@@ -526,7 +528,7 @@ std::optional<std::string> NonFiniteResult(const TCalculateSection& s) {
     }
     for (const HoggingZoneRecord& record : s.SpanBottomFlange) {
         if (record.StabilityNeeded && !std::isfinite(record.StabilityStress)) {
-            return std::string("напряжение в нижнем поясе в пролете ") + kLetters[record.Zone.Span % 3];
+            return std::string("напряжение в нижнем поясе в пролете ") + SpanLetter(record.Zone.Span);
         }
     }
     for (const OverhangRecord& record : s.Overhangs) {

@@ -51,7 +51,9 @@ template <bool WeighedOnly = false, class Visit>
 void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visit&& visit) {
     const std::size_t spans = s.Spans.size();
     const RowPlace wholeBeam;
-    const auto atSupport = [](int support) { return RowPlace{std::nullopt, support, nullptr, std::nullopt, false}; };
+    const auto atSupport = [](int support) {
+        return RowPlace{std::nullopt, support, nullptr, std::nullopt, false};
+    };
     const auto perSpan = [&](SummaryCheck check, std::string_view unit, auto acting, auto limit, auto state) {
         for (std::size_t i = 0; i < spans; ++i) {
             visit(check, i, spans, unit, acting(i), limit(i), state(i), wholeBeam);
@@ -75,7 +77,7 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
         const HoggingZoneRecord& record = s.SpanBottomFlange[i];
         visit(SummaryCheck::SpanBottomFlange, i, zones, "МПа", record.StabilityStress,
               std::optional<double>(s.Rc), SpanBottomFlangeState(record),
-              RowPlace{std::nullopt, std::nullopt, &record.Zone});
+              RowPlace{std::nullopt, std::nullopt, &record.Zone, std::nullopt, false});
     }
     const std::size_t overhangs = s.Overhangs.size();
     const auto perOverhang = [&](SummaryCheck check, std::string_view unit, auto acting, auto limit,
@@ -142,7 +144,8 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
         if (record.Stress) {
             visit(SummaryCheck::PointBearing, post++, posts, "МПа", *record.Stress,
                   std::optional<double>(record.Resistance), PassOrFail(record.Passed.value_or(false)),
-                  RowPlace{std::nullopt, std::nullopt, nullptr, static_cast<std::size_t>(record.Load - 1), false});
+                  RowPlace{std::nullopt, std::nullopt, nullptr, static_cast<std::size_t>(record.Load - 1),
+                           false});
         }
     }
     const std::size_t webSupports = s.WebAtSupports.size();
@@ -168,8 +171,7 @@ std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInpu
     std::vector<SummaryRow> rows;
     rows.reserve(6 + 3 * s.Spans.size() + s.BottomFlange.size() + s.SpanBottomFlange.size() +
                  2 * s.Overhangs.size() + PrincipalSectionCount(s.Spans.size()) + 2 * s.Bearing.size() +
-                 s.PointBearing.size() +
-                 s.WebAtSupports.size() + s.WebUnderLoads.size());
+                 s.PointBearing.size() + s.WebAtSupports.size() + s.WebUnderLoads.size());
     VisitSummaryRows(s, input,
                      [&rows](SummaryCheck check, std::size_t part, std::size_t partCount,
                              std::string_view unit, double acting, const std::optional<double>& limit,
@@ -363,8 +365,8 @@ std::string PartLabel(const SummaryRow& row, std::string_view spanWord, std::str
 }  // namespace
 
 bool HasPartLabel(const SummaryRow& row) {
-    return row.PartCount >= 2 || row.Support.has_value() || row.Zone.has_value() || row.Overhang.has_value() ||
-           row.Load.has_value();
+    return row.PartCount >= 2 || row.Support.has_value() || row.Zone.has_value() ||
+           row.Overhang.has_value() || row.Load.has_value();
 }
 
 std::string FullPartLabel(const SummaryRow& row) {

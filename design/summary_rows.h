@@ -33,7 +33,7 @@ enum class SummaryCheck {
     PointBearing,        // crushing of the top flange under a point load whose post's width is given
     WebAtSupport,        // the web at each support, when the catalogue gives its capacity there
     WebUnderLoad,        // the web under each point load between the supports, when the catalogue gives it
-    Uplift,              // a support the beam lifts off, "Отрыв от опоры": not the beam's to check
+    Uplift,  // a support the beam lifts off, "Отрыв от опоры": not the beam's to check
 };
 
 struct SummaryRow {

@@ -158,7 +158,7 @@ TEST(SpanDeflection, TheStrictReadingTakesTheShearAlongTheWholeSpan) {
     EXPECT_GE(RowsOf(continuousStrict, SummaryCheck::Deflection)[0]->Acting, strictDeflection - 1e-9);
     const EngineeringNote* note = FindNote(continuous, NoteKind::DeflectionShear);
     ASSERT_NE(note, nullptr);
-    EXPECT_NE(note->Text.find("«Прогибы, Пролет A»"), std::string::npos) << note->Text;
+    EXPECT_NE(note->Text.find("«Прогибы, Пролет А»"), std::string::npos) << note->Text;
     EXPECT_NE(note->Text.find(" мм вместо "), std::string::npos) << note->Text;
     EXPECT_FALSE(note->VerdictChanges);
     EXPECT_EQ(FindNote(continuousStrict, NoteKind::DeflectionShear), nullptr);
@@ -200,7 +200,7 @@ TEST(BackSpan, ItsHoggingZoneIsCheckedAlways) {
         EXPECT_NEAR(row.Zone->From, 1031, 1);
         EXPECT_EQ(row.Zone->To, 3600);
         EXPECT_EQ(ShortCheckName(row.Check), "Сжатый нижний пояс, пролет");
-        EXPECT_EQ(FullPartLabel(row), "Пролет A");
+        EXPECT_EQ(FullPartLabel(row), "Пролет А");
         const HoggingZoneRecord& record = result.Section.SpanBottomFlange.at(0);
         EXPECT_NEAR(record.RestraintSpacing, (3600 - row.Zone->From) / 1000.0, 1e-12);
         EXPECT_NEAR(record.Moment, 416.25, 1e-6);
@@ -258,7 +258,14 @@ TEST(Uplift, ASupportTheBeamLiftsOffHasItsRowAndNote) {
     EXPECT_NE(note->Text.find("γf = 0.9"), std::string::npos) << note->Text;
     EXPECT_NE(note->Text.find("отрывающее усилие 32.67 кгс"), std::string::npos) << note->Text;
     EXPECT_FALSE(note->VerdictChanges);
-    EXPECT_EQ(result.Notes.back().Kind, NoteKind::Uplift);
+    // The uplift note closes the notes of the beam; only those of posts and the web follow it.
+    const auto at = std::find_if(result.Notes.begin(), result.Notes.end(),
+                                 [](const EngineeringNote& n) { return n.Kind == NoteKind::Uplift; });
+    for (auto after = at + 1; after != result.Notes.end(); ++after) {
+        EXPECT_TRUE(after->Kind == NoteKind::PointBearing || after->Kind == NoteKind::Stiffeners ||
+                    after->Kind == NoteKind::WebBearing)
+            << after->Text;
+    }
 
     // With the arrangements listed, the reaction and the row name the arrangement of the least value.
     form.CBLiveLoadPatterns = true;

@@ -223,9 +223,9 @@ TEST(EngineeringNotes, RaisedWhereTheirConditionsHold) {
     for (const EngineeringNote& note : plain.Notes) {
         kinds.push_back(note.Kind);
     }
-    EXPECT_EQ(kinds, (std::vector<NoteKind>{NoteKind::Arrangements, NoteKind::BottomFlange,
-                                            NoteKind::GlueFactors, NoteKind::Bearing, NoteKind::DeflectionShear,
-                                            NoteKind::WebBearing}));
+    EXPECT_EQ(kinds,
+              (std::vector<NoteKind>{NoteKind::Arrangements, NoteKind::BottomFlange, NoteKind::GlueFactors,
+                                     NoteKind::Bearing, NoteKind::DeflectionShear, NoteKind::WebBearing}));
     const EngineeringNote* glue = FindNote(plain, NoteKind::GlueFactors);
     ASSERT_NE(glue, nullptr);
     EXPECT_TRUE(glue->VerdictChanges);

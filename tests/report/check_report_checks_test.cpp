@@ -522,7 +522,7 @@ TEST(CheckReportUtilisation, AFailedCheckWithoutAUtilisationGovernsTheConclusion
         << conclusion;
     EXPECT_TRUE(
         Has(conclusion,
-            "Не выполнены проверки: «Устойчивость сжатого нижнего пояса в пролете» (пролет A), «Проверка "
+            "Не выполнены проверки: «Устойчивость сжатого нижнего пояса в пролете» (пролет А), «Проверка "
             "по зыбкости».<br>"))
         << conclusion;
     EXPECT_TRUE(Has(conclusion,

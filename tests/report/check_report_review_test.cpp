@@ -302,7 +302,10 @@ TEST(CheckReportNotes, ListsEveryNoteAndMarksTheVerdictChangingOnes) {
 
 // The conclusion says the verdict as computed and, where notes change it, which of them.
 TEST(CheckReportNotes, TheConclusionNamesTheNotesThatChangeItsVerdict) {
-    Checked c(TypicalFloor(Catalog()));
+    // The bottom flange held every 1 m: no note changes the verdict.
+    FormState held = TypicalFloor(Catalog());
+    held.LEBottomFixingLength = "1";
+    Checked c(held);
     ASSERT_TRUE(c.Result.Passed);
     ASSERT_TRUE(c.Result.VerdictChangingNotes.empty());
     const FormState form = TypicalFloor(Catalog());

@@ -300,7 +300,9 @@ TEST_F(TypicalFloorSummary, ReactionsRequiredBearingAndTheNotes) {
     for (const EngineeringNote& note : check.Notes) {
         EXPECT_EQ(note.VerdictChanges, note.Kind == NoteKind::BottomFlange) << note.Text;
         const std::string text = HtmlText(note.Text);
-        notes += "<li>" + (note.VerdictChanges ? "<b>" + text + "</b>" : text) + "</li>";
+        notes += "<li>" +
+                 (note.VerdictChanges ? "<font color=\"#FF0000\"><b>" + text + "</b></font>" : text) +
+                 "</li>";
     }
     EXPECT_TRUE(lines.ends_with(notes + "</ol>")) << lines;
 }
@@ -311,7 +313,10 @@ TEST_F(TypicalFloorSummary, NotesThatChangeTheVerdictAreBoldAndCounted) {
     Form.CBKlasExpIndex = 2;
     const CheckResult check = Checked();
     const std::string lines = UnderTheTable(check);
-    EXPECT_NE(lines.find("<p>Замечания: 5, из них меняют вывод: 2</p>"), std::string::npos) << lines;
+    EXPECT_NE(
+        lines.find("<p>Замечания: " + std::to_string(check.Notes.size()) + ", из них меняют вывод: 2</p>"),
+        std::string::npos)
+        << lines;
     for (const EngineeringNote& note : check.Notes) {
         const std::string item = "<li>" + HtmlText(note.Text) + "</li>";
         const std::string bold = "<li><font color=\"#FF0000\"><b>" + HtmlText(note.Text) + "</b></font></li>";
@@ -330,9 +335,12 @@ TEST_F(TypicalFloorSummary, TheVerdictLineNamesTheGoverningCheckAndTheNotesThatC
         const std::size_t from = body.find("</p>") + 4;
         return body.substr(from, body.find("</p>", from) + 4 - from);
     };
+    // The bottom flange held every 1 m: no note changes the verdict.
+    Form.LEBottomFixingLength = "1";
     const CheckResult plain = Checked();
     ASSERT_TRUE(plain.Passed);
     ASSERT_TRUE(plain.VerdictChangingNotes.empty());
+    Form.LEBottomFixingLength.clear();
     const SummaryRow& governing = plain.Rows.at(*plain.Governing);
     EXPECT_EQ(verdictLine(plain), "<p align=\"center\"><b>Вывод: проходит</b>; определяющая проверка «" +
                                       std::string(ShortCheckName(governing.Check)) + "», использование " +
