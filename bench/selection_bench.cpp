@@ -28,29 +28,7 @@ namespace balka {
 
 namespace {
 
-// Ten sets of a thousand sections of varied sizes, wood and LVL flanges alternating.
-SectionCatalog GeneratedCatalog() {
-    SectionCatalog catalog;
-    for (int set = 1; set <= 10; ++set) {
-        SectionSet sections;
-        sections.Number = set;
-        for (int row = 0; row < 1000; ++row) {
-            TMarka mark;
-            mark.SetName = "Набор " + std::to_string(set);
-            mark.MarkName = "Б" + std::to_string(set * 1000 + row);
-            mark.FlangeMaterial = row % 2 == 0 ? "Древесина" : "LVL";
-            mark.WebMaterial = "OSB-3";
-            mark.FlangeGrade = "1";
-            mark.Height = 200 + (row % 25) * 10;
-            mark.Width = 45 + (row % 4) * 15;
-            mark.FlangeHeight = 45;
-            mark.WebThickness = 9 + row % 4;
-            sections.Sections.push_back(mark);
-        }
-        catalog.Sets.push_back(sections);
-    }
-    return catalog;
-}
+using samples::GeneratedCatalog;
 
 // Three spans, point restraint: every check runs, stability in every span.
 FormState ThreeSpanForm(const SectionCatalog& catalog) {

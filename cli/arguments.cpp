@@ -14,6 +14,9 @@ constexpr std::string_view kUsage =
     "                   проверка выбранного сечения (кнопка «Проверка»)\n"
     "  balka-cli select DESIGN.ini [--app-folder DIR] [--out DIR] [--json]\n"
     "                   проверка всех сечений сортамента (кнопка «Подбор»)\n"
+    "  balka-cli project PROJECT.ini [--app-folder DIR] [--out DIR] [--pdf FILE] [--json]\n"
+    "                   [--select [--unify]]\n"
+    "                   проверка всех балок проекта: ведомость балок, спецификация и отчет каждой балки\n"
     "  balka-cli catalog           [--app-folder DIR]\n"
     "                   таблица сортамента (кнопка «Сортамент»; файл записывается, не открывается)\n"
     "  balka-cli --help | --version\n"
@@ -21,8 +24,12 @@ constexpr std::string_view kUsage =
     "--app-folder DIR  папка программы: сортамент DIR/resource/sortament.ini, отчеты в DIR/report,\n"
     "                  таблица сортамента DIR/resource/sortament.html\n"
     "--out DIR         записать файлы отчета в папку DIR (создается, если ее нет) вместо папки отчетов\n"
-    "--pdf FILE        check: записать также полный отчет в PDF (A4) в файл FILE, как это делает окно\n"
+    "--pdf FILE        check: записать также полный отчет в PDF (A4) в файл FILE, как это делает окно;\n"
+    "                  project: один PDF (A4): ведомость, спецификация и отчеты всех балок\n"
     "--json            вывести результаты одним объектом JSON вместо сводки\n"
+    "--select          project: каждой балке самое легкое сечение сортамента, которое проходит проверки без\n"
+    "                  замечаний, меняющих вывод (иначе самое легкое проходящее); файлы расчета не меняются\n"
+    "--unify           project --select: одно сечение на группу балок, проходящее у каждой балки группы\n"
     "\n"
     "Без --app-folder папка программы — папка balka-cli, если в ней есть resource/sortament.ini (отчеты\n"
     "идут в ~/.local/share/balka/report, если ее папку отчетов нельзя записать); иначе сортамент берется\n"
@@ -55,12 +62,19 @@ constexpr std::string_view kUsage =
     "            width (point, м вдоль балки: стойка на верхнем поясе, смятие которого проверяется),\n"
     "            permanent, live (кгс для силы, кгс/м плана для распределенной), permanent_yf, live_yf,\n"
     "            live_kd (если не заданы — как в [loads]), name (показывается в отчете и на схеме)\n"
+    "PROJECT.ini — файл проекта (кодировка и строки как в файле расчета):\n"
+    "  [project] object, element, designer (заголовок всех документов проекта)\n"
+    "  [beam N]  балки [beam 1] .. [beam 200] по порядку без пропусков: design (файл расчета, путь от папки\n"
+    "            файла проекта, обязателен), name (марка балки, обязательна, не повторяется),\n"
+    "            count (сколько таких балок, целое от 1; по умолчанию 1),\n"
+    "            group (группа: с --unify балки группы получают одно сечение)\n"
     "Дробную часть чисел отделяет точка или запятая, независимо от языковых настроек. Сводка и отчеты\n"
     "пишут числа с разделителем настроек, которые называют LC_ALL, LC_NUMERIC или LANG.\n"
     "\n"
-    "Код завершения: 0 — выполнено (check: все выполненные проверки пройдены), 1 — check: проверка\n"
-    "не пройдена, 2 — ошибка в вызове, файле расчета или исходных данных, 3 — не удалось прочитать или\n"
-    "записать файл, 4 — внутренняя ошибка программы\n";
+    "Код завершения: 0 — выполнено (check: все выполненные проверки пройдены; project: проходят все\n"
+    "балки), 1 — check: проверка не пройдена (project: какая-либо балка не проходит), 2 — ошибка в вызове,\n"
+    "файле расчета, файле проекта или исходных данных, 3 — не удалось прочитать или записать файл,\n"
+    "4 — внутренняя ошибка программы\n";
 
 // The commands an option belongs to, one bit each.
 constexpr unsigned Bit(CliCommand command) {
@@ -69,6 +83,7 @@ constexpr unsigned Bit(CliCommand command) {
 constexpr unsigned kCheck = Bit(CliCommand::Check);
 constexpr unsigned kSelect = Bit(CliCommand::Select);
 constexpr unsigned kCatalog = Bit(CliCommand::Catalog);
+constexpr unsigned kProject = Bit(CliCommand::Project);
 
 // An option: a flag, or one that takes the path that follows it.
 struct OptionRule {
@@ -80,10 +95,12 @@ struct OptionRule {
 };
 
 const OptionRule kOptions[] = {
-    {"--app-folder", kCheck | kSelect | kCatalog, nullptr, &CliArguments::AppFolder, "папку"},
-    {"--out", kCheck | kSelect, nullptr, &CliArguments::OutFolder, "папку"},
-    {"--pdf", kCheck, nullptr, &CliArguments::PdfFile, "файл"},
-    {"--json", kCheck | kSelect, &CliArguments::Json, nullptr, ""},
+    {"--app-folder", kCheck | kSelect | kCatalog | kProject, nullptr, &CliArguments::AppFolder, "папку"},
+    {"--out", kCheck | kSelect | kProject, nullptr, &CliArguments::OutFolder, "папку"},
+    {"--pdf", kCheck | kProject, nullptr, &CliArguments::PdfFile, "файл"},
+    {"--json", kCheck | kSelect | kProject, &CliArguments::Json, nullptr, ""},
+    {"--select", kProject, &CliArguments::Select, nullptr, ""},
+    {"--unify", kProject, &CliArguments::Unify, nullptr, ""},
 };
 
 const OptionRule* OptionNamed(std::string_view name) {
@@ -104,6 +121,9 @@ CliCommand CommandNamed(std::string_view name) {
     }
     if (name == "catalog") {
         return CliCommand::Catalog;
+    }
+    if (name == "project") {
+        return CliCommand::Project;
     }
     if (name == "--help" || name == "-h") {
         return CliCommand::Help;
@@ -162,7 +182,11 @@ CliArguments ParseArguments(const std::vector<std::string_view>& arguments) {
         }
     }
     if (result.Command != CliCommand::Catalog && !haveDesignFile) {
-        throw UsageError("Не указан файл расчета");
+        throw UsageError(result.Command == CliCommand::Project ? "Не указан файл проекта"
+                                                               : "Не указан файл расчета");
+    }
+    if (result.Unify && !result.Select) {
+        throw UsageError("Параметр «--unify» действует только вместе с «--select»");
     }
     return result;
 }

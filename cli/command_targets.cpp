@@ -70,7 +70,7 @@ void CheckCanBeWritten(const ReportTarget& target, const ProgramFolders& folders
 }  // namespace
 
 Outcome<ReportTarget> CheckCommandTargets(const CliArguments& arguments, const ProgramFolders& folders,
-                                          TRunTemporaries* temporaries) {
+                                          TRunTemporaries* temporaries, const InputFiles& furtherInputs) {
     if (arguments.Command == CliCommand::Catalog) {
         if (folders.CatalogTable.empty()) {
             ThrowNoUserDataFolder("sortament.html", "");
@@ -81,7 +81,8 @@ Outcome<ReportTarget> CheckCommandTargets(const CliArguments& arguments, const P
         }
         return ReportTarget{};
     }
-    const InputFiles inputs{arguments.DesignFile, folders.Catalog};
+    InputFiles inputs{arguments.DesignFile, folders.Catalog};
+    inputs.insert(inputs.end(), furtherInputs.begin(), furtherInputs.end());
     const ReportTarget target = arguments.OutFolder
                                     ? ReportTarget{*arguments.OutFolder, ReportFolderUse::Shared}
                                     : ReportTarget{folders.ReportFolder, ReportFolderUse::Own};
@@ -90,9 +91,10 @@ Outcome<ReportTarget> CheckCommandTargets(const CliArguments& arguments, const P
         problem = ReportFolderProblem(target.Folder, folders.ReportFolder);
     }
     if (!problem && !target.Folder.empty()) {
-        problem = ReportFolderInputProblem(
-            target.Folder,
-            arguments.Command == CliCommand::Check ? ReportFiles::Check : ReportFiles::Selection, inputs);
+        const ReportFiles files = arguments.Command == CliCommand::Check     ? ReportFiles::Check
+                                  : arguments.Command == CliCommand::Project ? ReportFiles::Project
+                                                                             : ReportFiles::Selection;
+        problem = ReportFolderInputProblem(target.Folder, files, inputs);
     }
     if (!problem && arguments.PdfFile) {
         problem = PdfFileProblem(*arguments.PdfFile, target.Folder, inputs);

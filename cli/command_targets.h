@@ -10,6 +10,7 @@
 #include "cli/arguments.h"
 #include "input/refusal.h"
 #include "output/report_transaction.h"
+#include "report/output_targets.h"
 #include "report/program_folders.h"
 
 namespace balka {
@@ -21,12 +22,14 @@ struct ReportTarget {
     ReportFolderUse Use = ReportFolderUse::Own;
 };
 
-// Checks the targets of the command of arguments, which reads the design file and the catalogue: its
-// report folder ("check", "select"), the PDF's name ("check --pdf"), the catalogue table ("catalog").
-// Returns the refusal of a target that must not be written, else the report folder (empty for "catalog").
-// Throws FileWriteError when the report folder cannot be written or the documents have no folder at all; the
-// check makes nothing that stays (the folder it makes for a moment is held in temporaries when given).
+// Checks the targets of the command of arguments, which reads the design (or project) file, the catalogue and
+// the further inputs given (the design files of a project): its report folder ("check", "select",
+// "project"), the PDF's name ("--pdf"), the catalogue table ("catalog"). Returns the refusal of a target that
+// must not be written, else the report folder (empty for "catalog"). Throws FileWriteError when the report
+// folder cannot be written or the documents have no folder at all; the check makes nothing that stays (the
+// folder it makes for a moment is held in temporaries when given).
 Outcome<ReportTarget> CheckCommandTargets(const CliArguments& arguments, const ProgramFolders& folders,
-                                          TRunTemporaries* temporaries = nullptr);
+                                          TRunTemporaries* temporaries = nullptr,
+                                          const InputFiles& furtherInputs = {});
 
 }  // namespace balka

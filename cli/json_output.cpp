@@ -244,6 +244,49 @@ OrderedJson CheckJson(const CheckResult& check, const DesignInputContext& contex
     return j;
 }
 
+OrderedJson ProjectJson(const ProjectCheck& project) {
+    OrderedJson beams = OrderedJson::array();
+    for (const ProjectBeamCheck& beam : project.Beams) {
+        OrderedJson j = OrderedJson::object();
+        j["name"] = beam.Beam.Name;
+        j["count"] = beam.Beam.Count;
+        j["design"] = beam.Beam.Design;
+        j["group"] = beam.Beam.Group.empty() ? OrderedJson(nullptr) : OrderedJson(beam.Beam.Group);
+        j["set"] = beam.Form.CBBeamSet;
+        j["mark"] = beam.Form.CBBeamMarka;
+        j["verdict"] = beam.Passed ? "pass" : "fail";
+        if (beam.Check.Governing) {
+            const SummaryRow& row = beam.Check.Rows.at(*beam.Check.Governing);
+            OrderedJson governing = OrderedJson::object();
+            governing["check"] = std::string(ShortCheckName(row.Check));
+            governing["utilisation"] = Optional(row.Utilisation);
+            j["governing"] = std::move(governing);
+        } else {
+            j["governing"] = nullptr;
+        }
+        j["verdict_changing_notes"] = beam.Check.VerdictChangingNotes;
+        j["length_m"] = Value(beam.PieceLength);
+        j["mass_kg"] = Value(beam.PieceMass);
+        beams.push_back(std::move(j));
+    }
+    OrderedJson specification = OrderedJson::array();
+    for (const SpecificationRow& row : project.Specification) {
+        OrderedJson j = OrderedJson::object();
+        j["set"] = row.SetName;
+        j["mark"] = row.MarkName;
+        j["pieces"] = row.Pieces;
+        j["length_m"] = Value(row.PieceLength);
+        j["total_length_m"] = Value(row.TotalLength);
+        j["mass_kg"] = Value(row.Mass);
+        specification.push_back(std::move(j));
+    }
+    OrderedJson j = OrderedJson::object();
+    j["beams"] = std::move(beams);
+    j["specification"] = std::move(specification);
+    j["passed"] = project.Passed;
+    return j;
+}
+
 namespace {
 
 // A dump(2) placed at a deeper level of an enclosing dump(2): every line after the first moves right.

@@ -116,6 +116,10 @@ int main(int argc, char** argv) {
             pictureServices();  // the application the PDF's fonts need
             return ReportPdf(report, file);
         },
-        CurrentCalculationTime, &temporaries};
+        CurrentCalculationTime, &temporaries,
+        [&pictureServices](const std::vector<PrintableReport>& reports, const std::filesystem::path& file) {
+            pictureServices();  // the application the PDF's fonts need
+            return ReportsPdf(reports, file);
+        }};
     return RunCli(parsed, folders, decimalSeparator, services, std::cout, std::cerr);
 }

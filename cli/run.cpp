@@ -13,11 +13,13 @@
 #include "cli/summary_output.h"
 #include "common/error.h"
 #include "common/path_text.h"
+#include "input/beam_project_file.h"
 #include "input/design_file.h"
 #include "input/section_catalog.h"
 #include "output/file_error.h"
 #include "output/file_writing.h"
 #include "output/report_transaction.h"
+#include "report/beam_project_commands.h"
 #include "report/catalog_table.h"
 #include "report/report_commands.h"
 
@@ -129,6 +131,56 @@ int Select(const CliArguments& arguments, const ProgramFolders& folders, char de
     return kExitDone;
 }
 
+// The section each beam of a project takes, as the options ask.
+ProjectSections SectionsAsked(const CliArguments& arguments) {
+    if (!arguments.Select) {
+        return ProjectSections::AsDesigned;
+    }
+    return arguments.Unify ? ProjectSections::LightestPerGroup : ProjectSections::Lightest;
+}
+
+int Project(const CliArguments& arguments, const ProgramFolders& folders, char decimalSeparator,
+            const CliServices& services, std::ostream& out, std::ostream& err) {
+    const SectionCatalog catalog = LoadCatalog(folders, err);
+    const BeamProject project = LoadBeamProjectFile(arguments.DesignFile);
+    std::vector<ProjectBeamDesign> beams =
+        LoadProjectBeamDesigns(arguments.DesignFile, project, catalog, decimalSeparator);
+    InputFiles designs;
+    for (const ProjectBeamDesign& beam : beams) {
+        designs.push_back(beam.File);
+    }
+    const Outcome<ReportTarget> targets =
+        CheckCommandTargets(arguments, folders, services.Temporaries, designs);
+    if (const auto* refusal = std::get_if<Refusal>(&targets)) {
+        return Refused(*refusal, err);
+    }
+    const ReportTarget& target = std::get<ReportTarget>(targets);
+    const ProjectRequest request{arguments.DesignFile, project.Project,
+                                 std::move(beams),     SectionsAsked(arguments),
+                                 decimalSeparator,     target.Folder,
+                                 target.Use,           services.Clock ? services.Clock() : CalculationTime{},
+                                 arguments.PdfFile};
+    const Outcome<ProjectCommandResult> outcome =
+        RunProjectCommand(request, catalog, {services.Pictures, services.MakeReportsPdf});
+    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+        return Refused(*refusal, err);
+    }
+    const ProjectCommandResult& result = std::get<ProjectCommandResult>(outcome);
+    const DiscardedReport discarded(result.Discarded);  // removed once the results are out
+    if (arguments.Json) {
+        out << ProjectJson(result.Check).dump(2) << '\n';
+    } else {
+        PrintProjectSummary(out, result.Check, decimalSeparator);
+        out << "Отчет проекта: " << ShownPath(result.Document) << '\n';
+        if (arguments.PdfFile) {
+            out << "Отчет проекта в PDF: " << ShownPath(*arguments.PdfFile) << '\n';
+        }
+    }
+    out.flush();  // the results are out before the earlier report is removed
+    NoteMovedReportFolder(arguments, folders, err);
+    return result.Check.Passed ? kExitDone : kExitCheckFailed;
+}
+
 int Catalog(const CliArguments& arguments, const ProgramFolders& folders, const CliServices& services,
             std::ostream& out, std::ostream& err) {
     const SectionCatalog catalog = LoadCatalog(folders, err);
@@ -159,6 +211,8 @@ int RunCli(const CliArguments& arguments, const ProgramFolders& folders, char de
                 return Select(arguments, folders, decimalSeparator, services, out, err);
             case CliCommand::Catalog:
                 return Catalog(arguments, folders, services, out, err);
+            case CliCommand::Project:
+                return Project(arguments, folders, decimalSeparator, services, out, err);
         }
     } catch (...) {
         return ReportFailure(std::current_exception(), err);

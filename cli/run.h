@@ -8,6 +8,7 @@
 
 #include "cli/arguments.h"
 #include "output/run_temporaries.h"
+#include "report/beam_project_commands.h"
 #include "report/program_folders.h"
 #include "report/report_commands.h"
 #include "report/title_block.h"
@@ -17,7 +18,7 @@ namespace balka {
 // Exit statuses of balka-cli.
 enum CliExitStatus : int {
     kExitDone = 0,
-    kExitCheckFailed = 1,  // check: at least one performed check failed
+    kExitCheckFailed = 1,  // check: at least one performed check failed; project: a beam failed
     kExitRefused = 2,      // bad usage, bad design file, or an input the validation refuses
     kExitFileError = 3,    // a file could not be read or written
     kExitInternal = 4,     // a fault of the program itself
@@ -25,12 +26,13 @@ enum CliExitStatus : int {
 
 // What the executable gives the commands from the platform, which the commands themselves do not link.
 struct CliServices {
-    PictureServicesSource Pictures;  // "check", made on first use (report/report_commands.h)
+    PictureServicesSource Pictures;  // "check" and "project", made on first use (report/report_commands.h)
     ReportPdfMaker MakePdf;          // "check --pdf"
     CalculationClock Clock;          // the date and time of the documents' title block
     // The run's temporaries, which the program removes when a signal ends it (TTerminationSignals); the
     // picture services hold theirs there too. None: each writer keeps its own.
     TRunTemporaries* Temporaries = nullptr;
+    ReportsPdfMaker MakeReportsPdf{};  // "project --pdf"
 };
 
 // Runs one command with the catalogue and the folders of folders; --out replaces their report folder.

@@ -6,9 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/bidi_text.h"
 #include "common/number_format.h"
 #include "design/summary_rows.h"
 #include "input/beam_parts.h"
+#include "report/beam_project_report.h"
+#include "report/report_caption.h"
 
 namespace balka {
 
@@ -121,6 +124,42 @@ void PrintSelectionSummary(std::ostream& out, const std::vector<SelectionRow>& r
     } else {
         out << "Ни одно сечение не проходит все выполненные проверки\n";
     }
+}
+
+void PrintProjectSummary(std::ostream& out, const ProjectCheck& project, char decimalSeparator) {
+    const auto number = [decimalSeparator](double x) { return FormatNumber(x, decimalSeparator); };
+    for (const ProjectBeamCheck& beam : project.Beams) {
+        const CheckResult& check = beam.Check;
+        // A mark is the user's text: its bidirectional controls stay within it on the terminal.
+        out << BidiContained(beam.Beam.Name) << kSeparator << beam.Beam.Count << " шт." << kSeparator
+            << BeamSchemeText(check.Input, beam.Form.CBNaklon, decimalSeparator) << kSeparator
+            << SectionCaption(beam.Form) << kSeparator;
+        if (check.Governing) {
+            const SummaryRow& row = check.Rows.at(*check.Governing);
+            out << FullCheckName(row.Check) << (Part(row) == "-" ? std::string() : ", " + Part(row)) << ' '
+                << (row.Utilisation ? UtilisationPercent(*row.Utilisation)
+                                    : std::string(kUtilisationNotGiven));
+        } else {
+            out << '-';
+        }
+        out << kSeparator << PassText(beam.Passed);
+        if (beam.Taken == SectionTaken::NonePasses) {
+            out << kSeparator << "ни одно сечение сортамента не проходит";
+        }
+        if (!beam.Check.VerdictChangingNotes.empty()) {
+            out << kSeparator << "замечания, меняющие вывод: " << NoteNumberList(beam.Check.VerdictChangingNotes);
+        }
+        out << '\n';
+    }
+    out << "Спецификация:\n";
+    for (const SpecificationRow& row : project.Specification) {
+        out << row.SetName << kSeparator << row.MarkName << kSeparator << row.Pieces << " шт." << kSeparator
+            << number(row.PieceLength) << " м" << kSeparator << number(row.TotalLength) << " м" << kSeparator
+            << number(row.Mass) << " кг\n";
+    }
+    const SpecificationTotals& totals = project.Totals;
+    out << "Итого: " << totals.Pieces << " шт., " << number(totals.TotalLength) << " м, "
+        << number(totals.Mass) << " кг\n";
 }
 
 }  // namespace balka

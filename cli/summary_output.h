@@ -3,6 +3,7 @@
 #include <ostream>
 #include <vector>
 
+#include "design/beam_project_check.h"
 #include "design/check_result.h"
 #include "design/selection_row.h"
 
@@ -23,5 +24,9 @@ void PrintCheckSummary(std::ostream& out, const CheckResult& check, char decimal
 void PrintSelectionSummary(std::ostream& out, const std::vector<SelectionRow>& rows,
                            std::optional<std::size_t> lightestPassing,
                            std::optional<std::size_t> lightestWithoutNotes, char decimalSeparator);
+
+// One line per beam: mark | count | scheme | section | governing check and utilisation | verdict, and the
+// notes that change the verdict; then the specification, a line per section and length with its totals.
+void PrintProjectSummary(std::ostream& out, const ProjectCheck& project, char decimalSeparator);
 
 }  // namespace balka

@@ -58,7 +58,7 @@ Outcome<std::vector<LoadArrangement>> PrepareArrangements(const FormState& form,
 
 std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparator,
                                       const SectionCatalog& catalog, DesignInput& input,
-                                      const SectionVisitor& visit) {
+                                      const SectionVisitor& visit, std::optional<std::size_t> helperThreads) {
     if (std::optional<Refusal> refusal = RunAnalysis(form, decimalSeparator, input)) {
         return refusal;
     }
@@ -83,7 +83,8 @@ std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparat
         return std::move(*refusal);
     }
     CalculateRowsInOrder(rows, input, arrangements, FlangeRestraintOf(form),
-                         SelectionHelperThreads(rows.size()), visit, &std::get<SelectionNoteVariants>(notes));
+                         helperThreads.value_or(SelectionHelperThreads(rows.size())), visit,
+                         &std::get<SelectionNoteVariants>(notes));
     return std::nullopt;
 }
 

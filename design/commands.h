@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,10 +50,13 @@ Outcome<std::vector<LoadArrangement>> PrepareArrangements(const FormState& form,
 // with failing verdicts. With the live load arranged unfavourably, a row's numbers are those of the
 // live load on every span, its verdicts the worst over the arrangements and its utilisation the largest.
 // The refusal of the input, when there is one, or of a catalogue without a section (a table of no rows
-// would read as "no section passes"); nothing is visited then.
+// would read as "no section passes"); nothing is visited then. helperThreads: the threads to calculate on
+// besides the caller's; by default as many as the catalogue's size is worth (SelectionHelperThreads), none
+// for a caller that shares its own work among threads already.
 std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparator,
                                       const SectionCatalog& catalog, DesignInput& input,
-                                      const SectionVisitor& visit);
+                                      const SectionVisitor& visit,
+                                      std::optional<std::size_t> helperThreads = std::nullopt);
 
 // The same, every calculated row kept.
 Outcome<std::vector<TCalculateSection>> PrepareSelection(const FormState& form, char decimalSeparator,

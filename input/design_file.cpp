@@ -13,18 +13,15 @@
 #include "common/message_text.h"
 #include "common/path_text.h"
 #include "common/text_encoding.h"
-#include "common/utf8.h"
 #include "input/coefficients.h"
+#include "input/ini_lines.h"
 #include "input/number_parse.h"
 
 namespace balka {
 
 namespace {
 
-// A value the key does not accept; the parser adds where it stands.
-struct BadValue {
-    std::string Reason;
-};
+using BadValue = BadIniValue;
 
 using Apply = void (*)(FormState&, std::string_view);
 
@@ -212,71 +209,6 @@ std::optional<int> LoadSectionNumber(std::string_view name) {
     return std::stoi(std::string(digits));
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-bool IsCommentMark(char c) {
-    return c == ';' || c == '#';
-}
-
-// Text before a comment: ; or # at the start or after a blank.
-std::string_view WithoutComment(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsCommentMark(text[i]) && (i == 0 || IsBlank(text[i - 1]))) {
-            return text.substr(0, i);
-        }
-    }
-    return text;
-}
-
-// The text of a quoted value: from after the opening quote to the next lone quote, a doubled quote
-// standing for one. Only blanks and a comment may follow it.
-std::string Unquoted(std::string_view quoted) {
-    std::string value;
-    std::size_t i = 1;
-    for (;; ++i) {
-        if (i == quoted.size()) {
-            throw BadValue{"нет закрывающей кавычки; допишите ее"};
-        }
-        if (quoted[i] == '"') {
-            if (i + 1 < quoted.size() && quoted[i + 1] == '"') {
-                ++i;
-            } else {
-                break;
-            }
-        }
-        value += quoted[i];
-    }
-    const std::string_view rest = Trim(quoted.substr(i + 1));
-    if (!rest.empty() && !IsCommentMark(rest.front())) {
-        throw BadValue{
-            "после закрывающей кавычки может стоять только комментарий; заключите в кавычки все значение"};
-    }
-    return value;
-}
-
-// What no edit or list of the window holds, and a terminal would obey when the text is shown.
-void RefuseControlCharacters(std::string_view value) {
-    if (!IsValidUtf8(value)) {
-        throw BadValue{"текст не в кодировке UTF-8; сохраните файл в кодировке UTF-8"};
-    }
-    if (std::any_of(value.begin(), value.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
-        throw BadValue{"в нем есть управляющий символ (табуляция, перевод строки или другой); уберите его"};
-    }
-}
-
 bool IsKnownSection(std::string_view section) {
     return std::any_of(kKeys.begin(), kKeys.end(),
                        [&](const KeyRule& rule) { return rule.Section == section; });
@@ -343,17 +275,16 @@ public:
 
     void Line(std::string_view raw) {
         ++lineNumber_;
-        if (!raw.empty() && raw.back() == '\r') {
-            raw.remove_suffix(1);
+        IniLine line;
+        try {
+            line = ReadIniLine(raw, "scheme");
+        } catch (const BadIniLine& bad) {
+            Fail(bad.Problem);
         }
-        const std::string_view text = Trim(WithoutComment(raw));
-        if (text.empty()) {
-            return;
-        }
-        if (text.front() == '[') {
-            Section(text);
-        } else {
-            Key(text, raw);
+        if (line.Type == IniLine::Kind::Section) {
+            Section(line.Name);
+        } else if (line.Type == IniLine::Kind::Key) {
+            Key(line);
         }
     }
 
@@ -368,12 +299,7 @@ private:
         throw DesignFileError(fileName_, lineNumber_, problem, key);
     }
 
-    void Section(std::string_view text) {
-        if (text.back() != ']') {
-            Fail("заголовок раздела «" + QuotedText(text) +
-                 "» не закрыт: имя раздела стоит в квадратных скобках, например [scheme].");
-        }
-        const std::string name(Trim(text.substr(1, text.size() - 2)));
+    void Section(const std::string& name) {
         const std::optional<int> load = LoadSectionNumber(name);
         if (!load && !IsKnownSection(name)) {
             Fail("неизвестный раздел [" + QuotedText(name) + "]. Допустимые разделы: " + SectionList() + ".");
@@ -419,18 +345,9 @@ private:
         }
     }
 
-    // text is the line without its comment, raw the whole line: a quoted value may hold ; and #.
-    void Key(std::string_view text, std::string_view raw) {
-        const std::size_t equals = text.find('=');
-        if (equals == std::string_view::npos) {
-            Fail("строка «" + QuotedText(text) +
-                 "» — не заголовок раздела, не «ключ = значение» и не комментарий. Исправьте ее или, если "
-                 "это комментарий, начните ее знаком «;».");
-        }
-        const std::string key(Trim(text.substr(0, equals)));
-        const std::string_view afterEquals = Trim(raw.substr(text.data() - raw.data() + equals + 1));
-        const bool quoted = afterEquals.starts_with('"');
-        const std::string_view shownValue = quoted ? afterEquals : Trim(text.substr(equals + 1));
+    void Key(const IniLine& line) {
+        const std::string& key = line.Name;
+        const std::string_view shownValue = line.Shown;
         const std::string_view home = SectionOfKey(key);
         if (!section_) {
             Fail("ключ «" + QuotedText(key) + "» стоит до первого заголовка раздела. Поставьте перед ним " +
@@ -455,12 +372,12 @@ private:
                  key);
         }
         try {
-            std::string value = quoted ? Unquoted(afterEquals) : std::string(shownValue);
+            std::string value = IniValue(line);
             const ValueKind kind = loadRule != nullptr ? loadRule->Kind : rule->Kind;
             if (kind == ValueKind::Numbers) {
                 std::replace(value.begin(), value.end(), '\t', ' ');  // a tab is a blank between numbers
             }
-            RefuseControlCharacters(value);
+            RefuseIniControlCharacters(value);
             const std::string typed =
                 kind == ValueKind::Text ? value : WithDecimalSeparator(value, decimalSeparator_);
             if (loadRule != nullptr) {
@@ -537,16 +454,8 @@ FormState FormFromDesignText(std::string_view text, const std::string& fileName,
         decoded = std::move(*utf16);
         text = decoded;
     }
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-        text.remove_prefix(kByteOrderMark.size());
-    }
     Parser parser(fileName, catalog, decimalSeparator);
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        parser.Line(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
+    ForEachIniLine(text, [&parser](std::string_view raw) { parser.Line(raw); });
     return parser.Finish(catalog);
 }
 

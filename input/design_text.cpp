@@ -9,44 +9,12 @@
 #include "common/error.h"
 #include "common/utf8.h"
 #include "input/coefficients.h"
+#include "input/ini_lines.h"
 #include "input/number_parse.h"
 
 namespace balka {
 
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// Whether the reader would take the text otherwise than it stands: it drops blanks at the ends, reads a
-// leading double quote as the start of a quoted value and a ; or # at the start or after a blank as a
-// comment.
-bool NeedsQuotes(std::string_view value) {
-    if (value.empty()) {
-        return false;
-    }
-    if (IsBlank(value.front()) || IsBlank(value.back()) || value.front() == '"') {
-        return true;
-    }
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if ((value[i] == ';' || value[i] == '#') && (i == 0 || IsBlank(value[i - 1]))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string Quoted(std::string_view value) {
-    std::string quoted = "\"";
-    for (const char c : value) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + '"';
-}
 
 int InRange(int value, int first, int last, const char* what) {
     if (value < first || value > last) {
@@ -79,7 +47,7 @@ public:
         Refuse(key, value);
         text_.append(key).append(" =");
         if (!value.empty()) {
-            text_.append(" ").append(NeedsQuotes(value) ? Quoted(value) : std::string(value));
+            text_.append(" ").append(IniQuotedWhereNeeded(value));
         }
         text_ += '\n';
     }

@@ -97,6 +97,26 @@ bool IsFileItself(const fs::path& path) {
     return fs::is_regular_file(fs::symlink_status(path, ignored));
 }
 
+// What a report wrote into its staging folder: its files, and its folders (each a part of the report, such
+// as one beam's report in a project's).
+std::vector<fs::path> WrittenNames(const fs::path& staging) {
+    std::vector<fs::path> names;
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(staging, ignored)) {
+        const fs::file_status status = entry.symlink_status(ignored);
+        if (fs::is_regular_file(status) || fs::is_directory(status)) {
+            names.push_back(entry.path().filename());
+        }
+    }
+    return names;
+}
+
+// Whether the entry is a folder itself, not a link to one.
+bool IsRealFolder(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_directory(fs::symlink_status(path, ignored));
+}
+
 // Whether the sorted names hold name.
 bool Contains(const std::vector<fs::path>& names, const fs::path& name) {
     return std::binary_search(names.begin(), names.end(), name);
@@ -249,13 +269,14 @@ void TReportTransaction::StageAt(const fs::path& staging) {
     HeldStaging_ = THeldTemporary(Names_.Temporaries(), Staging_);
 }
 
-fs::path TReportTransaction::Commit(const KeepFromOld& keep, const ReportFileName& reportFile) {
+fs::path TReportTransaction::Commit(const KeepFromOld& keep, const ReportFileName& reportFile,
+                                    const ReportFolderName& reportFolder) {
     // Whatever ends the run meanwhile, the folder holds one whole report when it ends.
     const auto hold = Names_.Temporaries().Hold();
-    Names written = FileNames(Staging_);
+    Names written = WrittenNames(Staging_);
     SortUnique(written);
-    CheckPlacesOf(written);
-    const Names earlier = EarlierReportFiles(keep, reportFile);
+    const Names earlier = EarlierReportFiles(keep, reportFile, reportFolder);
+    CheckPlacesOf(written, earlier);
     if (StagingInside_) {
         CommitInPlace(written, earlier);
     } else {
@@ -267,14 +288,18 @@ fs::path TReportTransaction::Commit(const KeepFromOld& keep, const ReportFileNam
     return Discarded_;
 }
 
-void TReportTransaction::CheckPlacesOf(const Names& written) const {
+void TReportTransaction::CheckPlacesOf(const Names& written, const Names& earlier) const {
     // One listing of the folder tells the type of every entry.
     std::error_code error;
     for (fs::directory_iterator it(Report_, error), end; !error && it != end; it.increment(error)) {
         std::error_code ignored;
         const fs::file_status status = it->symlink_status(ignored);
-        if (!fs::is_regular_file(status) && !fs::is_symlink(status) &&
-            Contains(written, it->path().filename())) {
+        const fs::path name = it->path().filename();
+        // A folder of the earlier report gives way to the new report's folder of that name.
+        const bool earlierFolder =
+            fs::is_directory(status) && Contains(earlier, name) && IsRealFolder(Staging_ / name);
+        if (!fs::is_regular_file(status) && !fs::is_symlink(status) && !earlierFolder &&
+            Contains(written, name)) {
             throw FileWriteError(
                 it->path(),
                 "на месте файла отчета находится папка, устройство, канал или сокет, которые "
@@ -285,13 +310,15 @@ void TReportTransaction::CheckPlacesOf(const Names& written) const {
 }
 
 TReportTransaction::Names TReportTransaction::EarlierReportFiles(const KeepFromOld& keep,
-                                                                 const ReportFileName& reportFile) const {
+                                                                 const ReportFileName& reportFile,
+                                                                 const ReportFolderName& reportFolder) const {
     Names earlier;
     if (std::optional<Names> listed = ReadReportList(Report_)) {
         // The list is a file like any other, which anyone may have written into: it removes only files
-        // that a report writes, each a file itself.
+        // and folders that a report writes, each one itself, never a link.
         for (const fs::path& name : *listed) {
-            if (reportFile(name) && IsFileItself(Report_ / name)) {
+            if ((reportFile(name) && IsFileItself(Report_ / name)) ||
+                (reportFolder && reportFolder(name) && IsRealFolder(Report_ / name))) {
                 earlier.push_back(name);
             }
         }
@@ -383,7 +410,7 @@ void TReportTransaction::CommitBySwap(const Names& written, const Names& earlier
         fs::create_directory(inside, error);
         for (const fs::path& name : written) {
             if (!error) {
-                fs::copy_file(Staging_ / name, inside / name, error);
+                fs::copy(Staging_ / name, inside / name, fs::copy_options::recursive, error);
             }
         }
         RemoveTemporary(Staging_);
@@ -414,15 +441,33 @@ void TReportTransaction::CommitInPlace(const Names& written, const Names& earlie
     WriteList(Report_, both, Names_);
     std::error_code error;
     for (const fs::path& name : written) {
-        fs::rename(Staging_ / name, Report_ / name, error);
+        std::error_code absent;
+        if (IsRealFolder(Staging_ / name) && fs::exists(fs::symlink_status(Report_ / name, absent))) {
+            // No folder is renamed over another: the earlier one goes aside into the staging folder, which
+            // is removed at the end; a file in its place (the only other entry CheckPlacesOf lets by) goes.
+            if (IsRealFolder(Report_ / name)) {
+                fs::rename(Report_ / name, Staging_ / (kInsideStagingPrefix + name.string()), error);
+            } else {
+                fs::remove(Report_ / name, error);
+            }
+        }
+        if (!error) {
+            fs::rename(Staging_ / name, Report_ / name, error);
+        }
         if (error) {
             throw FileWriteError(Report_ / name,
                                  "не удалось заменить прежний файл (" + FileReason(error) + ")");
         }
     }
     for (const fs::path& name : earlier) {
-        if (!Contains(written, name) && fs::is_regular_file(fs::symlink_status(Report_ / name, error))) {
+        if (Contains(written, name)) {
+            continue;
+        }
+        const fs::file_status status = fs::symlink_status(Report_ / name, error);
+        if (fs::is_regular_file(status)) {
             fs::remove(Report_ / name, error);
+        } else if (fs::is_directory(status)) {
+            RemoveTemporary(Report_ / name);
         }
     }
     WriteList(Report_, written, Names_);

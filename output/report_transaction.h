@@ -10,8 +10,10 @@
 // A report removes only what the report before it wrote: each report keeps the list of its files in its
 // folder (kReportListName), and whatever else the folder holds, the user's own files and folders, stays
 // through every report, carried into a swapped folder by hard links (or copies). The list is trusted no
-// further than the names a report writes: a name on it that a report does not write, a folder or a link
-// stays.
+// further than the names a report writes: a name on it that a report does not write, or a link, stays. A
+// report may consist of folders too (a project's report holds each beam's report in a folder of its own): a
+// folder written into the staging folder is one entry of the report, listed, replaced and removed whole
+// (never through a link).
 //
 // What interrupted transactions left is removed by the next: the staging folders and old folders of that
 // very report folder, real folders whose names are exactly the program's own (a prefix and the digits of
@@ -69,6 +71,8 @@ public:
     // Whether a file of this name is one that a report of this kind writes: the only names of an earlier
     // report's list that go.
     using ReportFileName = std::function<bool(const std::filesystem::path& name)>;
+    // The same of a folder that a report writes whole (a beam's report in a project's report).
+    using ReportFolderName = std::function<bool(const std::filesystem::path& name)>;
 
     // Makes the report folder when it is missing, takes its lock, removes what earlier, interrupted
     // transactions left, and makes the staging folder. The staging folder and the old folder moved aside
@@ -86,20 +90,23 @@ public:
 
     // Makes the written files the report folder's content in place of the earlier report's: the files on
     // the earlier report's list go unless written anew, each only when reportFile() takes its name and it
-    // is a file itself (not a folder, not a link), and everything else in the folder stays. Without a
-    // list, a folder of the program's own loses the old files that keep() does not name; a shared one, or
-    // one reached through a symbolic link, loses nothing. Returns the old folder, moved aside, for
-    // RemoveDiscardedReport; empty when there is nothing to remove. Throws FileWriteError when the files
-    // cannot be put in place (a folder, a device or a pipe stands in the place of one: it is never
-    // replaced); the report folder then holds the old report.
-    std::filesystem::path Commit(const KeepFromOld& keep, const ReportFileName& reportFile);
+    // is a file itself, or reportFolder() takes it and it is a folder itself (never a link), and everything
+    // else in the folder stays. Without a list, a folder of the program's own loses the old files that
+    // keep() does not name; a shared one, or one reached through a symbolic link, loses nothing. Returns the
+    // old folder, moved aside, for RemoveDiscardedReport; empty when there is nothing to remove. Throws
+    // FileWriteError when the files cannot be put in place (a folder other than the earlier report's, a
+    // device or a pipe stands in the place of one: it is never replaced); the report folder then holds the
+    // old report.
+    std::filesystem::path Commit(const KeepFromOld& keep, const ReportFileName& reportFile,
+                                 const ReportFolderName& reportFolder = {});
 
 private:
     using Names = std::vector<std::filesystem::path>;
 
     void StageAt(const std::filesystem::path& staging);
-    void CheckPlacesOf(const Names& written) const;
-    Names EarlierReportFiles(const KeepFromOld& keep, const ReportFileName& reportFile) const;
+    void CheckPlacesOf(const Names& written, const Names& earlier) const;
+    Names EarlierReportFiles(const KeepFromOld& keep, const ReportFileName& reportFile,
+                             const ReportFolderName& reportFolder) const;
     bool CarryOver(const Names& written, const Names& earlier);
     void CommitBySwap(const Names& written, const Names& earlier);
     void CommitInPlace(const Names& written, const Names& earlier);

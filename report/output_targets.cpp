@@ -10,6 +10,7 @@
 #include "common/path_text.h"
 #include "output/file_error.h"
 #include "output/report_transaction.h"
+#include "report/beam_project_report.h"
 #include "report/report_commands.h"
 
 namespace balka {
@@ -51,6 +52,12 @@ const fs::path* InputNamedBy(const fs::path& path, const InputFiles& inputs) {
     return nullptr;
 }
 
+// Whether name is that of a document or folder of a project's report.
+bool IsProjectReportName(const fs::path& name) {
+    const std::string text = name.string();
+    return text == kProjectDocumentName || IsBeamReportFolderName(text);
+}
+
 // The entries of folder that a command writes or removes there, as they stand.
 std::vector<fs::path> ReportEntries(const fs::path& folder, ReportFiles files) {
     std::vector<fs::path> entries;
@@ -62,11 +69,19 @@ std::vector<fs::path> ReportEntries(const fs::path& folder, ReportFiles files) {
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const fs::path name = it->path().filename();
-        if (IsCheckReportFileName(name) || std::binary_search(listed.begin(), listed.end(), name)) {
+        if (IsCheckReportFileName(name) || (files == ReportFiles::Project && IsProjectReportName(name)) ||
+            std::binary_search(listed.begin(), listed.end(), name)) {
             entries.push_back(it->path());
         }
     }
     return entries;
+}
+
+// Whether path lies inside the entry, a folder itself (not a link to one) that a report replaces or removes
+// whole.
+bool LiesInFolderEntry(const fs::path& path, const fs::path& entry) {
+    std::error_code error;
+    return fs::is_directory(fs::symlink_status(entry, error)) && IsWithin(Resolved(path), Resolved(entry));
 }
 
 // The input named, when the target names it otherwise: a link, another spelling, a second hard link.
@@ -113,6 +128,14 @@ bool IsCheckReportFileName(const fs::path& name) {
     return text == kReportDocumentName || text == kWindowReportDocumentName || text == "scheme.jpg" ||
            text == kReportListName || IsNumberedPicture(text, "f") || IsNumberedPicture(text, "d") ||
            IsNumberedPicture(text, "dw");
+}
+
+bool IsReportFileName(const fs::path& name) {
+    return IsCheckReportFileName(name) || name == kProjectDocumentName;
+}
+
+bool IsReportFolderName(const fs::path& name) {
+    return IsBeamReportFolderName(name.string());
 }
 
 bool IsSystemFolder(const fs::path& folder) {
@@ -163,6 +186,14 @@ std::optional<TargetProblem> ReportFolderInputProblem(const fs::path& folder, Re
         if (const fs::path* input = InputNamedBy(entry, inputs)) {
             return InputProblem(entry, *input, "выберите для отчета другую папку");
         }
+        for (const fs::path& input : inputs) {
+            if (!input.empty() && LiesInFolderEntry(input, entry)) {
+                return TargetProblem{
+                    entry, "в этой папке отчета лежит файл, который команда читает («" + PathToUtf8(input) +
+                               "»), а отчет заменяет папку целиком; выберите для отчета другую "
+                               "папку"};
+            }
+        }
     }
     return std::nullopt;
 }
@@ -178,14 +209,20 @@ std::optional<TargetProblem> PdfFileProblem(const fs::path& file, const fs::path
     if (Resolved(folder) == Resolved(reportFolder) || SameFile(folder, reportFolder)) {
         const fs::path name = file.filename();
         const std::vector<fs::path> listed = ReadReportList(reportFolder).value_or(std::vector<fs::path>{});
-        if (IsCheckReportFileName(name) || std::binary_search(listed.begin(), listed.end(), name)) {
+        if (IsCheckReportFileName(name) || IsProjectReportName(name) ||
+            std::binary_search(listed.begin(), listed.end(), name)) {
             return ownFile;
         }
     }
-    for (const fs::path& entry : ReportEntries(reportFolder, ReportFiles::Check)) {
-        if (SameFile(file, entry)) {
+    for (const fs::path& entry : ReportEntries(reportFolder, ReportFiles::Project)) {
+        if (SameFile(file, entry) || LiesInFolderEntry(file, entry)) {
             return ownFile;
         }
+    }
+    // A beam's report folder that the project has yet to write.
+    const fs::path inReport = Resolved(file).lexically_relative(Resolved(reportFolder));
+    if (!inReport.empty() && IsBeamReportFolderName(inReport.begin()->string())) {
+        return ownFile;
     }
     return std::nullopt;
 }

@@ -22,11 +22,19 @@ using InputFiles = std::vector<std::filesystem::path>;
 enum class ReportFiles {
     Check,      // the check report's documents and pictures, its list, and the files on the earlier list
     Selection,  // the selection table
+    Project,    // project.html, the folders of the beams' reports, and what a check report writes or removes
 };
 
 // Whether name is one of the files a check report writes: its documents, the scheme, the pictures f<N>.bmp,
 // d<N>.bmp and dw<N>.bmp, and the list of its files.
 bool IsCheckReportFileName(const std::filesystem::path& name);
+
+// Whether name is one of the files, or the folders, that a report of the report folder writes, a check's
+// or a project's: the files of a check report and project.html; the folders of the beams' reports
+// (beam-N). A report in the folder removes the earlier report's entries of these names, whichever command
+// wrote them.
+bool IsReportFileName(const std::filesystem::path& name);
+bool IsReportFolderName(const std::filesystem::path& name);
 
 // Whether the folder belongs to the operating system, where no report goes: the root of a file system, the
 // system's own trees (/etc, /usr, /dev, /proc, … and every folder in them but those in a scratch folder
@@ -48,11 +56,13 @@ Refusal RefusalOf(const TargetProblem& problem);
 std::optional<TargetProblem> ReportFolderProblem(const std::filesystem::path& folder,
                                                  const std::filesystem::path& programReportFolder);
 
-// A file that the command would write or remove in its report folder and that is one of the inputs.
+// A file that the command would write or remove in its report folder and that is one of the inputs, or a
+// folder it would replace or remove that holds one.
 std::optional<TargetProblem> ReportFolderInputProblem(const std::filesystem::path& folder, ReportFiles files,
                                                       const InputFiles& inputs);
 
-// A PDF of the check report in reportFolder that would replace one of the inputs or a file of that report.
+// A PDF of the report in reportFolder that would replace one of the inputs or a file of that report, or lie
+// in a folder of that report (a beam's report of a project).
 std::optional<TargetProblem> PdfFileProblem(const std::filesystem::path& file,
                                             const std::filesystem::path& reportFolder,
                                             const InputFiles& inputs);

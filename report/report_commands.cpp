@@ -35,6 +35,31 @@ CheckServices CheckServicesOf(TPictureServices& pictures) {
     return {[&pictures]() -> TPictureServices& { return pictures; }, {}};
 }
 
+WrittenCheckReport WriteCheckReportFiles(const FormState& form, const CheckResult& check,
+                                         char decimalSeparator, const std::string& titleBlock,
+                                         const std::filesystem::path& folder, TPictureServices& services) {
+    // The window shows smaller diagrams of its own under its summary.
+    std::vector<TPictureRef> diagrams;
+    const std::array<std::pair<DiagramKind, const char*>, 3> kinds{{{DiagramKind::Moment, "dw1.bmp"},
+                                                                    {DiagramKind::Shear, "dw2.bmp"},
+                                                                    {DiagramKind::Deflection, "dw3.bmp"}}};
+    const std::vector<TCaptionedDiagram> drawn = CheckDiagrams(check, decimalSeparator);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const char* file = kinds.at(i).second;
+        SaveDiagramPicture(drawn[i].Diagram, kWindowDiagramSize, folder / file, services);
+        diagrams.push_back({file, drawn[i].Caption});
+    }
+    const std::string summary =
+        WindowReportDocument(check, form.Colours, decimalSeparator,
+                             CheckCaption(form, check.Input, decimalSeparator), diagrams, titleBlock);
+    WrittenCheckReport written;
+    written.Report =
+        WriteCheckReport(form, check, decimalSeparator, folder, written.FormulaCounter, services, titleBlock);
+    SaveDocument(folder / kReportDocumentName, written.Report.Document, services.TemporaryNames());
+    SaveDocument(folder / kWindowReportDocumentName, summary, services.TemporaryNames());
+    return written;
+}
+
 namespace {
 
 // The PDF of a check report, written whole under its temporary name before the report takes its place.
@@ -48,42 +73,27 @@ struct PdfOfReport {
 CheckCommandResult WriteCheckDocuments(const CheckRequest& request, CheckResult check,
                                        TPictureServices& services, const std::optional<PdfOfReport>& pdf) {
     const FormState& form = request.Form;
-    const char separator = request.DecimalSeparator;
     CheckCommandResult result;
     result.Check = std::move(check);
     result.Report = request.ReportFolder / kReportDocumentName;
     result.WindowReport = request.ReportFolder / kWindowReportDocumentName;
 
     TReportTransaction transaction(request.ReportFolder, services.TemporaryNames(), request.FolderUse);
-    // The window shows smaller diagrams of its own under its summary.
-    std::vector<TPictureRef> diagrams;
-    const std::array<std::pair<DiagramKind, const char*>, 3> kinds{{{DiagramKind::Moment, "dw1.bmp"},
-                                                                    {DiagramKind::Shear, "dw2.bmp"},
-                                                                    {DiagramKind::Deflection, "dw3.bmp"}}};
-    const std::vector<TCaptionedDiagram> drawn = CheckDiagrams(result.Check, separator);
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        const char* file = kinds.at(i).second;
-        SaveDiagramPicture(drawn[i].Diagram, kWindowDiagramSize, transaction.Folder() / file, services);
-        diagrams.push_back({file, drawn[i].Caption});
-    }
-    const std::string titleBlock = TitleBlockHtml(form.Project, request.Stamp);
-    const std::string summary =
-        WindowReportDocument(result.Check, form.Colours, separator,
-                             CheckCaption(form, result.Check.Input, separator), diagrams, titleBlock);
-    CheckReport report = WriteCheckReport(form, result.Check, separator, transaction.Folder(),
-                                          result.FormulaCounter, services, titleBlock);
-    SaveDocument(transaction.Folder() / kReportDocumentName, report.Document, services.TemporaryNames());
-    SaveDocument(transaction.Folder() / kWindowReportDocumentName, summary, services.TemporaryNames());
+    WrittenCheckReport written =
+        WriteCheckReportFiles(form, result.Check, request.DecimalSeparator,
+                              TitleBlockHtml(form.Project, request.Stamp), transaction.Folder(), services);
+    result.FormulaCounter = written.FormulaCounter;
     if (pdf) {
         // Made from the staged report: a PDF that cannot be made or written leaves the earlier report as it
         // was.
-        pdf->File.Write(
-            pdf->Make({report, transaction.Folder(), RunningHeaderText(form.Project)}, *request.PdfFile));
+        pdf->File.Write(pdf->Make({written.Report, transaction.Folder(), RunningHeaderText(form.Project)},
+                                  *request.PdfFile));
         pdf->File.Finish();
     }
-    result.Discarded = transaction.Commit(
-        [](const std::filesystem::path& name) { return !IsFormulaPictureName(name); }, IsCheckReportFileName);
-    result.Printable = {std::move(report), request.ReportFolder, RunningHeaderText(form.Project)};
+    result.Discarded =
+        transaction.Commit([](const std::filesystem::path& name) { return !IsFormulaPictureName(name); },
+                           IsReportFileName, IsReportFolderName);
+    result.Printable = {std::move(written.Report), request.ReportFolder, RunningHeaderText(form.Project)};
     return result;
 }
 

@@ -19,6 +19,7 @@
 #include "input/refusal.h"
 #include "input/section_catalog.h"
 #include "output/report_transaction.h"
+#include "report/check_report.h"
 #include "report/report_export.h"
 #include "report/title_block.h"
 
@@ -65,6 +66,20 @@ struct CheckServices {
 
 // Picture services that are already made, and no PDF writer.
 CheckServices CheckServicesOf(TPictureServices& pictures);
+
+// A check's report as written into its folder.
+struct WrittenCheckReport {
+    CheckReport Report;      // report.html as written
+    int FormulaCounter = 0;  // one above the number of the last formula picture
+};
+
+// The files of the report of a check into folder, the staging folder of a report being written
+// (TReportTransaction::Folder): scheme.jpg, the formula pictures, the report's diagrams and the window's
+// (dw1.bmp …), report.html and window_report.html, both opening with titleBlock. The colours of the compact
+// summary are the form's. Throws FileWriteError naming a file that cannot be written.
+WrittenCheckReport WriteCheckReportFiles(const FormState& form, const CheckResult& check,
+                                         char decimalSeparator, const std::string& titleBlock,
+                                         const std::filesystem::path& folder, TPictureServices& services);
 
 struct CheckCommandResult {
     CheckResult Check;                   // what the check computed, which every document shows

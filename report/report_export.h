@@ -14,9 +14,11 @@
 namespace balka {
 
 struct PrintableReport {
-    CheckReport Report;            // report.html's text, its print version and the formula markup
-    std::filesystem::path Folder;  // the report folder: report.html and its pictures
-    std::string RunningHeader;     // the object and element for the pages' header (RunningHeaderText)
+    CheckReport Report;  // report.html's text, its print version and the formula markup
+    // The report folder: report.html and its pictures; empty for a document that shows no picture of a folder
+    // (project.html in the PDF of a project).
+    std::filesystem::path Folder;
+    std::string RunningHeader;  // the object and element for the pages' header (RunningHeaderText)
 };
 
 // The pictures that report.html shows (the values of its <img src="...">), in document order, each once.

@@ -30,7 +30,7 @@ std::string FormatCalculationTime(const CalculationTime& time) {
     return text.data();
 }
 
-std::string TitleBlockHtml(const ProjectInfo& project, const DocumentStamp& stamp) {
+std::string TitleBlockHtml(const ProjectInfo& project, const DocumentStamp& stamp, const char* fileCaption) {
     // Caption and value (HTML), in the order of the block.
     std::vector<std::pair<const char*, std::string>> items;
     const auto given = [&items](const char* caption, const std::string& text) {
@@ -43,7 +43,7 @@ std::string TitleBlockHtml(const ProjectInfo& project, const DocumentStamp& stam
     given("Проектировщик:", project.Designer);
     items.emplace_back("Дата расчета:", FormatCalculationTime(stamp.Time));
     items.emplace_back("Программа:", HtmlText(kProgramTitle));
-    given("Файл расчета:", PathToUtf8(stamp.DesignFile.filename()));
+    given(fileCaption, PathToUtf8(stamp.DesignFile.filename()));
 
     std::string html =
         "<table class=\"title-block\" align=\"center\" border=\"0\" cellspacing=\"0\" cellpadding=\"2\" "

@@ -47,8 +47,10 @@ std::string FormatCalculationTime(const CalculationTime& time);
 // расчета:", "Программа:", "Файл расчета:" (the design file's name, only when there is one), then a rule.
 // Every text from the user is escaped, and keeps only the bidirectional controls matched within it
 // (BidiContained). The table draws no cell borders even under a style sheet that gives
-// every cell one.
-std::string TitleBlockHtml(const ProjectInfo& project, const DocumentStamp& stamp);
+// every cell one. fileCaption names the file instead of "Файл расчета:" ("Файл проекта:" for a project's
+// document).
+std::string TitleBlockHtml(const ProjectInfo& project, const DocumentStamp& stamp,
+                           const char* fileCaption = "Файл расчета:");
 
 // The object and the element, for the running header of a printed report: "object — element", either
 // alone when the other is not given, empty when neither is. Plain text; each of the two keeps only the

@@ -1,5 +1,7 @@
 #include "window/core_commands.h"
 
+#include "report/qt/report_pdf.h"
+
 namespace balka {
 
 CoreCommands::CoreCommands(std::unique_ptr<TPictureServices> pictures) : Pictures(std::move(pictures)) {}
@@ -14,6 +16,12 @@ Outcome<SelectionCommandResult> CoreCommands::SelectSections(const FormState& fo
                                                              const std::filesystem::path& reportFolder,
                                                              DesignInput& input, const DocumentStamp& stamp) {
     return RunSelectionCommand(form, decimalSeparator, catalog, reportFolder, input, stamp);
+}
+
+Outcome<ProjectCommandResult> CoreCommands::CheckProject(const ProjectRequest& request,
+                                                         const SectionCatalog& catalog) {
+    return RunProjectCommand(request, catalog,
+                             {[this]() -> TPictureServices& { return *Pictures; }, ReportsPdf});
 }
 
 }  // namespace balka

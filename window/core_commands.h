@@ -1,6 +1,6 @@
 #pragma once
-// "Проверка" and "Подбор" on the core, with the window's picture services for the formula pictures and
-// the scheme picture.
+// "Проверка", "Подбор" and the project's report on the core, with the window's picture services for the
+// formula pictures and the scheme picture, and the PDF writer of the project.
 
 #include <memory>
 
@@ -19,6 +19,8 @@ public:
                                                    const SectionCatalog& catalog,
                                                    const std::filesystem::path& reportFolder,
                                                    DesignInput& input, const DocumentStamp& stamp) override;
+    Outcome<ProjectCommandResult> CheckProject(const ProjectRequest& request,
+                                               const SectionCatalog& catalog) override;
 
 private:
     std::unique_ptr<TPictureServices> Pictures;

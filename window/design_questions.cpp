@@ -88,6 +88,21 @@ private:
     QPushButton* ChooseButton = nullptr;
 };
 
+// "Сохранить" / "Не сохранять" / "Отмена" for the question.
+UnsavedChangesAnswer AskToSave(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) {
+        return UnsavedChangesAnswer::Save;
+    }
+    return box.clickedButton() == discard ? UnsavedChangesAnswer::Discard : UnsavedChangesAnswer::Cancel;
+}
+
 }  // namespace
 
 QString DesignFileFilter() {
@@ -116,19 +131,31 @@ std::filesystem::path DesignDialogs::ReportCopyFolder(QWidget* parent, const std
     return Chosen(dialog);
 }
 
+QString ProjectFileFilter() {
+    return QStringLiteral("Проект (*.ini)");
+}
+
+QString SaveProjectChangesQuestion(const QString& projectName) {
+    return QStringLiteral("Сохранить изменения в проекте «%1»?").arg(projectName);
+}
+
+std::filesystem::path DesignDialogs::ProjectFileToOpen(QWidget* parent, const std::filesystem::path& folder) {
+    return AskForFile(parent, QFileDialog::AcceptOpen, QStringLiteral("Открыть проект"), folder,
+                      ProjectFileFilter());
+}
+
+std::filesystem::path DesignDialogs::ProjectFileToSave(QWidget* parent,
+                                                       const std::filesystem::path& suggested) {
+    return AskForFile(parent, QFileDialog::AcceptSave, QStringLiteral("Сохранить проект"), suggested,
+                      ProjectFileFilter());
+}
+
 UnsavedChangesAnswer DesignDialogs::SaveChanges(QWidget* parent, const QString& designName) {
-    QMessageBox box(QMessageBox::Question, ApplicationTitle(), SaveChangesQuestion(designName),
-                    QMessageBox::NoButton, parent);
-    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == save) {
-        return UnsavedChangesAnswer::Save;
-    }
-    return box.clickedButton() == discard ? UnsavedChangesAnswer::Discard : UnsavedChangesAnswer::Cancel;
+    return AskToSave(parent, SaveChangesQuestion(designName));
+}
+
+UnsavedChangesAnswer DesignDialogs::SaveProjectChanges(QWidget* parent, const QString& projectName) {
+    return AskToSave(parent, SaveProjectChangesQuestion(projectName));
 }
 
 }  // namespace balka

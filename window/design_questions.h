@@ -25,6 +25,13 @@ public:
     virtual std::filesystem::path PdfFileToSave(QWidget* parent, const std::filesystem::path& suggested) = 0;
     // The folder to copy the report into, starting in folder; empty when the user cancels.
     virtual std::filesystem::path ReportCopyFolder(QWidget* parent, const std::filesystem::path& folder) = 0;
+    // The project file to open, starting in folder, and where to save one, suggested first; empty when the
+    // user cancels.
+    virtual std::filesystem::path ProjectFileToOpen(QWidget* parent, const std::filesystem::path& folder) = 0;
+    virtual std::filesystem::path ProjectFileToSave(QWidget* parent,
+                                                    const std::filesystem::path& suggested) = 0;
+    // "Сохранить" / "Не сохранять" / "Отмена" for the changes of the project named.
+    virtual UnsavedChangesAnswer SaveProjectChanges(QWidget* parent, const QString& projectName) = 0;
 };
 
 // The real ones: QFileDialog with the filter of design files, and a message box.
@@ -35,6 +42,9 @@ public:
     UnsavedChangesAnswer SaveChanges(QWidget* parent, const QString& designName) override;
     std::filesystem::path PdfFileToSave(QWidget* parent, const std::filesystem::path& suggested) override;
     std::filesystem::path ReportCopyFolder(QWidget* parent, const std::filesystem::path& folder) override;
+    std::filesystem::path ProjectFileToOpen(QWidget* parent, const std::filesystem::path& folder) override;
+    std::filesystem::path ProjectFileToSave(QWidget* parent, const std::filesystem::path& suggested) override;
+    UnsavedChangesAnswer SaveProjectChanges(QWidget* parent, const QString& projectName) override;
 };
 
 // The filter of the file dialogs: "Расчет балки (*.ini)".
@@ -42,5 +52,11 @@ QString DesignFileFilter();
 
 // The question of SaveChanges: "Сохранить изменения в расчете «балка1.ini»?".
 QString SaveChangesQuestion(const QString& designName);
+
+// The filter of the project files' dialogs: "Проект (*.ini)".
+QString ProjectFileFilter();
+
+// The question of SaveProjectChanges: "Сохранить изменения в проекте «дом.ini»?".
+QString SaveProjectChangesQuestion(const QString& projectName);
 
 }  // namespace balka

@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 
+#include "input/beam_project_file.h"
 #include "output/qt/qt_picture_services.h"
 #include "report/qt/user_data_folder.h"
 #include "window/after_first_paint.h"
@@ -55,10 +56,22 @@ int main(int argc, char* argv[]) {
         // A design that cannot be read is named over the window, which starts as it would without it.
         // Opening one makes the dialogs at once, for its live-load choice; otherwise they are made once
         // the window is on screen.
+        // A project file opens in "Проект…" once the window is on screen.
+        std::filesystem::path project;
         if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1) {
-            forms.FMain->Designs().Open(ToPath(arguments.at(1)));
+            const std::filesystem::path file = ToPath(arguments.at(1));
+            if (IsBeamProjectFile(file)) {
+                project = file;
+            } else {
+                forms.FMain->Designs().Open(file);
+            }
         }
-        AfterFirstPaint(*forms.FMain, [&forms] { forms.MakeDialogs(); });
+        AfterFirstPaint(*forms.FMain, [&forms, project] {
+            forms.MakeDialogs();
+            if (!project.empty()) {
+                forms.FMain->OpenBeamProject(project);
+            }
+        });
         return QApplication::exec();
     } catch (...) {
         ShowFailure(messages, nullptr, std::current_exception());

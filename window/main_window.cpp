@@ -178,6 +178,7 @@ void TFMain::BuildFileMenu() {
         &TFMain::SaveDesignClick);
     add("ActionSaveAs", QStringLiteral("Сохранить как…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
         &TFMain::SaveDesignAsClick);
+    add("ActionBeamProject", QStringLiteral("Проект…"), QKeySequence(), &TFMain::BeamProjectClick);
     FileMenu_->addSeparator();
     SaveReportAsAction_ = add("ActionSaveReportAs", QStringLiteral("Сохранить отчет как…"), QKeySequence(),
                               &TFMain::SaveReportAsClick);
@@ -757,9 +758,55 @@ void TFMain::ProjectClick() {
     }
 }
 
+BeamProjectServices TFMain::BeamProjectServicesOf() {
+    return {BeamProject_,
+            Catalog_,
+            DecimalSeparator_,
+            Services.Folders.ReportFolder,
+            *Services.Commands,
+            *Services.Questions,
+            *Services.Messages,
+            *Services.Opener,
+            Services.Clock,
+            [this]() -> std::optional<std::pair<std::filesystem::path, std::string>> {
+                if (!Designs_->Save()) {
+                    return std::nullopt;
+                }
+                return std::pair(Designs_->File(), ReadForm().Project.Element);
+            },
+            [this](const std::filesystem::path& discarded) {
+                // The report folder now holds the project's report: the last check's is gone.
+                KeepReport(std::nullopt);
+                ReportCleanup_.Remove(discarded);
+            },
+            Designs_->StartFolder()};
+}
+
+void TFMain::BeamProjectClick() {
+    TFBeamProject dialog(this, BeamProjectServicesOf());
+    dialog.exec();
+    if (dialog.DesignToOpen()) {
+        Designs_->OpenAfterAsking(*dialog.DesignToOpen());
+    }
+}
+
+void TFMain::OpenBeamProject(const std::filesystem::path& file) {
+    try {
+        BeamProject_.Open(file);
+    } catch (const Error&) {
+        ShowFailure(*Services.Messages, this, std::current_exception(), QStringLiteral("Проект не открыт."));
+        return;
+    }
+    BeamProjectClick();
+}
+
 void TFMain::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
-    Guarded([this, &mayClose] { mayClose = Designs_->MayDiscardChanges(); });
+    Guarded([this, &mayClose] {
+        mayClose = Designs_->MayDiscardChanges() &&
+                   MayDiscardBeamProject(this, BeamProject_, *Services.Questions, *Services.Messages,
+                                         Designs_->StartFolder());
+    });
     if (mayClose) {
         QWidget::closeEvent(event);
     } else {

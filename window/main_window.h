@@ -2,8 +2,9 @@
 // FMain: the main window. It owns the design input and the section catalogue for the whole run, keeps
 // the controls enabling each other and the pictures in step with them, and hands the two computing
 // commands to the core through WindowCommands, with the wait cursor while they compute. The menu "Файл"
-// of its command row keeps the design in a file (TDesignFiles), saves the last check report elsewhere (as a
-// PDF, or as a copy in a folder) and holds the project's texts.
+// of its command row keeps the design in a file (TDesignFiles), holds the project of several beams
+// ("Проект…"), saves the last check report elsewhere (as a PDF, or as a copy in a folder) and holds the
+// design's title-block texts.
 
 #include <QSettings>
 #include <QWidget>
@@ -24,6 +25,8 @@
 #include "report/qt/decimal_separator.h"
 #include "report/report_export.h"
 #include "report/title_block.h"
+#include "window/beam_project_dialog.h"
+#include "window/beam_project_session.h"
 #include "window/calculation_options_dialog.h"
 #include "window/design_files.h"
 #include "window/design_questions.h"
@@ -149,6 +152,12 @@ public:
     void SaveReportAsClick();
     void SaveReportPdfClick();
     void ProjectClick();
+    // "Проект…": the beams of one building with their verdicts and the project's report.
+    void BeamProjectClick();
+    // Reads a project file into the window's project and shows it in "Проект…". A file that cannot be read
+    // is named with its fault.
+    void OpenBeamProject(const std::filesystem::path& file);
+    const TBeamProjectSession& BeamProject() const { return BeamProject_; }
     void ExitClick();
 
 protected:
@@ -192,6 +201,8 @@ private:
     void ClearResult();
     // The report that the menu's report commands save, and their enabling.
     void KeepReport(std::optional<PrintableReport> report);
+    // What the dialog "Проект…" works with.
+    BeamProjectServices BeamProjectServicesOf();
 
     TMainServices Services;
     TMainControls C;
@@ -208,6 +219,7 @@ private:
     SectionCatalog Catalog_;
     char DecimalSeparator_;
     ProjectInfo Project_;
+    TBeamProjectSession BeamProject_;        // the beams of one building ("Проект…")
     std::vector<ExtraLoadForm> ExtraLoads_;  // the rows of the loads dialog
     CalculationOptions Options_;             // of the options dialog
     QtDrawingMeasurer SchemeTexts_;

@@ -1,7 +1,7 @@
 #pragma once
-// The two computing commands of the main window, "Проверка" and "Подбор", behind a seam so that tests
-// can answer them: the controls' state goes in, the core's outcome comes out (report/report_commands.h). The
-// stamp (the time and the design file) goes into the documents' title block.
+// The computing commands of the main window, "Проверка", "Подбор" and the project's report, behind a seam so
+// that tests can answer them: the controls' state goes in, the core's outcome comes out
+// (report/report_commands.h). The stamp (the time and the design file) goes into the documents' title block.
 
 #include <filesystem>
 
@@ -9,6 +9,7 @@
 #include "input/form_state.h"
 #include "input/refusal.h"
 #include "input/section_catalog.h"
+#include "report/beam_project_commands.h"
 #include "report/report_commands.h"
 
 namespace balka {
@@ -25,6 +26,10 @@ public:
                                                            const std::filesystem::path& reportFolder,
                                                            DesignInput& input,
                                                            const DocumentStamp& stamp) = 0;
+    // "Отчет проекта" and "PDF проекта": checks every beam of a project and writes project.html with each
+    // beam's report, and the PDF when the request names one (RunProjectCommand).
+    virtual Outcome<ProjectCommandResult> CheckProject(const ProjectRequest& request,
+                                                       const SectionCatalog& catalog) = 0;
 };
 
 }  // namespace balka

@@ -78,6 +78,13 @@ status=0
 as_user /usr/bin/balka-cli check design.ini --out "$home/out" >/dev/null || status=$?
 [ "$status" -le 1 ] || fail "balka-cli check --out exited with $status"
 [ -s "$home/out/report.html" ] || fail "check --out did not write $home/out/report.html"
+as_user sh -c 'printf "[beam 1]\ndesign = design.ini\nname = Б-1\ncount = 4\n" > project.ini'
+status=0
+as_user /usr/bin/balka-cli project project.ini --out "$home/project" >/dev/null || status=$?
+[ "$status" -le 1 ] || fail "balka-cli project exited with $status"
+for file in project.html beam-1/report.html; do
+  [ -s "$home/project/$file" ] || fail "project did not write $home/project/$file"
+done
 echo "$(find "$user_data/report" -type f | wc -l) files in $user_data/report"
 
 echo "== manual pages and desktop entry"
@@ -92,13 +99,14 @@ for program in balka balka-cli; do
     fail "the manual page of $program has no section ИМЯ"
 done
 desktop-file-validate /usr/share/applications/balka.desktop || fail "the desktop entry is not valid"
-grep -qx 'MimeType=application/x-balka-design;' /usr/share/applications/balka.desktop ||
-  fail "the desktop entry does not open design files"
+grep -qx 'MimeType=application/x-balka-design;application/x-balka-project;' /usr/share/applications/balka.desktop ||
+  fail "the desktop entry does not open design and project files"
 [ -s /usr/share/mime/packages/balka.xml ] || fail "the type of the design files is not installed"
 # shared-mime-info's trigger has built the desktop's database with it.
 grep -qx 'application/x-balka-design' /usr/share/mime/types || fail "the MIME database does not know design files"
 grep -q '<comment>Расчет балки</comment>' /usr/share/mime/packages/balka.xml ||
   fail "the type of the design files has no Russian comment"
+grep -qx 'application/x-balka-project' /usr/share/mime/types || fail "the MIME database does not know project files"
 for size in 48x48 128x128; do
   [ -s "/usr/share/icons/hicolor/$size/apps/balka.png" ] || fail "no $size icon"
 done

@@ -136,7 +136,7 @@ int FormulaNumber(const QString& name) {
 // Every picture of a formula becomes its formula, and the scheme's picture its drawing, drawn as vectors;
 // every other picture is read from the report folder into the document.
 void PlacePictures(QTextDocument& document, const FormulaObjects& formulas, const SchemeObject& scheme,
-                   const THeldReport& held, const std::filesystem::path& target) {
+                   const THeldReport* held, const std::filesystem::path& target) {
     std::vector<std::pair<int, int>> formulaPlaces;  // position in the text, k
     std::vector<int> schemePlaces;
     QStringList pictures;
@@ -178,7 +178,12 @@ void PlacePictures(QTextDocument& document, const FormulaObjects& formulas, cons
         cursor.setCharFormat(drawing);
     }
     for (const QString& name : pictures) {
-        const std::string bytes = held.Read(name.toStdString());
+        if (held == nullptr) {
+            throw FileWriteError(
+                target, "документ показывает рисунок «" + name.toStdString() + "», а папки с ним нет",
+                "Выполните проверку снова.");
+        }
+        const std::string bytes = held->Read(name.toStdString());
         QImage image;
         if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
                                 static_cast<int>(bytes.size()))) {
@@ -541,74 +546,130 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-}  // namespace
+// The body of a page between its margins, in the writer's units, and the scale from the layout's pixels.
+struct PageFrame {
+    QRectF Body;
+    qreal UnitsPerMm = 1;
+    qreal Scale = 1;
+    qreal PageHeight = 0;  // of the body, in the layout's pixels
+};
 
-}  // namespace pdf
+PageFrame FrameOf(const QPdfWriter& writer) {
+    PageFrame frame;
+    frame.UnitsPerMm = writer.resolution() / 25.4;
+    const QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    frame.Body = QRectF(kLeftMargin * frame.UnitsPerMm, kTopMargin * frame.UnitsPerMm,
+                        (paper.width() - kLeftMargin - kRightMargin) * frame.UnitsPerMm,
+                        (paper.height() - kTopMargin - kBottomMargin) * frame.UnitsPerMm);
+    frame.Scale = frame.Body.width() / kLayoutWidth;
+    frame.PageHeight = frame.Body.height() / frame.Scale;
+    return frame;
+}
 
-std::string ReportPdf(const PrintableReport& report, const std::filesystem::path& target) {
-    using namespace pdf;
-    const frm::TQtFormulaFonts fonts;
-    FormulaObjects formulas(report.Report.Formulas, fonts);
-    SchemeObject scheme(report.Report.Scheme);
+// One report laid out and cut into pages, ready to be drawn page by page.
+class PagedReport {
+public:
+    PagedReport(const PrintableReport& report, const std::filesystem::path& target,
+                const frm::TQtFormulaFonts& fonts, const PageFrame& frame)
+        : LayoutDevice(1, 1, QImage::Format_RGB32),
+          Formulas(report.Report.Formulas, fonts),
+          Scheme(report.Report.Scheme),
+          Header(FromUtf8(report.RunningHeader)) {
+        // Laid out at the browser's 96 dpi whatever the screen, so that the pages come out the same
+        // everywhere.
+        LayoutDevice.setDotsPerMeterX(static_cast<int>(std::lround(kLayoutDpi / 0.0254)));
+        LayoutDevice.setDotsPerMeterY(static_cast<int>(std::lround(kLayoutDpi / 0.0254)));
+        Document.setUndoRedoEnabled(false);
+        Document.documentLayout()->setPaintDevice(&LayoutDevice);
+        Document.documentLayout()->registerHandler(kFormulaObject, &Formulas);
+        Document.documentLayout()->registerHandler(kSchemeObject, &Scheme);
+        Document.setDocumentMargin(0);
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setStyleHint(QFont::Serif);
+        font.setPointSizeF(12);
+        Document.setDefaultFont(font);
+        // Lines break between words only, as in a browser: a word wider than its table column ("1." of the
+        // literature, "Загружение" over the summary) widens the column rather than breaking in two.
+        QTextOption wrapping = Document.defaultTextOption();
+        wrapping.setWrapMode(QTextOption::WordWrap);
+        Document.setDefaultTextOption(wrapping);
+        Document.setDefaultStyleSheet(QStringLiteral(
+            "table[border=\"1\"] {border-collapse: collapse; border: 0.75px solid black;} "
+            "table[border=\"1\"] td {border: 0.75px solid black;} td[nowrap] {white-space: nowrap;}"));
+        Document.setHtml(FromUtf8(report.Report.PrintDocument));
+        {
+            // A document that shows pictures of a folder reads them while holding it.
+            std::optional<THeldReport> held;
+            if (!report.Folder.empty()) {
+                held.emplace(report, target);
+            }
+            PlacePictures(Document, Formulas, Scheme, held ? &*held : nullptr, target);
+        }
+        // The changes as one: the document tells of them once.
+        QTextCursor edits(&Document);
+        edits.beginEditBlock();
+        RepeatTableHeads(*Document.rootFrame());
+        const std::vector<QTextBlock> kept = KeptWithNext(Document);
+        edits.endEditBlock();
 
-    // Laid out at the browser's 96 dpi whatever the screen, so that the pages come out the same everywhere.
-    QImage layoutDevice(1, 1, QImage::Format_RGB32);
-    layoutDevice.setDotsPerMeterX(static_cast<int>(std::lround(kLayoutDpi / 0.0254)));
-    layoutDevice.setDotsPerMeterY(static_cast<int>(std::lround(kLayoutDpi / 0.0254)));
-    QTextDocument document;
-    document.setUndoRedoEnabled(false);
-    document.documentLayout()->setPaintDevice(&layoutDevice);
-    document.documentLayout()->registerHandler(kFormulaObject, &formulas);
-    document.documentLayout()->registerHandler(kSchemeObject, &scheme);
-    document.setDocumentMargin(0);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setStyleHint(QFont::Serif);
-    font.setPointSizeF(12);
-    document.setDefaultFont(font);
-    // Lines break between words only, as in a browser: a word wider than its table column ("1." of the
-    // literature, "Загружение" over the summary) widens the column rather than breaking in two.
-    QTextOption wrapping = document.defaultTextOption();
-    wrapping.setWrapMode(QTextOption::WordWrap);
-    document.setDefaultTextOption(wrapping);
-    document.setDefaultStyleSheet(QStringLiteral(
-        "table[border=\"1\"] {border-collapse: collapse; border: 0.75px solid black;} "
-        "table[border=\"1\"] td {border: 0.75px solid black;} td[nowrap] {white-space: nowrap;}"));
-    document.setHtml(FromUtf8(report.Report.PrintDocument));
-    {
-        const THeldReport held(report, target);
-        PlacePictures(document, formulas, scheme, held, target);
+        Document.setTextWidth(kLayoutWidth);
+        // A word longer than the page is wide (a name typed without a blank) would run off the paper: such a
+        // report breaks words where it must, as before.
+        if (Document.size().width() > kLayoutWidth + 0.5) {
+            wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            Document.setDefaultTextOption(wrapping);
+        }
+        const std::vector<CutPlace> places = CutPlaces(Document, kept, Tables);
+        Stretches = Pages(places, Tables, Document.size().height(), frame.PageHeight);
     }
-    // The changes as one: the document tells of them once.
-    QTextCursor edits(&document);
-    edits.beginEditBlock();
-    RepeatTableHeads(*document.rootFrame());
-    const std::vector<QTextBlock> kept = KeptWithNext(document);
-    edits.endEditBlock();
+    PagedReport(const PagedReport&) = delete;
+    PagedReport& operator=(const PagedReport&) = delete;
 
+    std::size_t PageCount() const { return Stretches.size(); }
+    QString Title() const { return Document.metaInformation(QTextDocument::DocumentTitle); }
+
+    // Page k of this report as page number of count of the whole document.
+    void DrawPage(QPainter& painter, const PageFrame& frame, std::size_t k, int number, int count) {
+        const PageStretch& page = Stretches[k];
+        qreal y = 0;
+        if (page.Head != nullptr) {
+            DrawStretch(painter, frame.Body, frame.Scale, Document, page.Head->Top, page.Head->HeadBottom(),
+                        y);
+            y += page.Head->HeadBottom() - page.Head->Top;
+        }
+        DrawStretch(painter, frame.Body, frame.Scale, Document, page.Top, page.Bottom, y);
+        DrawMargins(painter, frame.Body, frame.UnitsPerMm, Header, number, count);
+    }
+
+private:
+    QImage LayoutDevice;
+    FormulaObjects Formulas;
+    SchemeObject Scheme;
+    QTextDocument Document;
+    QString Header;
+    std::vector<TableRows> Tables;  // the pages' heads point into it
+    std::vector<PageStretch> Stretches;
+};
+
+// The PDF of the reports, one after another, each from a new page, the pages numbered through the whole; its
+// title that of the first.
+std::string PdfOf(const std::vector<const PrintableReport*>& reports, const std::filesystem::path& target) {
+    const frm::TQtFormulaFonts fonts;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
-    writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
-    writer.setCreator(QString::fromUtf8(kProgramTitle));
-    const qreal unitsPerMm = writer.resolution() / 25.4;
-    const QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-    const QRectF body(kLeftMargin * unitsPerMm, kTopMargin * unitsPerMm,
-                      (paper.width() - kLeftMargin - kRightMargin) * unitsPerMm,
-                      (paper.height() - kTopMargin - kBottomMargin) * unitsPerMm);
-    const qreal scale = body.width() / kLayoutWidth;
-    const qreal pageHeight = body.height() / scale;
-    document.setTextWidth(kLayoutWidth);
-    // A word longer than the page is wide (a name typed without a blank) would run off the paper: such a
-    // report breaks words where it must, as before.
-    if (document.size().width() > kLayoutWidth + 0.5) {
-        wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        document.setDefaultTextOption(wrapping);
+    const PageFrame frame = FrameOf(writer);
+    std::vector<std::unique_ptr<PagedReport>> parts;
+    parts.reserve(reports.size());
+    int count = 0;
+    for (const PrintableReport* report : reports) {
+        parts.push_back(std::make_unique<PagedReport>(*report, target, fonts, frame));
+        count += static_cast<int>(parts.back()->PageCount());
     }
-    std::vector<TableRows> tables;
-    const std::vector<CutPlace> places = CutPlaces(document, kept, tables);
-    const std::vector<PageStretch> pages = Pages(places, tables, document.size().height(), pageHeight);
+    writer.setTitle(parts.empty() ? QString() : parts.front()->Title());
+    writer.setCreator(QString::fromUtf8(kProgramTitle));
 
     // A painter destroyed while it paints ends the document and writes its tail. When memory ran out on a
     // page it would run out again there, inside a destructor, which ends the program; so on an error the
@@ -618,20 +679,14 @@ std::string ReportPdf(const PrintableReport& report, const std::filesystem::path
         throw FileWriteError(target, "не удалось начать документ PDF");
     }
     try {
-        const QString header = FromUtf8(report.RunningHeader);
-        const int count = static_cast<int>(pages.size());
-        for (int number = 1; number <= count; ++number) {
-            if (number > 1) {
-                writer.newPage();
+        int number = 0;
+        for (const std::unique_ptr<PagedReport>& part : parts) {
+            for (std::size_t k = 0; k < part->PageCount(); ++k) {
+                if (++number > 1) {
+                    writer.newPage();
+                }
+                part->DrawPage(*painter, frame, k, number, count);
             }
-            const PageStretch& page = pages[static_cast<std::size_t>(number) - 1];
-            qreal y = 0;
-            if (page.Head != nullptr) {
-                DrawStretch(*painter, body, scale, document, page.Head->Top, page.Head->HeadBottom(), y);
-                y += page.Head->HeadBottom() - page.Head->Top;
-            }
-            DrawStretch(*painter, body, scale, document, page.Top, page.Bottom, y);
-            DrawMargins(*painter, body, unitsPerMm, header, number, count);
         }
         painter->end();
     } catch (...) {
@@ -641,6 +696,22 @@ std::string ReportPdf(const PrintableReport& report, const std::filesystem::path
         throw;
     }
     return buffer.data().toStdString();
+}
+
+}  // namespace
+
+}  // namespace pdf
+
+std::string ReportPdf(const PrintableReport& report, const std::filesystem::path& target) {
+    return pdf::PdfOf({&report}, target);
+}
+
+std::string ReportsPdf(const std::vector<PrintableReport>& reports, const std::filesystem::path& target) {
+    std::vector<const PrintableReport*> parts;
+    for (const PrintableReport& report : reports) {
+        parts.push_back(&report);
+    }
+    return pdf::PdfOf(parts, target);
 }
 
 void SaveReportPdf(const PrintableReport& report, const std::filesystem::path& file,

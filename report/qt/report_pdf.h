@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "report/output_targets.h"
 #include "report/report_export.h"
@@ -26,5 +27,10 @@ void SaveReportPdf(const PrintableReport& report, const std::filesystem::path& f
 
 // The bytes of that PDF; target names the file for the messages.
 std::string ReportPdf(const PrintableReport& report, const std::filesystem::path& target);
+
+// The bytes of one PDF of several reports, one after another, each from a new page, "стр. N из M" numbering
+// the pages through the whole, each page with its own report's running header; the document's title is that
+// of the first report. A report without a folder (project.html) shows no picture.
+std::string ReportsPdf(const std::vector<PrintableReport>& reports, const std::filesystem::path& target);
 
 }  // namespace balka

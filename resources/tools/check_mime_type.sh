@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds a MIME database of the one type file given, as the desktop does when the package installs it,
-# and checks that the database holds the type of the design files with its content rule.
+# and checks that the database holds the types of the design files and of the project files with their content
+# rules.
 set -eu
 db=$(mktemp -d)
 trap 'rm -rf "$db"' EXIT
@@ -10,4 +11,6 @@ cp "$1" "$db/packages/"
 update-mime-database "$db" >/dev/null
 grep -qx 'application/x-balka-design' "$db/types"
 grep -aq '\[scheme\]' "$db/magic"
-echo "application/x-balka-design is valid"
+grep -qx 'application/x-balka-project' "$db/types"
+grep -aq '\[beam 1\]' "$db/magic"
+echo "application/x-balka-design and application/x-balka-project are valid"

@@ -1829,6 +1829,130 @@ TEST_F(CliTest, MemoryRunningOutEndsTheCommandWithItsStatus) {
     EXPECT_GT(failed, 0) << "no limit made the memory run out";
 }
 
+// A project of two beams over the light span: the LVL section carries it, the wood section fails in
+// vibration.
+class CliProjectTest : public CliTest {
+protected:
+    CliProjectTest() {
+        Design(std::string(kLightSpan) + "[section]\nset = Набор 1\nmark = Л400\n", "floor/b1.ini");
+        Design(
+            "[scheme]\nspan_a = 3\noverhang_right = 0.6\n[loads]\npermanent = 50\nlive = 100\n"
+            "[section]\nset = Набор 1\nmark = Б240\n",
+            "floor/b2.ini");
+    }
+
+    std::filesystem::path Project(std::string_view beams, std::string_view name = "дом.ini") const {
+        return Design(std::string("[project]\nobject = Дом\n") + std::string(beams), name);
+    }
+
+    static constexpr std::string_view kTwoBeams =
+        "[beam 1]\ndesign = floor/b1.ini\nname = Б-1\ncount = 12\ngroup = Перекрытие\n"
+        "[beam 2]\ndesign = floor/b2.ini\nname = Б-2\ncount = 3\n";
+};
+
+TEST_F(CliProjectTest, ProjectPrintsItsScheduleAndSpecificationAndExitsWithItsVerdict) {
+    const Result result = Run("project", Project(kTwoBeams));
+    EXPECT_EQ(result.Status, 1) << result.Err;
+    EXPECT_EQ(result.Err, "");
+    const std::vector<std::string> lines = Lines(result.Out);
+    ASSERT_EQ(lines.size(), 7u) << result.Out;
+    EXPECT_TRUE(lines[0].starts_with("Б-1 | 12 шт. | 3 м | Л400, набор 1 | ")) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with(" | проходит")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("Б-2 | 3 шт. | 3 + консоль 0.6 м | Б240, набор 1 | ")) << lines[1];
+    EXPECT_NE(lines[1].find(" | не проходит"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[2], "Спецификация:");
+    EXPECT_TRUE(lines[3].starts_with("Набор 1 | Л400 | 12 шт. | 3 м | 36 м | ")) << lines[3];
+    EXPECT_TRUE(lines[4].starts_with("Набор 1 | Б240 | 3 шт. | 3.6 м | 10.8 м | ")) << lines[4];
+    EXPECT_TRUE(lines[5].starts_with("Итого: 15 шт., 46.8 м, ")) << lines[5];
+    const std::filesystem::path report = AppFolder() / "report";
+    EXPECT_EQ(lines[6], "Отчет проекта: " + (report / "project.html").string());
+    for (const char* file :
+         {"project.html", "beam-1/report.html", "beam-2/report.html", "beam-2/scheme.jpg"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(report / file)) << file;
+    }
+
+    // A project of beams that all pass exits with zero.
+    EXPECT_EQ(Run("project", Project("[beam 1]\ndesign = floor/b1.ini\nname = Б-1\n")).Status, 0);
+}
+
+TEST_F(CliProjectTest, ProjectJsonSaysWhichSectionEachBeamTook) {
+    const Result asDesigned = Run("project", Project(kTwoBeams), "--json");
+    ASSERT_EQ(asDesigned.Status, 1) << asDesigned.Err;
+    const json project = json::parse(asDesigned.Out);
+    EXPECT_EQ(Keys(project), (std::vector<std::string>{"beams", "specification", "passed"}));
+    ASSERT_EQ(project["beams"].size(), 2u);
+    const json& first = project["beams"][0];
+    EXPECT_EQ(Keys(first),
+              (std::vector<std::string>{"name", "count", "design", "group", "set", "mark", "verdict",
+                                        "governing", "verdict_changing_notes", "length_m", "mass_kg"}));
+    EXPECT_EQ(first["name"], "Б-1");
+    EXPECT_EQ(first["count"], 12);
+    EXPECT_EQ(first["design"], "floor/b1.ini");
+    EXPECT_EQ(first["group"], "Перекрытие");
+    EXPECT_EQ(first["mark"], "Л400");
+    EXPECT_EQ(first["verdict"], "pass");
+    EXPECT_EQ(Keys(first["governing"]), (std::vector<std::string>{"check", "utilisation"}));
+    EXPECT_TRUE(first["verdict_changing_notes"].is_array());
+    EXPECT_EQ(first["length_m"], 3.0);
+    EXPECT_GT(first["mass_kg"].get<double>(), 0.0);
+    const json& second = project["beams"][1];
+    EXPECT_EQ(second["group"], nullptr);
+    EXPECT_EQ(second["verdict"], "fail");
+    EXPECT_EQ(second["length_m"], 3.6);
+    ASSERT_EQ(project["specification"].size(), 2u);
+    EXPECT_EQ(Keys(project["specification"][1]),
+              (std::vector<std::string>{"set", "mark", "pieces", "length_m", "total_length_m", "mass_kg"}));
+    EXPECT_EQ(project["specification"][1]["pieces"], 3);
+    EXPECT_DOUBLE_EQ(project["specification"][1]["mass_kg"].get<double>(),
+                     3 * second["mass_kg"].get<double>());
+    EXPECT_EQ(project["passed"], false);
+
+    // --select gives the failing beam the section that carries it; its design stays as it was.
+    const std::string before = ReadBytes(Folder() / "floor" / "b2.ini");
+    const Result selected = Run("project", Project(kTwoBeams), "--select --json");
+    ASSERT_EQ(selected.Status, 0) << selected.Err;
+    const json chosen = json::parse(selected.Out);
+    EXPECT_EQ(chosen["beams"][1]["mark"], "Л400");
+    EXPECT_EQ(chosen["beams"][1]["verdict"], "pass");
+    EXPECT_EQ(chosen["passed"], true);
+    EXPECT_EQ(ReadBytes(Folder() / "floor" / "b2.ini"), before);
+}
+
+TEST_F(CliProjectTest, ARefusedProjectNamesItsBeamAndWritesNothing) {
+    Design("[scheme]\nspan_a = три\n", "floor/bad.ini");
+    struct Case {
+        std::string Beams;
+        std::string Options;
+        int Status;
+        std::string Message;
+    };
+    const std::string file = (Folder() / "дом.ini").string();
+    const std::vector<Case> cases{
+        {"[beam 1]\ndesign = floor/b1.ini\nname = Б-1\n[beam 2]\ndesign = floor/bad.ini\nname = Б-2\n", "", 2,
+         "Балка «Б-2» ([beam 2]): Значение длины пролета А не является числом.\n"},
+        {"[beam 1]\ndesign = floor/b1.ini\nname = Б-1\n[beam 2]\ndesign = floor/bad.ini\nname = Б-2\n",
+         "--select --unify", 2, "Балка «Б-2» ([beam 2]): Значение длины пролета А не является числом.\n"},
+        {"[beam 1]\nname = Б-1\ndesign = floor/нет.ini\n", "", 2,
+         "balka-cli: Файл проекта «" + file +
+             "», строка 5: файл расчета «floor/нет.ini» балки «Б-1» не открыть"},
+        {"[beam 1]\ndesign = floor/b1.ini\nname = Б-1\ncount = 0\n", "", 2,
+         "balka-cli: Файл проекта «" + file + "», строка 6: значение «0» ключа «count» не подходит"},
+        {"[beam 1]\ndesign = floor/b1.ini\nname = Б-1\n", "--unify", 2,
+         "balka-cli: Параметр «--unify» действует только вместе с «--select»."},
+    };
+    for (const Case& c : cases) {
+        const Result result = Run("project", Project(c.Beams), c.Options);
+        EXPECT_EQ(result.Status, c.Status) << c.Beams << c.Options;
+        EXPECT_TRUE(result.Err.starts_with(c.Message)) << result.Err;
+        EXPECT_EQ(result.Out, "");
+        EXPECT_FALSE(std::filesystem::exists(AppFolder() / "report")) << c.Beams;
+    }
+    // A project file that cannot be read is a file error; --select belongs to the project only.
+    EXPECT_EQ(Run("project", Folder() / "нет.ini").Status, 3);
+    EXPECT_EQ(Run("check", Design(kLightSpan), "--select").Status, 2);
+    EXPECT_EQ(Run("project '" + (Folder() / "a.ini").string() + "' --pdf").Status, 2);
+}
+
 // Every command and option of --help is in the manual page (where groff writes a hyphen as \-).
 TEST(CliManualPage, NamesEveryCommandAndOptionOfTheHelp) {
     const std::string page = ReadBytes(BALKA_MAN_PAGE);

@@ -361,6 +361,60 @@ TEST_F(ReportTransactionTest, NothingButAFileIsReplacedByAFileOfTheReport) {
 #endif
 }
 
+// A report made of folders too (a project's: each beam's report in a folder of its own): each folder is one
+// entry of the report, replaced whole by the next report that writes it and removed by one that does not; a
+// folder of the user's of that name is never replaced.
+TEST_F(ReportTransactionTest, AReportsFoldersAreReplacedAndRemovedWhole) {
+    for (const ReportFolderUse use : {ReportFolderUse::Own, ReportFolderUse::Shared}) {
+        // The names a project's report writes, besides those of a check's: its document and its folders.
+        const auto reportFile = [](const std::filesystem::path& name) {
+            return ReportFile(name) || name == "project.html";
+        };
+        const auto reportFolder = [](const std::filesystem::path& name) {
+            return name.string().starts_with("beam-");
+        };
+        const auto report = [&](const std::vector<std::string>& folders) {
+            TReportTransaction transaction(Report, Names, use);
+            WriteBytes(transaction.Folder() / "project.html", "project");
+            for (const std::string& folder : folders) {
+                WriteBytes(transaction.Folder() / folder / "report.html", "report of " + folder);
+            }
+            RemoveDiscardedReport(transaction.Commit(KeepAllButPictures, reportFile, reportFolder));
+        };
+        report({"beam-1", "beam-2"});
+        WriteBytes(Report / "beam-1" / "f9.bmp", "a picture of the earlier report's");
+        report({"beam-1"});
+        EXPECT_EQ(ReadBytes(Report / "beam-1" / "report.html"), "report of beam-1");
+        EXPECT_FALSE(std::filesystem::exists(Report / "beam-1" / "f9.bmp")) << "the folder is replaced whole";
+        EXPECT_FALSE(std::filesystem::exists(Report / "beam-2")) << "removed with its report";
+        EXPECT_EQ(ReadBytes(Report / "all_sections_report.html"), "old selection");
+
+        // A check after it removes the folders of the project.
+        {
+            TReportTransaction transaction(Report, Names, use);
+            WriteBytes(transaction.Folder() / "report.html", "new report");
+            RemoveDiscardedReport(transaction.Commit(KeepAllButPictures, reportFile, reportFolder));
+        }
+        EXPECT_FALSE(std::filesystem::exists(Report / "beam-1"));
+        EXPECT_FALSE(std::filesystem::exists(Report / "project.html"));
+
+        // The user's own folder of a name the report writes stays as it was, and so does the report.
+        WriteBytes(Report / "beam-3" / u8"мое.txt", "the user's");
+        {
+            TReportTransaction transaction(Report, Names, use);
+            WriteBytes(transaction.Folder() / "beam-3" / "report.html", "report of beam-3");
+            const std::optional<Error> error =
+                ThrownError([&] { transaction.Commit(KeepAllButPictures, reportFile, reportFolder); });
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->Path(), Report / "beam-3");
+        }
+        EXPECT_EQ(ReadBytes(Report / "beam-3" / u8"мое.txt"), "the user's");
+        EXPECT_EQ(ReadBytes(Report / "report.html"), "new report");
+        std::filesystem::remove_all(Report / "beam-3");
+        EXPECT_EQ(AppFolderEntries(), (std::vector<std::string>{"report"}));
+    }
+}
+
 // A transaction that ends without its commit removes the folders it made on the way to the report folder.
 TEST_F(ReportTransactionTest, AnUncommittedTransactionLeavesNoFolderItMade) {
     for (const ReportFolderUse use : {ReportFolderUse::Own, ReportFolderUse::Shared}) {

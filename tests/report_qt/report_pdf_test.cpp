@@ -407,6 +407,38 @@ TEST_F(ReportPdfTest, AnExistingFileIsReplacedWholeAndNothingElseIsLeft) {
     EXPECT_EQ(FileCount(pdf.parent_path()), 1) << "no temporary file";
 }
 
+// The PDF of a project: its document (no pictures, no folder), then each report from a page of its own, the
+// pages numbered through the whole and each headed by its own report's object and element.
+TEST_F(FullReportPdf, SeveralReportsMakeOneDocumentNumberedThroughTheWhole) {
+    PrintableReport project;
+    project.Report.PrintDocument =
+        HtmlDocument("Балки проекта", "<h1 align=\"center\">Балки проекта</h1><p>Ведомость.</p>");
+    project.RunningHeader = "Жилой дом";
+    const fs::path pdf = Folder.Path() / "проект.pdf";
+    WriteBytes(pdf, ReportsPdf({project, Report, Report}, pdf));
+    const int alone = [&] {
+        SaveReportPdf(Report, Folder.Path() / "один.pdf");
+        return PageCount(Folder.Path() / "один.pdf");
+    }();
+    const int pages = PageCount(pdf);
+    ASSERT_EQ(pages, 1 + 2 * alone);
+    EXPECT_EQ(PdfInfo(pdf, "Title"), "Балки проекта");
+    const std::vector<std::string> texts = AllPages(pdf);
+    for (int page = 1; page <= pages; ++page) {
+        const std::string& text = texts[static_cast<std::size_t>(page) - 1];
+        EXPECT_NE(text.find("стр. " + std::to_string(page) + " из " + std::to_string(pages)),
+                  std::string::npos)
+            << page;
+        const bool ofProject = page == 1;
+        EXPECT_EQ(text.find("Жилой дом, ул. Лесная, 5 — Балка перекрытия Б-1") != std::string::npos,
+                  !ofProject)
+            << page;
+    }
+    EXPECT_EQ(PageOf(texts, "Ведомость."), 1);
+    EXPECT_EQ(PageOf(texts, "1 Исходные данные"), 2) << "a report starts on a page of its own";
+    EXPECT_NE(texts[static_cast<std::size_t>(alone) + 1].find("1 Исходные данные"), std::string::npos);
+}
+
 TEST_F(ReportPdfTest, AReportThatAnotherCheckReplacedIsNotWritten) {
     const PrintableReport report = Written("Первый отчет.");
     WriteBytes(report.Folder / "report.html", HtmlDocument("Проверка", "Второй отчет.") + "\r\n");

@@ -8,6 +8,31 @@
 
 namespace balka::samples {
 
+// Ten sets of a thousand sections of varied sizes, wood and LVL flanges alternating: the catalogue of
+// "Подбор"'s benchmarks.
+inline SectionCatalog GeneratedCatalog() {
+    SectionCatalog catalog;
+    for (int set = 1; set <= 10; ++set) {
+        SectionSet sections;
+        sections.Number = set;
+        for (int row = 0; row < 1000; ++row) {
+            TMarka mark;
+            mark.SetName = "Набор " + std::to_string(set);
+            mark.MarkName = "Б" + std::to_string(set * 1000 + row);
+            mark.FlangeMaterial = row % 2 == 0 ? "Древесина" : "LVL";
+            mark.WebMaterial = "OSB-3";
+            mark.FlangeGrade = "1";
+            mark.Height = 200 + (row % 25) * 10;
+            mark.Width = 45 + (row % 4) * 15;
+            mark.FlangeHeight = 45;
+            mark.WebThickness = 9 + row % 4;
+            sections.Sections.push_back(mark);
+        }
+        catalog.Sets.push_back(sections);
+    }
+    return catalog;
+}
+
 // The catalogue of one set holding the wood section of the worked examples, Б240.
 inline SectionCatalog WorkedCatalog() {
     TMarka row;

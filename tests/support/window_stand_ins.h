@@ -25,6 +25,9 @@ public:
                                                    const DocumentStamp&) override {
         return Refusal{};
     }
+    Outcome<ProjectCommandResult> CheckProject(const ProjectRequest&, const SectionCatalog&) override {
+        return Refusal{};
+    }
 };
 
 }  // namespace balka

@@ -45,42 +45,6 @@ const QString kProgramTitle = QStringLiteral("Балка 1.0");
 // The time of the windows' clock.
 constexpr CalculationTime kCheckTime{2026, 12, 13, 14, 5};
 
-// Answers each question with what the test has set, and keeps the questions.
-class RecordingQuestions : public DesignQuestions {
-public:
-    std::filesystem::path FileToOpen(QWidget*, const std::filesystem::path& folder) override {
-        OpenFolders.push_back(folder);
-        return OpenAnswer;
-    }
-    std::filesystem::path FileToSave(QWidget*, const std::filesystem::path& suggested) override {
-        SaveSuggestions.push_back(suggested);
-        return SaveAnswer;
-    }
-    UnsavedChangesAnswer SaveChanges(QWidget*, const QString& designName) override {
-        ChangesAsked.push_back(designName);
-        return ChangesAnswer;
-    }
-    std::filesystem::path PdfFileToSave(QWidget*, const std::filesystem::path& suggested) override {
-        PdfSuggestions.push_back(suggested);
-        return PdfAnswer;
-    }
-    std::filesystem::path ReportCopyFolder(QWidget*, const std::filesystem::path& folder) override {
-        CopyFolders.push_back(folder);
-        return CopyAnswer;
-    }
-
-    std::filesystem::path OpenAnswer;
-    std::filesystem::path SaveAnswer;
-    std::filesystem::path PdfAnswer;
-    std::filesystem::path CopyAnswer;
-    std::vector<std::filesystem::path> PdfSuggestions;
-    std::vector<std::filesystem::path> CopyFolders;
-    UnsavedChangesAnswer ChangesAnswer = UnsavedChangesAnswer::Cancel;
-    std::vector<std::filesystem::path> OpenFolders;
-    std::vector<std::filesystem::path> SaveSuggestions;
-    std::vector<QString> ChangesAsked;
-};
-
 // A main window with its dialogs, recording services, and settings in a file of the test's.
 struct TestWindow {
     std::unique_ptr<TForms> Forms;
@@ -600,6 +564,7 @@ TEST_F(DesignWindowTest, RecentDesignsNewestFirstUpToFiveKeptBetweenRuns) {
                                    "Открыть…",
                                    "Сохранить",
                                    "Сохранить как…",
+                                   "Проект…",
                                    "---",
                                    "Сохранить отчет как…",
                                    "Сохранить отчет в PDF…",

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "report/qt/decimal_separator.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_stand_ins.h"
+#include "window/beam_project_dialog.h"
 #include "window/calculation_options_dialog.h"
 #include "window/core_commands.h"
 #include "window/extra_loads_dialog.h"
@@ -234,5 +236,29 @@ int main(int argc, char* argv[]) {
     Save(*forms.FMain, folder, "FMain_strict");
     TFCalculationOptions options(forms.FMain.get(), {floor.LEBearing, floor.CBStrict});
     Save(options, folder, "FCalculationOptions");
+
+    // A project of four beams, checked: "Проект…" with their sections and verdicts.
+    floor.Project = {};
+    WriteBytes(designs.Path() / "b1.ini", DesignText(floor));
+    FormState balcony = floor;
+    balcony.SpanCount = 1;
+    balcony.LEOverhangRight = number("1,2");
+    balcony.LEBearing = number("0,09");
+    WriteBytes(designs.Path() / "b2.ini", DesignText(balcony));
+    WriteBytes(designs.Path() / "дом.ini",
+               "[project]\nobject = Жилой дом, ул. Лесная, 7\n"
+               "[beam 1]\ndesign = b1.ini\nname = Б-1\ncount = 24\ngroup = Перекрытие\n"
+               "[beam 2]\ndesign = b2.ini\nname = Б-2\ncount = 6\ngroup = Перекрытие\n"
+               "[beam 3]\ndesign = балка1.ini\nname = С-1\ncount = 20\n"
+               "[beam 4]\ndesign = b1.ini\nname = Л-1\ncount = 2\n");
+    QTimer::singleShot(0, [&folder] {
+        if (auto* dialog = dynamic_cast<TFBeamProject*>(QApplication::activeModalWidget())) {
+            dialog->CheckAll();
+            QApplication::processEvents();
+            dialog->grab().save(folder.filePath("FBeamProject.png"));
+            dialog->reject();
+        }
+    });
+    forms.FMain->OpenBeamProject(designs.Path() / "дом.ini");
     return 0;
 }

@@ -22,6 +22,7 @@
 
 #include "output/file_error.h"
 #include "window/calculation_options_dialog.h"
+#include "window/design_questions.h"
 #include "window/extra_loads_dialog.h"
 #include "window/forms.h"
 #include "window/labeled_edit.h"
@@ -109,6 +110,57 @@ private:
     void Note() { ShownUnderOverrideCursor |= QApplication::overrideCursor() != nullptr; }
 };
 
+// Answers each question with what the test has set, and keeps the questions.
+class RecordingQuestions : public DesignQuestions {
+public:
+    std::filesystem::path FileToOpen(QWidget*, const std::filesystem::path& folder) override {
+        OpenFolders.push_back(folder);
+        return OpenAnswer;
+    }
+    std::filesystem::path FileToSave(QWidget*, const std::filesystem::path& suggested) override {
+        SaveSuggestions.push_back(suggested);
+        return SaveAnswer;
+    }
+    UnsavedChangesAnswer SaveChanges(QWidget*, const QString& designName) override {
+        ChangesAsked.push_back(designName);
+        return ChangesAnswer;
+    }
+    std::filesystem::path PdfFileToSave(QWidget*, const std::filesystem::path& suggested) override {
+        PdfSuggestions.push_back(suggested);
+        return PdfAnswer;
+    }
+    std::filesystem::path ReportCopyFolder(QWidget*, const std::filesystem::path& folder) override {
+        CopyFolders.push_back(folder);
+        return CopyAnswer;
+    }
+    std::filesystem::path ProjectFileToOpen(QWidget*, const std::filesystem::path& folder) override {
+        OpenFolders.push_back(folder);
+        return ProjectOpenAnswer;
+    }
+    std::filesystem::path ProjectFileToSave(QWidget*, const std::filesystem::path& suggested) override {
+        SaveSuggestions.push_back(suggested);
+        return ProjectSaveAnswer;
+    }
+    UnsavedChangesAnswer SaveProjectChanges(QWidget*, const QString& projectName) override {
+        ProjectChangesAsked.push_back(projectName);
+        return ChangesAnswer;
+    }
+
+    std::filesystem::path OpenAnswer;
+    std::filesystem::path SaveAnswer;
+    std::filesystem::path PdfAnswer;
+    std::filesystem::path CopyAnswer;
+    std::vector<std::filesystem::path> PdfSuggestions;
+    std::vector<std::filesystem::path> CopyFolders;
+    UnsavedChangesAnswer ChangesAnswer = UnsavedChangesAnswer::Cancel;
+    std::vector<std::filesystem::path> OpenFolders;
+    std::vector<std::filesystem::path> SaveSuggestions;
+    std::vector<QString> ChangesAsked;
+    std::filesystem::path ProjectOpenAnswer;
+    std::filesystem::path ProjectSaveAnswer;
+    std::vector<QString> ProjectChangesAsked;
+};
+
 // Answers each command with the refusal or the page set by the test and keeps the form it was given.
 class FakeCommands : public WindowCommands {
 public:
@@ -138,6 +190,16 @@ public:
         result.Document = std::get<std::filesystem::path>(Answer);
         return result;
     }
+    // The project's report, run on the core without pictures worth drawing: the request is kept.
+    Outcome<ProjectCommandResult> CheckProject(const ProjectRequest& request,
+                                               const SectionCatalog&) override {
+        Calls.push_back("CheckProject");
+        LastProject = request;
+        if (const auto* refusal = std::get_if<Refusal>(&Answer)) {
+            return *refusal;
+        }
+        return ProjectCommandResult{};
+    }
 
     Outcome<std::filesystem::path> Answer;  // the page shown, or the refusal
     bool Throw = false;
@@ -149,6 +211,7 @@ public:
     DocumentStamp LastStamp;
     ReportFolderUse LastFolderUse = ReportFolderUse::Shared;  // of "Проверка"
     std::optional<std::filesystem::path> LastPdfFile;         // of "Проверка"
+    std::optional<ProjectRequest> LastProject;                // of the project's report
 
 private:
     void Take(const FormState& form, char separator, const std::filesystem::path& reportFolder,
