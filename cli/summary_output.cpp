@@ -147,7 +147,8 @@ void PrintProjectSummary(std::ostream& out, const ProjectCheck& project, char de
             out << kSeparator << "ни одно сечение сортамента не проходит";
         }
         if (!beam.Check.VerdictChangingNotes.empty()) {
-            out << kSeparator << "замечания, меняющие вывод: " << NoteNumberList(beam.Check.VerdictChangingNotes);
+            out << kSeparator
+                << "замечания, меняющие вывод: " << NoteNumberList(beam.Check.VerdictChangingNotes);
         }
         out << '\n';
     }

@@ -77,9 +77,9 @@ struct ProjectCheck {
 // The section each beam takes under the choice (its index among the catalogue's rows, sets in order, or
 // nothing when none passes): the lightest that passes with no verdict-changing note, else the lightest that
 // passes (LightestWithoutNotes, else LightestPassing); per group, the lightest that so passes for every beam
-// of the group, a beam without a group being a group of its own. Every section is calculated for every beam ("Подбор",
-// VisitSelection), the beams shared among threads. Refused as the selection of a beam is, the refusal naming
-// the beam.
+// of the group, a beam without a group being a group of its own. Every section is calculated for every beam
+// ("Подбор", VisitSelection), the beams shared among threads. Refused as the selection of a beam is, the
+// refusal naming the beam.
 Outcome<std::vector<std::optional<std::size_t>>> ChooseProjectSections(
     const std::vector<ProjectBeamDesign>& beams, const SectionCatalog& catalog, char decimalSeparator,
     ProjectSections choice);

@@ -43,8 +43,9 @@ std::vector<PrintableReport> WriteProjectDocuments(const ProjectRequest& request
         TitleBlockHtml(request.Project, {request.Time, request.ProjectFile}, "Файл проекта:"));
     SaveDocument(staging / kProjectDocumentName, document.Document, pictures.TemporaryNames());
     // project.html shows no picture: its PDF reads nothing from a folder.
-    printed.front() = {
-        CheckReport{document.Document, {}, document.PrintDocument, {}}, {}, RunningHeaderText(request.Project)};
+    printed.front() = {CheckReport{document.Document, {}, document.PrintDocument, {}},
+                       {},
+                       RunningHeaderText(request.Project)};
     return printed;
 }
 

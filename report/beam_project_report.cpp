@@ -92,9 +92,12 @@ std::string ScheduleTable(const ProjectCheck& project, const VerdictColours& col
             (groups ? ValueCell(beam.Beam.Group.empty() ? "-" : UserText(beam.Beam.Group)) : std::string()) +
             ValueCell(HtmlText(BeamSchemeText(check.Input, beam.Form.CBNaklon, separator))) +
             ValueCell(SectionText(beam)) + Cell(governing ? GoverningText(*governing) : "-", kLeft) +
-            ValueCell(governing && governing->Utilisation ? UtilisationPercent(*governing->Utilisation)
-                                                          : "-") +
-            VerdictCell(beam.Passed, colours) + ValueCell(check.VerdictChangingNotes.empty() ? "-" : NoteNumberList(check.VerdictChangingNotes)) + "</tr>";
+            ValueCell(governing && governing->Utilisation
+                          ? NoBreak(UtilisationPercent(*governing->Utilisation))
+                          : "-") +
+            VerdictCell(beam.Passed, colours) +
+            ValueCell(check.VerdictChangingNotes.empty() ? "-" : NoteNumberList(check.VerdictChangingNotes)) +
+            "</tr>";
     }
     return html + "</table>";
 }
@@ -103,9 +106,10 @@ std::string SpecificationTable(const ProjectCheck& project, char separator) {
     const auto number = [separator](double x) { return FormatNumber(x, separator); };
     std::string html(kDataTableOpen);
     html += "<thead><tr>" + Cell("Набор", kCentred) + Cell("Марка", kCentred) +
-            Cell("Кол., шт.", Width(kCentred, 60)) + Cell("Длина шт., м", Width(kCentred, 90)) +
-            Cell("Общая длина, м", Width(kCentred, 100)) + Cell("Масса, кг", Width(kCentred, 90)) +
-            "</tr></thead>";
+            Cell(NoBreak("Кол., шт."), Width(kCentred, 60)) +
+            Cell(NoBreak("Длина шт., м"), Width(kCentred, 90)) +
+            Cell(NoBreak("Общая длина, м"), Width(kCentred, 100)) +
+            Cell(NoBreak("Масса, кг"), Width(kCentred, 90)) + "</tr></thead>";
     for (const SpecificationRow& row : project.Specification) {
         html += "<tr>" + ValueCell(UserText(row.SetName)) + ValueCell(UserText(row.MarkName)) +
                 ValueCell(std::to_string(row.Pieces)) + ValueCell(number(row.PieceLength)) +

@@ -150,9 +150,9 @@ TEST_F(SmallHouseProject, ScheduleAndSpecificationByHand) {
 }
 
 TEST_F(SmallHouseProject, UnifyGivesAGroupTheSectionItsNeediestBeamTakes) {
-    // Alone, the floor joist takes Б-400: in Б-360 it passes, but the note on its bottom flange over the middle
-    // support would fail it. The balcony joist takes Б-300; a rafter of 4.5 m passes in no section, and it
-    // keeps its own and fails.
+    // Alone, the floor joist takes Б-400: in Б-360 it passes, but the note on its bottom flange over the
+    // middle support would fail it. The balcony joist takes Б-300; a rafter of 4.5 m passes in no section,
+    // and it keeps its own and fails.
     House[2].Form.LESpanA = "4.5";
     const ProjectCheck alone = Checked(ProjectSections::Lightest);
     EXPECT_THAT(Marks(alone), ::testing::ElementsAre("Б-400", "Б-300", "Б-400", "Б-360"));
@@ -173,8 +173,8 @@ TEST_F(SmallHouseProject, UnifyGivesAGroupTheSectionItsNeediestBeamTakes) {
 }
 
 TEST_F(SmallHouseProject, ACleanPassBeatsALighterPassThatANoteWouldFail) {
-    // With the permanent load factor 1.0, below the least the notes hold a design to, the stair trimmer of 3 m
-    // passes in Б-300 only until its note raises the factor; Б-360 passes with the raised factor too. A
+    // With the permanent load factor 1.0, below the least the notes hold a design to, the stair trimmer of 3
+    // m passes in Б-300 only until its note raises the factor; Б-360 passes with the raised factor too. A
     // trimmer of 2.4 m passes in Б-300 either way.
     House[3].Form.LEConstLoadYf = "1";
     House[2] = Beam("Л-2", 2, "Лестница", House[3].Form);
