@@ -78,14 +78,11 @@ std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparat
     if (rows.empty()) {
         return Refusal{std::nullopt, std::string(kEmptyCatalogueMessage)};
     }
-    Outcome<SelectionNoteVariants> notes = PrepareSelectionNotes(form, decimalSeparator, input, arrangements);
-    if (auto* refusal = std::get_if<Refusal>(&notes)) {
-        return std::move(*refusal);
-    }
-    CalculateRowsInOrder(rows, input, arrangements, FlangeRestraintOf(form),
-                         helperThreads.value_or(SelectionHelperThreads(rows.size())), visit,
-                         &std::get<SelectionNoteVariants>(notes));
-    return std::nullopt;
+    // The notes' own analyses run while the helpers already calculate rows.
+    return CalculateRowsInOrder(rows, input, arrangements, FlangeRestraintOf(form),
+                                helperThreads.value_or(SelectionHelperThreads(rows.size())), visit, [&] {
+                                    return PrepareSelectionNotes(form, decimalSeparator, input, arrangements);
+                                });
 }
 
 Outcome<std::vector<TCalculateSection>> PrepareSelection(const FormState& form, char decimalSeparator,

@@ -10,6 +10,8 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <variant>
 
 #include "design/section_from_catalogue.h"
 #include "design/selection_notes.h"
@@ -38,26 +40,33 @@ std::uint64_t Holding(std::size_t chunk) {
     return 2 * static_cast<std::uint64_t>(chunk) + 1;
 }
 
-// A thread's calculator of rows, with the notes that would change a passing row's verdict when asked for.
+// A thread's calculator of rows, with the notes that would change a passing row's verdict once they are
+// ready.
 class TRowCalculator {
 public:
     TRowCalculator(const DesignInput& input, const std::vector<LoadArrangement>& arrangements,
-                   FlangeRestraint restraint, const SelectionNoteVariants* notes)
-        : Main(input, arrangements, restraint) {
-        if (notes != nullptr) {
-            Notes.emplace(*notes, input, restraint);
+                   FlangeRestraint restraint)
+        : Input(input), Restraint(restraint), Main(input, arrangements, restraint) {}
+
+    // Without notes (none asked for, or not ready yet) a passing row is left unweighed.
+    void Calculate(const TMarka& row, CalculatedRow& into, const SelectionNoteVariants* notes) {
+        Main.Calculate(row, into);
+        into.Row.NotesChangeVerdict.reset();
+        if (notes != nullptr && into.Row.AllPassed) {
+            WeighNotes(row, into, *notes);
         }
     }
 
-    void Calculate(const TMarka& row, CalculatedRow& into) {
-        Main.Calculate(row, into);
-        into.Row.NotesChangeVerdict.reset();
-        if (Notes && into.Row.AllPassed) {
-            into.Row.NotesChangeVerdict = Notes->ChangesVerdict(row, into.Section);
+    void WeighNotes(const TMarka& row, CalculatedRow& into, const SelectionNoteVariants& notes) {
+        if (!Notes) {
+            Notes.emplace(notes, Input, Restraint);
         }
+        into.Row.NotesChangeVerdict = Notes->ChangesVerdict(row, into.Section);
     }
 
 private:
+    const DesignInput& Input;
+    FlangeRestraint Restraint;
     TSelectionCalculator Main;
     std::optional<TSelectionNotes> Notes;
 };
@@ -73,13 +82,15 @@ struct Slot {
 // visited in order by the caller.
 class TOrderedChunks {
 public:
+    // With notesExpected and no notes yet, rows are calculated unweighed until PublishNotes.
     TOrderedChunks(const std::vector<const TMarka*>& rows, const DesignInput& input,
                    const std::vector<LoadArrangement>& arrangements, FlangeRestraint restraint,
-                   const SelectionNoteVariants* notes, std::size_t threads)
+                   bool notesExpected, const SelectionNoteVariants* notes, std::size_t threads)
         : Rows(rows),
           Input(input),
           Arrangements(arrangements),
           Restraint(restraint),
+          NotesExpected(notesExpected),
           Notes(notes),
           Chunks((rows.size() + kChunkRows - 1) / kChunkRows),
           Slots(kSlotsPerThread * threads) {
@@ -90,7 +101,7 @@ public:
 
     // A helper's part: calculates the next unclaimed chunk until none is left or the caller stops.
     void Help() {
-        TRowCalculator calculator(Input, Arrangements, Restraint, Notes);
+        TRowCalculator calculator(Input, Arrangements, Restraint);
         for (;;) {
             const std::size_t chunk = NextChunk.fetch_add(1);
             if (chunk >= Chunks) {
@@ -118,8 +129,10 @@ public:
     }
 
     // The caller's part: visits every chunk in order, calculating whatever chunk no helper has taken.
+    // The notes, when expected, must be published before.
     void Visit(const SectionVisitor& visit) {
-        TRowCalculator calculator(Input, Arrangements, Restraint, Notes);
+        TRowCalculator calculator(Input, Arrangements, Restraint);
+        const SelectionNoteVariants* notes = Notes.load(std::memory_order_acquire);
         CalculatedRow direct;
         for (std::size_t next = 0; next < Chunks; ++next) {
             Slot& slot = SlotOf(next);
@@ -129,7 +142,7 @@ public:
                 if (unclaimed == next && NextChunk.compare_exchange_strong(unclaimed, next + 1)) {
                     // The chunk to visit is nobody's yet: calculated and visited here row by row.
                     for (std::size_t i = RowBegin(next); i < RowEnd(next); ++i) {
-                        calculator.Calculate(*Rows[i], direct);
+                        calculator.Calculate(*Rows[i], direct, notes);
                         visit(direct.Section, direct.Row);
                     }
                     visited = true;
@@ -151,12 +164,19 @@ public:
                     std::rethrow_exception(slot.Failure);
                 }
                 for (std::size_t i = 0; i < slot.Count; ++i) {
-                    visit(slot.Rows[i].Section, slot.Rows[i].Row);
+                    CalculatedRow& calculated = slot.Rows[i];
+                    if (NotesExpected && calculated.Row.AllPassed && !calculated.Row.NotesChangeVerdict) {
+                        calculator.WeighNotes(*Rows[RowBegin(next) + i], calculated, *notes);
+                    }
+                    visit(calculated.Section, calculated.Row);
                 }
             }
             Set(slot, WaitingFor(next + Slots.size()));
         }
     }
+
+    // The notes ready: rows calculated from now on are weighed against them.
+    void PublishNotes(const SelectionNoteVariants& notes) { Notes.store(&notes, std::memory_order_release); }
 
     // Sends every helper away, waiting or calculating.
     void Stop() {
@@ -203,7 +223,8 @@ private:
             slot.Rows.resize(slot.Count);
         }
         for (std::size_t i = 0; i < slot.Count; ++i) {
-            calculator.Calculate(*Rows[RowBegin(chunk) + i], slot.Rows[i]);
+            calculator.Calculate(*Rows[RowBegin(chunk) + i], slot.Rows[i],
+                                 Notes.load(std::memory_order_acquire));
         }
     }
 
@@ -211,7 +232,8 @@ private:
     const DesignInput& Input;
     const std::vector<LoadArrangement>& Arrangements;
     FlangeRestraint Restraint;
-    const SelectionNoteVariants* Notes;
+    const bool NotesExpected;
+    std::atomic<const SelectionNoteVariants*> Notes;
     const std::size_t Chunks;
     std::vector<Slot> Slots;
     std::atomic<std::size_t> NextChunk{0};
@@ -287,11 +309,12 @@ std::size_t SelectionHelperThreads(std::size_t rowCount) {
     return std::min(processors - 1, kMostHelpers);
 }
 
-void CalculateRowsInOrder(const std::vector<const TMarka*>& rows, const DesignInput& input,
-                          const std::vector<LoadArrangement>& arrangements, FlangeRestraint restraint,
-                          std::size_t helperThreads, const SectionVisitor& visit,
-                          const SelectionNoteVariants* notes) {
-    TOrderedChunks chunks(rows, input, arrangements, restraint, notes, helperThreads + 1);
+namespace {
+
+// Starts the helpers on chunks and runs callerPart on the caller's thread; an exception of callerPart stops
+// the helpers. They are joined on the way out.
+template <class CallerPart>
+auto WithHelpers(TOrderedChunks& chunks, std::size_t helperThreads, const CallerPart& callerPart) {
     std::vector<std::jthread> helpers;
     try {
         helpers.reserve(helperThreads);
@@ -302,11 +325,41 @@ void CalculateRowsInOrder(const std::vector<const TMarka*>& rows, const DesignIn
         // A thread the system would not start: the ones started and the caller share the chunks.
     }
     try {
-        chunks.Visit(visit);
+        return callerPart();
     } catch (...) {
         chunks.Stop();
-        throw;  // the helpers are joined on the way out
+        throw;
     }
+}
+
+}  // namespace
+
+void CalculateRowsInOrder(const std::vector<const TMarka*>& rows, const DesignInput& input,
+                          const std::vector<LoadArrangement>& arrangements, FlangeRestraint restraint,
+                          std::size_t helperThreads, const SectionVisitor& visit,
+                          const SelectionNoteVariants* notes) {
+    TOrderedChunks chunks(rows, input, arrangements, restraint, notes != nullptr, notes, helperThreads + 1);
+    WithHelpers(chunks, helperThreads, [&] { chunks.Visit(visit); });
+}
+
+std::optional<Refusal> CalculateRowsInOrder(const std::vector<const TMarka*>& rows, const DesignInput& input,
+                                            const std::vector<LoadArrangement>& arrangements,
+                                            FlangeRestraint restraint, std::size_t helperThreads,
+                                            const SectionVisitor& visit,
+                                            const NotesPreparation& prepareNotes) {
+    // Declared first, the notes outlive the helpers that weigh rows against them.
+    std::optional<Outcome<SelectionNoteVariants>> notes;
+    TOrderedChunks chunks(rows, input, arrangements, restraint, true, nullptr, helperThreads + 1);
+    return WithHelpers(chunks, helperThreads, [&]() -> std::optional<Refusal> {
+        notes = prepareNotes();
+        if (auto* refusal = std::get_if<Refusal>(&*notes)) {
+            chunks.Stop();
+            return std::move(*refusal);
+        }
+        chunks.PublishNotes(std::get<SelectionNoteVariants>(*notes));
+        chunks.Visit(visit);
+        return std::nullopt;
+    });
 }
 
 }  // namespace balka

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "design/arranged_checks.h"
@@ -12,6 +13,7 @@
 #include "design/section_result.h"
 #include "design/selection_row.h"
 #include "input/design_input.h"
+#include "input/refusal.h"
 #include "input/section_catalog.h"
 
 namespace balka {
@@ -66,5 +68,17 @@ void CalculateRowsInOrder(const std::vector<const TMarka*>& rows, const DesignIn
                           const std::vector<LoadArrangement>& arrangements, FlangeRestraint restraint,
                           std::size_t helperThreads, const SectionVisitor& visit,
                           const SelectionNoteVariants* notes = nullptr);
+
+// The notes of a selection prepared for its design, or why the design is refused.
+using NotesPreparation = std::function<Outcome<SelectionNoteVariants>()>;
+
+// The same with notes that prepareNotes makes on the caller's thread while the helpers already calculate
+// rows: a passing row calculated before the notes were ready is weighed against them before its visit.
+// prepareNotes's refusal is returned with no row visited.
+std::optional<Refusal> CalculateRowsInOrder(const std::vector<const TMarka*>& rows, const DesignInput& input,
+                                            const std::vector<LoadArrangement>& arrangements,
+                                            FlangeRestraint restraint, std::size_t helperThreads,
+                                            const SectionVisitor& visit,
+                                            const NotesPreparation& prepareNotes);
 
 }  // namespace balka

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -13,6 +15,7 @@
 #include "design/arranged_checks.h"
 #include "design/section_from_catalogue.h"
 #include "design/selection_calculation.h"
+#include "design/selection_notes.h"
 #include "design/summary_rows.h"
 #include "input/run_analysis.h"
 #include "tests/input/input_fixtures.h"
@@ -61,7 +64,8 @@ protected:
         for (const TMarka& row : Catalogue) {
             Rows.push_back(&row);
         }
-        FormState form = WorkedForm();
+        FormState& form = Form;
+        form = WorkedForm();
         form.SpanCount = 3;
         form.LESpanA = "4.2";
         form.LESpanB = "3.6";
@@ -83,6 +87,7 @@ protected:
 
     const std::vector<TMarka> Catalogue = ManyRows();
     std::vector<const TMarka*> Rows;
+    FormState Form;
     DesignInput Input;
     std::vector<LoadArrangement> Arrangements;
     FlangeRestraint Restraint;
@@ -133,6 +138,68 @@ TEST_P(OrderedRowsTest, AVisitThatThrowsStopsEveryThread) {
         EXPECT_THROW(CalculateRowsInOrder(Rows, Input, Arrangements, Restraint, helpers, visit),
                      std::runtime_error);
         EXPECT_EQ(visits, 500u);
+    }
+}
+
+// Notes prepared while the helpers already calculate rows weigh every passing row as notes ready from the
+// start do, whichever thread calculated it and whenever; a refusal or a failure of the preparation ends the
+// selection before any visit.
+TEST_P(OrderedRowsTest, NotesPreparedMeanwhileWeighEveryPassingRow) {
+    // The compressed flange held at points, so that many rows pass and the notes weigh them.
+    FormState form = Form;
+    form.CBPointFixing = true;
+    form.LEFixingLength = "1.2";
+    DesignInput input;
+    ASSERT_EQ(RunAnalysis(form, '.', input), std::nullopt);
+    const auto arrangements = std::get<std::vector<LoadArrangement>>(AnalyseArrangements(form, input));
+    const FlangeRestraint restraint = FlangeRestraintOf(form);
+    const auto prepare = [&] {
+        Outcome<SelectionNoteVariants> notes = PrepareSelectionNotes(form, '.', input, arrangements);
+        // Slow enough that the helpers calculate rows before the notes are there.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return notes;
+    };
+    const SelectionNoteVariants ready = std::get<SelectionNoteVariants>(prepare());
+    Visited expected;
+    CalculateRowsInOrder(
+        Rows, input, arrangements, restraint, 0,
+        [&](const TCalculateSection& s, const SelectionRow& r) { expected.emplace_back(s, r); }, &ready);
+    ASSERT_EQ(expected.size(), Catalogue.size());
+    std::size_t weighed = 0;
+    for (const auto& [section, row] : expected) {
+        ASSERT_EQ(row.NotesChangeVerdict.has_value(), row.AllPassed) << row.MarkName;
+        weighed += row.AllPassed ? 1 : 0;
+    }
+    EXPECT_GT(weighed, 100u) << "many rows should pass, so that the notes weigh them";
+
+    const NotesPreparation refusing = [] {
+        return Outcome<SelectionNoteVariants>(Refusal{std::nullopt, "Расчет невозможен"});
+    };
+    const NotesPreparation throwing = []() -> Outcome<SelectionNoteVariants> {
+        throw std::runtime_error("нет памяти");
+    };
+    for (const std::size_t helpers : {0u, 1u, 3u}) {
+        SCOPED_TRACE(std::to_string(helpers) + " helper threads");
+        Visited visited;
+        const auto keep = [&](const TCalculateSection& s, const SelectionRow& r) {
+            visited.emplace_back(s, r);
+        };
+        ASSERT_EQ(CalculateRowsInOrder(Rows, input, arrangements, restraint, helpers, keep, prepare),
+                  std::nullopt);
+        ASSERT_EQ(visited.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(visited[i].second, expected[i].second) << "row " << i;
+        }
+
+        visited.clear();
+        const std::optional<Refusal> refused =
+            CalculateRowsInOrder(Rows, input, arrangements, restraint, helpers, keep, refusing);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->Message, "Расчет невозможен");
+        EXPECT_TRUE(visited.empty());
+        EXPECT_THROW(CalculateRowsInOrder(Rows, input, arrangements, restraint, helpers, keep, throwing),
+                     std::runtime_error);
+        EXPECT_TRUE(visited.empty());
     }
 }
 
