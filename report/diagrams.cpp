@@ -206,10 +206,20 @@ std::vector<std::size_t> LabelledPoints(const TDiagram& d, const std::vector<dou
 
 void DrawValues(const TDiagram& d, const std::vector<double>& value, const Layout& layout, TDiagramSize size,
                 const frm::TTextMeasurer& measurer, TCanvas& canvas, std::vector<Rect>& placed) {
+    const bool envelope = !d.Lower.empty();
+    const bool lower = &value == &d.Lower;
     for (const std::size_t i : LabelledPoints(d, value)) {
         // An envelope's smaller value where both curves meet is written once, by the larger.
-        if (&value == &d.Lower &&
-            std::fabs(d.Lower[i] - d.Value[i]) <= 1e-9 * std::max(1.0, std::fabs(d.Value[i]))) {
+        const bool meet =
+            envelope && std::fabs(d.Lower[i] - d.Value[i]) <= 1e-9 * std::max(1.0, std::fabs(d.Value[i]));
+        if (lower && meet) {
+            continue;
+        }
+        // An envelope writes its extremes only: the largest value where it is positive, the smallest where it
+        // is negative.
+        // A curve's value between the other curve and the zero line bounds nothing, and written there, where
+        // the band is hatched, it would read as the extreme and could take the extreme's room.
+        if (envelope && !meet && (lower ? value[i] >= 0.0 : value[i] < 0.0)) {
             continue;
         }
         const std::u16string text =

@@ -126,6 +126,36 @@ TEST(Diagram, LaidOutAgainstTheCanvasByTheConventions) {
     }
 }
 
+// The shear envelope of two spans of 3.6 m with the live load arranged (permanent 100, live 150 kgf/m):
+// the upper curve from the live load on span A alone at the left end (371.25) and on span B alone over the
+// middle support (-258.75), the lower one from the live load on both spans (-562.5). An envelope writes its
+// extremes only; a curve's value inside the band is left out, in the report's size and in the window's,
+// where it would otherwise stand in for the extreme that finds no room.
+TEST(Diagram, AnEnvelopeWritesItsExtremesOnly) {
+    TDiagram d;
+    d.Kind = DiagramKind::Shear;
+    d.Supports = {0, 3600, 7200};
+    d.Length = 7200;
+    d.X = {0, 3600, 3600, 7200};
+    d.Span = {0, 0, 1, 1};
+    d.Value = {371.25, -258.75, 562.5, -101.25};
+    d.Lower = {101.25, -562.5, 258.75, -371.25};
+    d.DecimalSeparator = '.';
+    const FakeTextMeasurer measurer;
+    for (const TDiagramSize size : {kReportDiagramSize, kWindowDiagramSize}) {
+        SCOPED_TRACE(size.Width);
+        FakeCanvas canvas;
+        DrawDiagram(d, size, measurer, canvas);
+        std::vector<std::string> values;
+        for (const std::string& line : Lines(canvas.Log(), "text")) {
+            const std::size_t open = line.find('"');
+            values.push_back(line.substr(open + 1, line.find('"', open + 1) - open - 1));
+        }
+        std::sort(values.begin(), values.end());
+        EXPECT_EQ(values, (std::vector<std::string>{"-371.3", "-562.5", "371.3", "562.5", "А", "Б"}));
+    }
+}
+
 TEST(Diagram, ShearsStandAboveTheLineAndShowTheirJumpOnBothSidesOfASupport) {
     TDiagram d = TwoSpanMoments();
     d.Kind = DiagramKind::Shear;
