@@ -164,6 +164,28 @@ Buckling BucklingOf(const TCalculateSection& s, double lp) {
     return BucklingAt(s.Width, BucklingConstantsOf(s.FlangeMaterial), lp);
 }
 
+// The compressed bottom flange of a hogging zone or an overhang, held record.RestraintSpacing apart under
+// record.Moment: its buckling factor, stress and verdict; a failure fails the section's stability.
+template <class Record>
+void CheckHeldFlange(TCalculateSection& s, Record& record, bool sound) {
+    const Buckling b = BucklingOf(s, record.RestraintSpacing);
+    record.StabilityNeeded = b.Needed;
+    if (b.Needed) {
+        record.Slenderness = b.Slenderness;
+        record.BucklingFactor = b.Factor;
+        record.CoefA = b.CoefA;
+        record.CoefBigA = b.CoefBigA;
+        record.StabilityStress = kMomentToNmm * record.Moment / (b.Factor * s.SectionModulus);
+        record.StabilityPassed = Holds(record.StabilityStress, s.Rc, sound);
+    } else {
+        record.StabilityPassed = s.Fault.empty();
+    }
+    if (!record.StabilityPassed) {
+        s.StabilityPassed = false;
+        s.AllPassed = false;
+    }
+}
+
 // The bottom flange over every intermediate support, compressed by the support moment: held at points the
 // given spacing apart, or in the strict reading without one over the length of the hogging zone.
 void CheckBottomFlange(TCalculateSection& s, const DesignInput& in) {
@@ -196,22 +218,7 @@ void CheckSpanBottomFlange(TCalculateSection& s, const DesignInput& in, bool sou
         record.Zone = zone;
         record.RestraintSpacing = ZoneRestraintSpacing(zone, in.BottomFixingLength);
         record.Moment = std::fabs(zone.Moment);
-        const Buckling b = BucklingOf(s, record.RestraintSpacing);
-        record.StabilityNeeded = b.Needed;
-        if (b.Needed) {
-            record.Slenderness = b.Slenderness;
-            record.BucklingFactor = b.Factor;
-            record.CoefA = b.CoefA;
-            record.CoefBigA = b.CoefBigA;
-            record.StabilityStress = kMomentToNmm * record.Moment / (b.Factor * s.SectionModulus);
-            record.StabilityPassed = Holds(record.StabilityStress, s.Rc, sound);
-        } else {
-            record.StabilityPassed = s.Fault.empty();
-        }
-        if (!record.StabilityPassed) {
-            s.StabilityPassed = false;
-            s.AllPassed = false;
-        }
+        CheckHeldFlange(s, record, sound);
         s.SpanBottomFlange.push_back(record);
     }
 }
@@ -336,22 +343,7 @@ void CheckOverhangs(TCalculateSection& s, const DesignInput& in, bool sound) {
                                       ? *in.BottomFixingLength
                                       : axisMetres;
         record.Moment = std::fabs(result.SupportMoment);
-        const Buckling b = BucklingOf(s, record.RestraintSpacing);
-        record.StabilityNeeded = b.Needed;
-        if (b.Needed) {
-            record.Slenderness = b.Slenderness;
-            record.BucklingFactor = b.Factor;
-            record.CoefA = b.CoefA;
-            record.CoefBigA = b.CoefBigA;
-            record.StabilityStress = kMomentToNmm * record.Moment / (b.Factor * s.SectionModulus);
-            record.StabilityPassed = Holds(record.StabilityStress, s.Rc, sound);
-        } else {
-            record.StabilityPassed = s.Fault.empty();
-        }
-        if (!record.StabilityPassed) {
-            s.StabilityPassed = false;
-            s.AllPassed = false;
-        }
+        CheckHeldFlange(s, record, sound);
 
         record.BendingDeflection = BendingDeflection(s, result.UnitDeflection);
         record.ShearDeflection = ShearDeflection(s, result.UnitShearDeflection);
