@@ -269,8 +269,8 @@ OrderedJson ProjectJson(const ProjectCheck& project) {
         j["mass_kg"] = Value(beam.PieceMass);
         beams.push_back(std::move(j));
     }
-    OrderedJson specification = OrderedJson::array();
-    for (const SpecificationRow& row : project.Specification) {
+    OrderedJson materials = OrderedJson::array();
+    for (const MaterialRow& row : project.Materials) {
         OrderedJson j = OrderedJson::object();
         j["set"] = row.SetName;
         j["mark"] = row.MarkName;
@@ -278,11 +278,11 @@ OrderedJson ProjectJson(const ProjectCheck& project) {
         j["length_m"] = Value(row.PieceLength);
         j["total_length_m"] = Value(row.TotalLength);
         j["mass_kg"] = Value(row.Mass);
-        specification.push_back(std::move(j));
+        materials.push_back(std::move(j));
     }
     OrderedJson j = OrderedJson::object();
     j["beams"] = std::move(beams);
-    j["specification"] = std::move(specification);
+    j["specification"] = std::move(materials);  // the material list
     j["passed"] = project.Passed;
     return j;
 }

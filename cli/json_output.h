@@ -58,10 +58,10 @@ OrderedJson NotesJson(const std::vector<EngineeringNote>& notes);
 OrderedJson CheckJson(const CheckResult& check, const DesignInputContext& context);
 
 // {"beams": [{"name", "count", "design", "group", "set", "mark", "verdict", "governing": {"check",
-// "utilisation"}, "verdict_changing_notes", "length_m", "mass_kg"}, ...], "specification": [{"set", "mark",
-// "pieces", "length_m", "total_length_m", "mass_kg"}, ...], "passed"}: a beam's design as the project file
-// names it, its group or null, the section it was checked with, its length along the axis and mass, one beam;
-// "governing" null when nothing was checked.
+// "utilisation"}, "verdict_changing_notes", "length_m", "mass_kg"}, ...], then the material list, [{"set",
+// "mark", "pieces", "length_m", "total_length_m", "mass_kg"}, ...], then "passed"}: a beam's design as the
+// project file names it, its group or null, the section it was checked with, its length along the axis and
+// mass, one beam; "governing" null when nothing was checked.
 OrderedJson ProjectJson(const ProjectCheck& project);
 
 // The selection's JSON, {"design_input": ..., "sections": [...], "lightest_passing": ...,

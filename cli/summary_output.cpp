@@ -153,12 +153,12 @@ void PrintProjectSummary(std::ostream& out, const ProjectCheck& project, char de
         out << '\n';
     }
     out << "Спецификация:\n";
-    for (const SpecificationRow& row : project.Specification) {
+    for (const MaterialRow& row : project.Materials) {
         out << row.SetName << kSeparator << row.MarkName << kSeparator << row.Pieces << " шт." << kSeparator
             << number(row.PieceLength) << " м" << kSeparator << number(row.TotalLength) << " м" << kSeparator
             << number(row.Mass) << " кг\n";
     }
-    const SpecificationTotals& totals = project.Totals;
+    const MaterialTotals& totals = project.Totals;
     out << "Итого: " << totals.Pieces << " шт., " << number(totals.TotalLength) << " м, "
         << number(totals.Mass) << " кг\n";
 }

@@ -26,7 +26,7 @@ void PrintSelectionSummary(std::ostream& out, const std::vector<SelectionRow>& r
                            std::optional<std::size_t> lightestWithoutNotes, char decimalSeparator);
 
 // One line per beam: mark | count | scheme | section | governing check and utilisation | verdict, and the
-// notes that change the verdict; then the specification, a line per section and length with its totals.
+// notes that change the verdict; then the material list, a line per section and length with its totals.
 void PrintProjectSummary(std::ostream& out, const ProjectCheck& project, char decimalSeparator);
 
 }  // namespace balka

@@ -185,25 +185,25 @@ Outcome<ProjectCheck> CheckProject(const std::vector<ProjectBeamDesign>& beams, 
         beam.PieceMass = beam.PieceLength * beam.MassPerMetre;
         project.Passed = project.Passed && beam.Passed;
     }
-    MakeSpecification(project, catalog);
+    MakeMaterialList(project, catalog);
     return project;
 }
 
-void MakeSpecification(ProjectCheck& project, const SectionCatalog& catalog) {
+void MakeMaterialList(ProjectCheck& project, const SectionCatalog& catalog) {
     // Each section's place in the catalogue, for the order of the rows; one it does not hold goes last.
     std::map<std::pair<std::string, std::string>, std::size_t> places;
     const std::vector<const TMarka*> rows = CatalogueRows(catalog);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         places.try_emplace({rows[i]->SetName, rows[i]->MarkName}, i);
     }
-    std::map<std::tuple<std::size_t, std::string, std::string, std::int32_t>, SpecificationRow> pieces;
+    std::map<std::tuple<std::size_t, std::string, std::string, std::int32_t>, MaterialRow> pieces;
     for (const ProjectBeamCheck& beam : project.Beams) {
         const std::string& set = beam.Form.CBBeamSet;
         const std::string& mark = beam.Form.CBBeamMarka;
         const auto place = places.find({set, mark});
         const std::size_t order = place == places.end() ? rows.size() : place->second;
         const std::int32_t lengthMm = beam.Check.Input.TotalLengthMm;
-        SpecificationRow& row = pieces[{order, set, mark, lengthMm}];
+        MaterialRow& row = pieces[{order, set, mark, lengthMm}];
         row.SetName = set;
         row.MarkName = mark;
         row.PieceLength = lengthMm / 1000.0;
@@ -211,13 +211,13 @@ void MakeSpecification(ProjectCheck& project, const SectionCatalog& catalog) {
         row.TotalLength = row.Pieces * row.PieceLength;
         row.Mass += beam.Beam.Count * beam.PieceMass;
     }
-    project.Specification.clear();
+    project.Materials.clear();
     project.Totals = {};
     for (auto& [key, row] : pieces) {
         project.Totals.Pieces += row.Pieces;
         project.Totals.TotalLength += row.TotalLength;
         project.Totals.Mass += row.Mass;
-        project.Specification.push_back(std::move(row));
+        project.Materials.push_back(std::move(row));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A project checked: each beam's design checked as "Проверка" checks it (CalculateCheck), the beams shared
 // among a few threads, each with its own section or with one a selection over the catalogue gives it; then
-// the project's schedule (a row per beam) and specification (what the builder orders) from the results.
+// the project's schedule (a row per beam) and material list (what the builder orders) from the results.
 
 #include <cstddef>
 #include <filesystem>
@@ -46,8 +46,8 @@ struct ProjectBeamCheck {
     double PieceMass = 0.0;     // kg, one beam
 };
 
-// One line of the specification: the pieces of one section and one length.
-struct SpecificationRow {
+// One line of the material list: the pieces of one section and one length.
+struct MaterialRow {
     std::string SetName;
     std::string MarkName;
     int Pieces = 0;
@@ -55,22 +55,22 @@ struct SpecificationRow {
     double TotalLength = 0.0;  // m
     double Mass = 0.0;         // kg, every piece
 
-    bool operator==(const SpecificationRow&) const = default;
+    bool operator==(const MaterialRow&) const = default;
 };
 
-struct SpecificationTotals {
+struct MaterialTotals {
     int Pieces = 0;
     double TotalLength = 0.0;  // m
     double Mass = 0.0;         // kg
 
-    bool operator==(const SpecificationTotals&) const = default;
+    bool operator==(const MaterialTotals&) const = default;
 };
 
 struct ProjectCheck {
     std::vector<ProjectBeamCheck> Beams;  // in the order of the project
     // A row per section and length of piece, sections in catalogue order, shorter pieces first.
-    std::vector<SpecificationRow> Specification;
-    SpecificationTotals Totals;
+    std::vector<MaterialRow> Materials;
+    MaterialTotals Totals;
     bool Passed = false;  // every beam passed
 };
 
@@ -89,8 +89,8 @@ Outcome<std::vector<std::optional<std::size_t>>> ChooseProjectSections(
 Outcome<ProjectCheck> CheckProject(const std::vector<ProjectBeamDesign>& beams, const SectionCatalog& catalog,
                                    char decimalSeparator, ProjectSections choice);
 
-// The specification of the checked beams: their pieces summed per section and length of piece (to the
+// The material list of the checked beams: their pieces summed per section and length of piece (to the
 // millimetre, as the analysis measures the beam).
-void MakeSpecification(ProjectCheck& project, const SectionCatalog& catalog);
+void MakeMaterialList(ProjectCheck& project, const SectionCatalog& catalog);
 
 }  // namespace balka

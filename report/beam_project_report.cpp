@@ -102,7 +102,7 @@ std::string ScheduleTable(const ProjectCheck& project, const VerdictColours& col
     return html + "</table>";
 }
 
-std::string SpecificationTable(const ProjectCheck& project, char separator) {
+std::string MaterialListTable(const ProjectCheck& project, char separator) {
     const auto number = [separator](double x) { return FormatNumber(x, separator); };
     std::string html(kDataTableOpen);
     html += "<thead><tr>" + Cell("Набор", kCentred) + Cell("Марка", kCentred) +
@@ -110,12 +110,12 @@ std::string SpecificationTable(const ProjectCheck& project, char separator) {
             Cell(NoBreak("Длина шт., м"), Width(kCentred, 90)) +
             Cell(NoBreak("Общая длина, м"), Width(kCentred, 100)) +
             Cell(NoBreak("Масса, кг"), Width(kCentred, 90)) + "</tr></thead>";
-    for (const SpecificationRow& row : project.Specification) {
+    for (const MaterialRow& row : project.Materials) {
         html += "<tr>" + ValueCell(UserText(row.SetName)) + ValueCell(UserText(row.MarkName)) +
                 ValueCell(std::to_string(row.Pieces)) + ValueCell(number(row.PieceLength)) +
                 ValueCell(number(row.TotalLength)) + ValueCell(number(row.Mass)) + "</tr>";
     }
-    const SpecificationTotals& totals = project.Totals;
+    const MaterialTotals& totals = project.Totals;
     html += "<tr>" + Cell("<b>Итого</b>", std::string(kLeft) + " colspan=\"2\"") +
             ValueCell("<b>" + std::to_string(totals.Pieces) + "</b>") + ValueCell("&nbsp;") +
             ValueCell("<b>" + number(totals.TotalLength) + "</b>") +
@@ -170,7 +170,7 @@ std::string Body(const ProjectCheck& project, ProjectSections choice, const Verd
         std::string(links ? " (марка — ссылка на отчет)" : "") + ".</p>";
     html += ConclusionText(project);
     html += "<h2 align=\"center\">2 Спецификация</h2>";
-    html += SpecificationTable(project, separator);
+    html += MaterialListTable(project, separator);
     html +=
         "<p>Длина штуки — длина балки по ее оси, с консолями. Масса — по площадям сечения, принятым в "
         "проверках: полки 500 кг/м³, стенка из OSB-3 650 кг/м³.</p>";

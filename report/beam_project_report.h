@@ -1,7 +1,7 @@
 #pragma once
 // project.html, the document of a checked project: the title block, the schedule of its beams (a row per
 // beam: mark, count, scheme, section, governing check and its utilisation, verdict, the notes that change
-// it; each mark a link to the beam's full report) and the specification (pieces, lengths and mass of each
+// it; each mark a link to the beam's full report) and the material list (pieces, lengths and mass of each
 // section, with their totals).
 
 #include <string>

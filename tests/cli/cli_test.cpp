@@ -1850,7 +1850,7 @@ protected:
         "[beam 2]\ndesign = floor/b2.ini\nname = Б-2\ncount = 3\n";
 };
 
-TEST_F(CliProjectTest, ProjectPrintsItsScheduleAndSpecificationAndExitsWithItsVerdict) {
+TEST_F(CliProjectTest, ProjectPrintsItsScheduleAndMaterialListAndExitsWithItsVerdict) {
     const Result result = Run("project", Project(kTwoBeams));
     EXPECT_EQ(result.Status, 1) << result.Err;
     EXPECT_EQ(result.Err, "");
@@ -1899,12 +1899,12 @@ TEST_F(CliProjectTest, ProjectJsonSaysWhichSectionEachBeamTook) {
     EXPECT_EQ(second["group"], nullptr);
     EXPECT_EQ(second["verdict"], "fail");
     EXPECT_EQ(second["length_m"], 3.6);
-    ASSERT_EQ(project["specification"].size(), 2u);
-    EXPECT_EQ(Keys(project["specification"][1]),
+    const json& materials = project["specification"];
+    ASSERT_EQ(materials.size(), 2u);
+    EXPECT_EQ(Keys(materials[1]),
               (std::vector<std::string>{"set", "mark", "pieces", "length_m", "total_length_m", "mass_kg"}));
-    EXPECT_EQ(project["specification"][1]["pieces"], 3);
-    EXPECT_DOUBLE_EQ(project["specification"][1]["mass_kg"].get<double>(),
-                     3 * second["mass_kg"].get<double>());
+    EXPECT_EQ(materials[1]["pieces"], 3);
+    EXPECT_DOUBLE_EQ(materials[1]["mass_kg"].get<double>(), 3 * second["mass_kg"].get<double>());
     EXPECT_EQ(project["passed"], false);
 
     // --select gives the failing beam the section that carries it; its design stays as it was.

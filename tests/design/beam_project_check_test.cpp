@@ -110,7 +110,7 @@ TEST_F(SmallHouseProject, EachBeamIsCheckedAsItsDesignAlone) {
     EXPECT_EQ(project.Passed, allPassed);
 }
 
-TEST_F(SmallHouseProject, ScheduleAndSpecificationByHand) {
+TEST_F(SmallHouseProject, ScheduleAndMaterialListByHand) {
     const ProjectCheck project = Checked(ProjectSections::AsDesigned);
     ASSERT_EQ(project.Beams.size(), 4u);
     // A piece is as long as its beam along the axis, overhangs included, each part to the millimetre:
@@ -129,15 +129,15 @@ TEST_F(SmallHouseProject, ScheduleAndSpecificationByHand) {
     }
     // A row per section and length, the sections in catalogue order, shorter pieces first: the balcony
     // joists, the trimmers and the floor joists of Б-360 apart, 6 + 2 + 12 + 20 pieces.
-    const std::vector<SpecificationRow> expected{
+    const std::vector<MaterialRow> expected{
         {"Набор 1", "Б-300", 6, 3.0, 18.0, 18.0 * 3.969},
         {"Набор 1", "Б-360", 2, 3.0, 6.0, 6.0 * 4.5},
         {"Набор 1", "Б-360", 12, 6.0, 72.0, 72.0 * 4.5},
         {"Набор 1", "Б-400", 20, 4.157, 83.14, 83.14 * 6.11},
     };
-    ASSERT_EQ(project.Specification.size(), expected.size());
+    ASSERT_EQ(project.Materials.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const SpecificationRow& row = project.Specification[i];
+        const MaterialRow& row = project.Materials[i];
         EXPECT_EQ(row.MarkName, expected[i].MarkName) << i;
         EXPECT_EQ(row.Pieces, expected[i].Pieces) << i;
         EXPECT_DOUBLE_EQ(row.PieceLength, expected[i].PieceLength) << i;

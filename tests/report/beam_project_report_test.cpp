@@ -149,7 +149,7 @@ TEST_F(ProjectReportTest, TheFolderHoldsTheProjectDocumentAndEachBeamsReport) {
                 HasSubstr(TitleBlockHtml({"Жилой дом", "Б-1", "Иванов И. И."},
                                          {reporttest::kStamp.Time, fs::path(u8"проект/b1.ini")})));
     EXPECT_THAT(ReadBytes(Report() / "beam-2" / "report.html"), HasSubstr("<b>Балка над лестницей</b>"));
-    // The verdicts are coloured as the summary colours them; the specification has its totals: 1 + 2 + 3
+    // The verdicts are coloured as the summary colours them; the material list has its totals: 1 + 2 + 3
     // pieces of 3, 4 and 5 m.
     const VerdictColours colours = reporttest::BeamForm(1, false).Colours;
     EXPECT_THAT(document, HasSubstr("bgcolor=\"" +
