@@ -2,8 +2,9 @@
 # Whole-process time of "balka-cli project" for a house of 50 beams with the sample catalogue: floor joists of
 # two spans, balcony joists with an overhang, rafters with their eaves under snow, three-span inclined beams
 # held at points, and beams with overhangs and further loads; every beam checked and its full report written
-# with project.html. Then the same with --select --unify. Prints each run's wall time and their median, in
-# milliseconds. Target: a median under 2 s for the check with its report.
+# with project.html. Then the same with --select --unify. Then a house of the first 36 such beams with --pdf
+# (some 500 pages). Prints each run's wall time and their median, in milliseconds. Targets: a median under 2 s
+# for the check with its report, under 5 s for the PDF of the 36 beams.
 #   bench/cli_project_time.sh [BUILD_DIR] [RUNS]      (defaults: build, 10)
 set -euo pipefail
 
@@ -17,10 +18,13 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/app/resource" "$work/house"
 cp "$root/resources/sortament.ini" "$work/app/resource/"
 
+# house.ini lists the 50 beams, house36.ini the first 36 of them.
 project="$work/house/house.ini"
+project36="$work/house/house36.ini"
 printf '[project]\nobject = Жилой дом\ndesigner = Иванов И. И.\n' > "$project"
 spans=(3.6 3.9 4.2 4.5 4.8 5.1 5.4)
 for ((i = 0; i < 50; i++)); do
+  [ $i -ne 36 ] || cp "$project" "$project36"
   span=${spans[$((i % 7))]}
   design="$work/house/b$((i + 1)).ini"
   group=""
@@ -40,13 +44,15 @@ for ((i = 0; i < 50; i++)); do
 done
 
 time_runs() {
+  local file=$1
+  shift
   # One run first, so that the files are in the page cache and the report folder exists.
-  "$cli" project "$project" --app-folder "$work/app" "$@" > /dev/null || [ $? -eq 1 ]
+  "$cli" project "$file" --app-folder "$work/app" "$@" > /dev/null || [ $? -eq 1 ]
   local times=()
   for ((i = 0; i < runs; i++)); do
     local start end
     start=$(date +%s%N)
-    "$cli" project "$project" --app-folder "$work/app" "$@" > /dev/null || [ $? -eq 1 ]
+    "$cli" project "$file" --app-folder "$work/app" "$@" > /dev/null || [ $? -eq 1 ]
     end=$(date +%s%N)
     times+=("$(((end - start) / 1000))")
   done
@@ -59,6 +65,8 @@ time_runs() {
 }
 
 echo "balka-cli project, 50 beams with their reports:"
-time_runs
+time_runs "$project"
 echo "balka-cli project --select --unify, 50 beams over the sample catalogue, with their reports:"
-time_runs --select --unify
+time_runs "$project" --select --unify
+echo "balka-cli project --pdf, 36 beams with their reports and the PDF of them all:"
+time_runs "$project36" --pdf "$work/house36.pdf"

@@ -3,8 +3,9 @@
 // ten further loads. Every beam checked and its full report written with project.html, as balka-cli project
 // and the window's "Отчет проекта" run it: target a median under 1 s. The checks alone, to tell the two
 // apart. "--select --unify" of the fifty beams over a catalogue of 10,000 sections (the catalogue of
-// "Подбор"'s benchmarks), the beams in four groups: target a median under 2 s. And the PDF of the whole
-// project, for the figure a user waits for (no target).
+// "Подбор"'s benchmarks), the beams in four groups: target a median under 2 s. And the PDF of a house of
+// thirty-six such beams with its report (some 500 pages), as "PDF проекта" and balka-cli project --pdf make
+// it: target a median under 5 s (bench/cli_project_time.sh times the whole balka-cli run).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -75,16 +76,21 @@ ProjectBeamDesign HouseBeam(const SectionCatalog& catalog, int i) {
     return {ProjectBeam{name + ".ini", name, 1 + i % 12, group, 0}, name + ".ini", form};
 }
 
-std::vector<ProjectBeamDesign> House(const SectionCatalog& catalog) {
+std::vector<ProjectBeamDesign> House(const SectionCatalog& catalog, int count = 50) {
     std::vector<ProjectBeamDesign> beams;
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < count; ++i) {
         beams.push_back(HouseBeam(catalog, i));
     }
     return beams;
 }
 
-ProjectRequest Request(const SectionCatalog& catalog, const std::filesystem::path& reportFolder) {
-    return {"дом.ini",   {"Жилой дом", "", "Иванов И. И."}, House(catalog), ProjectSections::AsDesigned, '.',
+ProjectRequest Request(const SectionCatalog& catalog, const std::filesystem::path& reportFolder,
+                       int beams = 50) {
+    return {"дом.ini",
+            {"Жилой дом", "", "Иванов И. И."},
+            House(catalog, beams),
+            ProjectSections::AsDesigned,
+            '.',
             reportFolder};
 }
 
@@ -141,12 +147,12 @@ void BM_ProjectSelectUnifyFiftyBeamsTenThousandSections(benchmark::State& state)
     }
 }
 
-void BM_ProjectPdfOfFiftyBeams(benchmark::State& state) {
+void BM_ProjectPdfOfThirtySixBeams(benchmark::State& state) {
     EnsureGuiApplication();
     TQtPictureServices pictures;
     const SectionCatalog catalog = samples::TypicalFloorCatalog();
     const std::filesystem::path appFolder = std::filesystem::temp_directory_path() / "balka-projectpdf-bench";
-    ProjectRequest request = Request(catalog, appFolder / "report");
+    ProjectRequest request = Request(catalog, appFolder / "report", 36);
     request.PdfFile = appFolder / "дом.pdf";
     for (auto _ : state) {
         const Outcome<ProjectCommandResult> outcome = RunProjectCommand(
@@ -178,6 +184,11 @@ BENCHMARK(BM_ProjectSelectUnifyFiftyBeamsTenThousandSections)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ProjectPdfOfFiftyBeams)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ProjectPdfOfThirtySixBeams)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
 }  // namespace balka

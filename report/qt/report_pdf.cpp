@@ -15,12 +15,17 @@
 #include <QTextObjectInterface>
 #include <QTextOption>
 #include <QTextTable>
+#include <QThread>
 #include <algorithm>
+#include <barrier>
 #include <cmath>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "common/parallel_indices.h"
 #include "output/file_error.h"
 #include "output/file_writing.h"
 #include "output/formula_to_picture.h"
@@ -28,6 +33,7 @@
 #include "output/qt/qt_formula_canvas.h"
 #include "output/temporary_names.h"
 #include "report/qt/painter_formula_canvas.h"
+#include "report/qt/pdf_join.h"
 #include "report/report_commands.h"
 #include "report/scheme_picture.h"
 #include "report/title_block.h"
@@ -583,6 +589,9 @@ public:
         Document.documentLayout()->setPaintDevice(&LayoutDevice);
         Document.documentLayout()->registerHandler(kFormulaObject, &Formulas);
         Document.documentLayout()->registerHandler(kSchemeObject, &Scheme);
+        // No layout until the document is complete: each edit below would lay out again what it touches, and
+        // the text at its width is laid out once, at the end. A document of no size is not laid out.
+        Document.setPageSize(QSizeF(0, 0));
         Document.setDocumentMargin(0);
         QFont font(QStringLiteral("Times New Roman"));
         font.setStyleHint(QFont::Serif);
@@ -651,51 +660,151 @@ private:
     std::vector<PageStretch> Stretches;
 };
 
-// The PDF of the reports, one after another, each from a new page, the pages numbered through the whole; its
-// title that of the first.
-std::string PdfOf(const std::vector<const PrintableReport*>& reports, const std::filesystem::path& target) {
-    const frm::TQtFormulaFonts fonts;
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
-    const PageFrame frame = FrameOf(writer);
-    std::vector<std::unique_ptr<PagedReport>> parts;
-    parts.reserve(reports.size());
-    int count = 0;
-    for (const PrintableReport* report : reports) {
-        parts.push_back(std::make_unique<PagedReport>(*report, target, fonts, frame));
-        count += static_cast<int>(parts.back()->PageCount());
-    }
-    writer.setTitle(parts.empty() ? QString() : parts.front()->Title());
-    writer.setCreator(QString::fromUtf8(kProgramTitle));
+// A run of consecutive reports that one thread lays out and draws into a PDF of its own.
+struct ReportRun {
+    std::size_t First = 0;  // its reports: [First, End)
+    std::size_t End = 0;
+    std::size_t Pages = 0;  // once laid out
+    std::string Pdf{};
+    std::exception_ptr Failure{};
+};
 
-    // A painter destroyed while it paints ends the document and writes its tail. When memory ran out on a
-    // page it would run out again there, inside a destructor, which ends the program; so on an error the
-    // painter is left unended (and unfreed) and the document goes with its writer.
-    auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(&writer)) {
-        throw FileWriteError(target, "не удалось начать документ PDF");
+// The reports in runs of about equal text, at most one for each of threads, none empty.
+std::vector<ReportRun> SplitIntoRuns(const std::vector<const PrintableReport*>& reports,
+                                     std::size_t threads) {
+    std::size_t total = 0;
+    for (const PrintableReport* report : reports) {
+        total += report->Report.PrintDocument.size();
     }
-    try {
-        int number = 0;
-        for (const std::unique_ptr<PagedReport>& part : parts) {
-            for (std::size_t k = 0; k < part->PageCount(); ++k) {
-                if (++number > 1) {
-                    writer.newPage();
+    // A report opens the next run when its middle lies past that run's share of the whole.
+    std::vector<ReportRun> runs;
+    std::size_t done = 0;
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        const std::size_t size = reports[i]->Report.PrintDocument.size();
+        if (runs.empty() ||
+            (runs.size() < threads && (2 * done + size) * threads >= 2 * total * runs.size())) {
+            runs.push_back({i, i});
+        }
+        runs.back().End = i + 1;
+        done += size;
+    }
+    return runs;
+}
+
+// A PDF being made in memory, on A4 with the pages' frame.
+class PdfPages {
+public:
+    PdfPages() : Writer(&Buffer) {
+        Buffer.open(QIODevice::WriteOnly);
+        Writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
+                                         QPageLayout::Millimeter));
+        Writer.setCreator(QString::fromUtf8(kProgramTitle));
+        Frame_ = FrameOf(Writer);
+    }
+
+    const PageFrame& Frame() const { return Frame_; }
+
+    // Draws the pages of the laid-out reports, numbered from first + 1 of count, and gives the document's
+    // bytes.
+    std::string Draw(const std::vector<std::unique_ptr<PagedReport>>& parts, const QString& title, int first,
+                     int count, const std::filesystem::path& target) {
+        Writer.setTitle(title);
+        // A painter destroyed while it paints ends the document and writes its tail. When memory ran out on
+        // a page it would run out again there, inside a destructor, which ends the program; so on an error
+        // the painter is left unended (and unfreed) and the document goes with its writer.
+        auto painter = std::make_unique<QPainter>();
+        if (!painter->begin(&Writer)) {
+            throw FileWriteError(target, "не удалось начать документ PDF");
+        }
+        try {
+            int number = first;
+            for (const std::unique_ptr<PagedReport>& part : parts) {
+                for (std::size_t k = 0; k < part->PageCount(); ++k) {
+                    if (++number > first + 1) {
+                        Writer.newPage();
+                    }
+                    part->DrawPage(*painter, Frame_, k, number, count);
                 }
-                part->DrawPage(*painter, frame, k, number, count);
             }
+            painter->end();
+        } catch (...) {
+            if (painter->isActive()) {
+                static_cast<void>(painter.release());
+            }
+            throw;
         }
-        painter->end();
-    } catch (...) {
-        if (painter->isActive()) {
-            static_cast<void>(painter.release());
-        }
-        throw;
+        return Buffer.data().toStdString();
     }
-    return buffer.data().toStdString();
+
+private:
+    QBuffer Buffer;
+    QPdfWriter Writer;
+    PageFrame Frame_;
+};
+
+// The PDF of the reports, one after another, each from a new page, the pages numbered through the whole; its
+// title that of the first. The reports are shared among a few threads in runs of consecutive reports: each
+// thread lays out its run, and once every run knows its pages draws them into a PDF of its own; the parts are
+// then joined. Everything of a report's document happens on the one thread that made it (QThread, whose
+// timers the text layout may start).
+std::string PdfOf(const std::vector<const PrintableReport*>& reports, const std::filesystem::path& target) {
+    std::vector<ReportRun> runs = SplitIntoRuns(reports, 1 + HelperThreadsFor(reports.size()));
+    if (runs.empty()) {
+        runs.emplace_back();
+    }
+    std::barrier laidOut(static_cast<std::ptrdiff_t>(runs.size()));
+    const auto work = [&](ReportRun& run) {
+        const frm::TQtFormulaFonts fonts;
+        std::optional<PdfPages> pdf;
+        std::vector<std::unique_ptr<PagedReport>> parts;
+        try {
+            pdf.emplace();
+            for (std::size_t i = run.First; i < run.End; ++i) {
+                parts.push_back(std::make_unique<PagedReport>(*reports[i], target, fonts, pdf->Frame()));
+                run.Pages += parts.back()->PageCount();
+            }
+        } catch (...) {
+            run.Failure = std::current_exception();
+        }
+        laidOut.arrive_and_wait();
+        int first = 0;
+        int count = 0;
+        for (const ReportRun& other : runs) {
+            if (other.Failure) {
+                return;
+            }
+            first += &other < &run ? static_cast<int>(other.Pages) : 0;
+            count += static_cast<int>(other.Pages);
+        }
+        try {
+            const QString title =
+                &run == &runs.front() && !parts.empty() ? parts.front()->Title() : QString();
+            run.Pdf = pdf->Draw(parts, title, first, count, target);
+        } catch (...) {
+            run.Failure = std::current_exception();
+        }
+    };
+    std::vector<std::unique_ptr<QThread>> helpers;
+    for (std::size_t k = 1; k < runs.size(); ++k) {
+        helpers.emplace_back(QThread::create(work, std::ref(runs[k])))->start();
+        if (!helpers.back()->isRunning()) {
+            // It cannot lay out its run: the others are not kept waiting for it.
+            runs[k].Failure = std::make_exception_ptr(FileWriteError(target, "не удалось запустить поток"));
+            laidOut.arrive_and_drop();
+        }
+    }
+    work(runs.front());
+    for (const std::unique_ptr<QThread>& helper : helpers) {
+        helper->wait();
+    }
+    std::vector<std::string> parts;
+    for (ReportRun& run : runs) {
+        if (run.Failure) {
+            std::rethrow_exception(run.Failure);
+        }
+        parts.push_back(std::move(run.Pdf));
+    }
+    return parts.size() == 1 ? std::move(parts.front()) : JoinPdfDocuments(parts, target);
 }
 
 }  // namespace

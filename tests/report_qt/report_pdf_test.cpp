@@ -15,6 +15,7 @@
 
 #include "output/file_error.h"
 #include "output/qt/qt_picture_services.h"
+#include "report/qt/pdf_join.h"
 #include "report/qt/report_pdf.h"
 #include "report/report_commands.h"
 #include "report/report_html.h"
@@ -408,20 +409,21 @@ TEST_F(ReportPdfTest, AnExistingFileIsReplacedWholeAndNothingElseIsLeft) {
 }
 
 // The PDF of a project: its document (no pictures, no folder), then each report from a page of its own, the
-// pages numbered through the whole and each headed by its own report's object and element.
+// pages numbered through the whole and each headed by its own report's object and element. Four reports and
+// more are made in parts on several threads (where there are several processors) and joined.
 TEST_F(FullReportPdf, SeveralReportsMakeOneDocumentNumberedThroughTheWhole) {
     PrintableReport project;
     project.Report.PrintDocument =
         HtmlDocument("Балки проекта", "<h1 align=\"center\">Балки проекта</h1><p>Ведомость.</p>");
     project.RunningHeader = "Жилой дом";
     const fs::path pdf = Folder.Path() / "проект.pdf";
-    WriteBytes(pdf, ReportsPdf({project, Report, Report}, pdf));
+    WriteBytes(pdf, ReportsPdf({project, Report, Report, Report, Report}, pdf));
     const int alone = [&] {
         SaveReportPdf(Report, Folder.Path() / "один.pdf");
         return PageCount(Folder.Path() / "один.pdf");
     }();
     const int pages = PageCount(pdf);
-    ASSERT_EQ(pages, 1 + 2 * alone);
+    ASSERT_EQ(pages, 1 + 4 * alone);
     EXPECT_EQ(PdfInfo(pdf, "Title"), "Балки проекта");
     const std::vector<std::string> texts = AllPages(pdf);
     for (int page = 1; page <= pages; ++page) {
@@ -437,6 +439,22 @@ TEST_F(FullReportPdf, SeveralReportsMakeOneDocumentNumberedThroughTheWhole) {
     EXPECT_EQ(PageOf(texts, "Ведомость."), 1);
     EXPECT_EQ(PageOf(texts, "1 Исходные данные"), 2) << "a report starts on a page of its own";
     EXPECT_NE(texts[static_cast<std::size_t>(alone) + 1].find("1 Исходные данные"), std::string::npos);
+}
+
+// A report that fails on a thread of its own fails the whole, and no thread is left waiting.
+TEST_F(FullReportPdf, AReportThatFailsAmongSeveralFailsTheWholeDocument) {
+    PrintableReport replaced = Written("Первый отчет.");
+    WriteBytes(replaced.Folder / "report.html", HtmlDocument("Проверка", "Второй отчет.") + "\r\n");
+    replaced.Report.PrintDocument = Report.Report.PrintDocument;  // as long as the others: a run of its own
+    const fs::path pdf = Folder.Path() / "проект.pdf";
+    EXPECT_THROW_AT(ReportsPdf({Report, Report, Report, Report, replaced}, pdf), ErrorKind::File, pdf,
+                    testing::HasSubstr("заменен другой проверкой"));
+}
+
+TEST_F(ReportPdfTest, PartsThatAreNoPdfAreNotJoined) {
+    const fs::path pdf = Folder.Path() / "проект.pdf";
+    EXPECT_THROW_AT(JoinPdfDocuments({"%PDF-1.4 обрывок"}, pdf), ErrorKind::File, pdf,
+                    testing::HasSubstr("не удалось собрать части документа PDF"));
 }
 
 TEST_F(ReportPdfTest, AReportThatAnotherCheckReplacedIsNotWritten) {
