@@ -280,9 +280,20 @@ OrderedJson ProjectJson(const ProjectCheck& project) {
         j["mass_kg"] = Value(row.Mass);
         materials.push_back(std::move(j));
     }
+    OrderedJson sections = OrderedJson::array();
+    for (const SectionSubtotal& section : project.BySection) {
+        OrderedJson j = OrderedJson::object();
+        j["set"] = section.SetName;
+        j["mark"] = section.MarkName;
+        j["pieces"] = section.Pieces;
+        j["total_m"] = Value(section.TotalLength);
+        j["mass_kg"] = Value(section.Mass);
+        sections.push_back(std::move(j));
+    }
     OrderedJson j = OrderedJson::object();
     j["beams"] = std::move(beams);
     j["specification"] = std::move(materials);  // the material list
+    j["by_section"] = std::move(sections);
     j["passed"] = project.Passed;
     return j;
 }

@@ -127,7 +127,6 @@ void PrintSelectionSummary(std::ostream& out, const std::vector<SelectionRow>& r
 }
 
 void PrintProjectSummary(std::ostream& out, const ProjectCheck& project, char decimalSeparator) {
-    const auto number = [decimalSeparator](double x) { return FormatNumber(x, decimalSeparator); };
     for (const ProjectBeamCheck& beam : project.Beams) {
         const CheckResult& check = beam.Check;
         // A mark is the user's text: its bidirectional controls stay within it on the terminal.
@@ -152,15 +151,22 @@ void PrintProjectSummary(std::ostream& out, const ProjectCheck& project, char de
         }
         out << '\n';
     }
+    // Lengths to the millimetre, masses to the tenth of a kilogram, as the material list orders them.
+    const auto length = [decimalSeparator](double x) { return FormatFixed(x, 3, decimalSeparator); };
+    const auto mass = [decimalSeparator](double x) { return FormatFixed(x, 1, decimalSeparator); };
     out << "Спецификация:\n";
     for (const MaterialRow& row : project.Materials) {
         out << row.SetName << kSeparator << row.MarkName << kSeparator << row.Pieces << " шт." << kSeparator
-            << number(row.PieceLength) << " м" << kSeparator << number(row.TotalLength) << " м" << kSeparator
-            << number(row.Mass) << " кг\n";
+            << length(row.PieceLength) << " м" << kSeparator << length(row.TotalLength) << " м" << kSeparator
+            << mass(row.Mass) << " кг\n";
+    }
+    for (const SectionSubtotal& section : project.BySection) {
+        out << "Итого " << section.SetName << kSeparator << section.MarkName << ": " << section.Pieces
+            << " шт., " << length(section.TotalLength) << " м, " << mass(section.Mass) << " кг\n";
     }
     const MaterialTotals& totals = project.Totals;
-    out << "Итого: " << totals.Pieces << " шт., " << number(totals.TotalLength) << " м, "
-        << number(totals.Mass) << " кг\n";
+    out << "Итого: " << totals.Pieces << " шт., " << length(totals.TotalLength) << " м, " << mass(totals.Mass)
+        << " кг\n";
 }
 
 }  // namespace balka

@@ -203,6 +203,29 @@ std::string FormatNumberThreshold(double x, double t, char decimalSeparator) {
     return "0";
 }
 
+std::string FormatFixed(double x, int decimals, char decimalSeparator) {
+    if (!std::isfinite(x)) {
+        return NonFinite(x);
+    }
+    decimals = std::clamp(decimals, 0, 6);
+    const double scale = kExactPowersOfTen[static_cast<std::size_t>(decimals)];
+    // The small allowance keeps 2.675 (2.67499…) at 2.68, as it reads.
+    const double units = std::round(std::fabs(x) * scale * (1 + 1e-12));
+    std::string digits = std::to_string(static_cast<std::int64_t>(units));
+    if (digits.size() <= static_cast<std::size_t>(decimals)) {
+        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    }
+    std::string text = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
+    std::string fraction = digits.substr(text.size());
+    while (!fraction.empty() && fraction.back() == '0') {
+        fraction.pop_back();
+    }
+    if (!fraction.empty()) {
+        text += decimalSeparator + fraction;
+    }
+    return (x < 0 && units > 0 ? "-" : "") + text;
+}
+
 std::string FormatNumberPrecision(double x, int d, char decimalSeparator) {
     if (!std::isfinite(x)) {
         return NonFinite(x);

@@ -25,4 +25,9 @@ std::string FormatNumberPrecision(double x, int d, char decimalSeparator);
 // |x| <= t gives "0". The reports pass t = 0.01.
 std::string FormatNumberThreshold(double x, double t, char decimalSeparator);
 
+// x rounded to `decimals` places (0 to 6, half away from zero) and written positionally, trailing zeros of
+// the fraction dropped, the separator dropped when no fractional digit remains: lengths to the millimetre
+// (3) and masses to the tenth of a kilogram (1) in the material list, whatever their size.
+std::string FormatFixed(double x, int decimals, char decimalSeparator);
+
 }  // namespace balka

@@ -1,6 +1,7 @@
 #include "design/beam_project_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -181,7 +182,7 @@ Outcome<ProjectCheck> CheckProject(const std::vector<ProjectBeamDesign>& beams, 
         beam.Check = std::get<CheckResult>(std::move(checks[i]));
         beam.Passed = beam.Check.Passed && beam.Taken != SectionTaken::NonePasses;
         beam.MassPerMetre = MassPerMetre(beam.Check.Section);
-        beam.PieceLength = beam.Check.Input.TotalLengthMm / 1000.0;
+        beam.PieceLength = PieceLengthMm(beam.Check.Input) / 1000.0;
         beam.PieceMass = beam.PieceLength * beam.MassPerMetre;
         project.Passed = project.Passed && beam.Passed;
     }
@@ -202,7 +203,7 @@ void MakeMaterialList(ProjectCheck& project, const SectionCatalog& catalog) {
         const std::string& mark = beam.Form.CBBeamMarka;
         const auto place = places.find({set, mark});
         const std::size_t order = place == places.end() ? rows.size() : place->second;
-        const std::int32_t lengthMm = beam.Check.Input.TotalLengthMm;
+        const auto lengthMm = static_cast<std::int32_t>(std::lround(beam.PieceLength * 1000.0));
         MaterialRow& row = pieces[{order, set, mark, lengthMm}];
         row.SetName = set;
         row.MarkName = mark;
@@ -212,13 +213,32 @@ void MakeMaterialList(ProjectCheck& project, const SectionCatalog& catalog) {
         row.Mass += beam.Beam.Count * beam.PieceMass;
     }
     project.Materials.clear();
+    project.BySection.clear();
     project.Totals = {};
     for (auto& [key, row] : pieces) {
+        if (project.BySection.empty() || project.BySection.back().SetName != row.SetName ||
+            project.BySection.back().MarkName != row.MarkName) {
+            project.BySection.push_back({row.SetName, row.MarkName});
+        }
+        SectionSubtotal& section = project.BySection.back();
+        section.Pieces += row.Pieces;
+        section.TotalLength += row.TotalLength;
+        section.Mass += row.Mass;
         project.Totals.Pieces += row.Pieces;
         project.Totals.TotalLength += row.TotalLength;
         project.Totals.Mass += row.Mass;
         project.Materials.push_back(std::move(row));
     }
+}
+
+std::int32_t PieceLengthMm(const DesignInput& input) {
+    double allowance = 0.0;  // mm
+    if (!input.Bearing.empty()) {
+        allowance += input.OverhangLeftMm > 0 ? 0.0 : input.Bearing.front() * 1000.0 / 2.0;
+        allowance += input.OverhangRightMm > 0 ? 0.0 : input.Bearing.back() * 1000.0 / 2.0;
+    }
+    // The small allowance keeps a length read as 0.09 m (89.999… mm) at 45 mm a side.
+    return input.TotalLengthMm + static_cast<std::int32_t>(std::ceil(allowance - 1e-6));
 }
 
 }  // namespace balka

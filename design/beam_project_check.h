@@ -4,6 +4,7 @@
 // the project's schedule (a row per beam) and material list (what the builder orders) from the results.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -42,9 +43,15 @@ struct ProjectBeamCheck {
     // Every performed check passed, and a selection found a section that passes.
     bool Passed = false;
     double MassPerMetre = 0.0;  // kg/m of the section (as "Подбор" weighs it)
-    double PieceLength = 0.0;   // m along the axis, overhangs included
-    double PieceMass = 0.0;     // kg, one beam
+    // m, what the builder orders for one beam (PieceLengthMm): along the axis, overhangs included, with the
+    // bearing allowance at its end supports.
+    double PieceLength = 0.0;
+    double PieceMass = 0.0;  // kg, one beam
 };
+
+// The length of a beam's piece, mm: the beam along its axis (overhangs included) and half the bearing length
+// at each end support that has one (an overhang's end takes nothing), rounded up to whole millimetres.
+std::int32_t PieceLengthMm(const DesignInput& input);
 
 // One line of the material list: the pieces of one section and one length.
 struct MaterialRow {
@@ -56,6 +63,17 @@ struct MaterialRow {
     double Mass = 0.0;         // kg, every piece
 
     bool operator==(const MaterialRow&) const = default;
+};
+
+// The pieces of one section, of every length.
+struct SectionSubtotal {
+    std::string SetName;
+    std::string MarkName;
+    int Pieces = 0;
+    double TotalLength = 0.0;  // m
+    double Mass = 0.0;         // kg
+
+    bool operator==(const SectionSubtotal&) const = default;
 };
 
 struct MaterialTotals {
@@ -70,6 +88,7 @@ struct ProjectCheck {
     std::vector<ProjectBeamCheck> Beams;  // in the order of the project
     // A row per section and length of piece, sections in catalogue order, shorter pieces first.
     std::vector<MaterialRow> Materials;
+    std::vector<SectionSubtotal> BySection;  // a row per section, in the order of Materials
     MaterialTotals Totals;
     bool Passed = false;  // every beam passed
 };
@@ -90,7 +109,7 @@ Outcome<ProjectCheck> CheckProject(const std::vector<ProjectBeamDesign>& beams, 
                                    char decimalSeparator, ProjectSections choice);
 
 // The material list of the checked beams: their pieces summed per section and length of piece (to the
-// millimetre, as the analysis measures the beam).
+// millimetre), and per section.
 void MakeMaterialList(ProjectCheck& project, const SectionCatalog& catalog);
 
 }  // namespace balka

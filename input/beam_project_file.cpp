@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kProjectSection = "project";
-constexpr std::array<std::string_view, 3> kProjectKeys = {"object", "element", "designer"};
+constexpr std::array<std::string_view, 4> kProjectKeys = {"object", "element", "designer", "checker"};
 constexpr std::array<std::string_view, 4> kBeamKeys = {"design", "name", "count", "group"};
 
 std::string BeamSectionName(std::size_t number) {
@@ -190,7 +190,10 @@ private:
 
     void ProjectKey(const std::string& key, std::string value) {
         ProjectInfo& info = project_.Project;
-        (key == "object" ? info.Object : key == "element" ? info.Element : info.Designer) = std::move(value);
+        (key == "object"    ? info.Object
+         : key == "element" ? info.Element
+         : key == "checker" ? info.Checker
+                            : info.Designer) = std::move(value);
     }
 
     void BeamKey(const std::string& key, std::string value) {
@@ -304,10 +307,13 @@ std::string BeamProjectText(const BeamProject& project) {
         text += '\n';
     };
     const ProjectInfo& info = project.Project;
-    if (!info.Object.empty() || !info.Element.empty() || !info.Designer.empty()) {
+    if (info != ProjectInfo{}) {
         text += "[project]\n";
-        const std::array<std::pair<std::string_view, const std::string*>, 3> texts{
-            {{"object", &info.Object}, {"element", &info.Element}, {"designer", &info.Designer}}};
+        const std::array<std::pair<std::string_view, const std::string*>, 4> texts{
+            {{"object", &info.Object},
+             {"element", &info.Element},
+             {"designer", &info.Designer},
+             {"checker", &info.Checker}}};
         for (const auto& [name, value] : texts) {
             RefuseText(*value, name, nullptr, 0);
             if (!value->empty()) {

@@ -1,7 +1,7 @@
 #pragma once
 // A project: the beams of one building, each a design file, listed in a project file (UTF-8 text in INI
 // form, read by the rules of a design file's lines):
-//   [project]   object, element, designer: the title block of every document of the project
+//   [project]   object, element, designer, checker: the title block of every document of the project
 //   [beam 1] … [beam 200], numbered from 1 in the order of the file without gaps:
 //               design (required): the design file, relative to the project file's folder
 //               name (required, unique): the beam's mark on the drawings

@@ -90,7 +90,7 @@ int ParseDeflection(std::string_view value) {
 }
 
 // The set and mark are resolved against the catalogue after the whole file is read.
-const std::array<KeyRule, 28> kKeys = {{
+const std::array<KeyRule, 29> kKeys = {{
     {"scheme", "spans", [](FormState& f, std::string_view v) { f.SpanCount = ParseChoice(v, 1, 3); }},
     {"scheme", "inclined", [](FormState& f, std::string_view v) { f.CBNaklon = ParseFlag(v); }},
     {"scheme", "span_a", [](FormState& f, std::string_view v) { f.LESpanA = v; }, ValueKind::Number},
@@ -129,6 +129,7 @@ const std::array<KeyRule, 28> kKeys = {{
     {"project", "object", [](FormState& f, std::string_view v) { f.Project.Object = v; }},
     {"project", "element", [](FormState& f, std::string_view v) { f.Project.Element = v; }},
     {"project", "designer", [](FormState& f, std::string_view v) { f.Project.Designer = v; }},
+    {"project", "checker", [](FormState& f, std::string_view v) { f.Project.Checker = v; }},
 }};
 
 // The overhangs, in [scheme] besides the keys above.

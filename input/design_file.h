@@ -32,7 +32,7 @@ inline constexpr std::uintmax_t kMaxDesignFileSize = 1u << 20;
 //              live_load_patterns (flag), permanent_on_slope (flag), bottom_restraint_spacing,
 //              bearing (one length, or one per support separated by blanks: spaces or tabs), strict (flag)
 //   [section]  set, mark
-//   [project]  object, element, designer (free texts)
+//   [project]  object, element, designer, checker (free texts)
 //   [load 1] … [load 20], numbered from 1 in the order of the file without gaps: type (point or line,
 //              required), x, from, to, permanent, live, permanent_yf, live_yf, live_kd, name (free text)
 // Every other key is optional and starts from the window's start-up state; the numbers are edit texts,

@@ -188,6 +188,10 @@ std::string DesignText(const FormState& form) {
         out.Key("object", project.Object);
         out.Key("element", project.Element);
         out.Key("designer", project.Designer);
+        // Written only when given: a design saved before it existed is written as it was.
+        if (!project.Checker.empty()) {
+            out.Key("checker", project.Checker);
+        }
     }
     return std::move(out).Text();
 }

@@ -21,9 +21,10 @@ struct VerdictColours {
 // The project a design belongs to, for the documents' title block: free texts, UTF-8, empty when not
 // given.
 struct ProjectInfo {
-    std::string Object;    // the building or structure
-    std::string Element;   // the beam's name in the drawings
-    std::string Designer;  // who made the design
+    std::string Object;     // the building or structure
+    std::string Element;    // the beam's name in the drawings
+    std::string Designer;   // who made the design ("Разработал")
+    std::string Checker{};  // who checked it ("Проверил"); may be left out where a project is written
 
     bool operator==(const ProjectInfo&) const = default;
 };

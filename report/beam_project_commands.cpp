@@ -7,6 +7,7 @@
 #include "output/file_writing.h"
 #include "output/picture_services.h"
 #include "output/report_files.h"
+#include "report/beam_project_csv.h"
 #include "report/beam_project_report.h"
 #include "report/output_targets.h"
 
@@ -33,7 +34,8 @@ std::vector<PrintableReport> WriteProjectDocuments(const ProjectRequest& request
         const std::string titleBlock = TitleBlockHtml(beam.Form.Project, {request.Time, beam.File});
         WrittenCheckReport written = WriteCheckReportFiles(beam.Form, beam.Check, request.DecimalSeparator,
                                                            titleBlock, folder, pictures);
-        printed.push_back({std::move(written.Report), folder, RunningHeaderText(beam.Form.Project)});
+        printed.push_back({std::move(written.Report), folder, RunningHeaderText(beam.Form.Project),
+                           RunningSignersText(beam.Form.Project)});
     }
     // The colours of the verdicts are those of every design's form.
     const VerdictColours colours =
@@ -42,19 +44,26 @@ std::vector<PrintableReport> WriteProjectDocuments(const ProjectRequest& request
         project, request.Sections, colours, request.DecimalSeparator,
         TitleBlockHtml(request.Project, {request.Time, request.ProjectFile}, "Файл проекта:"));
     SaveDocument(staging / kProjectDocumentName, document.Document, pictures.TemporaryNames());
+    WriteStagedFile(staging / kProjectCsvName, ProjectScheduleCsv(project));
+    WriteStagedFile(staging / kMaterialListCsvName, MaterialListCsv(project));
     // project.html shows no picture: its PDF reads nothing from a folder.
     printed.front() = {CheckReport{document.Document, {}, document.PrintDocument, {}},
                        {},
-                       RunningHeaderText(request.Project)};
+                       RunningHeaderText(request.Project),
+                       RunningSignersText(request.Project)};
     return printed;
 }
 
 }  // namespace
 
 ProjectInfo BeamProjectInfo(const ProjectInfo& project, const ProjectBeam& beam, const ProjectInfo& design) {
-    return {project.Object.empty() ? design.Object : project.Object,
-            design.Element.empty() ? beam.Name : design.Element,
-            project.Designer.empty() ? design.Designer : project.Designer};
+    const auto either = [](const std::string& own, const std::string& other) {
+        return own.empty() ? other : own;
+    };
+    const bool elementSaysMore = !design.Element.empty() && design.Element != beam.Name;
+    return {either(project.Object, design.Object),
+            elementSaysMore ? beam.Name + " (" + design.Element + ")" : beam.Name,
+            either(project.Designer, design.Designer), either(project.Checker, design.Checker)};
 }
 
 Outcome<ProjectCommandResult> RunProjectCommand(const ProjectRequest& request, const SectionCatalog& catalog,

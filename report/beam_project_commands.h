@@ -1,7 +1,8 @@
 #pragma once
 // A project from its designs to its written documents, as both faces of the program run it: every beam
-// checked (CheckProject), then in the report folder, as one report, project.html and each beam's full
-// report in a folder of its own (beam-1/, beam-2/, …), and the PDF of them all when asked for. A refusal
+// checked (CheckProject), then in the report folder, as one report, project.html with its tables for a
+// spreadsheet (project.csv, material-list.csv) and each beam's full report in a folder of its own (beam-1/,
+// beam-2/, …), and the PDF of them all when asked for. A refusal
 // writes nothing; a run that fails leaves the earlier report whole.
 
 #include <filesystem>
@@ -51,16 +52,17 @@ struct ProjectCommandResult {
     std::filesystem::path Discarded;
 };
 
-// The title block of a beam's report: the project's object and designer where the project gives them, else
-// the design's; the design's element, else the beam's mark.
+// The title block of a beam's report: the beam's mark, and the design's element after it in brackets when
+// that says more ("Б-1 (Балка перекрытия)"); the project's object, designer and checker where the project
+// gives them, else the design's.
 ProjectInfo BeamProjectInfo(const ProjectInfo& project, const ProjectBeam& beam, const ProjectInfo& design);
 
 // Runs the project: CheckProject (a refusal writes nothing and makes no picture services), then its
-// documents into the report folder as one report (TReportTransaction): project.html and, in beam-N/, the
-// files a check writes for beam N. With a PDF file, the PDF of project.html and every beam's report is
-// written to its temporary name before the report is committed, so that a PDF that cannot be made leaves the
-// earlier report as it was; it takes its name once the report is in place. Throws FileWriteError naming a
-// file that cannot be written.
+// documents into the report folder as one report (TReportTransaction): project.html, project.csv,
+// material-list.csv and, in beam-N/, the files a check writes for beam N. With a PDF file, the PDF of
+// project.html and every beam's report is written to its temporary name before the report is committed, so
+// that a PDF that cannot be made leaves the earlier report as it was; it takes its name once the report is in
+// place. Throws FileWriteError naming a file that cannot be written.
 Outcome<ProjectCommandResult> RunProjectCommand(const ProjectRequest& request, const SectionCatalog& catalog,
                                                 const ProjectServices& services);
 

@@ -38,14 +38,17 @@ std::string LowerFirst(std::string text) {
     return text;
 }
 
-// "Прогиб (пролет А)": the governing check with the part it concerns.
-std::string GoverningText(const SummaryRow& row) {
+}  // namespace
+
+std::string GoverningCheckText(const SummaryRow& row) {
     std::string text(ShortCheckName(row.Check));
     if (HasPartLabel(row)) {
         text += " (" + LowerFirst(FullPartLabel(row)) + ")";
     }
     return text;
 }
+
+namespace {
 
 std::string VerdictCell(bool passed, const VerdictColours& colours) {
     return Cell(passed ? "проходит" : "не проходит",
@@ -91,7 +94,7 @@ std::string ScheduleTable(const ProjectCheck& project, const VerdictColours& col
             ValueCell(std::to_string(beam.Beam.Count)) +
             (groups ? ValueCell(beam.Beam.Group.empty() ? "-" : UserText(beam.Beam.Group)) : std::string()) +
             ValueCell(HtmlText(BeamSchemeText(check.Input, beam.Form.CBNaklon, separator))) +
-            ValueCell(SectionText(beam)) + Cell(governing ? GoverningText(*governing) : "-", kLeft) +
+            ValueCell(SectionText(beam)) + Cell(governing ? GoverningCheckText(*governing) : "-", kLeft) +
             ValueCell(governing && governing->Utilisation
                           ? NoBreak(UtilisationPercent(*governing->Utilisation))
                           : "-") +
@@ -103,23 +106,36 @@ std::string ScheduleTable(const ProjectCheck& project, const VerdictColours& col
 }
 
 std::string MaterialListTable(const ProjectCheck& project, char separator) {
-    const auto number = [separator](double x) { return FormatNumber(x, separator); };
+    // Lengths to the millimetre, masses to the tenth of a kilogram.
+    const auto length = [separator](double x) { return FormatFixed(x, 3, separator); };
+    const auto mass = [separator](double x) { return FormatFixed(x, 1, separator); };
     std::string html(kDataTableOpen);
     html += "<thead><tr>" + Cell("Набор", kCentred) + Cell("Марка", kCentred) +
             Cell(NoBreak("Кол., шт."), Width(kCentred, 60)) +
             Cell(NoBreak("Длина шт., м"), Width(kCentred, 90)) +
             Cell(NoBreak("Общая длина, м"), Width(kCentred, 100)) +
             Cell(NoBreak("Масса, кг"), Width(kCentred, 90)) + "</tr></thead>";
-    for (const MaterialRow& row : project.Materials) {
-        html += "<tr>" + ValueCell(UserText(row.SetName)) + ValueCell(UserText(row.MarkName)) +
-                ValueCell(std::to_string(row.Pieces)) + ValueCell(number(row.PieceLength)) +
-                ValueCell(number(row.TotalLength)) + ValueCell(number(row.Mass)) + "</tr>";
+    // Each section's pieces, then their subtotal.
+    std::size_t next = 0;
+    for (const SectionSubtotal& section : project.BySection) {
+        for (; next < project.Materials.size() && project.Materials[next].SetName == section.SetName &&
+               project.Materials[next].MarkName == section.MarkName;
+             ++next) {
+            const MaterialRow& row = project.Materials[next];
+            html += "<tr>" + ValueCell(UserText(row.SetName)) + ValueCell(UserText(row.MarkName)) +
+                    ValueCell(std::to_string(row.Pieces)) + ValueCell(length(row.PieceLength)) +
+                    ValueCell(length(row.TotalLength)) + ValueCell(mass(row.Mass)) + "</tr>";
+        }
+        const auto italic = [](const std::string& text) { return ValueCell("<i>" + text + "</i>"); };
+        html += "<tr>" + italic(UserText(section.SetName)) + italic(UserText(section.MarkName)) +
+                italic(std::to_string(section.Pieces)) + italic("итого") +
+                italic(length(section.TotalLength)) + italic(mass(section.Mass)) + "</tr>";
     }
     const MaterialTotals& totals = project.Totals;
     html += "<tr>" + Cell("<b>Итого</b>", std::string(kLeft) + " colspan=\"2\"") +
             ValueCell("<b>" + std::to_string(totals.Pieces) + "</b>") + ValueCell("&nbsp;") +
-            ValueCell("<b>" + number(totals.TotalLength) + "</b>") +
-            ValueCell("<b>" + number(totals.Mass) + "</b>") + "</tr>";
+            ValueCell("<b>" + length(totals.TotalLength) + "</b>") +
+            ValueCell("<b>" + mass(totals.Mass) + "</b>") + "</tr>";
     return html + "</table>";
 }
 
@@ -172,8 +188,11 @@ std::string Body(const ProjectCheck& project, ProjectSections choice, const Verd
     html += "<h2 align=\"center\">2 Спецификация</h2>";
     html += MaterialListTable(project, separator);
     html +=
-        "<p>Длина штуки — длина балки по ее оси, с консолями. Масса — по площадям сечения, принятым в "
-        "проверках: полки 500 кг/м³, стенка из OSB-3 650 кг/м³.</p>";
+        "<p>Длина штуки — длина балки по ее оси, с консолями, и половина длины опирания на каждой концевой "
+        "опоре (у конца консоли — ничего), округленная вверх до миллиметра; «итого» — все штуки одного "
+        "сечения. Масса — по площадям сечения, принятым в проверках: полки 500 кг/м³, стенка из OSB-3 "
+        "650 кг/м³. Ведомость и спецификация для электронной таблицы — в файлах project.csv и "
+        "material-list.csv папки отчета.</p>";
     return html;
 }
 

@@ -22,6 +22,9 @@ bool IsBeamReportFolderName(std::string_view name);
 // beam as entered (in plan), equal spans counted, its overhangs where they are, its inclination.
 std::string BeamSchemeText(const DesignInput& input, bool inclined, char decimalSeparator);
 
+// "Прогиб (пролет А)": the governing check of a beam with the part it concerns.
+std::string GoverningCheckText(const SummaryRow& row);
+
 struct ProjectReport {
     std::string Document;       // project.html, its marks linking the beams' reports
     std::string PrintDocument;  // the same for print (its PDF): the marks as plain text

@@ -10,6 +10,7 @@
 #include "common/path_text.h"
 #include "output/file_error.h"
 #include "output/report_transaction.h"
+#include "report/beam_project_csv.h"
 #include "report/beam_project_report.h"
 #include "report/report_commands.h"
 
@@ -55,7 +56,8 @@ const fs::path* InputNamedBy(const fs::path& path, const InputFiles& inputs) {
 // Whether name is that of a document or folder of a project's report.
 bool IsProjectReportName(const fs::path& name) {
     const std::string text = name.string();
-    return text == kProjectDocumentName || IsBeamReportFolderName(text);
+    return text == kProjectDocumentName || text == kProjectCsvName || text == kMaterialListCsvName ||
+           IsBeamReportFolderName(text);
 }
 
 // The entries of folder that a command writes or removes there, as they stand.
@@ -131,7 +133,8 @@ bool IsCheckReportFileName(const fs::path& name) {
 }
 
 bool IsReportFileName(const fs::path& name) {
-    return IsCheckReportFileName(name) || name == kProjectDocumentName;
+    return IsCheckReportFileName(name) || name == kProjectDocumentName || name == kProjectCsvName ||
+           name == kMaterialListCsvName;
 }
 
 bool IsReportFolderName(const fs::path& name) {

@@ -22,7 +22,8 @@ using InputFiles = std::vector<std::filesystem::path>;
 enum class ReportFiles {
     Check,      // the check report's documents and pictures, its list, and the files on the earlier list
     Selection,  // the selection table
-    Project,    // project.html, the folders of the beams' reports, and what a check report writes or removes
+    Project,    // project.html, its CSV tables, the folders of the beams' reports, and what a check report
+                // writes or removes
 };
 
 // Whether name is one of the files a check report writes: its documents, the scheme, the pictures f<N>.bmp,
@@ -30,9 +31,9 @@ enum class ReportFiles {
 bool IsCheckReportFileName(const std::filesystem::path& name);
 
 // Whether name is one of the files, or the folders, that a report of the report folder writes, a check's
-// or a project's: the files of a check report and project.html; the folders of the beams' reports
-// (beam-N). A report in the folder removes the earlier report's entries of these names, whichever command
-// wrote them.
+// or a project's: the files of a check report, project.html, project.csv and material-list.csv; the folders
+// of the beams' reports (beam-N). A report in the folder removes the earlier report's entries of these names,
+// whichever command wrote them.
 bool IsReportFileName(const std::filesystem::path& name);
 bool IsReportFolderName(const std::filesystem::path& name);
 

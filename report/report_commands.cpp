@@ -86,14 +86,16 @@ CheckCommandResult WriteCheckDocuments(const CheckRequest& request, CheckResult 
     if (pdf) {
         // Made from the staged report: a PDF that cannot be made or written leaves the earlier report as it
         // was.
-        pdf->File.Write(pdf->Make({written.Report, transaction.Folder(), RunningHeaderText(form.Project)},
+        pdf->File.Write(pdf->Make({written.Report, transaction.Folder(), RunningHeaderText(form.Project),
+                                   RunningSignersText(form.Project)},
                                   *request.PdfFile));
         pdf->File.Finish();
     }
     result.Discarded =
         transaction.Commit([](const std::filesystem::path& name) { return !IsFormulaPictureName(name); },
                            IsReportFileName, IsReportFolderName);
-    result.Printable = {std::move(written.Report), request.ReportFolder, RunningHeaderText(form.Project)};
+    result.Printable = {std::move(written.Report), request.ReportFolder, RunningHeaderText(form.Project),
+                        RunningSignersText(form.Project)};
     return result;
 }
 

@@ -18,7 +18,8 @@ struct PrintableReport {
     // The report folder: report.html and its pictures; empty for a document that shows no picture of a folder
     // (project.html in the PDF of a project).
     std::filesystem::path Folder;
-    std::string RunningHeader;  // the object and element for the pages' header (RunningHeaderText)
+    std::string RunningHeader;   // the object and element for the pages' header (RunningHeaderText)
+    std::string RunningSigners;  // the designer and checker on the right of that header (RunningSignersText)
 };
 
 // The pictures that report.html shows (the values of its <img src="...">), in document order, each once.

@@ -40,7 +40,8 @@ std::string TitleBlockHtml(const ProjectInfo& project, const DocumentStamp& stam
     };
     given("Объект:", project.Object);
     given("Элемент:", project.Element);
-    given("Проектировщик:", project.Designer);
+    given("Разработал:", project.Designer);
+    given("Проверил:", project.Checker);
     items.emplace_back("Дата расчета:", FormatCalculationTime(stamp.Time));
     items.emplace_back("Программа:", HtmlText(kProgramTitle));
     given(fileCaption, PathToUtf8(stamp.DesignFile.filename()));
@@ -62,6 +63,17 @@ std::string TitleBlockHtml(const ProjectInfo& project, const DocumentStamp& stam
     }
     html += "</table><hr>";
     return html;
+}
+
+std::string RunningSignersText(const ProjectInfo& project) {
+    std::string text;
+    if (!project.Designer.empty()) {
+        text = "Разработал: " + BidiContained(project.Designer);
+    }
+    if (!project.Checker.empty()) {
+        text += (text.empty() ? "" : "   ") + ("Проверил: " + BidiContained(project.Checker));
+    }
+    return text;
 }
 
 std::string RunningHeaderText(const ProjectInfo& project) {

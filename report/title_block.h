@@ -43,8 +43,9 @@ struct DocumentStamp {
 std::string FormatCalculationTime(const CalculationTime& time);
 
 // The title block as HTML, to stand right after <body>: a small borderless table of captions and values,
-// two to a row, in this order: "Объект:", "Элемент:", "Проектировщик:" (each only when given), "Дата
-// расчета:", "Программа:", "Файл расчета:" (the design file's name, only when there is one), then a rule.
+// two to a row, in this order: "Объект:", "Элемент:", "Разработал:" (the designer), "Проверил:" (the
+// checker) (each only when given), "Дата расчета:", "Программа:", "Файл расчета:" (the design file's name,
+// only when there is one), then a rule.
 // Every text from the user is escaped, and keeps only the bidirectional controls matched within it
 // (BidiContained). The table draws no cell borders even under a style sheet that gives
 // every cell one. fileCaption names the file instead of "Файл расчета:" ("Файл проекта:" for a project's
@@ -56,5 +57,10 @@ std::string TitleBlockHtml(const ProjectInfo& project, const DocumentStamp& stam
 // alone when the other is not given, empty when neither is. Plain text; each of the two keeps only the
 // bidirectional controls matched within it, so neither turns the rest of the line around.
 std::string RunningHeaderText(const ProjectInfo& project);
+
+// Who made and who checked the design, for the right of that header: "Разработал: Иванов И. И.   Проверил:
+// Петров П. П.", each only when given, empty when neither is; each name's bidirectional controls kept within
+// it.
+std::string RunningSignersText(const ProjectInfo& project);
 
 }  // namespace balka

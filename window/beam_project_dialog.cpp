@@ -73,6 +73,7 @@ TFBeamProject::TFBeamProject(QWidget* parent, BeamProjectServices services)
       Services(std::move(services)),
       Object(new QLineEdit(this)),
       Designer(new QLineEdit(this)),
+      Checker(new QLineEdit(this)),
       Beams(new QTableWidget(0, kColumns, this)),
       PerGroup(new QCheckBox(QStringLiteral("одно сечение на группу"), this)),
       SectionsNote(new QLabel(this)) {
@@ -81,6 +82,7 @@ TFBeamProject::TFBeamProject(QWidget* parent, BeamProjectServices services)
     setModal(true);
     Object->setObjectName("LEBeamProjectObject");
     Designer->setObjectName("LEBeamProjectDesigner");
+    Checker->setObjectName("LEBeamProjectChecker");
     PerGroup->setObjectName("CBOneSectionPerGroup");
     SectionsNote->setObjectName("LABeamProjectSections");
     Beams->setObjectName("TBBeams");
@@ -111,7 +113,8 @@ TFBeamProject::TFBeamProject(QWidget* parent, BeamProjectServices services)
 
     auto* texts = new QFormLayout;
     texts->addRow(QStringLiteral("Объект"), Object);
-    texts->addRow(QStringLiteral("Проектировщик"), Designer);
+    texts->addRow(QStringLiteral("Разработал"), Designer);
+    texts->addRow(QStringLiteral("Проверил"), Checker);
 
     auto* beams = new QHBoxLayout;
     add(beams, "BTAddBeam", QStringLiteral("Добавить текущий расчет"), &TFBeamProject::AddCurrentDesign);
@@ -144,11 +147,13 @@ TFBeamProject::TFBeamProject(QWidget* parent, BeamProjectServices services)
         ProjectInfo texts = Services.Session.Project().Project;
         texts.Object = Utf8(Object->text());
         texts.Designer = Utf8(Designer->text());
+        texts.Checker = Utf8(Checker->text());
         Services.Session.SetTexts(texts);
         ShowTitle();
     };
     connect(Object, &QLineEdit::textEdited, this, textsEdited);
     connect(Designer, &QLineEdit::textEdited, this, textsEdited);
+    connect(Checker, &QLineEdit::textEdited, this, textsEdited);
     ShowProject();
 }
 
@@ -172,6 +177,7 @@ void TFBeamProject::ShowProject() {
     const BeamProject& project = session.Project();
     Object->setText(Qs(project.Project.Object));
     Designer->setText(Qs(project.Project.Designer));
+    Checker->setText(Qs(project.Project.Checker));
     Beams->setRowCount(static_cast<int>(project.Beams.size()));
     for (std::size_t i = 0; i < project.Beams.size(); ++i) {
         const ProjectBeam& beam = project.Beams[i];

@@ -68,6 +68,7 @@ public:
     QCheckBox& OneSectionPerGroup() const { return *PerGroup; }
     QLineEdit& LEObject() const { return *Object; }
     QLineEdit& LEDesigner() const { return *Designer; }
+    QLineEdit& LEChecker() const { return *Checker; }
 
     // The commands of its buttons.
     void AddCurrentDesign();
@@ -99,6 +100,7 @@ private:
     BeamProjectServices Services;
     QLineEdit* Object;
     QLineEdit* Designer;
+    QLineEdit* Checker;
     QTableWidget* Beams;
     QCheckBox* PerGroup;
     QLabel* SectionsNote;

@@ -28,7 +28,8 @@ TFProject::TFProject(QWidget* parent, const ProjectInfo& project)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Object(NewEdit(this, "LEObject", project.Object)),
       Element(NewEdit(this, "LEElement", project.Element)),
-      Designer(NewEdit(this, "LEDesigner", project.Designer)) {
+      Designer(NewEdit(this, "LEDesigner", project.Designer)),
+      Checker(NewEdit(this, "LEChecker", project.Checker)) {
     setObjectName("FProject");
     setWindowTitle(QStringLiteral("Сведения о проекте"));
     setFont(formstyle::FormFont());
@@ -37,7 +38,8 @@ TFProject::TFProject(QWidget* parent, const ProjectInfo& project)
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Объект"), Object);
     fields->addRow(QStringLiteral("Элемент"), Element);
-    fields->addRow(QStringLiteral("Проектировщик"), Designer);
+    fields->addRow(QStringLiteral("Разработал"), Designer);
+    fields->addRow(QStringLiteral("Проверил"), Checker);
 
     const OkCancelButtons buttons = MakeOkCancelButtons(this);
 
@@ -48,7 +50,7 @@ TFProject::TFProject(QWidget* parent, const ProjectInfo& project)
 }
 
 ProjectInfo TFProject::Project() const {
-    return {Utf8(Object->text()), Utf8(Element->text()), Utf8(Designer->text())};
+    return {Utf8(Object->text()), Utf8(Element->text()), Utf8(Designer->text()), Utf8(Checker->text())};
 }
 
 }  // namespace balka

@@ -1,6 +1,7 @@
 #pragma once
-// FProject: "Сведения о проекте", the object, the element and the designer a design belongs to, for the
-// title block of the documents. "OK" takes the texts, "Отмена" and Escape leave them as they were.
+// FProject: "Сведения о проекте", the object, the element, who made the design ("Разработал") and who
+// checked it ("Проверил"), for the title block of the documents. "OK" takes the texts, "Отмена" and Escape
+// leave them as they were.
 
 #include <QDialog>
 
@@ -20,11 +21,13 @@ public:
     QLineEdit& LEObject() const { return *Object; }
     QLineEdit& LEElement() const { return *Element; }
     QLineEdit& LEDesigner() const { return *Designer; }
+    QLineEdit& LEChecker() const { return *Checker; }
 
 private:
     QLineEdit* Object;
     QLineEdit* Element;
     QLineEdit* Designer;
+    QLineEdit* Checker;
 };
 
 }  // namespace balka

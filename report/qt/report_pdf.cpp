@@ -508,19 +508,31 @@ std::vector<PageStretch> Pages(const std::vector<CutPlace>& places, const std::v
     return pages;
 }
 
+// The running header: the object and element on the left, who made and checked the design on the right.
+struct RunningHeader {
+    QString Left;
+    QString Right;
+};
+
 // The running header (when there is one) over a rule, and the page number.
-void DrawMargins(QPainter& painter, const QRectF& body, qreal unitsPerMm, const QString& header, int page,
-                 int pages) {
+void DrawMargins(QPainter& painter, const QRectF& body, qreal unitsPerMm, const RunningHeader& header,
+                 int page, int pages) {
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);
     font.setPointSizeF(kMarginTextPoints);
     painter.setFont(font);
     painter.setPen(QPen(Qt::black, 0.2 * unitsPerMm));
     const QFontMetricsF metrics(font, painter.device());
-    if (!header.isEmpty()) {
+    if (!header.Left.isEmpty() || !header.Right.isEmpty()) {
         const qreal baseline = kHeaderBaseline * unitsPerMm;
-        painter.drawText(QPointF(body.left(), baseline),
-                         metrics.elidedText(header, Qt::ElideRight, body.width()));
+        // The names stay whole; the object and element give way where the line is short.
+        const qreal right = std::min(metrics.horizontalAdvance(header.Right), body.width());
+        painter.drawText(QPointF(body.right() - right, baseline),
+                         metrics.elidedText(header.Right, Qt::ElideRight, right));
+        const qreal gap = header.Right.isEmpty() ? 0 : 5 * unitsPerMm;
+        painter.drawText(
+            QPointF(body.left(), baseline),
+            metrics.elidedText(header.Left, Qt::ElideRight, std::max<qreal>(body.width() - right - gap, 0)));
         const qreal rule = baseline + metrics.descent() + 0.8 * unitsPerMm;
         painter.drawLine(QPointF(body.left(), rule), QPointF(body.right(), rule));
     }
@@ -580,7 +592,7 @@ public:
         : LayoutDevice(1, 1, QImage::Format_RGB32),
           Formulas(report.Report.Formulas, fonts),
           Scheme(report.Report.Scheme),
-          Header(FromUtf8(report.RunningHeader)) {
+          Header{FromUtf8(report.RunningHeader), FromUtf8(report.RunningSigners)} {
         // Laid out at the browser's 96 dpi whatever the screen, so that the pages come out the same
         // everywhere.
         LayoutDevice.setDotsPerMeterX(static_cast<int>(std::lround(kLayoutDpi / 0.0254)));
@@ -655,7 +667,7 @@ private:
     FormulaObjects Formulas;
     SchemeObject Scheme;
     QTextDocument Document;
-    QString Header;
+    RunningHeader Header;
     std::vector<TableRows> Tables;  // the pages' heads point into it
     std::vector<PageStretch> Stretches;
 };

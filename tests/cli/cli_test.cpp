@@ -1855,7 +1855,7 @@ TEST_F(CliProjectTest, ProjectPrintsItsScheduleAndMaterialListAndExitsWithItsVer
     EXPECT_EQ(result.Status, 1) << result.Err;
     EXPECT_EQ(result.Err, "");
     const std::vector<std::string> lines = Lines(result.Out);
-    ASSERT_EQ(lines.size(), 7u) << result.Out;
+    ASSERT_EQ(lines.size(), 9u) << result.Out;
     EXPECT_TRUE(lines[0].starts_with("Б-1 | 12 шт. | 3 м | Л400, набор 1 | ")) << lines[0];
     EXPECT_TRUE(lines[0].ends_with(" | проходит")) << lines[0];
     EXPECT_TRUE(lines[1].starts_with("Б-2 | 3 шт. | 3 + консоль 0.6 м | Б240, набор 1 | ")) << lines[1];
@@ -1863,11 +1863,13 @@ TEST_F(CliProjectTest, ProjectPrintsItsScheduleAndMaterialListAndExitsWithItsVer
     EXPECT_EQ(lines[2], "Спецификация:");
     EXPECT_TRUE(lines[3].starts_with("Набор 1 | Л400 | 12 шт. | 3 м | 36 м | ")) << lines[3];
     EXPECT_TRUE(lines[4].starts_with("Набор 1 | Б240 | 3 шт. | 3.6 м | 10.8 м | ")) << lines[4];
-    EXPECT_TRUE(lines[5].starts_with("Итого: 15 шт., 46.8 м, ")) << lines[5];
+    EXPECT_TRUE(lines[5].starts_with("Итого Набор 1 | Л400: 12 шт., 36 м, ")) << lines[5];
+    EXPECT_TRUE(lines[6].starts_with("Итого Набор 1 | Б240: 3 шт., 10.8 м, ")) << lines[6];
+    EXPECT_TRUE(lines[7].starts_with("Итого: 15 шт., 46.8 м, ")) << lines[7];
     const std::filesystem::path report = AppFolder() / "report";
-    EXPECT_EQ(lines[6], "Отчет проекта: " + (report / "project.html").string());
-    for (const char* file :
-         {"project.html", "beam-1/report.html", "beam-2/report.html", "beam-2/scheme.jpg"}) {
+    EXPECT_EQ(lines[8], "Отчет проекта: " + (report / "project.html").string());
+    for (const char* file : {"project.html", "project.csv", "material-list.csv", "beam-1/report.html",
+                             "beam-2/report.html", "beam-2/scheme.jpg"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(report / file)) << file;
     }
 
@@ -1879,7 +1881,7 @@ TEST_F(CliProjectTest, ProjectJsonSaysWhichSectionEachBeamTook) {
     const Result asDesigned = Run("project", Project(kTwoBeams), "--json");
     ASSERT_EQ(asDesigned.Status, 1) << asDesigned.Err;
     const json project = json::parse(asDesigned.Out);
-    EXPECT_EQ(Keys(project), (std::vector<std::string>{"beams", "specification", "passed"}));
+    EXPECT_EQ(Keys(project), (std::vector<std::string>{"beams", "specification", "by_section", "passed"}));
     ASSERT_EQ(project["beams"].size(), 2u);
     const json& first = project["beams"][0];
     EXPECT_EQ(Keys(first),
@@ -1905,6 +1907,12 @@ TEST_F(CliProjectTest, ProjectJsonSaysWhichSectionEachBeamTook) {
               (std::vector<std::string>{"set", "mark", "pieces", "length_m", "total_length_m", "mass_kg"}));
     EXPECT_EQ(materials[1]["pieces"], 3);
     EXPECT_DOUBLE_EQ(materials[1]["mass_kg"].get<double>(), 3 * second["mass_kg"].get<double>());
+    const json& sections = project["by_section"];
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(Keys(sections[0]), (std::vector<std::string>{"set", "mark", "pieces", "total_m", "mass_kg"}));
+    EXPECT_EQ(sections[0]["mark"], "Л400");
+    EXPECT_EQ(sections[0]["pieces"], 12);
+    EXPECT_DOUBLE_EQ(sections[0]["total_m"].get<double>(), 36.0);
     EXPECT_EQ(project["passed"], false);
 
     // --select gives the failing beam the section that carries it; its design stays as it was.

@@ -173,6 +173,23 @@ TEST(FormatNumber, AgreesWithTheSeventeenDigitRounding) {
     }
 }
 
+TEST(FormatFixed, RoundsToItsPlacesWhateverTheSize) {
+    struct Case {
+        double X;
+        int Decimals;
+        const char* Expected;
+    };
+    const std::vector<Case> cases{
+        {4.207, 3, "4,207"},      {12.3456, 3, "12,346"}, {181.84, 3, "181,84"}, {4.0, 3, "4"},
+        {1688.24, 1, "1688,2"},   {72.6327, 1, "72,6"},   {0.04, 1, "0"},        {-0.04, 1, "0"},
+        {-3.25, 1, "-3,3"},       {2.675, 2, "2,68"},     {0.0005, 3, "0,001"},  {123456.5, 0, "123457"},
+        {std::nan(""), 1, "NAN"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatFixed(c.X, c.Decimals, ','), c.Expected) << c.X << " to " << c.Decimals;
+    }
+}
+
 }  // namespace
 
 }  // namespace balka

@@ -113,15 +113,16 @@ TEST_F(SmallHouseProject, EachBeamIsCheckedAsItsDesignAlone) {
 TEST_F(SmallHouseProject, ScheduleAndMaterialListByHand) {
     const ProjectCheck project = Checked(ProjectSections::AsDesigned);
     ASSERT_EQ(project.Beams.size(), 4u);
-    // A piece is as long as its beam along the axis, overhangs included, each part to the millimetre:
-    // 2 · 3 m; 2.4 + 0.6 m; the rafter 3 / cos 30° = 3.464 m and 0.6 / cos 30° = 0.693 m; 3 m.
+    // A piece is as long as its beam along the axis, overhangs included, each part to the millimetre, and
+    // half the bearing of 0.1 m at each end support: 2 · 3 + 2 · 0.05 m; 2.4 + 0.6 + 0.05 m (the overhang's
+    // end takes nothing); the rafter 0.6 / cos 30° = 0.693 m and 3 / cos 30° = 3.464 m, + 0.05 m; 3.1 m.
     struct Piece {
         double Length;
         double MassPerMetre;
         double Mass;
     };
     const std::vector<Piece> pieces{
-        {6.0, 4.5, 27.0}, {3.0, 3.969, 11.907}, {4.157, 6.11, 25.39927}, {3.0, 4.5, 13.5}};
+        {6.1, 4.5, 27.45}, {3.05, 3.969, 12.10545}, {4.207, 6.11, 25.70477}, {3.1, 4.5, 13.95}};
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         EXPECT_DOUBLE_EQ(project.Beams[i].PieceLength, pieces[i].Length) << i;
         EXPECT_NEAR(project.Beams[i].MassPerMetre, pieces[i].MassPerMetre, 1e-9) << i;
@@ -130,10 +131,10 @@ TEST_F(SmallHouseProject, ScheduleAndMaterialListByHand) {
     // A row per section and length, the sections in catalogue order, shorter pieces first: the balcony
     // joists, the trimmers and the floor joists of Б-360 apart, 6 + 2 + 12 + 20 pieces.
     const std::vector<MaterialRow> expected{
-        {"Набор 1", "Б-300", 6, 3.0, 18.0, 18.0 * 3.969},
-        {"Набор 1", "Б-360", 2, 3.0, 6.0, 6.0 * 4.5},
-        {"Набор 1", "Б-360", 12, 6.0, 72.0, 72.0 * 4.5},
-        {"Набор 1", "Б-400", 20, 4.157, 83.14, 83.14 * 6.11},
+        {"Набор 1", "Б-300", 6, 3.05, 18.3, 18.3 * 3.969},
+        {"Набор 1", "Б-360", 2, 3.1, 6.2, 6.2 * 4.5},
+        {"Набор 1", "Б-360", 12, 6.1, 73.2, 73.2 * 4.5},
+        {"Набор 1", "Б-400", 20, 4.207, 84.14, 84.14 * 6.11},
     };
     ASSERT_EQ(project.Materials.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -144,9 +145,49 @@ TEST_F(SmallHouseProject, ScheduleAndMaterialListByHand) {
         EXPECT_NEAR(row.TotalLength, expected[i].TotalLength, 1e-9) << i;
         EXPECT_NEAR(row.Mass, expected[i].Mass, 1e-9) << i;
     }
+    // A subtotal per section: Б-360's two lengths together.
+    const std::vector<SectionSubtotal> sections{{"Набор 1", "Б-300", 6, 18.3, 72.6327},
+                                                {"Набор 1", "Б-360", 14, 79.4, 357.3},
+                                                {"Набор 1", "Б-400", 20, 84.14, 514.0954}};
+    ASSERT_EQ(project.BySection.size(), sections.size());
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const SectionSubtotal& section = project.BySection[i];
+        EXPECT_EQ(section.MarkName, sections[i].MarkName) << i;
+        EXPECT_EQ(section.Pieces, sections[i].Pieces) << i;
+        EXPECT_NEAR(section.TotalLength, sections[i].TotalLength, 1e-9) << i;
+        EXPECT_NEAR(section.Mass, sections[i].Mass, 1e-9) << i;
+    }
     EXPECT_EQ(project.Totals.Pieces, 40);
-    EXPECT_NEAR(project.Totals.TotalLength, 179.14, 1e-9);
-    EXPECT_NEAR(project.Totals.Mass, 71.442 + 27.0 + 324.0 + 507.9854, 1e-9);
+    EXPECT_NEAR(project.Totals.TotalLength, 181.84, 1e-9);
+    EXPECT_NEAR(project.Totals.Mass, 944.0281, 1e-9);
+}
+
+TEST(PieceLength, TheBeamAlongItsAxisWithHalfTheBearingAtEachEndSupport) {
+    struct Case {
+        const char* Name;
+        std::int32_t TotalMm;
+        std::int32_t LeftOverhangMm;
+        std::int32_t RightOverhangMm;
+        std::vector<double> Bearing;  // m, one per support
+        std::int32_t Expected;
+    };
+    const std::vector<Case> cases{
+        {"no bearing given", 4000, 0, 0, {}, 4000},
+        {"0.09 m at both ends", 4000, 0, 0, {0.09, 0.09}, 4090},
+        {"the middle support's bearing takes nothing", 8000, 0, 0, {0.09, 0.2, 0.12}, 8105},
+        {"a left overhang's tip takes nothing", 4600, 600, 0, {0.1, 0.1}, 4650},
+        {"nor a right overhang's", 4600, 0, 600, {0.1, 0.1}, 4650},
+        {"both overhangs: the piece is the beam", 5200, 600, 600, {0.1, 0.1}, 5200},
+        {"rounded up to the millimetre", 4000, 0, 0, {0.095, 0.09}, 4093},
+    };
+    for (const Case& c : cases) {
+        DesignInput input;
+        input.TotalLengthMm = c.TotalMm;
+        input.OverhangLeftMm = c.LeftOverhangMm;
+        input.OverhangRightMm = c.RightOverhangMm;
+        input.Bearing = c.Bearing;
+        EXPECT_EQ(PieceLengthMm(input), c.Expected) << c.Name;
+    }
 }
 
 TEST_F(SmallHouseProject, UnifyGivesAGroupTheSectionItsNeediestBeamTakes) {

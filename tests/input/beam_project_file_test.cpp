@@ -35,6 +35,7 @@ TEST(BeamProjectFile, EveryKeyReachesItsBeam) {
         "[project]\n"
         "object = Жилой дом, ул. Лесная, 7\n"
         "designer = Иванов И. И.\n"
+        "checker = Петров П. П.\n"
         "[beam 1]\n"
         "design = floor1/b1.ini\n"
         "name = Б-1\n"
@@ -44,11 +45,11 @@ TEST(BeamProjectFile, EveryKeyReachesItsBeam) {
         "[beam 2]\n"
         "name = \" Б-2; балкон\"\n"
         "design = ../balcony.ini\n");
-    EXPECT_EQ(project.Project, (ProjectInfo{"Жилой дом, ул. Лесная, 7", "", "Иванов И. И."}));
+    EXPECT_EQ(project.Project, (ProjectInfo{"Жилой дом, ул. Лесная, 7", "", "Иванов И. И.", "Петров П. П."}));
     ASSERT_EQ(project.Beams.size(), 2u);
-    EXPECT_EQ(project.Beams[0], (ProjectBeam{"floor1/b1.ini", "Б-1", 24, "Перекрытие 1 этажа", 6}));
+    EXPECT_EQ(project.Beams[0], (ProjectBeam{"floor1/b1.ini", "Б-1", 24, "Перекрытие 1 этажа", 7}));
     // The count defaults to one and the group to none; a quoted value keeps its blanks and its ;.
-    EXPECT_EQ(project.Beams[1], (ProjectBeam{"../balcony.ini", " Б-2; балкон", 1, "", 13}));
+    EXPECT_EQ(project.Beams[1], (ProjectBeam{"../balcony.ini", " Б-2; балкон", 1, "", 14}));
 }
 
 struct Refused {

@@ -58,7 +58,8 @@ TEST(DesignFile, EveryKeyReachesItsControl) {
         "[project]\n"
         "object = Жилой дом, ул. Лесная, 5\n"
         "element = Балка перекрытия Б-1\n"
-        "designer = Иванов И. И.\n");
+        "designer = Иванов И. И.\n"
+        "checker = Петров П. П.\n");
     FormState expected = StartupFormState(SmallCatalog());
     expected.SpanCount = 3;
     expected.CBNaklon = true;
@@ -82,7 +83,7 @@ TEST(DesignFile, EveryKeyReachesItsControl) {
     expected.LEBottomFixingLength = "1,5";
     expected.CBBeamSet = "Набор 1";
     expected.CBBeamMarka = "Б240";
-    expected.Project = {"Жилой дом, ул. Лесная, 5", "Балка перекрытия Б-1", "Иванов И. И."};
+    expected.Project = {"Жилой дом, ул. Лесная, 5", "Балка перекрытия Б-1", "Иванов И. И.", "Петров П. П."};
     EXPECT_EQ(form, expected);
 }
 
@@ -337,7 +338,7 @@ TEST(DesignFile, MistakesAreNamed) {
          "UTF-8; "
          "сохраните файл в кодировке UTF-8."},
         {"[project]\nauthor = Иванов\n", 2,
-         "в разделе [project] нет ключа «author». Ключи этого раздела: object, element, designer."},
+         "в разделе [project] нет ключа «author». Ключи этого раздела: object, element, designer, checker."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);

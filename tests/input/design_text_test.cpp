@@ -199,7 +199,7 @@ TEST(DesignText, NumbersAreWrittenWithAFullStop) {
 // A key added to the reader and forgotten by the writer would be lost on every save.
 TEST(DesignText, EveryKeyTheReaderKnowsIsWritten) {
     FormState form = StartupFormState(SmallCatalog());
-    form.Project = {"Объект", "Элемент", "Проектировщик"};
+    form.Project = {"Объект", "Элемент", "Проектировщик", "Проверяющий"};
     form.CBPermanentOnSlope = true;
     form.LEBottomFixingLength = "1,5";
     form.CBLiveLoadPatterns = true;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <variant>
@@ -144,11 +145,12 @@ TEST_F(ProjectReportTest, TheFolderHoldsTheProjectDocumentAndEachBeamsReport) {
         EXPECT_TRUE(fs::is_regular_file(Report() / beam / "scheme.jpg")) << beam;
         EXPECT_TRUE(fs::is_regular_file(Report() / beam / "f1.bmp")) << beam;
     }
-    // Each beam's report has the project's object and designer, and its design's element or else its mark.
+    // Each beam's report has the project's object and designer, and its mark with its design's element.
     EXPECT_THAT(ReadBytes(Report() / "beam-1" / "report.html"),
                 HasSubstr(TitleBlockHtml({"Жилой дом", "Б-1", "Иванов И. И."},
                                          {reporttest::kStamp.Time, fs::path(u8"проект/b1.ini")})));
-    EXPECT_THAT(ReadBytes(Report() / "beam-2" / "report.html"), HasSubstr("<b>Балка над лестницей</b>"));
+    EXPECT_THAT(ReadBytes(Report() / "beam-2" / "report.html"),
+                HasSubstr("<b>Б-2 (Балка над лестницей)</b>"));
     // The verdicts are coloured as the summary colours them; the material list has its totals: 1 + 2 + 3
     // pieces of 3, 4 and 5 m.
     const VerdictColours colours = reporttest::BeamForm(1, false).Colours;
@@ -161,7 +163,105 @@ TEST_F(ProjectReportTest, TheFolderHoldsTheProjectDocumentAndEachBeamsReport) {
     ASSERT_TRUE(ReadReportList(Report()));
     EXPECT_THAT(*ReadReportList(Report()),
                 ::testing::ElementsAre(fs::path("beam-1"), fs::path("beam-2"), fs::path("beam-3"),
+                                       fs::path("material-list.csv"), fs::path("project.csv"),
                                        fs::path("project.html")));
+}
+
+// The fields of a line of a CSV file of the project: ";" between them, a quoted field unquoted.
+std::vector<std::string> CsvFields(const std::string& line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+        } else if (c == ';' && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+// The lines of a CSV file of the project, after its byte-order mark, each ending in CR LF.
+std::vector<std::vector<std::string>> CsvLines(const std::string& bytes) {
+    EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF")) << "UTF-8 with a byte-order mark";
+    std::vector<std::vector<std::string>> lines;
+    for (std::size_t at = 3; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        EXPECT_NE(end, std::string::npos) << "every line ends in CR LF";
+        if (end == std::string::npos) {
+            break;
+        }
+        lines.push_back(CsvFields(bytes.substr(at, end - at)));
+        at = end + 2;
+    }
+    return lines;
+}
+
+double CsvNumber(const std::string& field) {
+    std::string text = field;
+    std::replace(text.begin(), text.end(), ',', '.');
+    return std::stod(text);
+}
+
+TEST_F(ProjectReportTest, TheTablesForASpreadsheetReadBackAsTheScheduleAndMaterialList) {
+    ProjectRequest request = Request(3);
+    for (ProjectBeamDesign& beam : request.Beams) {
+        beam.Form.LEBearing = "0,09";
+    }
+    request.Beams[0].Beam.Name = "=Б-1";
+    request.Beams[1].Beam.Group = "Лестница; площадка";
+    const ProjectCommandResult result = Run(request);
+
+    const auto schedule = CsvLines(ReadBytes(Report() / "project.csv"));
+    ASSERT_EQ(schedule.size(), 4u) << "one header line and a line per beam";
+    EXPECT_THAT(schedule[0],
+                ::testing::ElementsAre("№", "Марка", "Кол., шт.", "Группа", "Схема", "Набор", "Сечение",
+                                       "Определяющая проверка", "Исп., %", "Вывод",
+                                       "Замечания, меняющие вывод", "Длина шт., м", "Масса шт., кг"));
+    EXPECT_EQ(schedule[1][1], "'=Б-1") << "a mark a spreadsheet would take for a formula stays a text";
+    EXPECT_EQ(schedule[2][3], "Лестница; площадка");
+    EXPECT_EQ(schedule[3][4], "5 м");
+    for (std::size_t i = 0; i < 3; ++i) {
+        const ProjectBeamCheck& beam = result.Check.Beams[i];
+        EXPECT_EQ(schedule[i + 1][2], std::to_string(i + 1));
+        EXPECT_EQ(schedule[i + 1][9], beam.Passed ? "проходит" : "не проходит");
+        // A span of 3, 4, 5 m and half the bearing of 0.09 m at each end.
+        const std::vector<std::string> lengths{"3,09", "4,09", "5,09"};
+        EXPECT_EQ(schedule[i + 1][11], lengths[i]);
+        EXPECT_NEAR(CsvNumber(schedule[i + 1][12]), beam.PieceMass, 0.05);
+    }
+
+    // Every piece of one section: its lines, its subtotal, the totals: 1 · 3.09 + 2 · 4.09 + 3 · 5.09 m.
+    const auto materials = CsvLines(ReadBytes(Report() / "material-list.csv"));
+    ASSERT_EQ(materials.size(), 6u);
+    EXPECT_THAT(materials[0], ::testing::ElementsAre("Набор", "Сечение", "Кол., шт.", "Длина шт., м",
+                                                     "Общая длина, м", "Масса, кг"));
+    const std::vector<std::vector<std::string>> pieces{
+        {"1", "3,09", "3,09"}, {"2", "4,09", "8,18"}, {"3", "5,09", "15,27"}};
+    double mass = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::vector<std::string>& line = materials[i + 1];
+        ASSERT_EQ(line.size(), 6u);
+        EXPECT_EQ(line[0], result.Check.Beams[0].Form.CBBeamSet);
+        EXPECT_EQ(line[1], result.Check.Beams[0].Form.CBBeamMarka);
+        EXPECT_THAT(std::vector<std::string>(line.begin() + 2, line.begin() + 5),
+                    ::testing::ElementsAreArray(pieces[i]));
+        mass += CsvNumber(line[5]);
+    }
+    EXPECT_THAT(std::vector<std::string>(materials[4].begin() + 2, materials[4].begin() + 5),
+                ::testing::ElementsAre("6", "итого", "26,54"));
+    EXPECT_NEAR(CsvNumber(materials[4][5]), mass, 0.15);
+    EXPECT_THAT(std::vector<std::string>(materials[5].begin(), materials[5].begin() + 5),
+                ::testing::ElementsAre("Итого", "", "6", "", "26,54"));
+    EXPECT_EQ(materials[5][5], materials[4][5]);
 }
 
 TEST_F(ProjectReportTest, ALaterReportReplacesTheEarlierWholeAndKeepsTheUsersFiles) {

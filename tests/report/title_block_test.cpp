@@ -20,7 +20,8 @@ namespace {
 
 using reporttest::Between;
 
-const ProjectInfo kProject{"Жилой дом, ул. Лесная, 5", "Балка перекрытия Б-1", "Иванов И. И."};
+const ProjectInfo kProject{"Жилой дом, ул. Лесная, 5", "Балка перекрытия Б-1", "Иванов И. И.",
+                           "Петров П. П."};
 
 // The captions and values of a block, in order: the texts of its cells, without the markup around them.
 std::vector<std::string> CellTexts(const std::string& block) {
@@ -47,14 +48,21 @@ TEST(TitleBlock, EverythingGivenTwoPairsToARow) {
     const std::string block = TitleBlockHtml(kProject, reporttest::kStamp);
     EXPECT_TRUE(block.starts_with("<table class=\"title-block\" align=\"center\" border=\"0\""));
     EXPECT_TRUE(block.ends_with("</table><hr>"));
-    EXPECT_EQ(reporttest::Count(block, "<tr>"), 3u);
-    const std::vector<std::string> expected = {"Объект:",        "Жилой дом, ул. Лесная, 5",
-                                               "Элемент:",       "Балка перекрытия Б-1",
-                                               "Проектировщик:", "Иванов И. И.",
-                                               "Дата расчета:",  "13.12.2026 14:05",
-                                               "Программа:",     "Балка 1.0",
-                                               "Файл расчета:",  "балка1.ini"};
+    EXPECT_EQ(reporttest::Count(block, "<tr>"), 4u);
+    const std::vector<std::string> expected = {"Объект:",       "Жилой дом, ул. Лесная, 5",
+                                               "Элемент:",      "Балка перекрытия Б-1",
+                                               "Разработал:",   "Иванов И. И.",
+                                               "Проверил:",     "Петров П. П.",
+                                               "Дата расчета:", "13.12.2026 14:05",
+                                               "Программа:",    "Балка 1.0",
+                                               "Файл расчета:", "балка1.ini",
+                                               "&nbsp;",        "&nbsp;"};
     EXPECT_EQ(CellTexts(block), expected);
+    // The checker alone.
+    const std::vector<std::string> checkerOnly = {
+        "Проверил:",  "Петров",    "Дата расчета:", "13.12.2026 14:05",
+        "Программа:", "Балка 1.0", "&nbsp;",        "&nbsp;"};
+    EXPECT_EQ(CellTexts(TitleBlockHtml({"", "", "", "Петров"}, {reporttest::kStamp.Time, {}})), checkerOnly);
     // No cell of the block takes a border from the document's style sheet.
     EXPECT_EQ(reporttest::Count(block, "<td style=\"border:none"), expected.size());
     EXPECT_EQ(reporttest::Count(block, "<td"), expected.size());
@@ -96,9 +104,9 @@ TEST(TitleBlock, BidirectionalControlsStayInTheirField) {
     const std::vector<std::string> cells = CellTexts(
         TitleBlockHtml(project, {reporttest::kStamp.Time, std::filesystem::path(u8"балка\u202Eini.exe")}));
     const std::vector<std::string> expected = {
-        "Объект:",        "Дом 5",     "Элемент:",      "Балка Б-1",
-        "Проектировщик:", "Иванов",    "Дата расчета:", "13.12.2026 14:05",
-        "Программа:",     "Балка 1.0", "Файл расчета:", "балкаini.exe"};
+        "Объект:",     "Дом 5",     "Элемент:",      "Балка Б-1",
+        "Разработал:", "Иванов",    "Дата расчета:", "13.12.2026 14:05",
+        "Программа:",  "Балка 1.0", "Файл расчета:", "балкаini.exe"};
     EXPECT_EQ(cells, expected);
 }
 
@@ -111,6 +119,14 @@ TEST(TitleBlock, RunningHeaderNamesObjectAndElement) {
     EXPECT_EQ(RunningHeaderText({"Дом", "", "Иванов"}), "Дом");
     EXPECT_EQ(RunningHeaderText({"", "Б-1", ""}), "Б-1");
     EXPECT_EQ(RunningHeaderText({"", "", "Иванов"}), "");
+}
+
+TEST(TitleBlock, RunningSignersNameWhoMadeAndWhoCheckedTheDesign) {
+    EXPECT_EQ(RunningSignersText(kProject), "Разработал: Иванов И. И.   Проверил: Петров П. П.");
+    EXPECT_EQ(RunningSignersText({"Дом", "Б-1", "Иванов", ""}), "Разработал: Иванов");
+    EXPECT_EQ(RunningSignersText({"", "", "", "Петров"}), "Проверил: Петров");
+    EXPECT_EQ(RunningSignersText({"Дом", "Б-1", "", ""}), "");
+    EXPECT_EQ(RunningSignersText({"", "", "\u202EИванов", ""}), "Разработал: Иванов");
 }
 
 // The block goes right after <body>; the rest of the document is what it was without it.

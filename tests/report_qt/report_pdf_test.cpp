@@ -173,10 +173,11 @@ TEST_F(FullReportPdf, A4PagesNumberedWithTheProjectInTheirHeader) {
                   std::string::npos)
             << page;
         EXPECT_NE(text.find("Жилой дом, ул. Лесная, 5 — Балка перекрытия Б-1"), std::string::npos) << page;
+        EXPECT_NE(text.find("Разработал: Иванов И. И."), std::string::npos) << page;
     }
     const std::string& first = texts.front();
     for (const char* text :
-         {"Расчет балки", "1 Исходные данные", "1.1 Схема балки", "Объект:", "Проектировщик:", "Иванов И. И.",
+         {"Расчет балки", "1 Исходные данные", "1.1 Схема балки", "Объект:", "Разработал:", "Иванов И. И.",
           "13.12.2026 14:05", "Балка 1.0", "балка1.ini", "Пролет А: 5 м."}) {
         EXPECT_NE(first.find(text), std::string::npos) << text << "\n" << first;
     }

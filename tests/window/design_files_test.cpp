@@ -134,6 +134,7 @@ void EnterProject(const TestWindow& window, const ProjectInfo& project) {
         dialog.LEObject().setText(Qs(project.Object));
         dialog.LEElement().setText(Qs(project.Element));
         dialog.LEDesigner().setText(Qs(project.Designer));
+        dialog.LEChecker().setText(Qs(project.Checker));
         Find<QPushButton>(dialog, "BitBtnOk").click();
     });
 }
@@ -602,11 +603,12 @@ TEST_F(DesignWindowTest, ProjectDialogKeepsItsTextsWithTheDesign) {
         for (const QLabel* label : dialog.findChildren<QLabel*>()) {
             labels << label->text();
         }
-        EXPECT_EQ(labels, QStringList({"Объект", "Элемент", "Проектировщик"}));
+        EXPECT_EQ(labels, QStringList({"Объект", "Элемент", "Разработал", "Проверил"}));
         EXPECT_EQ(Find<QPushButton>(dialog, "BitBtnCancel").text(), QString("Отмена"));
         EXPECT_TRUE(dialog.LEObject().text().isEmpty());
     });
-    const ProjectInfo project = {"Жилой дом, ул. Лесная, 5", "Балка перекрытия Б-1", "Иванов И. И."};
+    const ProjectInfo project = {"Жилой дом, ул. Лесная, 5", "Балка перекрытия Б-1", "Иванов И. И.",
+                                 "Петров П. П."};
     EnterProject(Window, project);
     EXPECT_EQ(Main().ReadForm().Project, project);
     EXPECT_EQ(Main().windowTitle(), "Новый расчет* — " + kProgramTitle);
