@@ -15,7 +15,7 @@ constexpr std::string_view kUsage =
     "  balka-cli select DESIGN.ini [--app-folder DIR] [--out DIR] [--json]\n"
     "                   проверка всех сечений сортамента (кнопка «Подбор»)\n"
     "  balka-cli project PROJECT.ini [--app-folder DIR] [--out DIR] [--pdf FILE] [--json]\n"
-    "                   [--select [--unify]]\n"
+    "                   [--select [--unify] [--apply]]\n"
     "                   проверка всех балок проекта: ведомость балок, спецификация и отчет каждой балки\n"
     "  balka-cli catalog           [--app-folder DIR]\n"
     "                   таблица сортамента (кнопка «Сортамент»; файл записывается, не открывается)\n"
@@ -29,8 +29,10 @@ constexpr std::string_view kUsage =
     "--json            вывести результаты одним объектом JSON вместо сводки\n"
     "--select          project: каждой балке самое легкое сечение сортамента, которое проходит проверки\n"
     "                  без замечаний, меняющих вывод (иначе самое легкое проходящее); файлы расчета\n"
-    "                  не меняются\n"
+    "                  не меняются без --apply\n"
     "--unify           project --select: одно сечение на группу балок, проходящее у каждой балки группы\n"
+    "--apply           project --select: записать подобранные сечения в файлы расчета балок (меняется\n"
+    "                  только раздел [section]; все файлы или ни одного) и вывести каждое изменение\n"
     "\n"
     "Без --app-folder папка программы — папка balka-cli, если в ней есть resource/sortament.ini (отчеты\n"
     "идут в ~/.local/share/balka/report, если ее папку отчетов нельзя записать); иначе сортамент берется\n"
@@ -103,6 +105,7 @@ const OptionRule kOptions[] = {
     {"--json", kCheck | kSelect | kProject, &CliArguments::Json, nullptr, ""},
     {"--select", kProject, &CliArguments::Select, nullptr, ""},
     {"--unify", kProject, &CliArguments::Unify, nullptr, ""},
+    {"--apply", kProject, &CliArguments::Apply, nullptr, ""},
 };
 
 const OptionRule* OptionNamed(std::string_view name) {
@@ -187,8 +190,11 @@ CliArguments ParseArguments(const std::vector<std::string_view>& arguments) {
         throw UsageError(result.Command == CliCommand::Project ? "Не указан файл проекта"
                                                                : "Не указан файл расчета");
     }
-    if (result.Unify && !result.Select) {
-        throw UsageError("Параметр «--unify» действует только вместе с «--select»");
+    for (const auto& [flag, name] :
+         {std::pair{result.Unify, "--unify"}, std::pair{result.Apply, "--apply"}}) {
+        if (flag && !result.Select) {
+            throw UsageError("Параметр «" + std::string(name) + "» действует только вместе с «--select»");
+        }
     }
     return result;
 }

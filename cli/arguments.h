@@ -13,7 +13,8 @@ namespace balka {
 // The command line of balka-cli:
 //   balka-cli check   DESIGN.ini  [--app-folder DIR] [--out DIR] [--pdf FILE] [--json]
 //   balka-cli select  DESIGN.ini  [--app-folder DIR] [--out DIR] [--json]
-//   balka-cli project PROJECT.ini [--app-folder DIR] [--out DIR] [--pdf FILE] [--json] [--select [--unify]]
+//   balka-cli project PROJECT.ini [--app-folder DIR] [--out DIR] [--pdf FILE] [--json]
+//                     [--select [--unify] [--apply]]
 //   balka-cli catalog             [--app-folder DIR]
 //   balka-cli --help | --version
 enum class CliCommand { Check, Select, Catalog, Help, Version, Project };
@@ -27,6 +28,7 @@ struct CliArguments {
     bool Json = false;
     bool Select = false;  // project: each beam the lightest section that passes
     bool Unify = false;   // project --select: one section for each group of beams
+    bool Apply = false;   // project --select: the sections taken written into the design files
 };
 
 // The command line does not fit the forms above: kind Usage, the message says why and where the help is.

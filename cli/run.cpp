@@ -11,6 +11,7 @@
 #include "cli/command_targets.h"
 #include "cli/json_output.h"
 #include "cli/summary_output.h"
+#include "common/bidi_text.h"
 #include "common/error.h"
 #include "common/path_text.h"
 #include "input/beam_project_file.h"
@@ -19,6 +20,7 @@
 #include "output/file_error.h"
 #include "output/file_writing.h"
 #include "output/report_transaction.h"
+#include "report/beam_project_apply.h"
 #include "report/beam_project_commands.h"
 #include "report/catalog_table.h"
 #include "report/report_commands.h"
@@ -167,6 +169,19 @@ int Project(const CliArguments& arguments, const ProgramFolders& folders, char d
     }
     const ProjectCommandResult& result = std::get<ProjectCommandResult>(outcome);
     const DiscardedReport discarded(result.Discarded);  // removed once the results are out
+    std::vector<SectionChange> changes;
+    if (arguments.Apply) {
+        Outcome<std::vector<SectionChange>> applied = ProjectSectionChanges(result.Check);
+        if (const auto* refusal = std::get_if<Refusal>(&applied)) {
+            return Refused(*refusal, err);
+        }
+        changes = std::get<std::vector<SectionChange>>(std::move(applied));
+        TTemporaryNames names;
+        if (services.Temporaries != nullptr) {
+            names.HoldIn(*services.Temporaries);
+        }
+        ApplySectionChanges(changes, names);
+    }
     if (arguments.Json) {
         out << ProjectJson(result.Check).dump(2) << '\n';
     } else {
@@ -174,6 +189,15 @@ int Project(const CliArguments& arguments, const ProgramFolders& folders, char d
         out << "Отчет проекта: " << ShownPath(result.Document) << '\n';
         if (arguments.PdfFile) {
             out << "Отчет проекта в PDF: " << ShownPath(*arguments.PdfFile) << '\n';
+        }
+    }
+    if (arguments.Apply) {
+        // Beside the JSON, which stays the record of the check, the changes are a message.
+        std::ostream& said = arguments.Json ? err : out;
+        said << (changes.empty() ? "Файлы расчета не изменены: у всех балок уже их сечения.\n"
+                                 : "Сечения записаны в файлы расчета:\n");
+        for (const SectionChange& change : changes) {
+            said << BidiContained(SectionChangeText(change)) << '\n';
         }
     }
     out.flush();  // the results are out before the earlier report is removed

@@ -1926,6 +1926,37 @@ TEST_F(CliProjectTest, ProjectJsonSaysWhichSectionEachBeamTook) {
     EXPECT_EQ(ReadBytes(Folder() / "floor" / "b2.ini"), before);
 }
 
+// --apply writes the sections taken into the designs: only their [section] changes, the rest of each file
+// (its comments among it) stays as it was.
+TEST_F(CliProjectTest, ApplyWritesTheSelectedSectionsIntoTheDesigns) {
+    const std::filesystem::path second = Folder() / "floor" / "b2.ini";
+    const std::string before = ReadBytes(second);
+    WriteBytes(second, "; the balcony joist\n" + before);
+    const std::string first = ReadBytes(Folder() / "floor" / "b1.ini");
+    const Result applied = Run("project", Project(kTwoBeams), "--select --apply");
+    ASSERT_EQ(applied.Status, 0) << applied.Err;
+    EXPECT_TRUE(applied.Out.ends_with("Сечения записаны в файлы расчета:\nБ-2: Б240 → Л400\n"))
+        << applied.Out;
+    std::string expected = "; the balcony joist\n" + before;
+    const std::string mark = "mark = Б240";
+    expected.replace(expected.find(mark), mark.size(), "mark = Л400");
+    EXPECT_EQ(ReadBytes(second), expected);
+    EXPECT_EQ(ReadBytes(Folder() / "floor" / "b1.ini"), first) << "its section was the one taken";
+
+    // Run again, nothing is left to change; the designs now check as selected.
+    const Result again = Run("project", Project(kTwoBeams), "--select --apply --json");
+    EXPECT_EQ(again.Status, 0) << again.Err;
+    EXPECT_EQ(again.Err, "Файлы расчета не изменены: у всех балок уже их сечения.\n");
+    EXPECT_EQ(ReadBytes(second), expected);
+    EXPECT_EQ(Run("project", Project(kTwoBeams)).Status, 0);
+
+    // Only a selection is applied.
+    const Result alone = Run("project", Project(kTwoBeams), "--apply");
+    EXPECT_EQ(alone.Status, 2);
+    EXPECT_TRUE(alone.Err.starts_with("balka-cli: Параметр «--apply» действует только вместе с «--select»."))
+        << alone.Err;
+}
+
 TEST_F(CliProjectTest, ARefusedProjectNamesItsBeamAndWritesNothing) {
     Design("[scheme]\nspan_a = три\n", "floor/bad.ini");
     struct Case {
