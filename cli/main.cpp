@@ -117,9 +117,10 @@ int main(int argc, char** argv) {
             return ReportPdf(report, file);
         },
         CurrentCalculationTime, &temporaries,
-        [&pictureServices](const std::vector<PrintableReport>& reports, const std::filesystem::path& file) {
+        [&pictureServices](const std::vector<PrintableReport>& reports, const std::filesystem::path& file,
+                           CommandProgress* progress) {
             pictureServices();  // the application the PDF's fonts need
-            return ReportsPdf(reports, file);
+            return ReportsPdf(reports, file, progress);
         }};
     return RunCli(parsed, folders, decimalSeparator, services, std::cout, std::cerr);
 }

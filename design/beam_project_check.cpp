@@ -100,11 +100,13 @@ void TogetherRows(const std::vector<Outcome<std::vector<SectionStanding>>>& stan
 
 Outcome<std::vector<std::optional<std::size_t>>> ChooseProjectSections(
     const std::vector<ProjectBeamDesign>& beams, const SectionCatalog& catalog, char decimalSeparator,
-    ProjectSections choice) {
+    ProjectSections choice, CommandProgress* progress) {
     const std::size_t rowCount = CatalogueRows(catalog).size();
     // How every section of the catalogue serves each beam, in catalogue order.
     std::vector<Outcome<std::vector<SectionStanding>>> standings(beams.size());
+    StartStage(progress, "Подбор для всех", "балка", beams.size());
     ForEachBeam(beams.size(), [&](std::size_t i) {
+        StopIfCancelled(progress);
         std::vector<SectionStanding> own;
         own.reserve(rowCount);
         DesignInput input;
@@ -114,6 +116,7 @@ Outcome<std::vector<std::optional<std::size_t>>> ChooseProjectSections(
             [&own](const TCalculateSection&, const SelectionRow& row) { own.push_back(StandingOf(row)); }, 0);
         standings[i] = refusal ? Outcome<std::vector<SectionStanding>>(std::move(*refusal))
                                : Outcome<std::vector<SectionStanding>>(std::move(own));
+        AdvanceStage(progress);
     });
     if (std::optional<Refusal> refusal = FirstRefusal(beams, standings)) {
         return std::move(*refusal);
@@ -139,7 +142,7 @@ Outcome<std::vector<std::optional<std::size_t>>> ChooseProjectSections(
 }
 
 Outcome<ProjectCheck> CheckProject(const std::vector<ProjectBeamDesign>& beams, const SectionCatalog& catalog,
-                                   char decimalSeparator, ProjectSections choice) {
+                                   char decimalSeparator, ProjectSections choice, CommandProgress* progress) {
     ProjectCheck project;
     project.Beams.resize(beams.size());
     for (std::size_t i = 0; i < beams.size(); ++i) {
@@ -151,7 +154,7 @@ Outcome<ProjectCheck> CheckProject(const std::vector<ProjectBeamDesign>& beams, 
     }
     if (choice != ProjectSections::AsDesigned) {
         Outcome<std::vector<std::optional<std::size_t>>> chosen =
-            ChooseProjectSections(beams, catalog, decimalSeparator, choice);
+            ChooseProjectSections(beams, catalog, decimalSeparator, choice, progress);
         if (auto* refusal = std::get_if<Refusal>(&chosen)) {
             return std::move(*refusal);
         }
@@ -169,9 +172,12 @@ Outcome<ProjectCheck> CheckProject(const std::vector<ProjectBeamDesign>& beams, 
         }
     }
     std::vector<Outcome<CheckResult>> checks(beams.size());
+    StartStage(progress, "Проверка балок", "балка", beams.size());
     ForEachBeam(beams.size(), [&](std::size_t i) {
+        StopIfCancelled(progress);
         DesignInput input;
         checks[i] = CalculateCheck(project.Beams[i].Form, decimalSeparator, catalog, input);
+        AdvanceStage(progress);
     });
     if (std::optional<Refusal> refusal = FirstRefusal(beams, checks)) {
         return std::move(*refusal);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/progress.h"
 #include "design/check_result.h"
 #include "input/beam_project_file.h"
 #include "input/form_state.h"
@@ -99,14 +100,18 @@ struct ProjectCheck {
 // of the group, a beam without a group being a group of its own. Every section is calculated for every beam
 // ("Подбор", VisitSelection), the beams shared among threads. Refused as the selection of a beam is, the
 // refusal naming the beam.
+// progress, when given, counts the beams selected for ("Подбор для всех") and stops the work between beams.
 Outcome<std::vector<std::optional<std::size_t>>> ChooseProjectSections(
     const std::vector<ProjectBeamDesign>& beams, const SectionCatalog& catalog, char decimalSeparator,
-    ProjectSections choice);
+    ProjectSections choice, CommandProgress* progress = nullptr);
 
 // Checks every beam with the section the choice gives it. A beam whose design is refused refuses the project,
-// its message led by the beam (BeamInMessages); the first such beam of the project is named.
+// its message led by the beam (BeamInMessages); the first such beam of the project is named. progress, when
+// given, counts the beams checked ("Проверка балок"), after the selection's, and stops the work between beams
+// (CommandCancelled).
 Outcome<ProjectCheck> CheckProject(const std::vector<ProjectBeamDesign>& beams, const SectionCatalog& catalog,
-                                   char decimalSeparator, ProjectSections choice);
+                                   char decimalSeparator, ProjectSections choice,
+                                   CommandProgress* progress = nullptr);
 
 // The material list of the checked beams: their pieces summed per section and length of piece (to the
 // millimetre), and per section.

@@ -24,7 +24,9 @@ std::vector<PrintableReport> WriteProjectDocuments(const ProjectRequest& request
     std::vector<PrintableReport> printed;
     printed.reserve(project.Beams.size() + 1);
     printed.emplace_back();
+    StartStage(request.Progress, "Отчеты балок", "балка", project.Beams.size());
     for (std::size_t i = 0; i < project.Beams.size(); ++i) {
+        StopIfCancelled(request.Progress);
         ProjectBeamCheck& beam = project.Beams[i];
         beam.Form.Project = BeamProjectInfo(request.Project, beam.Beam, beam.Form.Project);
         const fs::path folder = staging / BeamReportFolderName(i + 1);
@@ -36,6 +38,7 @@ std::vector<PrintableReport> WriteProjectDocuments(const ProjectRequest& request
                                                            titleBlock, folder, pictures);
         printed.push_back({std::move(written.Report), folder, RunningHeaderText(beam.Form.Project),
                            RunningSignersText(beam.Form.Project)});
+        AdvanceStage(request.Progress);
     }
     // The colours of the verdicts are those of every design's form.
     const VerdictColours colours =
@@ -69,7 +72,7 @@ ProjectInfo BeamProjectInfo(const ProjectInfo& project, const ProjectBeam& beam,
 Outcome<ProjectCommandResult> RunProjectCommand(const ProjectRequest& request, const SectionCatalog& catalog,
                                                 const ProjectServices& services) {
     Outcome<ProjectCheck> checked =
-        CheckProject(request.Beams, catalog, request.DecimalSeparator, request.Sections);
+        CheckProject(request.Beams, catalog, request.DecimalSeparator, request.Sections, request.Progress);
     if (auto* refusal = std::get_if<Refusal>(&checked)) {
         return std::move(*refusal);
     }
@@ -90,7 +93,7 @@ Outcome<ProjectCommandResult> RunProjectCommand(const ProjectRequest& request, c
     if (pdf) {
         // Made from the staged reports: a PDF that cannot be made or written leaves the earlier report as it
         // was.
-        pdf->Write(services.MakePdf(printed, *request.PdfFile));
+        pdf->Write(services.MakePdf(printed, *request.PdfFile, request.Progress));
         pdf->Finish();
     }
     result.Discarded = transaction.Commit([](const fs::path& name) { return !IsFormulaPictureName(name); },

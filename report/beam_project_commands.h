@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/progress.h"
 #include "design/beam_project_check.h"
 #include "input/beam_project_file.h"
 #include "input/refusal.h"
@@ -32,12 +33,15 @@ struct ProjectRequest {
     ReportFolderUse FolderUse = ReportFolderUse::Own;  // as for a check (CheckRequest)
     CalculationTime Time{};                            // of every title block
     std::optional<std::filesystem::path> PdfFile{};    // also the whole project as one PDF there
+    // Told how far the command has come and asked whether to stop (CommandCancelled); none: neither.
+    CommandProgress* Progress = nullptr;
 };
 
 // The bytes of one PDF of several reports, one after another, each from a new page, the pages numbered
-// through the whole (ReportsPdf of report/qt/report_pdf.h); throws FileWriteError naming the file.
-using ReportsPdfMaker =
-    std::function<std::string(const std::vector<PrintableReport>&, const std::filesystem::path&)>;
+// through the whole (ReportsPdf of report/qt/report_pdf.h), telling progress of its work and stopping when
+// asked; throws FileWriteError naming the file.
+using ReportsPdfMaker = std::function<std::string(const std::vector<PrintableReport>&,
+                                                  const std::filesystem::path&, CommandProgress* progress)>;
 
 struct ProjectServices {
     PictureServicesSource Pictures;
@@ -62,7 +66,8 @@ ProjectInfo BeamProjectInfo(const ProjectInfo& project, const ProjectBeam& beam,
 // material-list.csv and, in beam-N/, the files a check writes for beam N. With a PDF file, the PDF of
 // project.html and every beam's report is written to its temporary name before the report is committed, so
 // that a PDF that cannot be made leaves the earlier report as it was; it takes its name once the report is in
-// place. Throws FileWriteError naming a file that cannot be written.
+// place. Throws FileWriteError naming a file that cannot be written, and CommandCancelled when the request's
+// progress asks it to stop: the earlier report and PDF stay whole either way.
 Outcome<ProjectCommandResult> RunProjectCommand(const ProjectRequest& request, const SectionCatalog& catalog,
                                                 const ProjectServices& services);
 

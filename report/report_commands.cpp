@@ -135,20 +135,23 @@ Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char 
                                                     const std::filesystem::path& reportFolder,
                                                     DesignInput& input, const DocumentStamp& stamp,
                                                     const SelectionVisitor& visit,
-                                                    TRunTemporaries* temporaries) {
+                                                    TRunTemporaries* temporaries, CommandProgress* progress) {
     SelectionCommandResult result;
     std::size_t rows = 0;
     for (const SectionSet& set : catalog.Sets) {
         rows += set.Sections.size();
     }
     result.Rows.reserve(rows);
+    StartStage(progress, "Подбор", "сечение", rows);
     if (std::optional<Refusal> refusal =
             VisitSelection(form, decimalSeparator, catalog, input,
                            [&](const TCalculateSection& section, const SelectionRow& row) {
+                               StopIfCancelled(progress);
                                result.Rows.push_back(row);
                                if (visit) {
                                    visit(section, result.Rows.back());
                                }
+                               AdvanceStage(progress);
                            })) {
         return *refusal;
     }

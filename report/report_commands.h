@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/progress.h"
 #include "design/check_result.h"
 #include "design/commands.h"
 #include "design/section_result.h"
@@ -120,13 +121,15 @@ using SelectionVisitor = std::function<void(const TCalculateSection&, const Sele
 // Runs "Подбор" into reportFolder: writes all_sections_report.html there, holding the folder's lock; the
 // document opens with the title block of the form's project and the stamp. Every calculated section also
 // goes to visit, when given, as it is made (VisitSelection). The document's temporary is held in
-// temporaries when given (TRunTemporaries). Throws FileWriteError naming the document when it cannot be
-// written.
+// temporaries when given (TRunTemporaries). progress, when given, counts the sections ("Подбор", "сечение")
+// and may stop the selection before its table is written (CommandCancelled): the earlier table stays. Throws
+// FileWriteError naming the document when it cannot be written.
 Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char decimalSeparator,
                                                     const SectionCatalog& catalog,
                                                     const std::filesystem::path& reportFolder,
                                                     DesignInput& input, const DocumentStamp& stamp,
                                                     const SelectionVisitor& visit = {},
-                                                    TRunTemporaries* temporaries = nullptr);
+                                                    TRunTemporaries* temporaries = nullptr,
+                                                    CommandProgress* progress = nullptr);
 
 }  // namespace balka

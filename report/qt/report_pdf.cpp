@@ -719,7 +719,7 @@ public:
     // Draws the pages of the laid-out reports, numbered from first + 1 of count, and gives the document's
     // bytes.
     std::string Draw(const std::vector<std::unique_ptr<PagedReport>>& parts, const QString& title, int first,
-                     int count, const std::filesystem::path& target) {
+                     int count, const std::filesystem::path& target, CommandProgress* progress) {
         Writer.setTitle(title);
         // A painter destroyed while it paints ends the document and writes its tail. When memory ran out on
         // a page it would run out again there, inside a destructor, which ends the program; so on an error
@@ -732,10 +732,12 @@ public:
             int number = first;
             for (const std::unique_ptr<PagedReport>& part : parts) {
                 for (std::size_t k = 0; k < part->PageCount(); ++k) {
+                    StopIfCancelled(progress);
                     if (++number > first + 1) {
                         Writer.newPage();
                     }
                     part->DrawPage(*painter, Frame_, k, number, count);
+                    AdvanceStage(progress);
                 }
             }
             painter->end();
@@ -759,12 +761,26 @@ private:
 // thread lays out its run, and once every run knows its pages draws them into a PDF of its own; the parts are
 // then joined. Everything of a report's document happens on the one thread that made it (QThread, whose
 // timers the text layout may start).
-std::string PdfOf(const std::vector<const PrintableReport*>& reports, const std::filesystem::path& target) {
+std::string PdfOf(const std::vector<const PrintableReport*>& reports, const std::filesystem::path& target,
+                  CommandProgress* progress) {
     std::vector<ReportRun> runs = SplitIntoRuns(reports, 1 + HelperThreadsFor(reports.size()));
     if (runs.empty()) {
         runs.emplace_back();
     }
-    std::barrier laidOut(static_cast<std::ptrdiff_t>(runs.size()));
+    StartStage(progress, "PDF: разметка", "отчет", reports.size());
+    // Once every run is laid out, before any draws: the pages to draw.
+    const auto drawingStarts = [&]() noexcept {
+        std::size_t pages = 0;
+        for (const ReportRun& run : runs) {
+            pages += run.Pages;
+        }
+        try {
+            StartStage(progress, "PDF", "страница", pages);
+        } catch (...) {
+            // Without the stage's words the pages are drawn all the same.
+        }
+    };
+    std::barrier laidOut(static_cast<std::ptrdiff_t>(runs.size()), drawingStarts);
     const auto work = [&](ReportRun& run) {
         const frm::TQtFormulaFonts fonts;
         std::optional<PdfPages> pdf;
@@ -772,8 +788,10 @@ std::string PdfOf(const std::vector<const PrintableReport*>& reports, const std:
         try {
             pdf.emplace();
             for (std::size_t i = run.First; i < run.End; ++i) {
+                StopIfCancelled(progress);
                 parts.push_back(std::make_unique<PagedReport>(*reports[i], target, fonts, pdf->Frame()));
                 run.Pages += parts.back()->PageCount();
+                AdvanceStage(progress);
             }
         } catch (...) {
             run.Failure = std::current_exception();
@@ -791,7 +809,7 @@ std::string PdfOf(const std::vector<const PrintableReport*>& reports, const std:
         try {
             const QString title =
                 &run == &runs.front() && !parts.empty() ? parts.front()->Title() : QString();
-            run.Pdf = pdf->Draw(parts, title, first, count, target);
+            run.Pdf = pdf->Draw(parts, title, first, count, target, progress);
         } catch (...) {
             run.Failure = std::current_exception();
         }
@@ -823,27 +841,29 @@ std::string PdfOf(const std::vector<const PrintableReport*>& reports, const std:
 
 }  // namespace pdf
 
-std::string ReportPdf(const PrintableReport& report, const std::filesystem::path& target) {
-    return pdf::PdfOf({&report}, target);
+std::string ReportPdf(const PrintableReport& report, const std::filesystem::path& target,
+                      CommandProgress* progress) {
+    return pdf::PdfOf({&report}, target, progress);
 }
 
-std::string ReportsPdf(const std::vector<PrintableReport>& reports, const std::filesystem::path& target) {
+std::string ReportsPdf(const std::vector<PrintableReport>& reports, const std::filesystem::path& target,
+                       CommandProgress* progress) {
     std::vector<const PrintableReport*> parts;
     for (const PrintableReport& report : reports) {
         parts.push_back(&report);
     }
-    return pdf::PdfOf(parts, target);
+    return pdf::PdfOf(parts, target, progress);
 }
 
-void SaveReportPdf(const PrintableReport& report, const std::filesystem::path& file,
-                   const InputFiles& inputs) {
+void SaveReportPdf(const PrintableReport& report, const std::filesystem::path& file, const InputFiles& inputs,
+                   CommandProgress* progress) {
     if (const std::optional<TargetProblem> problem = PdfFileProblem(file, report.Folder, inputs)) {
         throw FileWriteError(problem->Path, problem->Cause, {});
     }
     TTemporaryNames names;
     // Made before the document, so that a file that cannot be written is known before the work.
     TAtomicFileWriter writer(file, names, FileNaming::User);
-    writer.Write(ReportPdf(report, file));
+    writer.Write(ReportPdf(report, file, progress));
     writer.Commit();
 }
 

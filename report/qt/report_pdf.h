@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/progress.h"
 #include "report/output_targets.h"
 #include "report/report_export.h"
 
@@ -22,15 +23,20 @@ namespace balka {
 // report folder while holding its lock, and only while the folder still holds this report (THeldReport).
 // Needs a QGuiApplication. Throws FileWriteError naming file when the report is no longer there, when file is
 // one of the inputs or a file of the report itself (PdfFileProblem), or when it cannot be written.
+// progress, when given, is told the pages laid out and drawn, and may stop the work (CommandCancelled): the
+// file is then as it was.
 void SaveReportPdf(const PrintableReport& report, const std::filesystem::path& file,
-                   const InputFiles& inputs = {});
+                   const InputFiles& inputs = {}, CommandProgress* progress = nullptr);
 
 // The bytes of that PDF; target names the file for the messages.
-std::string ReportPdf(const PrintableReport& report, const std::filesystem::path& target);
+std::string ReportPdf(const PrintableReport& report, const std::filesystem::path& target,
+                      CommandProgress* progress = nullptr);
 
 // The bytes of one PDF of several reports, one after another, each from a new page, "стр. N из M" numbering
 // the pages through the whole, each page with its own report's running header; the document's title is that
 // of the first report. A report without a folder (project.html) shows no picture.
-std::string ReportsPdf(const std::vector<PrintableReport>& reports, const std::filesystem::path& target);
+// progress: the reports laid out ("PDF: разметка", "отчет") and the pages drawn ("PDF", "страница").
+std::string ReportsPdf(const std::vector<PrintableReport>& reports, const std::filesystem::path& target,
+                       CommandProgress* progress = nullptr);
 
 }  // namespace balka

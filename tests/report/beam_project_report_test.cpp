@@ -98,7 +98,7 @@ struct ProjectReportTest : ::testing::Test {
 
     ProjectServices Services() {
         return {[this]() -> TPictureServices& { return Pictures; },
-                [this](const std::vector<PrintableReport>& reports, const fs::path& file) {
+                [this](const std::vector<PrintableReport>& reports, const fs::path& file, CommandProgress*) {
                     PdfParts.clear();
                     for (const PrintableReport& report : reports) {
                         PdfParts.push_back(report.Report.PrintDocument.substr(0, 300));

@@ -8,13 +8,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <regex>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "common/progress.h"
 #include "output/file_error.h"
 #include "output/qt/qt_picture_services.h"
+#include "report/beam_project_commands.h"
 #include "report/qt/pdf_join.h"
 #include "report/qt/report_pdf.h"
 #include "report/report_commands.h"
@@ -450,6 +453,92 @@ TEST_F(FullReportPdf, AReportThatFailsAmongSeveralFailsTheWholeDocument) {
     const fs::path pdf = Folder.Path() / "проект.pdf";
     EXPECT_THROW_AT(ReportsPdf({Report, Report, Report, Report, replaced}, pdf), ErrorKind::File, pdf,
                     testing::HasSubstr("заменен другой проверкой"));
+}
+
+// What a command told its progress: the stages in turn, each with its last state.
+class ProgressRecord {
+public:
+    // Cancels the command once the stage given has done that many units.
+    explicit ProgressRecord(std::string cancelIn = {}, std::size_t cancelAfter = 0)
+        : CancelIn(std::move(cancelIn)), CancelAfter(cancelAfter), Progress([this] { Told(); }) {}
+
+    std::vector<ProgressState> Stages() const {
+        const std::lock_guard lock(Mutex);
+        return Seen;
+    }
+
+    const std::string CancelIn;
+    const std::size_t CancelAfter;
+    CommandProgress Progress;
+
+private:
+    void Told() {
+        const ProgressState state = Progress.State();
+        {
+            const std::lock_guard lock(Mutex);
+            if (Seen.empty() || Seen.back().Stage != state.Stage) {
+                Seen.push_back(state);
+            } else {
+                Seen.back() = state;
+            }
+        }
+        if (state.Stage == CancelIn && state.Done >= CancelAfter && !Progress.IsCancelled()) {
+            Progress.Cancel();
+        }
+    }
+
+    mutable std::mutex Mutex;
+    std::vector<ProgressState> Seen;
+};
+
+// The project's command tells how far it is, beam by beam and page by page; stopped while it draws the PDF's
+// pages, it leaves the earlier report and the earlier PDF whole and no file of its own behind.
+TEST_F(ReportPdfTest, AProjectPdfTellsItsPagesAndACancelLeavesTheEarlierOneWhole) {
+    SectionCatalog catalog;
+    catalog.Sets.push_back({1, {TMarka{"Набор 1", "ЛБ-300", "LVL", "OSB-3", "1", 300, 45, 45, 10}}});
+    std::vector<ProjectBeamDesign> beams;
+    for (int i = 1; i <= 4; ++i) {
+        const std::string name = "Б-" + std::to_string(i);
+        beams.push_back({ProjectBeam{name + ".ini", name, 1, "", 0}, Folder.Path() / (name + ".ini"),
+                         samples::ThreeSpanPointRestraintForm(catalog)});
+    }
+    const fs::path pdf = Folder.Path() / "дом.pdf";
+    ProjectRequest request{Folder.Path() / "дом.ini",
+                           {"Жилой дом", "", ""},
+                           beams,
+                           ProjectSections::AsDesigned,
+                           '.',
+                           Folder.Path() / "report",
+                           ReportFolderUse::Own,
+                           {},
+                           pdf};
+    TQtPictureServices pictures;
+    const ProjectServices services{[&pictures]() -> TPictureServices& { return pictures; }, ReportsPdf};
+
+    ProgressRecord whole;
+    request.Progress = &whole.Progress;
+    const Outcome<ProjectCommandResult> done = RunProjectCommand(request, catalog, services);
+    ASSERT_TRUE(std::holds_alternative<ProjectCommandResult>(done));
+    RemoveDiscardedReport(std::get<ProjectCommandResult>(done).Discarded);
+    const auto pages = static_cast<std::size_t>(PageCount(pdf));
+    EXPECT_EQ(whole.Stages(), (std::vector<ProgressState>{{"Проверка балок", "балка", 4, 4},
+                                                          {"Отчеты балок", "балка", 4, 4},
+                                                          {"PDF: разметка", "отчет", 5, 5},
+                                                          {"PDF", "страница", pages, pages}}));
+    const std::string earlierPdf = ReadBytes(pdf);
+    const std::string earlierDocument = ReadBytes(request.ReportFolder / "project.html");
+    const int files = FileCount(Folder.Path());
+
+    request.Project.Object = "Другой дом";
+    ProgressRecord stopped("PDF", 3);
+    request.Progress = &stopped.Progress;
+    EXPECT_THROW(RunProjectCommand(request, catalog, services), CommandCancelled);
+    ASSERT_FALSE(stopped.Stages().empty());
+    EXPECT_EQ(stopped.Stages().back().Stage, "PDF");
+    EXPECT_LT(stopped.Stages().back().Done, pages) << "stopped before its last page";
+    EXPECT_EQ(ReadBytes(pdf), earlierPdf);
+    EXPECT_EQ(ReadBytes(request.ReportFolder / "project.html"), earlierDocument);
+    EXPECT_EQ(FileCount(Folder.Path()), files) << "no temporary, no staging folder left";
 }
 
 TEST_F(ReportPdfTest, PartsThatAreNoPdfAreNotJoined) {
