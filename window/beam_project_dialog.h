@@ -1,16 +1,20 @@
 #pragma once
-// FBeamProject, "Проект": the beams of one building in a list (mark, count, group, section, verdict,
-// utilisation of the governing check), with the commands on them: add the design shown in the main window
-// (saved first), remove a beam, open one in the form, check all, select for all (with one section per group
-// when asked), the project's report and its PDF; new, open and save of the project file. The mark, count and
-// group are edited in the list. Not FProject ("Сведения о проекте"), the title-block texts of one design.
+// FBeamProject, "Проект": the beams of one building in a list (mark, count, group, design file, section,
+// verdict, utilisation of the governing check), in a window of its own beside the form, which stays open
+// while the user works in the form. Its commands: add the design shown in the main window (saved first), add
+// design files (several at once, or dropped on the list), remove a beam, open one in the form, check all,
+// select for all (with one section per group when asked), write the selection into the design files, the
+// project's report and its PDF; new, open and save of the project file. The mark, count and group are edited
+// in the list; a new beam is marked "Б-1", "Б-2", …. The long commands run on a thread of their own with
+// their progress and "Отмена" (window/background_work.h). The columns keep the widths the user gives them,
+// from one run to the next. Not FProject ("Сведения о проекте"), the title-block texts of one design.
 
 #include <QDialog>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "input/section_catalog.h"
 #include "report/title_block.h"
@@ -20,6 +24,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSettings;
 class QTableWidget;
 
 namespace balka {
@@ -29,7 +34,7 @@ class DesktopOpener;
 class UserMessages;
 class WindowCommands;
 
-// What the dialog works with: the main window's project, catalogue, services and design.
+// What the window works with: the main window's project, catalogue, services and design.
 struct BeamProjectServices {
     TBeamProjectSession& Session;
     const SectionCatalog& Catalog;
@@ -40,12 +45,18 @@ struct BeamProjectServices {
     UserMessages& Messages;
     DesktopOpener& Opener;
     CalculationClock Clock;
-    // Saves the design the main window shows (asking where for a new one) and gives its file and its element;
-    // nothing when the user cancelled or it could not be saved.
-    std::function<std::optional<std::pair<std::filesystem::path, std::string>>()> SaveCurrentDesign;
+    // Saves the design the main window shows (asking where for a new one) and gives its file; nothing when
+    // the user cancelled or it could not be saved.
+    std::function<std::optional<std::filesystem::path>()> SaveCurrentDesign;
     // The project's report has replaced the report folder's content: the earlier folder moved aside.
     std::function<void(const std::filesystem::path& discarded)> ReportWritten;
-    std::filesystem::path StartFolder;  // where the file dialogs start when the project has no file
+    // "Открыть в форме": the main window shows the design (asking about its own unsaved changes first).
+    std::function<void(const std::filesystem::path& design)> OpenDesign;
+    // A selection was written into the design files: the form, when it shows one of them, takes its section.
+    std::function<void(const std::vector<SectionChange>& changes)> SectionsWritten;
+    std::function<std::filesystem::path()>
+        StartFolder;                // where the file dialogs start without a project file
+    QSettings* Settings = nullptr;  // the widths of the columns and the last project; none: one run only
 };
 
 // Saves the project into its file, or into one the user chooses (asked for when saveAs or when it has none,
@@ -57,12 +68,19 @@ bool SaveBeamProject(QWidget* parent, TBeamProjectSession& session, DesignQuesti
 bool MayDiscardBeamProject(QWidget* parent, TBeamProjectSession& session, DesignQuestions& questions,
                            UserMessages& messages, const std::filesystem::path& startFolder);
 
+// The project file last opened or saved, kept in the settings, so that the next run opens it again.
+std::filesystem::path LastBeamProject(const QSettings* settings);
+void RememberBeamProject(QSettings* settings, const std::filesystem::path& file);
+
 class TFBeamProject : public QDialog {
 public:
     TFBeamProject(QWidget* parent, BeamProjectServices services);
 
-    // The design file the user asked to open in the form ("Открыть в форме"), which closed the dialog.
-    const std::optional<std::filesystem::path>& DesignToOpen() const { return DesignToOpen_; }
+    // Shows the window beside the main window (on its right where the screen has room, else on its left),
+    // or brings it to the front when it is shown; the list shows the project as the session holds it.
+    void ShowBeside();
+    // The list and the texts show the project as the session holds it now.
+    void ShowProject();
 
     QTableWidget& Table() const { return *Beams; }
     QCheckBox& OneSectionPerGroup() const { return *PerGroup; }
@@ -72,30 +90,42 @@ public:
 
     // The commands of its buttons.
     void AddCurrentDesign();
+    void AddFiles();
+    // Adds a beam for each design file that reads as one; the others are named in one message (a project file
+    // among them is opened instead, when it is the only file).
+    void AddDesigns(const std::vector<std::filesystem::path>& files);
     void RemoveBeam();
     void OpenInForm();
     void CheckAll();
     void SelectForAll();
+    void ApplySelection();
     void WriteReport();
     void WritePdf();
     void NewProject();
     void OpenProject();
     bool SaveProject();
     bool SaveProjectAs();
+    // Opens the project file into the session (asking about unsaved changes first). True when it was read.
+    bool OpenProjectFile(const std::filesystem::path& file);
     // Before the project is replaced: true when nothing unsaved would be lost, or the user has saved it or
     // let it go.
     bool MayDiscardChanges();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void ShowProject();
     void ShowTitle();
+    void ShowCommands();
     void CellEdited(int row, int column);
     std::optional<std::size_t> ChosenBeam() const;
+    std::filesystem::path StartFolder() const;
     // Checks every beam with the sections the choice gives them; shows the refusal or the verdicts.
     void Check(ProjectSections sections);
     // Runs the project's report (and its PDF when given) into the report folder; true when written.
     bool RunReport(const std::optional<std::filesystem::path>& pdf);
     void Guarded(const std::function<void()>& command);
+    void KeepColumnWidths() const;
 
     BeamProjectServices Services;
     QLineEdit* Object;
@@ -104,8 +134,8 @@ private:
     QTableWidget* Beams;
     QCheckBox* PerGroup;
     QLabel* SectionsNote;
+    QPushButton* ApplyButton = nullptr;
     bool Showing = false;  // the list is being filled: its edits are not the user's
-    std::optional<std::filesystem::path> DesignToOpen_;
 };
 
 }  // namespace balka

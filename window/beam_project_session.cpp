@@ -41,6 +41,7 @@ void TBeamProjectSession::Open(const fs::path& file) {
     Saved_ = std::move(project);
     Statuses_.assign(Project_.Beams.size(), std::nullopt);
     Sections_ = ProjectSections::AsDesigned;
+    Changes_ = std::vector<SectionChange>{};
 }
 
 void TBeamProjectSession::SaveAs(const fs::path& file) {
@@ -69,7 +70,7 @@ void TBeamProjectSession::SetTexts(const ProjectInfo& texts) {
     Project_.Project = texts;
 }
 
-std::size_t TBeamProjectSession::AddBeam(const fs::path& design, const std::string& name) {
+std::size_t TBeamProjectSession::AddBeam(const fs::path& design) {
     ProjectBeam beam;
     if (File_.empty()) {
         // A project in no file yet keeps the whole path; saving it makes the path relative.
@@ -79,18 +80,19 @@ std::size_t TBeamProjectSession::AddBeam(const fs::path& design, const std::stri
     } else {
         beam.Design = DesignPathText(design, File_.parent_path());
     }
-    beam.Name = name;
     for (int n = 1; beam.Name.empty() || NameTaken(Project_, beam.Name, Project_.Beams.size()); ++n) {
         beam.Name = "Б-" + std::to_string(n);
     }
     Project_.Beams.push_back(std::move(beam));
     Statuses_.emplace_back();
+    Changes_ = std::vector<SectionChange>{};
     return Project_.Beams.size() - 1;
 }
 
 void TBeamProjectSession::RemoveBeam(std::size_t beam) {
     Project_.Beams.erase(Project_.Beams.begin() + static_cast<std::ptrdiff_t>(beam));
     Statuses_.erase(Statuses_.begin() + static_cast<std::ptrdiff_t>(beam));
+    Changes_ = std::vector<SectionChange>{};
 }
 
 bool TBeamProjectSession::Rename(std::size_t beam, const std::string& name) {
@@ -126,10 +128,19 @@ void TBeamProjectSession::KeepCheck(const ProjectCheck& check, ProjectSections s
                                   governing ? beam.Check.Rows.at(*governing).Utilisation : std::nullopt};
     }
     Sections_ = sections;
+    Changes_ = sections == ProjectSections::AsDesigned
+                   ? Outcome<std::vector<SectionChange>>(std::vector<SectionChange>{})
+                   : ProjectSectionChanges(check);
+}
+
+void TBeamProjectSession::SelectionWritten() {
+    Sections_ = ProjectSections::AsDesigned;
+    Changes_ = std::vector<SectionChange>{};
 }
 
 void TBeamProjectSession::ForgetStatuses() {
     Statuses_.assign(Project_.Beams.size(), std::nullopt);
+    Changes_ = std::vector<SectionChange>{};
 }
 
 }  // namespace balka

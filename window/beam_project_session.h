@@ -12,6 +12,7 @@
 
 #include "design/beam_project_check.h"
 #include "input/beam_project_file.h"
+#include "report/beam_project_apply.h"
 
 namespace balka {
 
@@ -44,10 +45,9 @@ public:
     std::vector<ProjectBeamDesign> ReadDesigns(const SectionCatalog& catalog, char decimalSeparator) const;
 
     void SetTexts(const ProjectInfo& texts);
-    // Adds a beam of the design, marked name when that is given and no other beam's, else "Б-<n>" with the
-    // smallest n free; its path relative to the project file's folder (absolute before the project has a
-    // file). Returns its index.
-    std::size_t AddBeam(const std::filesystem::path& design, const std::string& name);
+    // Adds a beam of the design, marked "Б-<n>" with the smallest n free (the mark can be edited); its path
+    // relative to the project file's folder (absolute before the project has a file). Returns its index.
+    std::size_t AddBeam(const std::filesystem::path& design);
     void RemoveBeam(std::size_t beam);
     // False, and nothing changed, for an empty mark or another beam's.
     bool Rename(std::size_t beam, const std::string& name);
@@ -61,6 +61,12 @@ public:
     ProjectSections Sections() const { return Sections_; }
     void KeepCheck(const ProjectCheck& check, ProjectSections sections);
 
+    // What writing the last selection into the design files would change (ProjectSectionChanges): nothing
+    // to change without a selection, or since a beam was added or removed or a group changed.
+    const Outcome<std::vector<SectionChange>>& SelectionChanges() const { return Changes_; }
+    // The selection is written into the design files: their sections are now the beams' own.
+    void SelectionWritten();
+
 private:
     void ForgetStatuses();
 
@@ -69,6 +75,7 @@ private:
     BeamProject Saved_;
     std::vector<std::optional<BeamStatus>> Statuses_;
     ProjectSections Sections_ = ProjectSections::AsDesigned;
+    Outcome<std::vector<SectionChange>> Changes_ = std::vector<SectionChange>{};
 };
 
 }  // namespace balka

@@ -112,6 +112,24 @@ bool TDesignFiles::Open(const std::filesystem::path& file) {
     return true;
 }
 
+void TDesignFiles::SectionWritten(const std::filesystem::path& file, const std::string& set,
+                                  const std::string& mark) {
+    std::error_code error;
+    if (File_.empty() || !std::filesystem::equivalent(file, File_, error)) {
+        return;
+    }
+    FormState shown = Window.Read();
+    const bool sectionKept = shown.CBBeamSet == Saved.CBBeamSet && shown.CBBeamMarka == Saved.CBBeamMarka;
+    Saved.CBBeamSet = set;
+    Saved.CBBeamMarka = mark;
+    if (sectionKept) {
+        shown.CBBeamSet = set;
+        shown.CBBeamMarka = mark;
+        Window.Apply(shown);
+    }
+    InputChanged();
+}
+
 bool TDesignFiles::Save() {
     return File_.empty() ? SaveAs() : Write(File_);
 }

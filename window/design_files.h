@@ -65,6 +65,11 @@ public:
     // Where the file dialogs start: the design's folder, else the newest recent design's, else home.
     std::filesystem::path StartFolder() const;
 
+    // The section of file was written into it (a project's selection applied): when it is the design shown,
+    // what counts as saved takes the section, and so do the controls unless the user has chosen another
+    // section since; the user's other unsaved changes stay unsaved.
+    void SectionWritten(const std::filesystem::path& file, const std::string& set, const std::string& mark);
+
 private:
     bool Write(const std::filesystem::path& file);
     QString DesignName() const;

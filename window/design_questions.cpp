@@ -158,4 +158,37 @@ UnsavedChangesAnswer DesignDialogs::SaveProjectChanges(QWidget* parent, const QS
     return AskToSave(parent, SaveProjectChangesQuestion(projectName));
 }
 
+std::vector<std::filesystem::path> DesignDialogs::DesignFilesToAdd(QWidget* parent,
+                                                                   const std::filesystem::path& folder) {
+    QFileDialog dialog(parent, QStringLiteral("Добавить расчеты в проект"), FromPath(folder),
+                       DesignFileFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    std::vector<std::filesystem::path> files;
+    if (dialog.exec() == QDialog::Accepted) {
+        for (const QString& file : dialog.selectedFiles()) {
+            files.push_back(ToPath(file));
+        }
+    }
+    return files;
+}
+
+QString SectionChangesQuestion(const QStringList& changes) {
+    return QStringLiteral(
+               "Записать подобранные сечения в файлы расчета?\n\n%1\n\nВ каждом файле меняются только "
+               "набор и марка сечения; если какой-то файл нельзя записать, не меняется ни один.")
+        .arg(changes.join(QChar('\n')));
+}
+
+bool DesignDialogs::ConfirmSectionChanges(QWidget* parent, const QStringList& changes) {
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), SectionChangesQuestion(changes),
+                    QMessageBox::NoButton, parent);
+    QPushButton* write = box.addButton(QStringLiteral("Записать"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == write;
+}
+
 }  // namespace balka

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "input/beam_project_file.h"
-#include "output/qt/qt_picture_services.h"
 #include "report/qt/user_data_folder.h"
 #include "window/after_first_paint.h"
 #include "window/core_commands.h"
@@ -45,7 +44,7 @@ int main(int argc, char* argv[]) {
         const std::filesystem::path executable = ToPath(QApplication::applicationDirPath());
         const ProgramPlaces places{executable, InstalledDataFolder(executable), UserDataFolder()};
         services.Folders = ResolveProgramFolders(places, FolderCanBeWritten);
-        services.Commands = std::make_unique<CoreCommands>(std::make_unique<TQtPictureServices>());
+        services.Commands = std::make_unique<CoreCommands>();
         services.Opener = std::make_unique<SystemDesktopOpener>();
         services.Messages = std::make_unique<MessageBoxes>();
         // ~/.config/balka/balka.conf

@@ -27,6 +27,7 @@
 #include "report/scheme_drawing.h"
 #include "report/selection_report.h"
 #include "window/about_dialog.h"
+#include "window/background_work.h"
 #include "window/busy_cursor.h"
 #include "window/catalogue_notice.h"
 #include "window/deflection_limit_dialog.h"
@@ -87,6 +88,7 @@ TFMain::TFMain(TMainServices services)
                      DecimalSeparator_},
         *Services.Questions, *Services.Messages, *Recent_);
     BuildFileMenu();
+    ReopenLastBeamProject();
     auto* fit = new ScreenFit(*this, [this](QSize room) { return FitMainLayout(C, room); });
     fit->Fit();
     fit->CentreOnScreen();
@@ -548,11 +550,19 @@ void TFMain::CheckSection() {
 }
 
 void TFMain::SelectSections() {
-    const Outcome<SelectionCommandResult> outcome = [this] {
-        const BusyCursor busy;
-        return Services.Commands->SelectSections(ReadForm(), DecimalSeparator_, Catalog_,
-                                                 Services.Folders.ReportFolder, DesignInput_, Stamp());
-    }();
+    const FormState form = ReadForm();
+    const DocumentStamp stamp = Stamp();
+    std::optional<Outcome<SelectionCommandResult>> selected;
+    if (!RunCancellable(this, *Services.Messages, QStringLiteral("Подбор"),
+                        QStringLiteral("Подбор отменен; прежняя таблица подбора осталась как была."),
+                        [&](CommandProgress& progress) {
+                            selected = Services.Commands->SelectSections(form, DecimalSeparator_, Catalog_,
+                                                                         Services.Folders.ReportFolder,
+                                                                         DesignInput_, stamp, &progress);
+                        })) {
+        return;
+    }
+    const Outcome<SelectionCommandResult>& outcome = *selected;
     const auto* result = std::get_if<SelectionCommandResult>(&outcome);
     if (result != nullptr) {
         LastSelection_ = result->Rows;
@@ -735,12 +745,15 @@ void TFMain::SaveReportPdfClick() {
     if (file.empty()) {
         return;
     }
-    {
-        const BusyCursor busy;
-        SaveReportPdf(*LastReport_, file, {Services.Folders.Catalog, Designs_->File()});
+    const QString shown = QDir::toNativeSeparators(FromPath(file));
+    const PrintableReport report = *LastReport_;
+    const InputFiles inputs{Services.Folders.Catalog, Designs_->File()};
+    if (!RunCancellable(this, *Services.Messages, QStringLiteral("Отчет в PDF"),
+                        QStringLiteral("Сохранение отчета в PDF отменено; файл «%1» не изменен.").arg(shown),
+                        [&](CommandProgress& progress) { SaveReportPdf(report, file, inputs, &progress); })) {
+        return;
     }
-    const QString saved =
-        QStringLiteral("Отчет сохранен в файл «%1».").arg(QDir::toNativeSeparators(FromPath(file)));
+    const QString saved = QStringLiteral("Отчет сохранен в файл «%1».").arg(shown);
     if (Services.Messages->ShowSaved(this, saved)) {
         Open(FileUrl(file));
     }
@@ -768,36 +781,59 @@ BeamProjectServices TFMain::BeamProjectServicesOf() {
             *Services.Messages,
             *Services.Opener,
             Services.Clock,
-            [this]() -> std::optional<std::pair<std::filesystem::path, std::string>> {
+            [this]() -> std::optional<std::filesystem::path> {
                 if (!Designs_->Save()) {
                     return std::nullopt;
                 }
-                return std::pair(Designs_->File(), ReadForm().Project.Element);
+                return Designs_->File();
             },
             [this](const std::filesystem::path& discarded) {
                 // The report folder now holds the project's report: the last check's is gone.
                 KeepReport(std::nullopt);
                 ReportCleanup_.Remove(discarded);
             },
-            Designs_->StartFolder()};
+            [this](const std::filesystem::path& design) {
+                if (Designs_->OpenAfterAsking(design)) {
+                    ClearResult();
+                }
+            },
+            [this](const std::vector<SectionChange>& changes) {
+                for (const SectionChange& change : changes) {
+                    Designs_->SectionWritten(change.File, change.ToSet, change.ToMark);
+                }
+            },
+            [this] { return Designs_->StartFolder(); },
+            Services.Settings.get()};
+}
+
+TFBeamProject& TFMain::BeamProjectWindow() {
+    if (BeamProjectWindow_ == nullptr) {
+        BeamProjectWindow_ = new TFBeamProject(this, BeamProjectServicesOf());
+    }
+    return *BeamProjectWindow_;
 }
 
 void TFMain::BeamProjectClick() {
-    TFBeamProject dialog(this, BeamProjectServicesOf());
-    dialog.exec();
-    if (dialog.DesignToOpen()) {
-        Designs_->OpenAfterAsking(*dialog.DesignToOpen());
-    }
+    BeamProjectWindow().ShowBeside();
 }
 
 void TFMain::OpenBeamProject(const std::filesystem::path& file) {
+    if (BeamProjectWindow().OpenProjectFile(file)) {
+        BeamProjectWindow().ShowBeside();
+    }
+}
+
+void TFMain::ReopenLastBeamProject() {
+    const std::filesystem::path file = LastBeamProject(Services.Settings.get());
+    std::error_code error;
+    if (file.empty() || !std::filesystem::is_regular_file(file, error)) {
+        return;
+    }
     try {
         BeamProject_.Open(file);
     } catch (const Error&) {
-        ShowFailure(*Services.Messages, this, std::current_exception(), QStringLiteral("Проект не открыт."));
-        return;
+        // A project that no longer reads is simply not reopened: the user opens another.
     }
-    BeamProjectClick();
 }
 
 void TFMain::closeEvent(QCloseEvent* event) {
@@ -808,6 +844,9 @@ void TFMain::closeEvent(QCloseEvent* event) {
                                          Designs_->StartFolder());
     });
     if (mayClose) {
+        if (BeamProjectWindow_ != nullptr) {
+            BeamProjectWindow_->hide();
+        }
         QWidget::closeEvent(event);
     } else {
         event->ignore();

@@ -152,12 +152,15 @@ public:
     void SaveReportAsClick();
     void SaveReportPdfClick();
     void ProjectClick();
-    // "Проект…": the beams of one building with their verdicts and the project's report.
+    // "Проект…": the window of the beams of one building, with their verdicts and the project's report,
+    // shown beside the form; it stays open while the user works in the form.
     void BeamProjectClick();
-    // Reads a project file into the window's project and shows it in "Проект…". A file that cannot be read
-    // is named with its fault.
+    // Reads a project file into the window's project (asking about the unsaved changes of the one it holds)
+    // and shows it in "Проект…". A file that cannot be read is named with its fault.
     void OpenBeamProject(const std::filesystem::path& file);
     const TBeamProjectSession& BeamProject() const { return BeamProject_; }
+    // The window "Проект…", made on first use.
+    TFBeamProject& BeamProjectWindow();
     void ExitClick();
 
 protected:
@@ -201,8 +204,10 @@ private:
     void ClearResult();
     // The report that the menu's report commands save, and their enabling.
     void KeepReport(std::optional<PrintableReport> report);
-    // What the dialog "Проект…" works with.
+    // What the window "Проект…" works with.
     BeamProjectServices BeamProjectServicesOf();
+    // The project last opened or saved is the window's project again, when it still reads; quietly.
+    void ReopenLastBeamProject();
 
     TMainServices Services;
     TMainControls C;
@@ -219,9 +224,10 @@ private:
     SectionCatalog Catalog_;
     char DecimalSeparator_;
     ProjectInfo Project_;
-    TBeamProjectSession BeamProject_;        // the beams of one building ("Проект…")
-    std::vector<ExtraLoadForm> ExtraLoads_;  // the rows of the loads dialog
-    CalculationOptions Options_;             // of the options dialog
+    TBeamProjectSession BeamProject_;             // the beams of one building ("Проект…")
+    TFBeamProject* BeamProjectWindow_ = nullptr;  // its window, made on first use; the main window owns it
+    std::vector<ExtraLoadForm> ExtraLoads_;       // the rows of the loads dialog
+    CalculationOptions Options_;                  // of the options dialog
     QtDrawingMeasurer SchemeTexts_;
     std::optional<Drawing> ShownSchemeDrawing_;
     std::unique_ptr<TRecentDesigns> Recent_;

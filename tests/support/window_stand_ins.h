@@ -22,7 +22,7 @@ public:
     }
     Outcome<SelectionCommandResult> SelectSections(const FormState&, char, const SectionCatalog&,
                                                    const std::filesystem::path&, DesignInput&,
-                                                   const DocumentStamp&) override {
+                                                   const DocumentStamp&, CommandProgress*) override {
         return Refusal{};
     }
     Outcome<ProjectCommandResult> CheckProject(const ProjectRequest&, const SectionCatalog&) override {

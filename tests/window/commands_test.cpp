@@ -229,7 +229,7 @@ TEST_F(CommandTest, CatalogueTableThatCannotBeWrittenIsReportedAndNotOpened) {
 }
 
 // The wait cursor is on while a command computes and off afterwards, however it ended, and before any
-// message is shown.
+// message is shown; "Подбор", which runs beside the window's painting, shows the busy arrow.
 TEST_F(CommandTest, CommandsRunUnderTheWaitCursor) {
     const std::filesystem::path page = Folder.Path() / "report" / "window_report.html";
     WriteFile(page, "<p>page</p>");
@@ -243,14 +243,15 @@ TEST_F(CommandTest, CommandsRunUnderTheWaitCursor) {
         {"refusal", false, Refusal{InputField::SpanA, "Пролет А должен быть больше нуля."}},
         {"exception", true, page},
     };
-    for (QToolButton* command : {C().SpeedButton6, C().SpeedButton5}) {
+    for (const auto& [command, cursor] :
+         {std::pair{C().SpeedButton6, Qt::WaitCursor}, std::pair{C().SpeedButton5, Qt::BusyCursor}}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(command->text().toStdString() + ", " + c.Ending);
             Fake().CursorDuringCall.reset();
             Fake().Throw = c.Throw;
             Fake().Answer = c.Answer;
             command->click();
-            EXPECT_EQ(Fake().CursorDuringCall, std::optional(Qt::WaitCursor));
+            EXPECT_EQ(Fake().CursorDuringCall, std::optional(cursor));
             EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         }
     }

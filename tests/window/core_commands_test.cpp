@@ -28,7 +28,7 @@ namespace {
 // The real commands; their picture services need the application first.
 std::unique_ptr<WindowCommands> RealCommands() {
     EnsureApplication();
-    return std::make_unique<CoreCommands>(std::make_unique<TQtPictureServices>());
+    return std::make_unique<CoreCommands>();
 }
 
 class CoreCommandTest : public WindowTest {

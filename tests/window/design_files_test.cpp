@@ -26,7 +26,6 @@
 #include "common/path_text.h"
 #include "input/design_file.h"
 #include "input/design_text.h"
-#include "output/qt/qt_picture_services.h"
 #include "report/report_export.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/title_block_text.h"
@@ -726,7 +725,7 @@ TEST_F(DesignWindowTest, ExitClosesTheWindowAskingFirst) {
 // The real commands, and balka-cli as a user runs it.
 std::unique_ptr<WindowCommands> RealCommands() {
     EnsureApplication();
-    return std::make_unique<CoreCommands>(std::make_unique<TQtPictureServices>());
+    return std::make_unique<CoreCommands>();
 }
 
 class DesignCheckTest : public DesignWindowTest {

@@ -26,7 +26,6 @@
 #include <cmath>
 #include <functional>
 
-#include "output/qt/qt_picture_services.h"
 #include "tests/window/window_fixture.h"
 #include "window/clickable_label.h"
 #include "window/core_commands.h"
@@ -234,7 +233,7 @@ TEST_F(ScreenFitTest, OnALaptopScreenTheLiveLoadDialogScrollsTheOthersStayAsDraw
 // The real commands; their picture services need the application first.
 std::unique_ptr<WindowCommands> RealCommands() {
     EnsureApplication();
-    return std::make_unique<CoreCommands>(std::make_unique<TQtPictureServices>());
+    return std::make_unique<CoreCommands>();
 }
 
 class SmallScreenCheckTest : public WindowTest {

@@ -20,7 +20,6 @@
 #include <string>
 
 #include "input/design_text.h"
-#include "output/qt/qt_picture_services.h"
 #include "report/qt/decimal_separator.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_stand_ins.h"
@@ -103,7 +102,7 @@ int main(int argc, char* argv[]) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     TMainServices services;
     services.Folders = ProgramFolderLayout(ToPath(QApplication::applicationDirPath()));
-    services.Commands = std::make_unique<CoreCommands>(std::make_unique<TQtPictureServices>());
+    services.Commands = std::make_unique<CoreCommands>();
     services.Opener = std::make_unique<NoOpener>();
     services.Messages = std::make_unique<MessageBoxes>();
     TForms forms(std::move(services));
@@ -251,14 +250,11 @@ int main(int argc, char* argv[]) {
                "[beam 2]\ndesign = b2.ini\nname = Б-2\ncount = 6\ngroup = Перекрытие\n"
                "[beam 3]\ndesign = балка1.ini\nname = С-1\ncount = 20\n"
                "[beam 4]\ndesign = b1.ini\nname = Л-1\ncount = 2\n");
-    QTimer::singleShot(0, [&folder] {
-        if (auto* dialog = dynamic_cast<TFBeamProject*>(QApplication::activeModalWidget())) {
-            dialog->CheckAll();
-            QApplication::processEvents();
-            dialog->grab().save(folder.filePath("FBeamProject.png"));
-            dialog->reject();
-        }
-    });
     forms.FMain->OpenBeamProject(designs.Path() / "дом.ini");
+    TFBeamProject& beams = forms.FMain->BeamProjectWindow();
+    beams.CheckAll();
+    QApplication::processEvents();
+    beams.grab().save(folder.filePath("FBeamProject.png"));
+    beams.hide();
     return 0;
 }

@@ -145,6 +145,15 @@ public:
         ProjectChangesAsked.push_back(projectName);
         return ChangesAnswer;
     }
+    std::vector<std::filesystem::path> DesignFilesToAdd(QWidget*,
+                                                        const std::filesystem::path& folder) override {
+        OpenFolders.push_back(folder);
+        return AddAnswer;
+    }
+    bool ConfirmSectionChanges(QWidget*, const QStringList& changes) override {
+        ChangesShown.push_back(changes);
+        return ConfirmAnswer;
+    }
 
     std::filesystem::path OpenAnswer;
     std::filesystem::path SaveAnswer;
@@ -159,6 +168,9 @@ public:
     std::filesystem::path ProjectOpenAnswer;
     std::filesystem::path ProjectSaveAnswer;
     std::vector<QString> ProjectChangesAsked;
+    std::vector<std::filesystem::path> AddAnswer;
+    bool ConfirmAnswer = false;
+    std::vector<QStringList> ChangesShown;
 };
 
 // Answers each command with the refusal or the page set by the test and keeps the form it was given.
@@ -180,7 +192,7 @@ public:
     Outcome<SelectionCommandResult> SelectSections(const FormState& form, char separator,
                                                    const SectionCatalog&,
                                                    const std::filesystem::path& reportFolder, DesignInput&,
-                                                   const DocumentStamp& stamp) override {
+                                                   const DocumentStamp& stamp, CommandProgress*) override {
         Calls.push_back("SelectSections");
         Take(form, separator, reportFolder, stamp);
         if (const auto* refusal = std::get_if<Refusal>(&Answer)) {
