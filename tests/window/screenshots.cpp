@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -16,13 +17,16 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "input/design_text.h"
 #include "report/qt/decimal_separator.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_stand_ins.h"
+#include "window/background_work.h"
 #include "window/beam_project_dialog.h"
 #include "window/calculation_options_dialog.h"
 #include "window/core_commands.h"
@@ -255,6 +259,27 @@ int main(int argc, char* argv[]) {
     beams.CheckAll();
     QApplication::processEvents();
     beams.grab().save(folder.filePath("FBeamProject.png"));
+
+    // A long command of it half way, with its progress and "Отмена" (the dialog shows after a moment).
+    QTimer::singleShot(700, [&folder] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QStringLiteral("FProgress") && widget->isVisible()) {
+                widget->grab().save(folder.filePath("FProgress.png"));
+                static_cast<QProgressDialog*>(widget)->cancel();
+            }
+        }
+    });
+    try {
+        RunInBackground(&beams, QStringLiteral("PDF проекта"), [](CommandProgress& progress) {
+            progress.Start("PDF", "страница", 495);
+            progress.Advance(119);
+            while (!progress.IsCancelled()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            StopIfCancelled(&progress);
+        });
+    } catch (const CommandCancelled&) {
+    }
     beams.hide();
     return 0;
 }
