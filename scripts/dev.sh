@@ -15,7 +15,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev nlohmann-json3-dev
-  libfmt-dev libfast-float-dev
+  libfmt-dev libfast-float-dev libstb-dev
   fonts-liberation xvfb xauth imagemagick poppler-utils
   clang libclang-rt-14-dev clang-format
   desktop-file-utils shared-mime-info
