@@ -35,9 +35,9 @@ CheckServices CheckServicesOf(TPictureServices& pictures) {
     return {[&pictures]() -> TPictureServices& { return pictures; }, {}};
 }
 
-WrittenCheckReport WriteCheckReportFiles(const FormState& form, const CheckResult& check,
-                                         char decimalSeparator, const std::string& titleBlock,
-                                         const std::filesystem::path& folder, TPictureServices& services) {
+std::string WriteWindowReportFiles(const FormState& form, const CheckResult& check, char decimalSeparator,
+                                   const std::string& titleBlock, const std::filesystem::path& folder,
+                                   TPictureServices& services) {
     // The window shows smaller diagrams of its own under its summary.
     std::vector<TPictureRef> diagrams;
     const std::array<std::pair<DiagramKind, const char*>, 3> kinds{{{DiagramKind::Moment, "dw1.bmp"},
@@ -49,9 +49,15 @@ WrittenCheckReport WriteCheckReportFiles(const FormState& form, const CheckResul
         SaveDiagramPicture(drawn[i].Diagram, kWindowDiagramSize, folder / file, services);
         diagrams.push_back({file, drawn[i].Caption});
     }
+    return WindowReportDocument(check, form.Colours, decimalSeparator,
+                                CheckCaption(form, check.Input, decimalSeparator), diagrams, titleBlock);
+}
+
+WrittenCheckReport WriteCheckReportFiles(const FormState& form, const CheckResult& check,
+                                         char decimalSeparator, const std::string& titleBlock,
+                                         const std::filesystem::path& folder, TPictureServices& services) {
     const std::string summary =
-        WindowReportDocument(check, form.Colours, decimalSeparator,
-                             CheckCaption(form, check.Input, decimalSeparator), diagrams, titleBlock);
+        WriteWindowReportFiles(form, check, decimalSeparator, titleBlock, folder, services);
     WrittenCheckReport written;
     written.Report =
         WriteCheckReport(form, check, decimalSeparator, folder, written.FormulaCounter, services, titleBlock);
