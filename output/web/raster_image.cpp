@@ -7,11 +7,15 @@ namespace balka {
 
 RasterImage::RasterImage(int width, int height, int channels, Rgb background)
     : Width(std::max(width, 1)), Height(std::max(height, 1)), Channels(channels) {
+    const std::size_t pixels = static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height);
+    if (Channels == 1) {
+        Pixels.assign(pixels, background.R);
+        return;
+    }
     const std::array<std::uint8_t, 3> colour{background.R, background.G, background.B};
-    Pixels.resize(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height) *
-                  static_cast<std::size_t>(Channels));
-    for (std::size_t i = 0; i < Pixels.size(); ++i) {
-        Pixels[i] = colour[i % static_cast<std::size_t>(Channels)];
+    Pixels.resize(pixels * 3);
+    for (std::size_t i = 0; i < Pixels.size(); i += 3) {
+        std::copy(colour.begin(), colour.end(), Pixels.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 
