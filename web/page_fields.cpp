@@ -1,7 +1,6 @@
 #include "web/page_fields.h"
 
-#include <array>
-#include <optional>
+#include <string_view>
 
 #include "input/design_file.h"
 #include "input/design_text.h"
@@ -11,26 +10,73 @@ namespace balka {
 
 namespace {
 
-// The key of each numeric input, in the order of InputField; the further loads' are their table's.
-constexpr std::array<std::string_view, 15> kFieldKeys = {"span_a",
-                                                         "span_b",
-                                                         "span_c",
-                                                         "angle",
-                                                         "step",
-                                                         "permanent",
-                                                         "permanent_yf",
-                                                         "live",
-                                                         "live_yf",
-                                                         "live_kd",
-                                                         "restraint_spacing",
-                                                         "bottom_restraint_spacing",
-                                                         "overhang_left",
-                                                         "overhang_right",
-                                                         "bearing"};
+// The key of a numeric input's field; the further loads' are their table's (LoadKey).
+std::string_view FieldKey(InputField field) {
+    switch (field) {
+        case InputField::SpanA:
+            return "span_a";
+        case InputField::SpanB:
+            return "span_b";
+        case InputField::SpanC:
+            return "span_c";
+        case InputField::Angle:
+            return "angle";
+        case InputField::Step:
+            return "step";
+        case InputField::ConstLoadValue:
+            return "permanent";
+        case InputField::ConstLoadYf:
+            return "permanent_yf";
+        case InputField::TempLoadValue:
+            return "live";
+        case InputField::TempLoadYf:
+            return "live_yf";
+        case InputField::TempLoadKd:
+            return "live_kd";
+        case InputField::FixingLength:
+            return "restraint_spacing";
+        case InputField::BottomFixingLength:
+            return "bottom_restraint_spacing";
+        case InputField::OverhangLeft:
+            return "overhang_left";
+        case InputField::OverhangRight:
+            return "overhang_right";
+        case InputField::Bearing:
+            return "bearing";
+        case InputField::ExtraLoad:
+            break;
+    }
+    return {};
+}
 
-// The key of each column of the loads table, in the order of ExtraLoadColumn.
-constexpr std::array<std::string_view, 11> kLoadKeys = {
-    "type", "x", "width", "from", "to", "permanent", "live", "permanent_yf", "live_yf", "live_kd", "name"};
+// The key of a column of the loads table.
+std::string_view LoadKey(ExtraLoadColumn column) {
+    switch (column) {
+        case ExtraLoadColumn::Type:
+            return "type";
+        case ExtraLoadColumn::X:
+            return "x";
+        case ExtraLoadColumn::Width:
+            return "width";
+        case ExtraLoadColumn::From:
+            return "from";
+        case ExtraLoadColumn::To:
+            return "to";
+        case ExtraLoadColumn::Permanent:
+            return "permanent";
+        case ExtraLoadColumn::Live:
+            return "live";
+        case ExtraLoadColumn::PermanentYf:
+            return "permanent_yf";
+        case ExtraLoadColumn::LiveYf:
+            return "live_yf";
+        case ExtraLoadColumn::LiveKd:
+            return "live_kd";
+        case ExtraLoadColumn::Name:
+            return "name";
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -65,11 +111,11 @@ nlohmann::ordered_json RefusalJson(const Refusal& refusal) {
     nlohmann::ordered_json json = {{"message", refusal.Message}, {"key", nullptr}, {"load", nullptr}};
     if (refusal.Field == InputField::ExtraLoad) {
         if (refusal.Load) {
-            json["key"] = kLoadKeys.at(static_cast<std::size_t>(refusal.Load->Column));
+            json["key"] = LoadKey(refusal.Load->Column);
             json["load"] = refusal.Load->Row;
         }
     } else if (refusal.Field) {
-        json["key"] = kFieldKeys.at(static_cast<std::size_t>(*refusal.Field));
+        json["key"] = FieldKey(*refusal.Field);
     }
     return json;
 }
