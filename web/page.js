@@ -538,13 +538,16 @@
 
   async function useCatalogueFile(file) {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    state.core.FS.writeFile(kUserCatalogue, bytes);
-    const failure = useCatalogue(kUserCatalogue);
+    // Read from a file of its own: one that cannot be read leaves the catalogue in use as it is.
+    const candidate = kUserCatalogue + ".new";
+    state.core.FS.writeFile(candidate, bytes);
+    const failure = useCatalogue(candidate);
     if (failure) {
+      state.core.FS.unlink(candidate);
       $("#catalogue-source").textContent = failure.message;
-      useCatalogue(state.catalogueName ? kUserCatalogue : kSampleCatalogue);
       return;
     }
+    state.core.FS.rename(candidate, kUserCatalogue);
     state.catalogueName = file.name;
     try {
       localStorage.setItem(kStoredCatalogue, JSON.stringify({ name: file.name, bytes: base64(bytes) }));

@@ -343,6 +343,52 @@ class FormTest(unittest.TestCase):
         browser.wait_until("return document.querySelector('#pane').shadowRoot.textContent.includes('плохой.ini')")
         self.assertEqual(browser.element('#form [name="span_a"]').get_attribute("value"), "6")
 
+    def test_a_catalogue_of_the_users_is_kept_until_the_sample_is_asked_for(self):
+        catalogue = browser.folder / "мой сортамент.ini"
+        catalogue.write_bytes("[Общее]\nКоличество наборов=1\n[Набор 1]\nКоличество=1\n[Набор 1 Балка 1]\n"
+                              "Марка=Т-1\nПолка=Древесина\nСтенка=OSB-3\nСорт=1\nh=300\nb=60\nhf=45\nts=10\n"
+                              .encode("cp1251"))  # a catalogue of Windows, as the desktop reads it
+        marks = "return Array.from(document.querySelectorAll('#mark option')).map((o) => o.value)"
+        chooser = browser.element("#catalogue-file")
+        browser.driver.execute_script("arguments[0].hidden = false", chooser)
+        chooser.send_keys(str(catalogue))
+        browser.wait_until(marks + ".includes('Т-1')")
+        browser.open_page(clear_storage=False)
+        self.assertEqual(browser.driver.execute_script(marks), ["Т-1"])
+        browser.button("Сортамент…").click()
+        self.assertIn("мой сортамент.ini", browser.element("#catalogue-source").text)
+        browser.button("Образец").click()
+        browser.element("#catalogue-dialog button[value=close]").click()
+        self.assertEqual(browser.driver.execute_script(marks)[0], "ЛБ-200")
+        browser.open_page(clear_storage=False)
+        self.assertEqual(browser.driver.execute_script(marks)[0], "ЛБ-200")
+
+    def test_new_asks_before_it_clears_the_form(self):
+        self.type_into("span_a", "7")
+        for answer, kept in (("cancel", "7"), ("ok", "5")):
+            browser.button("Новый").click()
+            browser.element(f"#confirm-dialog button[value={answer}]").click()
+            self.assertEqual(browser.element('#form [name="span_a"]').get_attribute("value"), kept)
+
+    def test_a_further_load_refused_shows_its_message_by_its_cell(self):
+        browser.driver.execute_script("document.getElementById('edit-loads').click()")
+        browser.button("Добавить").click()
+        cell = browser.element('#loads-table tbody tr:first-child [name="x"]')
+        cell.send_keys("9")  # beyond the beam of 5 m
+        browser.element("#loads-dialog button[value=ok]").click()
+        self.assertIn("Задано нагрузок: 1", browser.element("#extra-loads-text").text)
+        browser.button("Проверка").click()
+        self.assertTrue(browser.element("#loads-dialog").get_attribute("open") is not None)
+        cell = browser.element('#loads-table tbody tr:first-child [name="x"]')
+        self.assertEqual(browser.driver.switch_to.active_element, cell)
+        message = browser.element("#loads-message").text
+        design = browser.folder / "load.ini"
+        design.write_text("[load 1]\ntype = point\nx = 9\n", encoding="utf-8")
+        process, _ = run_cli("check", str(design))
+        self.assertEqual(process.returncode, 2)
+        self.assertEqual(message, process.stderr.strip())
+        browser.element("#loads-dialog button[value=cancel]").click()
+
     def test_what_is_typed_is_kept_for_the_next_visit(self):
         self.type_into("span_a", "7,25")
         browser.element('#form input[name="spans"][value="2"]').click()
