@@ -336,6 +336,7 @@
     text.style.cssText = "color: #a00000; white-space: pre-wrap";
     text.textContent = message;
     paneRoot.replaceChildren(text);
+    showResult();
   }
 
   // An answer of a command: true when it is a result to show.
@@ -362,6 +363,13 @@
       ...Array.from(page.body.childNodes).map((node) => document.adoptNode(node)));
     state.pageShown = true;
     $("#stale").hidden = true;
+    showResult();
+  }
+
+  // Where the result stands below the form, the page moves to it.
+  function showResult() {
+    const result = $(".result-column");
+    if (result.getBoundingClientRect().top >= window.innerHeight) result.scrollIntoView({ block: "start" });
   }
 
   function clearResult() {

@@ -433,7 +433,8 @@ class FormTest(unittest.TestCase):
 
 
 class ScreenTest(unittest.TestCase):
-    """The page fits a 1280 x 720 screen at 100 % and 150 %, and a phone 390 pixels wide."""
+    """The page fits a 1280 x 720 screen at 100 % and 150 % (853 x 480 CSS pixels), and a phone 390 pixels
+    wide."""
 
     def test_no_screen_scrolls_sideways(self):
         for width, height, scale in ((1280, 720, 1.0), (853, 480, 1.5), (390, 844, 3.0)):
@@ -445,8 +446,8 @@ class ScreenTest(unittest.TestCase):
                     sizes = browser.driver.execute_script(
                         "return [document.documentElement.scrollWidth, document.documentElement.clientWidth]")
                     self.assertLessEqual(sizes[0], sizes[1], f"{command} at {width} px")
-                if width < 600:
-                    # The form above the result.
+                if width < 1000:
+                    # No room for two columns: the form above the result.
                     form_bottom = browser.driver.execute_script(
                         "return document.querySelector('#form').getBoundingClientRect().bottom")
                     result_top = browser.driver.execute_script(
