@@ -110,7 +110,6 @@ make_package() {
 run_tests() {
   if build_has_qt; then
     build_web
-    install_missing_packages "${browser_packages[@]}"
     export BALKA_REQUIRE_WEB_PAGE=1
   fi
   ctest --test-dir "$build_dir" --output-on-failure --timeout 600 -j "$(nproc)"
@@ -120,7 +119,6 @@ run_benchmarks() {
   for b in "$build_dir"/bin/*_bench; do [ -x "$b" ] && "$b"; done
   if build_has_qt; then
     build_web
-    install_missing_packages "${browser_packages[@]}"
     /usr/bin/python3 "$root/bench/web_page_bench.py" --page "$build_dir/web/balka.html" \
       --designs "$root/tests/web/designs"
   fi
@@ -128,9 +126,10 @@ run_benchmarks() {
 
 case "${1:-}" in
   run)   build; run_program ;;
-  test)  build; run_tests ;;
+  # The browser and the system's python3 are there before the build is configured, which finds them.
+  test)  packages+=("${browser_packages[@]}"); build; run_tests ;;
   build) build ;;
-  bench) build; run_benchmarks ;;
+  bench) packages+=("${browser_packages[@]}"); build; run_benchmarks ;;
   web)   build_web; ls -l "$build_dir/web/balka.html" ;;
   package) packages+=("${package_packages[@]}"); build; build_web; make_package ;;
   *) echo "usage: $0 run|test|build|bench|package|web" >&2; exit 2 ;;
