@@ -57,28 +57,6 @@
     }
   }
 
-  // --- For scripts: balka-cli's JSON ---
-
-  async function scriptRequest(request, design, catalogue) {
-    await ready;
-    const answer = ask(request, String(design), catalogue == null ? "" : String(catalogue));
-    const failure = answer.error || answer.refusal;
-    if (failure) {
-      const error = new Error(failure.message);
-      error.status = failure.status || 2;
-      throw error;
-    }
-    return answer;
-  }
-
-  window.balka = {
-    ready: ready.then(() => undefined),
-    check: (design, catalogue) => scriptRequest("cliCheck", design, catalogue).then((answer) => answer.json),
-    select: (design, catalogue) => scriptRequest("cliSelect", design, catalogue).then((answer) => answer.json),
-    report: (design, catalogue) =>
-      scriptRequest("cliReport", design, catalogue).then((answer) => ({ html: answer.html, pictures: answer.pictures })),
-  };
-
   // --- Files of the core's memory ---
 
   function base64(bytes) {
@@ -885,7 +863,8 @@
 
   // --- Start ---
 
-  ready.then(() => {
+  // The page usable: the catalogue read, the form shown as it was left.
+  function start() {
     loadCatalogue();
     const tables = ask("formTables");
     state.tables = tables;
@@ -910,7 +889,32 @@
     $("#loading").remove();
     document.body.dataset.ready = "";
     performance.mark("balka-ready");
-  }).catch((error) => {
+  }
+
+  const started = ready.then(start);
+  started.catch((error) => {
     $("#loading").textContent = "Программа не запустилась: " + String(error && error.message || error);
   });
+
+  // --- For scripts: balka-cli's JSON ---
+
+  async function scriptRequest(request, design, catalogue) {
+    await started;
+    const answer = ask(request, String(design), catalogue == null ? "" : String(catalogue));
+    const failure = answer.error || answer.refusal;
+    if (failure) {
+      const error = new Error(failure.message);
+      error.status = failure.status || 2;
+      throw error;
+    }
+    return answer;
+  }
+
+  window.balka = {
+    ready: started.then(() => undefined),
+    check: (design, catalogue) => scriptRequest("cliCheck", design, catalogue).then((answer) => answer.json),
+    select: (design, catalogue) => scriptRequest("cliSelect", design, catalogue).then((answer) => answer.json),
+    report: (design, catalogue) =>
+      scriptRequest("cliReport", design, catalogue).then((answer) => ({ html: answer.html, pictures: answer.pictures })),
+  };
 })();
