@@ -2,10 +2,17 @@
 # WebAssembly inside) put in place of their markers. Run by the web build:
 #   cmake -DCORE=balka_core.js -DSOURCE=web -DOUTPUT=balka.html -P assemble_page.cmake
 set(kMostBytes 6291456)  # 6 MB: the page travels as an e-mail attachment
+# The parts of the page's script (web/page/), run in this order in one scope of their own.
+set(kScriptParts core form commands dialogs start)
 
 file(READ ${SOURCE}/page.html page)
 file(READ ${SOURCE}/page.css style)
-file(READ ${SOURCE}/page.js script)
+set(script "\"use strict\";\n(() => {\n")
+foreach(part ${kScriptParts})
+  file(READ ${SOURCE}/page/${part}.js text)
+  string(APPEND script "${text}\n")
+endforeach()
+string(APPEND script "})();\n")
 file(READ ${CORE} core)
 # A script's text ends at the first "</script" in it.
 foreach(part script core)
