@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "output/made_folders.h"
+#include "output/temporary_files.h"
 #include "output/temporary_names.h"
 
 namespace balka {
@@ -31,7 +32,8 @@ enum class FileNaming {
 // and the temporary, so that a file that cannot be written is known before anything is; it, Finish and
 // Commit throw FileWriteError naming the path. A device, pipe or link that a user's path names is opened
 // only on the first write (a pipe waits for its reader) and written straight into. The temporary is held
-// in the run's list of temporaries (TTemporaryNames::Temporaries) while it exists.
+// in the run's list of temporaries (TTemporaryNames::Temporaries) while it exists, and locked against a
+// later run, which removes the temporaries of the file that killed runs left (temporary_files.h).
 class TAtomicFileWriter {
 public:
     TAtomicFileWriter(std::filesystem::path path, TTemporaryNames& names,
@@ -54,6 +56,7 @@ private:
     std::filesystem::path Temporary_;  // empty when the file is written into in place (a device, a pipe)
     TRunTemporaries& Temporaries_;
     THeldTemporary Held_;
+    TTemporaryFileLock Lock_;  // tells a later run that the temporary is not a killed run's
     MadeFolders Made_;
     std::ofstream Out_;
     int SystemError_ = 0;  // the system's reason of the first write that failed; 0: none known
