@@ -119,6 +119,9 @@ TAtomicFileWriter::TAtomicFileWriter(std::filesystem::path path, TTemporaryNames
     } else if (fs::exists(own) && !fs::is_regular_file(own) && !fs::is_symlink(own)) {
         throw SpecialFileInThePlace(Path_);
     }
+    // Nothing is made once a signal's removal of the run's temporaries has run: a staging folder it took is
+    // never made anew.
+    const auto hold = Temporaries_.Hold();
     MakeParentFolder(Path_, Made_);
     RemoveStaleTemporaries(Path_);
     Temporary_ = TemporaryFileName(Path_, names);
@@ -208,7 +211,8 @@ void WriteUserFile(const std::filesystem::path& path, std::string_view bytes, TT
     WriteFile(path, {bytes}, names, FileNaming::User);
 }
 
-void WriteStagedFile(const std::filesystem::path& path, std::string_view bytes) {
+void WriteStagedFile(const std::filesystem::path& path, std::string_view bytes,
+                     TRunTemporaries& temporaries) {
     namespace fs = std::filesystem;
     RefuseFolderName(path);
     std::error_code error;
@@ -226,7 +230,9 @@ void WriteStagedFile(const std::filesystem::path& path, std::string_view bytes) 
     MadeFolders made;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) {
-        // A missing folder: only where the file is written outside a report (a test, a benchmark).
+        // A missing folder: only where the file is written outside a report (a test, a benchmark), or where a
+        // signal's removal has taken the staging folder, which then waits here for the run's end.
+        const auto hold = temporaries.Hold();
         MakeParentFolder(path, made);
         out.open(path, std::ios::binary | std::ios::trunc);
         if (!out) {

@@ -80,7 +80,8 @@ void WritePiecesAtomically(const std::filesystem::path& path, std::initializer_l
 // temporaries and renames made a check with its report a few per cent slower. An earlier file of that name
 // (a picture this report wrote before, or a link) is removed first, never written through. Refuses a
 // folder, a device, a pipe or a socket in the file's place, creates a missing parent folder, and removes
-// a file it could not write whole. Throws FileWriteError naming the path.
-void WriteStagedFile(const std::filesystem::path& path, std::string_view bytes);
+// a file it could not write whole. Throws FileWriteError naming the path. A missing folder is made while
+// holding the run's temporaries: a staging folder that a signal's removal took is never made anew.
+void WriteStagedFile(const std::filesystem::path& path, std::string_view bytes, TRunTemporaries& temporaries);
 
 }  // namespace balka

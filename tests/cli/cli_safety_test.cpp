@@ -198,6 +198,30 @@ TEST_F(CliSafety, ASignalEndsTheRunAfterItsTemporariesAreRemoved) {
     EXPECT_EQ(FolderBytes(App() / "report"), own);
 }
 
+// A signal that comes early, however early, leaves no staging folder: the folder is held from the moment it
+// is made. The signals come at times spread over the start of the run, where the report is begun.
+TEST_F(CliSafety, AnEarlySignalLeavesNoStagingFolder) {
+    const fs::path out = Folder() / "out";
+    ASSERT_EQ(Check(Design(), {"--out", out.string()}).Status, 0);
+    const std::map<std::string, std::string> earlier = FolderBytes(out);
+    for (int delay = 0; delay < 200; delay += 5) {
+        StartedRun run{
+            Start({"check", Design().string(), "--app-folder", App().string(), "--out", out.string()})};
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        ::kill(run.Pid, delay % 10 == 0 ? SIGTERM : SIGINT);
+        const int status = Finish(run.Release()).Status;
+        EXPECT_TRUE(status == 0 || status == 128 + SIGTERM || status == 128 + SIGINT)
+            << delay << ": " << status;
+        for (const auto& entry : fs::directory_iterator(out)) {
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".new-"))
+                << delay << ": " << entry.path();
+        }
+        if (status != 0) {
+            EXPECT_TRUE(FolderBytes(out) == earlier) << delay << ": the earlier report whole";
+        }
+    }
+}
+
 // A file larger than the run may write (ulimit -f) ends it with status 3 and a message naming the file, the
 // earlier report whole and nothing of the run left, where the signal of the limit would end it without a
 // word.

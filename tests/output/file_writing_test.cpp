@@ -29,8 +29,8 @@ namespace {
 
 using TWriter = void (*)(const std::filesystem::path&, std::string_view, TTemporaryNames&);
 
-void WriteStaged(const std::filesystem::path& path, std::string_view bytes, TTemporaryNames&) {
-    WriteStagedFile(path, bytes);
+void WriteStaged(const std::filesystem::path& path, std::string_view bytes, TTemporaryNames& names) {
+    WriteStagedFile(path, bytes, names.Temporaries());
 }
 
 class FileWritingTest : public ::testing::TestWithParam<TWriter> {
