@@ -27,8 +27,8 @@ struct ReportTarget {
 // "project"), the PDF's name ("--pdf"), the catalogue table ("catalog"). Returns the refusal of a target that
 // must not be written, else the report folder (empty for "catalog"). Throws FileWriteError when the report
 // folder cannot be written, when it and the PDF would stand in each other's place, or when the documents have
-// no folder at all; the check makes nothing that stays (the
-// folder it makes for a moment is held in temporaries when given).
+// no folder at all; the check makes nothing that stays (the folder it makes for a moment is held in
+// temporaries when given).
 Outcome<ReportTarget> CheckCommandTargets(const CliArguments& arguments, const ProgramFolders& folders,
                                           TRunTemporaries* temporaries = nullptr,
                                           const InputFiles& furtherInputs = {});
