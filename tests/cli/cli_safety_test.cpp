@@ -198,6 +198,28 @@ TEST_F(CliSafety, ASignalEndsTheRunAfterItsTemporariesAreRemoved) {
     EXPECT_EQ(FolderBytes(App() / "report"), own);
 }
 
+// A run killed outright (SIGKILL: no chance to tidy up) leaves its PDF's temporary; the next run that writes
+// that PDF removes it, and the earlier report stays whole meanwhile.
+TEST_F(CliSafety, AKilledRunsPdfTemporaryGoesWithTheNextRun) {
+    const fs::path out = Folder() / "out";
+    const fs::path pdf = Folder() / "r.pdf";
+    ASSERT_EQ(Check(Design(), {"--out", out.string()}).Status, 0);
+    const std::map<std::string, std::string> earlier = FolderBytes(out);
+    {
+        const TFolderLock lock(out);  // the run waits for it with its PDF's temporary made
+        StartedRun run{Start({"check", Design().string(), "--app-folder", App().string(), "--out",
+                              out.string(), "--pdf", pdf.string()})};
+        ASSERT_TRUE(WaitFor([&] { return EntryNamed(Folder(), "r.pdf.", ".tmp").has_value(); }));
+        ::kill(run.Pid, SIGKILL);
+        EXPECT_EQ(Finish(run.Release()).Status, 128 + SIGKILL);
+    }
+    EXPECT_TRUE(EntryNamed(Folder(), "r.pdf.", ".tmp")) << "nothing tidied up after SIGKILL";
+    EXPECT_EQ(FolderBytes(out), earlier);
+    ASSERT_EQ(Check(Design(), {"--out", out.string(), "--pdf", pdf.string()}).Status, 0);
+    EXPECT_FALSE(EntryNamed(Folder(), "r.pdf.", ".tmp"));
+    EXPECT_TRUE(ReadBytes(pdf).starts_with("%PDF-"));
+}
+
 // A signal that comes early, however early, leaves no staging folder: the folder is held from the moment it
 // is made. The signals come at times spread over the start of the run, where the report is begun.
 TEST_F(CliSafety, AnEarlySignalLeavesNoStagingFolder) {
