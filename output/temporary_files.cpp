@@ -5,10 +5,12 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "output/file_error.h"
 
 #ifndef _WIN32
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -26,7 +28,7 @@ constexpr std::string_view kTemporaryExtension = ".tmp";
 #ifndef _WIN32
 // Whether name is "<file>.<digits>.tmp" with the digits of a suffix (TTemporaryNames::Suffix: a 64-bit
 // number). A name that only looks alike is the user's.
-bool IsTemporaryName(const std::string& name, const std::string& file) {
+bool IsTemporaryName(std::string_view name, std::string_view file) {
     constexpr std::size_t kMaxDigits = 20;
     const std::size_t prefix = file.size() + 1;
     if (name.size() <= prefix + kTemporaryExtension.size() ||
@@ -106,17 +108,26 @@ void RemoveStaleTemporaries(const fs::path& file) {
         return;
     }
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (!IsTemporaryName(it->path().filename().string(), name)) {
-            continue;
+    // Read by the system's own listing: a report's folder holds many pictures, and each of its documents
+    // looks through it here.
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr) {
+        return;
+    }
+    std::vector<fs::path> found;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (IsTemporaryName(entry->d_name, name)) {
+            found.push_back(folder / entry->d_name);
         }
+    }
+    ::closedir(listing);
+    for (const fs::path& temporary : found) {
         std::error_code ignored;
-        const fs::file_status status = it->symlink_status(ignored);
+        const fs::file_status status = fs::symlink_status(temporary, ignored);
         if (fs::is_symlink(status)) {
-            fs::remove(it->path(), ignored);
+            fs::remove(temporary, ignored);
         } else if (fs::is_regular_file(status)) {
-            RemoveUnheld(it->path());
+            RemoveUnheld(temporary);
         }
     }
 }
