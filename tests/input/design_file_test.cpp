@@ -244,7 +244,7 @@ TEST(DesignFile, Utf16WithItsByteOrderMarkReadsAsUtf8) {
 // UTF-16 without its byte-order mark and UTF-32 are refused asking for UTF-8, never read as broken lines.
 TEST(DesignFile, Utf16WithoutItsMarkAndUtf32AreRefusedAskingForUtf8) {
     for (const std::string& bytes :
-         {std::string("[\0s\0c\0h\0e\0m\0e\0]\0\n\0", 20), std::string("\xFF\xFE\0\0[\0\0\0]\0\0\0", 12)}) {
+         {std::string("[\0s\0c\0h\0e\0m\0e\0]\0\n\0", 18), std::string("\xFF\xFE\0\0[\0\0\0]\0\0\0", 12)}) {
         EXPECT_THROW_MSG(Parse(bytes), ErrorKind::Input,
                          testing::AllOf(testing::StartsWith("Файл расчета «design.ini»: "),
                                         testing::EndsWith("; сохраните файл в кодировке UTF-8.")));
