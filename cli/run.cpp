@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "cli/command_targets.h"
-#include "cli/json_output.h"
 #include "cli/summary_output.h"
 #include "common/bidi_text.h"
 #include "common/error.h"
@@ -23,6 +22,7 @@
 #include "report/beam_project_apply.h"
 #include "report/beam_project_commands.h"
 #include "report/catalog_table.h"
+#include "report/json_output.h"
 #include "report/report_commands.h"
 
 namespace balka {

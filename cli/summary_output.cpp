@@ -151,6 +151,7 @@ void PrintProjectSummary(std::ostream& out, const ProjectCheck& project, char de
         }
         out << '\n';
     }
+    out << ProjectVerdictText(project, BidiContained) << ".\n";
     // Lengths to the millimetre, masses to the tenth of a kilogram, as the material list orders them.
     const auto length = [decimalSeparator](double x) { return FormatFixed(x, 3, decimalSeparator); };
     const auto mass = [decimalSeparator](double x) { return FormatFixed(x, 1, decimalSeparator); };

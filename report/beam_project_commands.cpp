@@ -47,8 +47,9 @@ std::vector<PrintableReport> WriteProjectDocuments(const ProjectRequest& request
         project, request.Sections, colours, request.DecimalSeparator,
         TitleBlockHtml(request.Project, {request.Time, request.ProjectFile}, "Файл проекта:"));
     SaveDocument(staging / kProjectDocumentName, document.Document, pictures.TemporaryNames());
-    WriteStagedFile(staging / kProjectCsvName, ProjectScheduleCsv(project));
-    WriteStagedFile(staging / kMaterialListCsvName, MaterialListCsv(project));
+    TRunTemporaries& temporaries = pictures.TemporaryNames().Temporaries();
+    WriteStagedFile(staging / kProjectCsvName, ProjectScheduleCsv(project), temporaries);
+    WriteStagedFile(staging / kMaterialListCsvName, MaterialListCsv(project), temporaries);
     // project.html shows no picture: its PDF reads nothing from a folder.
     printed.front() = {CheckReport{document.Document, {}, document.PrintDocument, {}},
                        {},
@@ -79,6 +80,13 @@ Outcome<ProjectCommandResult> RunProjectCommand(const ProjectRequest& request, c
     ProjectCommandResult result;
     result.Check = std::get<ProjectCheck>(std::move(checked));
     result.Document = request.ReportFolder / kProjectDocumentName;
+    // A beam's folder whose place holds the user's file, link or folder refuses the project before anything
+    // is made.
+    std::vector<fs::path> folders;
+    for (std::size_t i = 1; i <= result.Check.Beams.size(); ++i) {
+        folders.push_back(BeamReportFolderName(i));
+    }
+    CheckReportPlaces(request.ReportFolder, folders, ReportFolderNames());
     // The picture services are needed only now, once every design has been accepted.
     TPictureServices& pictures = services.Pictures();
     // The PDF's file is made ready before the report is written: one that cannot be written stops the
@@ -96,8 +104,7 @@ Outcome<ProjectCommandResult> RunProjectCommand(const ProjectRequest& request, c
         pdf->Write(services.MakePdf(printed, *request.PdfFile, request.Progress));
         pdf->Finish();
     }
-    result.Discarded = transaction.Commit([](const fs::path& name) { return !IsFormulaPictureName(name); },
-                                          IsReportFileName, IsReportFolderName);
+    result.Discarded = transaction.Commit(ReportFolderNames());
     if (pdf) {
         try {
             pdf->Commit();

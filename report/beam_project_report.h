@@ -4,6 +4,7 @@
 // it; each mark a link to the beam's full report) and the material list (pieces, lengths and mass of each
 // section, with their totals).
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,13 @@ std::string BeamSchemeText(const DesignInput& input, bool inclined, char decimal
 
 // "Прогиб (пролет А)": the governing check of a beam with the part it concerns.
 std::string GoverningCheckText(const SummaryRow& row);
+
+// "Все балки проекта проходят выполненные проверки; замечания меняют вывод для Б-1, Б-3", "Не проходят
+// проверки балки: Б-2": the beams that fail, or that none does, and the passing beams whose verdict-changing
+// notes change it, as a beam's conclusion names its notes; each mark as shownMark gives it. Without a full
+// stop.
+std::string ProjectVerdictText(const ProjectCheck& project,
+                               const std::function<std::string(const std::string&)>& shownMark);
 
 struct ProjectReport {
     std::string Document;       // project.html, its marks linking the beams' reports
