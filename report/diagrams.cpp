@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "common/number_format.h"
@@ -231,29 +232,48 @@ void DrawValues(const TDiagram& d, const std::vector<double>& value, const Layou
             i + 1 < d.X.size() && d.Span[i + 1] == d.Span[i] && (i == 0 || d.Span[i - 1] != d.Span[i]);
         const bool spanEnd =
             i > 0 && d.Span[i - 1] == d.Span[i] && (i + 1 == d.X.size() || d.Span[i + 1] != d.Span[i]);
-        int left = x - extent.Width / 2;
+        int preferred = x - extent.Width / 2;
         if (spanStart && i > 0) {
-            left = x + 2;
+            preferred = x + 2;
         } else if (spanEnd && i + 1 < d.X.size()) {
-            left = x - extent.Width - 2;
+            preferred = x - extent.Width - 2;
         }
-        left = std::clamp(left, 1, std::max(1, size.Width - extent.Width - 1));
         const int y = layout.PixelY(value[i]);
         const bool below = y > layout.ZeroLine() || (y == layout.ZeroLine() && !d.PositiveDown);
-        int top = below ? y + 2 : y - kLabelHeight - 1;
-        Rect box{left, top, left + extent.Width, top + kLabelHeight};
-        // Away from the curve, one line at a time, until it stands clear of the values already written.
-        for (int tries = 0; tries < 3 && std::any_of(placed.begin(), placed.end(),
-                                                     [&](const Rect& r) { return r.Overlaps(box); });
-             ++tries) {
-            top += below ? kLabelHeight : -kLabelHeight;
-            box = {left, top, left + extent.Width, top + kLabelHeight};
+        const auto fits = [&](const Rect& box) {
+            return box.Top >= kDiagramTop && box.Bottom <= size.Height + 1;
+        };
+        const auto clear = [&](const Rect& box) {
+            return std::none_of(placed.begin(), placed.end(), [&](const Rect& r) { return r.Overlaps(box); });
+        };
+        // Its own side of the point first, then the other side and centred over it; at each, away from the
+        // curve one line at a time until it stands clear of the values already written. An extreme at a
+        // short part (a support moment beside a short overhang) would otherwise lose its value to the
+        // neighbour's, past the picture's edge.
+        std::optional<Rect> chosen;
+        std::optional<Rect> crowded;  // in the picture, over another value: only where no place is clear
+        for (const int wanted : {preferred, x + 2, x - extent.Width - 2, x - extent.Width / 2}) {
+            const int left = std::clamp(wanted, 1, std::max(1, size.Width - extent.Width - 1));
+            for (int tries = 0; tries <= 3 && !chosen; ++tries) {
+                const int top =
+                    (below ? y + 2 : y - kLabelHeight - 1) + (below ? 1 : -1) * tries * kLabelHeight;
+                const Rect box{left, top, left + extent.Width, top + kLabelHeight};
+                if (!fits(box)) {
+                    break;
+                }
+                if (clear(box)) {
+                    chosen = box;
+                } else if (!crowded && wanted == preferred && tries == 3) {
+                    crowded = box;
+                }
+            }
         }
-        if (top < kDiagramTop || top + kLabelHeight > size.Height + 1) {
+        if (!chosen && !crowded) {
             continue;  // no room left for it
         }
+        const Rect box = chosen ? *chosen : *crowded;
         placed.push_back(box);
-        canvas.DrawText(text, TFontKind::Text, left - extent.Offset, top);
+        canvas.DrawText(text, TFontKind::Text, box.Left - extent.Offset, box.Top);
     }
 }
 
@@ -391,7 +411,9 @@ std::string DiagramCaption(DiagramKind kind) {
             return "Эпюра поперечных сил Q, кгс (расчетная нагрузка)";
         case DiagramKind::Deflection:
             // A subscript of the text, not the character ₀, which the report's fonts lack.
-            return "Прогибы от изгиба f<sub>0</sub>, мм (нагрузка проверки по прогибам)";
+            // The elastic line of bending alone, said outright: the checks' deflections beside it add the
+            // shear's and differ by that much.
+            return "Прогибы от изгиба f<sub>0</sub> без учета сдвига, мм (нагрузка проверки по прогибам)";
     }
     return {};
 }

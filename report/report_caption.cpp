@@ -30,6 +30,13 @@ std::string CheckCaption(const FormState& form, const DesignInput& input, char d
         caption += (i == 0 ? " " : " + ") + FormatNumber(spans[i], decimalSeparator);
     }
     caption += " м";
+    // An overhang changes the beam as much as a span does: the heading names it too.
+    if (input.OverhangLeft > 0) {
+        caption += ", консоль слева " + FormatNumber(input.OverhangLeft, decimalSeparator) + " м";
+    }
+    if (input.OverhangRight > 0) {
+        caption += ", консоль справа " + FormatNumber(input.OverhangRight, decimalSeparator) + " м";
+    }
     if (form.CBNaklon) {
         caption += ", наклон " + FormatNumber(input.Angle, decimalSeparator) + "°";
     }

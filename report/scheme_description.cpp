@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numeric>
+#include <tuple>
+#include <utility>
 
 #include "input/beam_parts.h"
 #include "input/number_parse.h"
@@ -31,7 +33,8 @@ double Overhang(const std::string& text, char decimalSeparator) {
     return NumberAbove(text, decimalSeparator, 0.0, kMaxOverhang).value_or(0.0);
 }
 
-std::vector<double> Spans(const FormState& form, char decimalSeparator) {
+// The spans of the form, those that cannot be read at the mean of the others, and which these are.
+std::pair<std::vector<double>, std::vector<bool>> Spans(const FormState& form, char decimalSeparator) {
     const std::string* texts[] = {&form.LESpanA, &form.LESpanB, &form.LESpanC};
     std::vector<std::optional<double>> read;
     for (int i = 0; i < form.SpanCount && i < 3; ++i) {
@@ -47,10 +50,12 @@ std::vector<double> Spans(const FormState& form, char decimalSeparator) {
     }
     const double unread = known > 0 ? sum / known : 1.0;
     std::vector<double> spans;
+    std::vector<bool> unreadSpans;
     for (const std::optional<double>& span : read) {
         spans.push_back(span.value_or(unread));
+        unreadSpans.push_back(!span);
     }
-    return spans;
+    return {spans, unreadSpans};
 }
 
 std::optional<double> LoadPart(const std::string& text, char decimalSeparator) {
@@ -111,7 +116,7 @@ SchemeDescription SchemeOfForm(const FormState& form, char decimalSeparator) {
     SchemeDescription scheme;
     scheme.OverhangLeft = Overhang(form.LEOverhangLeft, decimalSeparator);
     scheme.OverhangRight = Overhang(form.LEOverhangRight, decimalSeparator);
-    scheme.Spans = Spans(form, decimalSeparator);
+    std::tie(scheme.Spans, scheme.SpansUnread) = Spans(form, decimalSeparator);
     if (form.CBNaklon) {
         scheme.Angle = NumberAbove(form.LEAngle, decimalSeparator, 0.0, kMaxAngle).value_or(kAngleUnread);
     }
@@ -133,6 +138,7 @@ SchemeDescription SchemeOfDesign(const DesignInput& input, bool inclined) {
     for (std::size_t i = 0; i < input.Spans.size() && i < 3; ++i) {
         scheme.Spans.push_back(spans[i]);
     }
+    scheme.SpansUnread.assign(scheme.Spans.size(), false);
     scheme.OverhangLeft = input.OverhangLeft;
     scheme.OverhangRight = input.OverhangRight;
     if (inclined) {

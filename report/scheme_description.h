@@ -30,7 +30,10 @@ struct SchemeLoad {
 };
 
 struct SchemeDescription {
-    std::vector<double> Spans;      // m in plan, left to right
+    std::vector<double> Spans;  // m in plan, left to right
+    // The spans whose typed text is no positive number (a span of 0 too): drawn as long as the mean of the
+    // others, labelled "?" so that the sketch never shows a length that was not typed.
+    std::vector<bool> SpansUnread;
     double OverhangLeft = 0.0;      // m in plan; 0 when there is none
     double OverhangRight = 0.0;     // m in plan
     std::optional<double> Angle;    // degrees of an inclined beam; nothing for a horizontal one
@@ -46,9 +49,9 @@ struct SchemeDescription {
 
 // The scheme of the form as typed. Read leniently, since the user may be typing: an overhang is a number of 0
 // to 6 m (anything else is none); a span that is no positive number takes the mean of the spans that are (1 m
-// when none is); an angle that is no number of 0 to 60 degrees is drawn as 30; an area load is drawn unless
-// its text reads as 0; a further load whose position is no number within the beam (from before to for a line
-// load) is left out, and a part that is no number of at most 100000 in size is unknown.
+// when none is) and is marked unread; an angle that is no number of 0 to 60 degrees is drawn as 30; an area
+// load is drawn unless its text reads as 0; a further load whose position is no number within the beam (from
+// before to for a line load) is left out, and a part that is no number of at most 100000 in size is unknown.
 SchemeDescription SchemeOfForm(const FormState& form, char decimalSeparator);
 
 // The scheme of a validated design; `inclined` as the form that gave it says.

@@ -16,11 +16,13 @@ using namespace scheme;
 
 namespace {
 
-constexpr double kBeamLength = kBeamRight - kBeamLeft;
 // The drawing stays this far from the top and bottom edges.
 constexpr double kMargin = 4.0;
-// The largest rise of an inclined beam over its length.
+// The largest rise of an inclined beam over its length; a steeper one is drawn shorter, at its true angle,
+// but never shorter than kLeastBeamLength, in at most kLayoutRounds rounds of its layout.
 constexpr double kMaxRise = 72.0;
+constexpr double kLeastBeamLength = 40.0;
+constexpr int kLayoutRounds = 4;
 
 // Below the axis: the hinge, the support down to its ground line, and the dimension line under the
 // lowest ground, its extension lines reaching a little below it.
@@ -68,9 +70,10 @@ Rgb Tint(Rgb colour) {
     return {mix(colour.R), mix(colour.G), mix(colour.B)};
 }
 
-double PlanX(const SchemeDescription& s, double metres) {
+// Where a length in plan lands on a beam drawn from kBeamLeft to beamRight.
+double PlanX(const SchemeDescription& s, double beamRight, double metres) {
     const double length = s.PlanLength();
-    return kBeamLeft + (length > 0.0 ? metres / length : 0.0) * kBeamLength;
+    return kBeamLeft + (length > 0.0 ? metres / length : 0.0) * (beamRight - kBeamLeft);
 }
 
 Rgb LoadColour(const SchemeLoad& load) {
@@ -100,8 +103,8 @@ double ClampLabel(double left, double width) {
     return std::max(kEdgeRoom, std::min(left, kWidth - kEdgeRoom - width));
 }
 
-std::vector<PlacedLoad> PlaceLoads(const SchemeDescription& s, const DrawingTextMeasurer& measurer,
-                                   char decimalSeparator) {
+std::vector<PlacedLoad> PlaceLoads(const SchemeDescription& s, double beamRight,
+                                   const DrawingTextMeasurer& measurer, char decimalSeparator) {
     std::vector<PlacedLoad> placed;
     std::vector<SchemeLoadMark> marks;
     for (const SchemeLoad& load : s.Loads) {
@@ -109,8 +112,8 @@ std::vector<PlacedLoad> PlaceLoads(const SchemeDescription& s, const DrawingText
         p.Load = &load;
         p.Label = SchemeLoadLabel(load, decimalSeparator);
         p.Width = measurer.TextWidth(p.Label, kLoadFont);
-        p.X1 = PlanX(s, load.From);
-        p.X2 = PlanX(s, load.To);
+        p.X1 = PlanX(s, beamRight, load.From);
+        p.X2 = PlanX(s, beamRight, load.To);
         marks.push_back({load.Type, p.X1, p.X2, p.Width});
         placed.push_back(std::move(p));
     }
@@ -137,9 +140,17 @@ public:
         : S(s), Measurer(measurer), Separator(decimalSeparator) {
         Picture.Width = kWidth;
         Picture.Height = kHeight;
-        Loads = PlaceLoads(s, measurer, decimalSeparator);
+        // A steep beam is drawn shorter, so that its rise fits at the true angle; a shorter beam may need
+        // more rows for the labels of its loads, and so less rise: a few rounds settle it.
+        for (int round = 1;; ++round) {
+            Loads = PlaceLoads(s, BeamRight, measurer, decimalSeparator);
+            const double right = LayOutHeights();
+            if (right >= BeamRight - 0.5 || round == kLayoutRounds) {
+                break;
+            }
+            BeamRight = right;
+        }
         FindFurtherArrows();
-        LayOutHeights();
     }
 
     Drawing Paint() {
@@ -151,13 +162,15 @@ public:
     }
 
 private:
+    double BeamLength() const { return BeamRight - kBeamLeft; }
+    double PlanX(double metres) const { return balka::PlanX(S, BeamRight, metres); }
     double AxisY(double x) const { return H.AxisLeft - (x - kBeamLeft) * H.Slope; }
     double PermanentBase(double x) const { return AxisY(x) - kAreaGap; }
     double LiveBase(double x) const { return PermanentBase(x) - H.Permanent - kAreaGap; }
     // The rows of the further loads are level, over the area loads where they stand highest (at the right
     // end of an inclined beam): labels of neighbouring rows never meet, whatever the slope.
     double RowBottom(int row) const {
-        return LiveBase(kBeamRight) - H.Live - kLoadRowsGap - row * kLoadRowHeight - 1.0;
+        return LiveBase(BeamRight) - H.Live - kLoadRowsGap - row * kLoadRowHeight - 1.0;
     }
     double LabelBaseline(int row) const { return RowBottom(row) - kBandHeight - kLabelOverBand; }
 
@@ -170,33 +183,38 @@ private:
         std::vector<Boundary> result;
         double at = 0.0;
         if (S.OverhangLeft > 0.0) {
-            result.push_back({PlanX(S, 0.0), false});
+            result.push_back({PlanX(0.0), false});
             at = S.OverhangLeft;
         }
-        result.push_back({PlanX(S, at), true});
+        result.push_back({PlanX(at), true});
         for (double span : S.Spans) {
             at += span;
-            result.push_back({PlanX(S, at), true});
+            result.push_back({PlanX(at), true});
         }
         if (S.OverhangRight > 0.0) {
-            result.push_back({PlanX(S, at + S.OverhangRight), false});
+            result.push_back({PlanX(at + S.OverhangRight), false});
         }
         return result;
     }
 
-    void LayOutHeights() {
+    // Lays out the heights for the beam as drawn now, at its true angle; returns where its right end must
+    // stand for the rise to fit (BeamRight when it fits as it is).
+    double LayOutHeights() {
         int rows = 0;
         for (const PlacedLoad& p : Loads) {
             rows = std::max(rows, p.Place.Row + 1);
         }
         H.LoadRows = rows > 0 ? kLoadRowsGap + rows * kLoadRowHeight : 0.0;
         const double room = kHeight - 2 * kMargin - kBelowAxis - 2 * kAreaGap;  // above the axis
+        double right = BeamRight;
         if (S.Angle) {
-            const double fits = std::min(kMaxRise, room - kLeastAreaArrows - H.LoadRows);
-            const double rise = std::min(std::tan(*S.Angle * std::numbers::pi / 180.0) * kBeamLength, fits);
-            H.Slope = std::max(0.0, rise) / kBeamLength;
+            const double fits = std::max(0.0, std::min(kMaxRise, room - kLeastAreaArrows - H.LoadRows));
+            H.Slope = std::max(0.0, std::tan(*S.Angle * std::numbers::pi / 180.0));
+            if (H.Slope * BeamLength() > fits) {
+                right = kBeamLeft + std::max(kLeastBeamLength, fits / H.Slope);
+            }
         }
-        const double rise = H.Slope * kBeamLength;
+        const double rise = H.Slope * BeamLength();
         const double permanent = S.Angle ? kPermanentArrowInclined : kPermanentArrow;
         const double live = S.Angle ? kLiveArrowInclined : kLiveArrow;
         const double share = std::min(1.0, (room - rise - H.LoadRows) / (permanent + live));
@@ -215,6 +233,7 @@ private:
         below += kExtensionOverrun;
         const double free = kHeight - 2 * kMargin - above - below;
         H.AxisLeft = std::round(kMargin + above + std::max(0.0, free) / 2.0);
+        return right;
     }
 
     template <typename Item>
@@ -253,7 +272,7 @@ private:
     // arrow that a further load's arrow would run over is left out: only its head would show beside it.
     void AreaRow(const std::function<double(double)>& base, double length, Rgb colour) {
         for (int i = 0; i < kAreaArrowCount; ++i) {
-            const double x = kBeamLeft + 3 + i * (kBeamLength - 6) / (kAreaArrowCount - 1);
+            const double x = kBeamLeft + 3 + i * (BeamLength() - 6) / (kAreaArrowCount - 1);
             const bool covered = std::any_of(FurtherArrows.begin(), FurtherArrows.end(), [x](double arrow) {
                 return std::abs(arrow - x) < kArrowClearance;
             });
@@ -261,7 +280,7 @@ private:
                 Arrow({x, base(x) - length}, {x, base(x)}, colour, 1.3, 6.0, 7.0);
             }
         }
-        Line({kBeamLeft + 3, base(kBeamLeft + 3) - length}, {kBeamRight - 3, base(kBeamRight - 3) - length},
+        Line({kBeamLeft + 3, base(kBeamLeft + 3) - length}, {BeamRight - 3, base(BeamRight - 3) - length},
              1.6, colour);
     }
 
@@ -375,7 +394,7 @@ private:
     void BeamAndSupports() {
         // Past an end support the beam runs on a little; a free tip ends it.
         const double left = S.OverhangLeft > 0.0 ? kBeamLeft : kBeamLeft - 6;
-        const double right = S.OverhangRight > 0.0 ? kBeamRight : kBeamRight + 6;
+        const double right = S.OverhangRight > 0.0 ? BeamRight : BeamRight + 6;
         Line({left, AxisY(left)}, {right, AxisY(right)}, 5.0, kBeam);
         for (const Boundary& b : Boundaries()) {
             if (b.Support) {
@@ -402,19 +421,22 @@ private:
         for (const Boundary& b : boundaries) {
             Line({b.X - 3.5, line + 3.5}, {b.X + 3.5, line - 3.5}, 1.6, kInk);
         }
-        std::vector<double> lengths;
+        std::vector<std::string> lengths;
         if (S.OverhangLeft > 0.0) {
-            lengths.push_back(S.OverhangLeft);
+            lengths.push_back(FormatNumber(S.OverhangLeft, Separator));
         }
-        lengths.insert(lengths.end(), S.Spans.begin(), S.Spans.end());
+        for (std::size_t i = 0; i < S.Spans.size(); ++i) {
+            const bool unread = i < S.SpansUnread.size() && S.SpansUnread[i];
+            lengths.push_back(unread ? "?" : FormatNumber(S.Spans[i], Separator));
+        }
         if (S.OverhangRight > 0.0) {
-            lengths.push_back(S.OverhangRight);
+            lengths.push_back(FormatNumber(S.OverhangRight, Separator));
         }
         // Each centred over its part, moved right where it would run into the one before; the first and the
         // last stand outside their part where it is too short for them.
         double taken = 0.0;
         for (std::size_t i = 0; i < lengths.size(); ++i) {
-            const std::string text = FormatNumber(lengths[i], Separator);
+            const std::string& text = lengths[i];
             const double width = Measurer.TextWidth(text, kPartFont);
             const double from = boundaries[i].X;
             const double to = boundaries[i + 1].X;
@@ -437,6 +459,7 @@ private:
     const DrawingTextMeasurer& Measurer;
     char Separator;
     Drawing Picture;
+    double BeamRight = kBeamRight;  // the beam's right end: kBeamRight but for a steep beam
     std::vector<PlacedLoad> Loads;
     std::vector<double> FurtherArrows;  // the xs of the further loads' arrows
     Heights H;

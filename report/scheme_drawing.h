@@ -7,8 +7,9 @@
 // stands). A further load is blue when it has a permanent part only, red with a live part only, violet with
 // both; its arrows point up when its parts add up to less than zero. No arrow runs through a label
 // (report/scheme_load_places.h), and an area load's arrow that a further load's would run over is left out.
-// The parts are to scale in plan; the inclination is drawn true up to a rise of 72 pixels, less where the
-// labels of the further loads need the room.
+// The parts are to scale in plan and the inclination is drawn at its true angle: a beam whose rise over the
+// whole width would not fit (72 pixels, less where the labels of the further loads need the room) is drawn
+// shorter from the right.
 
 #include "output/drawing.h"
 #include "report/scheme_description.h"

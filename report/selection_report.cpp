@@ -7,6 +7,7 @@
 
 #include "common/number_format.h"
 #include "design/summary_rows.h"
+#include "design/verdicts.h"
 #include "output/html_text.h"
 #include "report/report_html.h"
 
@@ -51,8 +52,11 @@ void WriteSelectionReportDocument(const std::vector<SelectionRow>& sections, con
     constexpr std::size_t kPieceSize = 1 << 18;
     const std::string pass = ColourAttribute(colours.Pass);
     const std::string fail = ColourAttribute(colours.Fail);
-    const std::string passCell = "<td align=\"center\"" + pass + ">&nbsp;</td>";
-    const std::string failCell = "<td align=\"center\"" + fail + ">&nbsp;</td>";
+    // Each verdict says its word besides its colour, so that a print in black and white keeps it.
+    const std::string passCell =
+        "<td align=\"center\"" + pass + ">" + std::string(VerdictText(VerdictState::Pass)) + "</td>";
+    const std::string failCell =
+        "<td align=\"center\"" + fail + ">" + NoBreak(std::string(VerdictText(VerdictState::Fail))) + "</td>";
     const std::optional<std::size_t> lightest = LightestPassing(sections);
     const std::string_view style =
         "<style type=\"text/css\">TABLE {border-collapse:collapse; border:1px solid black;}"

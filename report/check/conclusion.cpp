@@ -148,9 +148,13 @@ void WriteLiterature(ReportDocument& d) {
         "ТУ 5366-002-40825173-2010 Балки перекрытий, покрытий и стойки стен деревянные двутавровые.",
     };
     const std::string top = " valign=\"top\"";
+    // A number with its full stop never breaks, and its column has room for both: a narrower one put the
+    // full stop on a line of its own in the PDF.
+    const std::string numberCell = top + " nowrap";
     int number = 1;
     for (const char* work : works) {
-        d.Append("<tr>" + Cell(std::to_string(number) + ".", number == 1 ? Width(top, 15) : top) +
+        d.Append("<tr>" +
+                 Cell(std::to_string(number) + ".", number == 1 ? Width(numberCell, 25) : numberCell) +
                  Cell(work) + "</tr>");
         ++number;
     }

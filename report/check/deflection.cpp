@@ -85,9 +85,9 @@ void WriteDeflectionOfSpan(ReportDocument& d, const CheckReportData& all, std::s
                   "}}$sup${2}}=" + d.Number(span.Deflection) + " мм");
     }
     d.Append("Предельно-допустимый прогиб:<br><br>");
-    d.Formula("f$sub${пред}=$frac${L}{" + ratio + "}=$frac${$squarebrace${10$sup${3}}*" +
-              d.Number(result.Length / 1000.0) + "}{" + ratio + "}=" + d.Number(result.DeflectionLimit) +
-              " мм");
+    // L in millimetres, as the limit comes out: no factor of units in brackets before a length in metres.
+    d.Formula("f$sub${пред}=$frac${L}{" + ratio + "}=$frac${" + std::to_string(result.Length) + "}{" + ratio +
+              "}=" + d.Number(result.DeflectionLimit) + " мм");
     d.Append(span.DeflectionPassed
                  ? "Расчетный прогиб меньше предельно-допустимого, значит жесткость балки достаточна.<br>"
                  : "Расчетный прогиб больше предельно-допустимого, значит жесткость балки недостаточна.<br>");
@@ -121,9 +121,8 @@ void WriteDeflectionOfOverhang(ReportDocument& d, const CheckReportData& all, st
     d.Formula("f=f$sub${0}+f$sub${s}=" + d.Number(record.BendingDeflection) + "+" +
               d.Number(record.ShearDeflection) + "=" + d.Number(record.Deflection) + " мм");
     d.Append("Предельно-допустимый прогиб:<br><br>");
-    d.Formula("f$sub${пред}=$frac${2*a}{" + ratio + "}=$frac${$squarebrace${10$sup${3}}*2*" +
-              d.Number(overhang.Length / 1000.0) + "}{" + ratio + "}=" + d.Number(record.DeflectionLimit) +
-              " мм");
+    d.Formula("f$sub${пред}=$frac${2*a}{" + ratio + "}=$frac${2*" + std::to_string(overhang.Length) + "}{" +
+              ratio + "}=" + d.Number(record.DeflectionLimit) + " мм");
     d.Append(
         record.DeflectionPassed
             ? "Расчетный прогиб меньше предельно-допустимого, значит жесткость консоли достаточна.<br>"

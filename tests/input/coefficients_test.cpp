@@ -83,8 +83,8 @@ TEST(LiveLoad, RowsCarryTheirValuesAndVibrationGroups) {
     using enum VibrationGroup;
     const LiveRowCase expected[] = {
         {"  1.", "q = 150", "γ<sub>f</sub> = 1.3", "k<sub>д</sub> = 0.35", Group1},
-        {"  2.", "q = 200", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group1},
-        {"  2.", "q = 200", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group2},
+        {"  2а).", "q = 200", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group1},
+        {"  2б).", "q = 200", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group2},
         {"  3.", "q = 200", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group1},
         {"  4а).", "q = 200", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group1},
         {"  4б).", "q = 300", "γ<sub>f</sub> = 1.2", "k<sub>д</sub> = 0.35", Group2},

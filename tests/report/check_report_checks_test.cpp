@@ -438,11 +438,11 @@ TEST(CheckReportSummary, LiteratureClosesTheDocument) {
     const std::vector<std::string> rows = TableRows(html, "<h2 align=\"center\">Литература</h2>");
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0],
-              "<td valign=\"top\" width=\"15\">1.</td><td>СП 64.13330.2011 Деревянные конструкции. "
+              "<td valign=\"top\" nowrap width=\"25\">1.</td><td>СП 64.13330.2011 Деревянные конструкции. "
               "Актуализированная "
               "редакция СНиП II-25-80.</td>");
     EXPECT_TRUE(rows[2].ends_with("Российской Федерации». НПО Экотехносервис, 2010 г.</td>"));
-    EXPECT_TRUE(rows[3].starts_with("<td valign=\"top\">4.</td>"));
+    EXPECT_TRUE(rows[3].starts_with("<td valign=\"top\" nowrap>4.</td>"));
 }
 
 // Every performed check states its utilisation after its verdict, the summary table has a column for it,

@@ -156,6 +156,46 @@ TEST(Diagram, AnEnvelopeWritesItsExtremesOnly) {
     }
 }
 
+// The values written on a diagram, in the order they were drawn, the span letters first.
+std::vector<std::string> WrittenValues(const TDiagram& d, TDiagramSize size) {
+    const FakeTextMeasurer measurer;
+    FakeCanvas canvas;
+    DrawDiagram(d, size, measurer, canvas);
+    std::vector<std::string> values;
+    for (const std::string& line : Lines(canvas.Log(), "text")) {
+        const std::size_t open = line.find('"');
+        values.push_back(line.substr(open + 1, line.find('"', open + 1) - open - 1));
+    }
+    return values;
+}
+
+// The support moment beside a short overhang at the eaves is written in the window's size as in the
+// report's: its own side of the support is taken by the tip's value, so it stands on the other side (it was
+// pushed off the top of the picture and lost).
+TEST(Diagram, TheSupportMomentBesideAShortOverhangIsWritten) {
+    struct Case {
+        double Overhang;  // mm, of a beam of 4.4 m
+        TDiagramSize Size;
+    };
+    for (const Case& c : {Case{400, kWindowDiagramSize}, Case{200, kWindowDiagramSize},
+                          Case{400, kReportDiagramSize}, Case{1400, kWindowDiagramSize}}) {
+        SCOPED_TRACE(testing::Message() << c.Overhang << " mm, " << c.Size.Width << " px");
+        TDiagram d;
+        d.Kind = DiagramKind::Moment;
+        d.DecimalSeparator = ',';
+        d.Supports = {c.Overhang, 4400};
+        d.Length = 4400;
+        d.X = {0, c.Overhang / 2, c.Overhang, c.Overhang, 2200, 4400};
+        d.Span = {0, 0, 0, 1, 1, 1};
+        d.Value = {0, -5.2, -20.71, -20.71, 409.7, 0};
+        const std::vector<std::string> values = WrittenValues(d, c.Size);
+        for (const char* value : {"-20,71", "409,7"}) {
+            EXPECT_NE(std::find(values.begin(), values.end(), value), values.end()) << value;
+        }
+        EXPECT_EQ(std::count(values.begin(), values.end(), "0"), 2);
+    }
+}
+
 TEST(Diagram, ShearsStandAboveTheLineAndShowTheirJumpOnBothSidesOfASupport) {
     TDiagram d = TwoSpanMoments();
     d.Kind = DiagramKind::Shear;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <variant>
@@ -169,21 +170,40 @@ TEST(SchemeDrawing, LiftingLoadPointsUpAndALiveOneIsRed) {
     EXPECT_LT(red[1].Points[1].Y, red[1].Points[0].Y);
 }
 
-TEST(SchemeDrawing, InclinedBeamRisesToTheRightWithItsSupportsOnIt) {
+// The angle measured on the drawing is the one entered, whatever the slope and the loads: a gentle beam spans
+// the whole width, a steep one is drawn shorter (a rafter at 35° was drawn at about 21°).
+TEST(SchemeDrawing, InclinedBeamStandsAtItsEnteredAngleWithItsSupportsOnIt) {
     const FakeDrawingMeasurer measurer;
-    SchemeDescription s = SmallScheme();
-    s.Angle = 30.0;
-    const Drawing d = DrawScheme(s, measurer, ',');
-    const auto beams = ItemsOf<DrawnLine>(d);
-    const auto beam =
-        std::find_if(beams.begin(), beams.end(), [](const DrawnLine& l) { return l.Width == 5.0; });
-    ASSERT_NE(beam, beams.end());
-    const double slope = (beam->From.Y - beam->To.Y) / (beam->To.X - beam->From.X);
-    EXPECT_GT(slope, 0.0);
-    EXPECT_LE(slope, 72.0 / 196.0 + 1e-12) << "no steeper than the program's pictures";
-    for (const DrawnCircle& hinge : ItemsOf<DrawnCircle>(d)) {
-        const double axis = beam->From.Y - (hinge.Centre.X - beam->From.X) * slope;
-        EXPECT_NEAR(hinge.Centre.Y - axis, 5.0, 1e-9) << "just under the beam at " << hinge.Centre.X;
+    struct Case {
+        double Angle;
+        std::size_t Loads;
+        bool WholeWidth;
+    };
+    for (const Case& c : {Case{10.0, 0, true}, Case{25.0, 0, false}, Case{35.0, 0, false},
+                          Case{35.0, 6, false}, Case{60.0, 0, false}, Case{60.0, 12, false}}) {
+        SCOPED_TRACE(testing::Message() << c.Angle << "°, " << c.Loads << " loads");
+        SchemeDescription s = SmallScheme();
+        s.Angle = c.Angle;
+        for (std::size_t i = 0; i < c.Loads; ++i) {
+            s.Loads.push_back(PointLoad(i + 1, 0.4 * static_cast<double>(i + 1), 250.0, 100.0, "Стойка"));
+        }
+        const Drawing d = DrawScheme(s, measurer, ',');
+        const auto beams = ItemsOf<DrawnLine>(d);
+        const auto beam =
+            std::find_if(beams.begin(), beams.end(), [](const DrawnLine& l) { return l.Width == 5.0; });
+        ASSERT_NE(beam, beams.end());
+        const double slope = (beam->From.Y - beam->To.Y) / (beam->To.X - beam->From.X);
+        EXPECT_NEAR(std::atan(slope) * 180.0 / std::numbers::pi, c.Angle, 1e-9);
+        EXPECT_EQ(beam->To.X == scheme::kBeamRight + 6.0, c.WholeWidth) << beam->To.X;
+        EXPECT_GE(beam->To.Y, 0.0) << "the high end stays in the picture";
+        const std::vector<DrawnCircle> hinges = ItemsOf<DrawnCircle>(d);
+        ASSERT_EQ(hinges.size(), 2u);
+        for (const DrawnCircle& hinge : hinges) {
+            const double axis = beam->From.Y - (hinge.Centre.X - beam->From.X) * slope;
+            EXPECT_NEAR(hinge.Centre.Y - axis, 5.0, 1e-9) << "just under the beam at " << hinge.Centre.X;
+        }
+        // The parts stay to scale: the overhang of 1 m and the span of 4 m.
+        EXPECT_NEAR(hinges[1].Centre.X - hinges[0].Centre.X, 4.0 * (hinges[0].Centre.X - beam->From.X), 1e-9);
     }
 }
 
@@ -356,6 +376,7 @@ TEST(SchemeDescription, FormReadLenientlyWhileTyping) {
     form.ExtraLoads[1].Live = "много";  // unknown part: the label shows the number only
     const std::optional<SchemeDescription> s = SchemeOfForm(form, ',');
     EXPECT_EQ(s->Spans, (std::vector<double>{6.0, 6.0})) << "an unread span takes the mean of the others";
+    EXPECT_EQ(s->SpansUnread, (std::vector<bool>{false, true}));
     EXPECT_EQ(s->Angle, 30.0);
     ASSERT_EQ(s->Loads.size(), 1u);
     EXPECT_EQ(s->Loads[0].Number, 2u);
@@ -397,6 +418,23 @@ TEST(SchemeDrawing, APlainBeamStandsToScaleWithItsLengths) {
     ASSERT_TRUE(first && second);
     EXPECT_LT(first->Origin.X, hinges[1].Centre.X);
     EXPECT_GT(second->Origin.X, hinges[1].Centre.X);
+}
+
+// A span typed as 0 (or anything that is no length) is labelled "?", never with a length nobody typed; the
+// sketch changes as the text does.
+TEST(SchemeDrawing, ASpanThatCannotBeReadIsLabelledAsSuch) {
+    const FakeDrawingMeasurer measurer;
+    FormState form = reporttest::BeamForm(2, false);
+    const Drawing before = DrawScheme(SchemeOfForm(form, ','), measurer, ',');
+    ASSERT_TRUE(TextOf(before, "6") && TextOf(before, "4"));
+    for (const char* typed : {"0", "-3", ""}) {
+        form.LESpanA = typed;
+        const Drawing d = DrawScheme(SchemeOfForm(form, ','), measurer, ',');
+        EXPECT_NE(d, before) << typed;
+        EXPECT_TRUE(TextOf(d, "?")) << typed;
+        EXPECT_FALSE(TextOf(d, "6") || TextOf(d, "0")) << typed;
+        EXPECT_TRUE(TextOf(d, "4")) << typed;
+    }
 }
 
 // A balcony: a strip along the railing at the overhang's end and the railing at its tip. No arrow runs

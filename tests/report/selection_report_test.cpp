@@ -36,8 +36,9 @@ const std::string kNotesLegend =
     "перечисляет "
     "отчет его проверки).</p>";
 
-const std::string kGreen = "<td align=\"center\" bgcolor=\"#00FF00\">&nbsp;</td>";
-const std::string kRed = "<td align=\"center\" bgcolor=\"#FF0000\">&nbsp;</td>";
+// A verdict in its colour and in words, which a print in black and white keeps.
+const std::string kGreen = "<td align=\"center\" bgcolor=\"#00FF00\">проходит</td>";
+const std::string kRed = "<td align=\"center\" bgcolor=\"#FF0000\">не&nbsp;проходит</td>";
 const std::string kNone =
     "<p align=\"center\">Ни одно сечение сортамента не проходит все выполненные проверки.</p>";
 
@@ -176,9 +177,9 @@ TEST(SelectionReport, ColoursAreTheGivenTexts) {
     const std::string html = SelectionReportDocument({Section("S", "M", true, false, true, true)},
                                                      VerdictColours{"lime", "tomato", "#FFFF00"}, ',');
     EXPECT_NE(html.find(Mark(0, "M") +
-                        "<td align=\"center\" bgcolor=\"lime\">&nbsp;</td><td "
-                        "align=\"center\" bgcolor=\"tomato\">&nbsp;</td><td align=\"center\" "
-                        "bgcolor=\"lime\">&nbsp;</td><td align=\"center\" bgcolor=\"lime\">&nbsp;</td>"),
+                        "<td align=\"center\" bgcolor=\"lime\">проходит</td><td "
+                        "align=\"center\" bgcolor=\"tomato\">не&nbsp;проходит</td><td align=\"center\" "
+                        "bgcolor=\"lime\">проходит</td><td align=\"center\" bgcolor=\"lime\">проходит</td>"),
               std::string::npos);
     EXPECT_TRUE(html.ends_with(kNone + "</body></html>"));
 }

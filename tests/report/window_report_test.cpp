@@ -240,6 +240,13 @@ TEST(CheckCaption, NamesTheSectionAndTheScheme) {
     EXPECT_EQ(CheckCaption(form, input, ','), "ЛБ-300, набор 1; 1 пролет 4,5 м");
     input.Spans.resize(2);
     EXPECT_EQ(CheckCaption(form, input, '.'), "ЛБ-300, набор 1; 2 пролета 4.5 + 4 м");
+    input.Spans.resize(1);
+    input.OverhangRight = 1.4;
+    EXPECT_EQ(CheckCaption(form, input, ','), "ЛБ-300, набор 1; 1 пролет 4,5 м, консоль справа 1,4 м");
+    input.OverhangLeft = 0.6;
+    form.CBNaklon = true;
+    EXPECT_EQ(CheckCaption(form, input, ','),
+              "ЛБ-300, набор 1; 1 пролет 4,5 м, консоль слева 0,6 м, консоль справа 1,4 м, наклон 30°");
 }
 
 TEST(WindowReport, OneSpanHasNoSpanLabels) {

@@ -111,7 +111,7 @@ inline std::vector<std::string> FullReportFormulas() {
                                 "}=$frac${0,1842}{1}*"
                                 "$squarebrace${1+88,62*$squarebrace${$frac${240}{") +
                     span + "}}$sup${2}}=0,2429 мм");
-        f.push_back("f$sub${пред}=$frac${L}{250}=$frac${$squarebrace${10$sup${3}}*4}{250}=16 мм");
+        f.push_back("f$sub${пред}=$frac${L}{250}=$frac${4000}{250}=16 мм");
     }
     // Vibration.
     for (int span = 0; span < 3; ++span) {
