@@ -7,7 +7,7 @@
 // project's report and its PDF; new, open and save of the project file. The mark, count and group are edited
 // in the list; a new beam is marked "Б-1", "Б-2", …. The long commands run on a thread of their own with
 // their progress and "Отмена" (window/background_work.h). The columns keep the widths the user gives them,
-// from one run to the next. Not FProject ("Сведения о проекте"), the title-block texts of one design.
+// from one run to the next. Not FProject ("Штамп расчета"), the title-block texts of one design.
 
 #include <QDialog>
 #include <filesystem>

@@ -188,7 +188,8 @@ void TFMain::BuildFileMenu() {
                                QKeySequence(Qt::CTRL | Qt::Key_P), &TFMain::SaveReportPdfClick);
     KeepReport(std::nullopt);
     FileMenu_->addSeparator();
-    add("ActionProject", QStringLiteral("Сведения о проекте…"), QKeySequence(), &TFMain::ProjectClick);
+    // The title block of this design, apart from "Проект…", the beams of a building.
+    add("ActionProject", QStringLiteral("Штамп расчета…"), QKeySequence(), &TFMain::ProjectClick);
     RecentSeparator_ = FileMenu_->addSeparator();
     for (std::size_t i = 0; i < TRecentDesigns::kMaxFiles; ++i) {
         auto* action = new QAction(FileMenu_);
@@ -225,10 +226,6 @@ void TFMain::ShowRecentDesigns() {
 
 void TFMain::AttachDialogs(TMainDialogs dialogs) {
     Dialogs = dialogs;
-    // The live-load dialog's choice is read at every command, so closing it may change the result.
-    if (Dialogs.FTemporaryLoad != nullptr) {
-        connect(Dialogs.FTemporaryLoad, &QDialog::finished, this, [this] { StaleMark_->InputChanged(); });
-    }
     // A dialog may change the design without a signal of the main window's controls.
     for (QDialog* dialog : std::initializer_list<QDialog*>{
              Dialogs.FSelectConstantLoadYf, Dialogs.FTemporaryLoad, Dialogs.FKlasExp, Dialogs.FPredProgib}) {
@@ -429,7 +426,12 @@ void TFMain::CBPredProgibChange() {
 }
 
 void TFMain::SpeedButton1Click() {
-    MadeDialogs().FTemporaryLoad->exec();
+    // The dialog's choice is read at every command: a row taken by "OK" changes the result, "Отмена" nothing.
+    TFTemporaryLoad& dialog = *MadeDialogs().FTemporaryLoad;
+    const TemporaryLoadChoice before = dialog.Choice();
+    if (dialog.exec() == QDialog::Accepted && dialog.Choice() != before) {
+        StaleMark_->InputChanged();
+    }
 }
 
 void TFMain::SpeedButton2Click() {

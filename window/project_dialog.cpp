@@ -31,7 +31,7 @@ TFProject::TFProject(QWidget* parent, const ProjectInfo& project)
       Designer(NewEdit(this, "LEDesigner", project.Designer)),
       Checker(NewEdit(this, "LEChecker", project.Checker)) {
     setObjectName("FProject");
-    setWindowTitle(QStringLiteral("Сведения о проекте"));
+    setWindowTitle(QStringLiteral("Штамп расчета"));
     setFont(formstyle::FormFont());
     setModal(true);
 

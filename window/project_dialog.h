@@ -1,5 +1,5 @@
 #pragma once
-// FProject: "Сведения о проекте", the object, the element, who made the design ("Разработал") and who
+// FProject: "Штамп расчета", the object, the element, who made the design ("Разработал") and who
 // checked it ("Проверил"), for the title block of the documents. "OK" takes the texts, "Отмена" and Escape
 // leave them as they were.
 

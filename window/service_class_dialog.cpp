@@ -23,7 +23,9 @@ TFKlasExp::TFKlasExp(QWidget* parent, QComboBox& cbKlasExp)
     const auto rows = ServiceClassRows();
     const auto names = ServiceClassControlNames();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        Table->AddRow({names[i].Radio, {}, names[i].Description, rows[i].Description, {}, false});
+        // Each row says its class, as the form's list names it.
+        const std::string_view caption = kServiceClassItems[static_cast<std::size_t>(rows[i].ComboIndex)];
+        Table->AddRow({names[i].Radio, caption, names[i].Description, rows[i].Description, {}, false});
     }
     layout->addWidget(panel, 1);
     AddButtons(*layout);

@@ -23,6 +23,7 @@
 #include "tests/window/window_fixture.h"
 #include "window/clickable_label.h"
 #include "window/error_text.h"
+#include "window/live_load_dialog.h"
 #include "window/qt_text.h"
 
 namespace balka {
@@ -144,6 +145,20 @@ TEST_F(CommandTest, ChangedInputsMarkThePageUntilTheNextCommand) {
         C().SpeedButton5->click();  // a new page takes the mark away
         EXPECT_FALSE(Main().ResultIsStale()) << i;
     }
+    // The live-load dialog: "Отмена" changes nothing, even after another row was clicked; a row taken by "OK"
+    // changes the result.
+    const auto liveLoadDialog = [this](int button, std::size_t row) {
+        WithModalDialog<TFTemporaryLoad>([this] { C().SpeedButton1->click(); },
+                                         [&](TFTemporaryLoad& dialog) {
+                                             dialog.LiveRadio(row).click();
+                                             dialog.done(button);
+                                         });
+    };
+    liveLoadDialog(QDialog::Rejected, 5);
+    EXPECT_FALSE(Main().ResultIsStale());
+    liveLoadDialog(QDialog::Accepted, 5);
+    EXPECT_TRUE(Main().ResultIsStale());
+    C().SpeedButton5->click();
     // A refused command shows no new page: the mark stays.
     C().LEStep->setText("0");
     Fake().Answer = Refusal{InputField::Step, "Значение шага балок должно быть больше нуля."};

@@ -580,7 +580,7 @@ TEST_F(DesignWindowTest, RecentDesignsNewestFirstUpToFiveKeptBetweenRuns) {
                                    "Сохранить отчет как…",
                                    "Сохранить отчет в PDF…",
                                    "---",
-                                   "Сведения о проекте…",
+                                   "Штамп расчета…",
                                    "---"};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         expectedEntries << QStringLiteral("&%1 %2").arg(i + 1).arg(FromPath(expected[i]));
@@ -608,7 +608,7 @@ TEST_F(DesignWindowTest, NoRecentDesignsNoRecentEntries) {
 
 TEST_F(DesignWindowTest, ProjectDialogKeepsItsTextsWithTheDesign) {
     WithProjectDialog(Window, [](TFProject& dialog) {
-        EXPECT_EQ(dialog.windowTitle(), QString("Сведения о проекте"));
+        EXPECT_EQ(dialog.windowTitle(), QString("Штамп расчета"));
         QStringList labels;
         for (const QLabel* label : dialog.findChildren<QLabel*>()) {
             labels << label->text();
