@@ -16,6 +16,8 @@ namespace balka {
 namespace {
 
 constexpr std::string_view kLinkPrefix = "#section-";
+constexpr std::string_view kPassMark = "+";
+constexpr std::string_view kFailMark = "–";
 
 std::string ColourAttribute(const std::string& colour) {
     return " bgcolor=\"" + colour + "\"";
@@ -52,11 +54,10 @@ void WriteSelectionReportDocument(const std::vector<SelectionRow>& sections, con
     constexpr std::size_t kPieceSize = 1 << 18;
     const std::string pass = ColourAttribute(colours.Pass);
     const std::string fail = ColourAttribute(colours.Fail);
-    // Each verdict says its word besides its colour, so that a print in black and white keeps it.
-    const std::string passCell =
-        "<td align=\"center\"" + pass + ">" + std::string(VerdictText(VerdictState::Pass)) + "</td>";
-    const std::string failCell =
-        "<td align=\"center\"" + fail + ">" + NoBreak(std::string(VerdictText(VerdictState::Fail))) + "</td>";
+    // Each verdict has its mark besides its colour, the marks of the check's summary, said in words under
+    // the table: a print in black and white keeps them, and the columns stay as narrow as the window's pane.
+    const std::string passCell = "<td align=\"center\"" + pass + ">" + std::string(kPassMark) + "</td>";
+    const std::string failCell = "<td align=\"center\"" + fail + ">" + std::string(kFailMark) + "</td>";
     const std::optional<std::size_t> lightest = LightestPassing(sections);
     const std::string_view style =
         "<style type=\"text/css\">TABLE {border-collapse:collapse; border:1px solid black;}"
@@ -109,6 +110,11 @@ void WriteSelectionReportDocument(const std::vector<SelectionRow>& sections, con
         html += "</td></tr>";
     }
     html += "</table>";
+    if (!sections.empty()) {
+        html += "<p align=\"center\">" + std::string(kPassMark) + " &mdash; " +
+                std::string(VerdictText(VerdictState::Pass)) + ", " + std::string(kFailMark) + " &mdash; " +
+                std::string(VerdictText(VerdictState::Fail)) + ".</p>";
+    }
     if (lightest) {
         html += "<p align=\"center\">Самое легкое сечение, проходящее все выполненные проверки: " +
                 Named(sections[*lightest], decimalSeparator) + ".";

@@ -36,9 +36,11 @@ const std::string kNotesLegend =
     "перечисляет "
     "отчет его проверки).</p>";
 
-// A verdict in its colour and in words, which a print in black and white keeps.
-const std::string kGreen = "<td align=\"center\" bgcolor=\"#00FF00\">проходит</td>";
-const std::string kRed = "<td align=\"center\" bgcolor=\"#FF0000\">не&nbsp;проходит</td>";
+// A verdict in its colour and by its mark, which a print in black and white keeps.
+const std::string kGreen = "<td align=\"center\" bgcolor=\"#00FF00\">+</td>";
+const std::string kRed = "<td align=\"center\" bgcolor=\"#FF0000\">–</td>";
+// The marks said in words under a table with rows.
+const std::string kMarksLegend = "<p align=\"center\">+ &mdash; проходит, – &mdash; не проходит.</p>";
 const std::string kNone =
     "<p align=\"center\">Ни одно сечение сортамента не проходит все выполненные проверки.</p>";
 
@@ -116,7 +118,7 @@ TEST(SelectionReport, TinyCatalogueByteForByte) {
             kHead + SetRow("Набор 1") + Mark(0, "<b>Б200</b>") + kGreen + kGreen + kGreen + kGreen +
             Values("<b>4,5</b>", "<b>93&nbsp;%</b>", "<b>есть</b>") + Mark(1, "Б240") + kRed + kGreen +
             kGreen + kGreen + Values("5,25", "120&nbsp;%") + SetRow("Набор 2") + Mark(2, "Л300") + kGreen +
-            kRed + kRed + kRed + Values("6", "250&nbsp;%") + "</table>" +
+            kRed + kRed + kRed + Values("6", "250&nbsp;%") + "</table>" + kMarksLegend +
             "<p align=\"center\">Самое легкое сечение, проходящее все выполненные проверки: <b>Б200</b> "
             "(Набор 1), 4,5 кг/м.<br>У него есть замечания, меняющие вывод; сечения, проходящего без таких "
             "замечаний, в сортаменте нет.</p>" +
@@ -176,10 +178,9 @@ TEST(SelectionReport, ConsecutiveSetsOfOneNameShareTheirRow) {
 TEST(SelectionReport, ColoursAreTheGivenTexts) {
     const std::string html = SelectionReportDocument({Section("S", "M", true, false, true, true)},
                                                      VerdictColours{"lime", "tomato", "#FFFF00"}, ',');
-    EXPECT_NE(html.find(Mark(0, "M") +
-                        "<td align=\"center\" bgcolor=\"lime\">проходит</td><td "
-                        "align=\"center\" bgcolor=\"tomato\">не&nbsp;проходит</td><td align=\"center\" "
-                        "bgcolor=\"lime\">проходит</td><td align=\"center\" bgcolor=\"lime\">проходит</td>"),
+    EXPECT_NE(html.find(Mark(0, "M") + "<td align=\"center\" bgcolor=\"lime\">+</td><td "
+                                       "align=\"center\" bgcolor=\"tomato\">–</td><td align=\"center\" "
+                                       "bgcolor=\"lime\">+</td><td align=\"center\" bgcolor=\"lime\">+</td>"),
               std::string::npos);
     EXPECT_TRUE(html.ends_with(kNone + "</body></html>"));
 }
@@ -202,7 +203,7 @@ TEST(SelectionReport, ARefusedSectionSaysWhyInsteadOfItsVerdicts) {
             kHead + SetRow("Набор 1") + Mark(0, "Б&lt;1&gt;") +
             "<td colspan=\"7\" align=\"center\" bgcolor=\"#FF0000\">не проверено: толщина стенки ts = 50 мм "
             "должна быть меньше ширины полки b = 45 мм</td></tr></table>" +
-            kNone));
+            kMarksLegend + kNone));
 }
 
 TEST(SelectionReport, TheLightestPassingRowIsTheFirstOfEqualMasses) {
