@@ -1,5 +1,6 @@
 #include "report/diagrams.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -189,9 +190,7 @@ TEST(Diagram, TheSupportMomentBesideAShortOverhangIsWritten) {
         d.Span = {0, 0, 0, 1, 1, 1};
         d.Value = {0, -5.2, -20.71, -20.71, 409.7, 0};
         const std::vector<std::string> values = WrittenValues(d, c.Size);
-        for (const char* value : {"-20,71", "409,7"}) {
-            EXPECT_NE(std::find(values.begin(), values.end(), value), values.end()) << value;
-        }
+        EXPECT_THAT(values, testing::IsSupersetOf({"-20,71", "409,7"}));
         EXPECT_EQ(std::count(values.begin(), values.end(), "0"), 2);
     }
 }
