@@ -287,7 +287,8 @@ TDiagram DiagramOf(DiagramKind kind, const DesignInput& input, const TCalculateS
                    char decimalSeparator) {
     TDiagram d;
     d.Kind = kind;
-    d.PositiveDown = kind != DiagramKind::Shear;
+    d.PositiveDown = kind != DiagramKind::Shear && kind != DiagramKind::Axial;
+    const double axialFactor = AxialForceFactor(input);
     d.DecimalSeparator = decimalSeparator;
     d.X.reserve(input.Diagram.size());
     d.Value.reserve(input.Diagram.size());
@@ -308,6 +309,9 @@ TDiagram DiagramOf(DiagramKind kind, const DesignInput& input, const TCalculateS
                 break;
             case DiagramKind::Deflection:
                 d.Value.push_back(BendingDeflection(section, point.UnitDeflection));
+                break;
+            case DiagramKind::Axial:
+                d.Value.push_back(point.Shear * axialFactor);
                 break;
         }
     }
@@ -366,9 +370,12 @@ TDiagram EnvelopeOf(DiagramKind kind, const std::vector<LoadArrangement>& arrang
 std::vector<TCaptionedDiagram> CheckDiagrams(const CheckResult& check, char decimalSeparator) {
     std::vector<TCaptionedDiagram> diagrams;
     if (check.Arrangements.empty()) {
-        for (const DiagramKind kind : {DiagramKind::Moment, DiagramKind::Shear, DiagramKind::Deflection}) {
-            diagrams.push_back(
-                {DiagramOf(kind, check.Input, check.Section, decimalSeparator), DiagramCaption(kind)});
+        for (const DiagramKind kind :
+             {DiagramKind::Moment, DiagramKind::Shear, DiagramKind::Deflection, DiagramKind::Axial}) {
+            if (kind != DiagramKind::Axial || check.Input.Inclined) {
+                diagrams.push_back(
+                    {DiagramOf(kind, check.Input, check.Section, decimalSeparator), DiagramCaption(kind)});
+            }
         }
         return diagrams;
     }
@@ -380,6 +387,11 @@ std::vector<TCaptionedDiagram> CheckDiagrams(const CheckResult& check, char deci
     diagrams.push_back(
         {DiagramOf(DiagramKind::Deflection, arrangement.Input, arrangement.Section, decimalSeparator),
          DiagramCaption(DiagramKind::Deflection) + ", временная нагрузка " + ArrangementPlace(arrangement)});
+    if (check.Input.Inclined) {
+        diagrams.push_back({EnvelopeOf(DiagramKind::Axial, check.Arrangements, decimalSeparator),
+                            "Огибающая эпюра продольных сил N, кгс (расчетная нагрузка, все загружения, сжатие "
+                            "положительно)"});
+    }
     return diagrams;
 }
 
@@ -392,6 +404,8 @@ std::string DiagramCaption(DiagramKind kind) {
         case DiagramKind::Deflection:
             // A subscript of the text, not the character ₀, which the report's fonts lack.
             return "Прогибы от изгиба f<sub>0</sub>, мм (нагрузка проверки по прогибам)";
+        case DiagramKind::Axial:
+            return "Эпюра продольных сил N, кгс (расчетная нагрузка, сжатие положительно)";
     }
     return {};
 }

@@ -191,7 +191,7 @@ void TFBeamProject::ShowProject() {
         Beams->setItem(row, kVerdict, verdict);
         Beams->setItem(
             row, kUtilisation,
-            ReadOnlyItem(status && status->Utilisation ? Qs(UtilisationPercent(*status->Utilisation))
+            ReadOnlyItem(status && status->Utilisation ? Qs(UtilisationPercent(*status->Utilisation, Services.DecimalSeparator))
                                                        : QString()));
     }
     SectionsNote->setText(SectionsText(session.Sections()));

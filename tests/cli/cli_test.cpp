@@ -534,7 +534,7 @@ TEST_F(CliTest, SelectListsEveryRowAndWritesNullForValuesThatAreNotNumbers) {
         (2 * sections[0]["FlangeArea"].get<double>() * 500 + sections[0]["WebArea"].get<double>() * 650) *
             1e-6,
         1e-12);
-    EXPECT_EQ(UtilisationPercent(sections[1]["utilisation"].get<double>()), "177 %");
+    EXPECT_EQ(UtilisationPercent(sections[1]["utilisation"].get<double>(), '.'), "177 %");
     EXPECT_TRUE(sections[2]["mass_per_metre"].is_null());
     EXPECT_TRUE(sections[2]["utilisation"].is_null());
 }

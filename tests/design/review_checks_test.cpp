@@ -313,17 +313,27 @@ TEST(EngineeringNotes, GrowthAboveOnePercentIsNotable) {
     EXPECT_FALSE(IsNotableGrowth(0.8, 0.7));
 }
 
-// The largest spacing of the bottom flange's restraints rounded down to 0.01 m: it passes, 0.01 m more fails.
+// The largest spacing of the bottom flange's restraints rounded down to 0.01 m: it passes, 0.01 m more fails;
+// an axial compression with the moment shortens it.
 TEST(EngineeringNotes, LargestBottomRestraintSpacingIsTheEdge) {
     const SectionCatalog catalog = Catalog(45);
     const CheckResult result = Checked(TypicalFloor(catalog), catalog);
-    const std::vector<double> moments = {std::fabs(result.Input.Spans[0].MomentEnd)};
-    const std::optional<double> spacing = LargestBottomRestraintSpacing(result.Section, moments, 4.8);
-    ASSERT_TRUE(spacing);
-    ASSERT_LT(*spacing, 4.8);
-    EXPECT_TRUE(CheckBottomFlangeAt(result.Section, 1, *spacing, moments[0]).StabilityPassed);
-    EXPECT_FALSE(CheckBottomFlangeAt(result.Section, 1, *spacing + 0.01, moments[0]).StabilityPassed);
-    EXPECT_DOUBLE_EQ(*spacing * 100.0, std::round(*spacing * 100.0));
+    const double moment = std::fabs(result.Input.Spans[0].MomentEnd);
+    std::optional<double> previous;
+    for (const double axial : {0.0, 2000.0}) {
+        SCOPED_TRACE(axial);
+        const std::optional<double> spacing =
+            LargestBottomRestraintSpacing(result.Section, {FlangeForces{moment, axial}}, 4.8);
+        ASSERT_TRUE(spacing);
+        ASSERT_LT(*spacing, 4.8);
+        EXPECT_TRUE(CheckBottomFlangeAt(result.Section, 1, *spacing, moment, axial).StabilityPassed);
+        EXPECT_FALSE(CheckBottomFlangeAt(result.Section, 1, *spacing + 0.01, moment, axial).StabilityPassed);
+        EXPECT_DOUBLE_EQ(*spacing * 100.0, std::round(*spacing * 100.0));
+        if (previous) {
+            EXPECT_LT(*spacing, *previous);
+        }
+        previous = spacing;
+    }
 }
 
 }  // namespace balka

@@ -466,11 +466,11 @@ TEST(CheckReportUtilisation, AfterEachVerdictInTheTableAndInTheConclusion) {
     const std::string web = SectionText(html, "Проверка стенки на устойчивость");
     EXPECT_FALSE(Has(web, "Использование"));
     EXPECT_TRUE(Has(
-        web, "составляет " + UtilisationPercent(*webRow->Utilisation) + " от предельного значения 50.<br>"))
+        web, "составляет " + UtilisationPercent(*webRow->Utilisation, ',') + " от предельного значения 50.<br>"))
         << web;
     const std::string tension = SectionText(html, "Проверка прочности растянутого пояса");
     EXPECT_TRUE(
-        Has(tension, "обеспечена.<br>Использование " + UtilisationPercent(*rows[0].Utilisation) + "<br>"))
+        Has(tension, "обеспечена.<br>Использование " + UtilisationPercent(*rows[0].Utilisation, ',') + "<br>"))
         << tension;
 
     const std::vector<std::string> table = TableRows(html, "Обобщенные данные");
@@ -482,7 +482,7 @@ TEST(CheckReportUtilisation, AfterEachVerdictInTheTableAndInTheConclusion) {
         Has(conclusion, "Определяющая проверка: «" + std::string(FullCheckName(rows[governing].Check))))
         << conclusion;
     EXPECT_TRUE(
-        Has(conclusion, "использование " + UtilisationPercent(*rows[governing].Utilisation) + ".<br>"));
+        Has(conclusion, "использование " + UtilisationPercent(*rows[governing].Utilisation, ',') + ".<br>"));
     std::size_t failed = 0;
     for (const SummaryRow& row : rows) {
         failed += row.State == VerdictState::Fail ? 1 : 0;

@@ -213,7 +213,7 @@ TEST_F(TwoSpanSummary, UtilisationColumnAndTheGoverningRowInBold) {
         const std::string& row = rows[i + 1];
         EXPECT_EQ(row.find("<b>") != std::string::npos, i == *governing) << row;
         if (summary[i].Utilisation) {
-            EXPECT_NE(row.find(NoBreak(UtilisationPercent(*summary[i].Utilisation)) + "</"),
+            EXPECT_NE(row.find(NoBreak(UtilisationPercent(*summary[i].Utilisation, ',')) + "</"),
                       std::string::npos)
                 << row;
         }
@@ -344,7 +344,7 @@ TEST_F(TypicalFloorSummary, TheVerdictLineNamesTheGoverningCheckAndTheNotesThatC
     const SummaryRow& governing = plain.Rows.at(*plain.Governing);
     EXPECT_EQ(verdictLine(plain), "<p align=\"center\"><b>Вывод: проходит</b>; определяющая проверка «" +
                                       std::string(ShortCheckName(governing.Check)) + "», использование " +
-                                      UtilisationPercent(*governing.Utilisation) + "</p>");
+                                      UtilisationPercent(*governing.Utilisation, ',') + "</p>");
 
     Form.CBKlasExpIndex = 2;
     const CheckResult changed = Checked();
