@@ -5,7 +5,6 @@
 
 #include "design/check_arithmetic.h"
 #include "design/local_checks.h"
-#include "input/beam_parts.h"
 
 namespace balka {
 
@@ -257,10 +256,8 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
         if (!IsAlwaysCheckedZone(hogging)) {
             continue;
         }
-        const BottomFlangeVerdict verdict =
-            BottomFlangeAt(ZoneRestraintSpacing(hogging, in.BottomFixingLength), std::fabs(hogging.Moment),
-                           AxialForceExtremes(in.ForceSegments, AxialForceFactor(in), hogging.From, hogging.To)
-                               .Compression);
+        const BottomFlangeVerdict verdict = BottomFlangeAt(ZoneRestraintSpacing(hogging, in.BottomFixingLength),
+                                                           std::fabs(hogging.Moment), ZoneAxial(in, hogging));
         if (verdict.Needed) {
             weigh(verdict.Stress, Rc, verdict.Passed);
         }
@@ -275,9 +272,7 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
         bool passed = Judged;
         if (Overhangs[i].StabilityNeeded) {
             const double moment = std::fabs(in.Overhangs[i].SupportMoment);
-            const BeamPart part = OverhangPart(in, in.Overhangs[i].Side);
-            const double axial =
-                AxialForceExtremes(in.ForceSegments, AxialForceFactor(in), part.Start, part.End).Compression;
+            const double axial = OverhangAxial(in, in.Overhangs[i].Side);
             const double stress = CompressedFlangeStress(*Section, moment, axial, Overhangs[i].BucklingFactor);
             passed = Holds(stress, Rc, Sound);
             weigh(stress, Rc, passed);

@@ -32,10 +32,10 @@ std::string_view NoteKindName(NoteKind kind);
 struct EngineeringNote {
     NoteKind Kind = NoteKind::Bearing;
     std::string Text;
-    // The further load the note is of, from 0 ("load": N in the JSON); nothing for a note of the beam.
-    std::optional<std::size_t> Load{};
     // The note's stricter value fails a check that passes as computed.
     bool VerdictChanges = false;
+    // The further load the note is of, from 0 ("load": N in the JSON); nothing for a note of the beam.
+    std::optional<std::size_t> Load{};
 
     bool operator==(const EngineeringNote&) const = default;
 };

@@ -225,7 +225,7 @@ void CheckSpanBottomFlange(TCalculateSection& s, const DesignInput& in, bool sou
         record.Zone = zone;
         record.RestraintSpacing = ZoneRestraintSpacing(zone, in.BottomFixingLength);
         record.Moment = std::fabs(zone.Moment);
-        record.Axial = AxialForceExtremes(in.ForceSegments, AxialForceFactor(in), zone.From, zone.To).Compression;
+        record.Axial = ZoneAxial(in, zone);
         CheckHeldFlange(s, record, sound);
         s.SpanBottomFlange.push_back(record);
     }
@@ -359,8 +359,7 @@ void CheckOverhangs(TCalculateSection& s, const DesignInput& in, bool sound) {
                                       ? *in.BottomFixingLength
                                       : axisMetres;
         record.Moment = std::fabs(result.SupportMoment);
-        const BeamPart part = OverhangPart(in, result.Side);
-        record.Axial = AxialForceExtremes(in.ForceSegments, AxialForceFactor(in), part.Start, part.End).Compression;
+        record.Axial = OverhangAxial(in, result.Side);
         CheckHeldFlange(s, record, sound);
 
         record.BendingDeflection = BendingDeflection(s, result.UnitDeflection);
@@ -478,6 +477,18 @@ FlangeForces SpanStabilityForces(const TCalculateSection& s, const DesignInput& 
     }
     const std::vector<std::int32_t> supports = SupportPositions(in);
     return LargestFlangeForces(s, in, supports.at(span), supports.at(span + 1), true);
+}
+
+double ZoneAxial(const DesignInput& in, const HoggingZone& zone) {
+    return AxialForceExtremes(in.ForceSegments, AxialForceFactor(in), zone.From, zone.To).Compression;
+}
+
+double OverhangAxial(const DesignInput& in, OverhangSide side) {
+    if (in.ForceSegments.empty()) {
+        return 0.0;
+    }
+    const BeamPart part = OverhangPart(in, side);
+    return AxialForceExtremes(in.ForceSegments, AxialForceFactor(in), part.Start, part.End).Compression;
 }
 
 double SupportAxial(const DesignInput& in, std::size_t support) {

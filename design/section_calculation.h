@@ -109,9 +109,12 @@ double FlangeStress(const TCalculateSection& section, FlangeForces forces);
 // σ = 10⁴·|M| / (φ·W) + 10·N / (φ·A_пр,п) of a compressed flange whose buckling factor is φ, MPa.
 double CompressedFlangeStress(const TCalculateSection& section, double moment, double axial, double factor);
 
-// The largest axial compression at support `support` (from 0, the first on the left) of an inclined beam, on
-// either side of it, kgf; 0 on a horizontal beam.
+// The largest axial compression of an inclined beam under the design load, kgf, 0 on a horizontal beam: at
+// support `support` (from 0, the first on the left) on either side of it, over a hogging zone, over an
+// overhang.
 double SupportAxial(const DesignInput& input, std::size_t support);
+double ZoneAxial(const DesignInput& input, const HoggingZone& zone);
+double OverhangAxial(const DesignInput& input, OverhangSide side);
 
 // The least moment (in magnitude) of the always checked hogging zones of the spans that reach support
 // `support` (from 0), the larger of two; nothing where none does.

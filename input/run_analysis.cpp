@@ -31,8 +31,9 @@ namespace {
 // Grid of evaluated points between the characteristic ones, mm.
 constexpr int kGridStep = 10000;
 // Grid of a span's shear line, mm: fine enough that the largest deflection with shear between its points is
-// missed by a few millionths at most.
+// missed by a few millionths at most; on a span longer than this many steps, that many points.
 constexpr int kShearLineStep = 10;
+constexpr int kShearLinePoints = 2000;
 // Section of a single span where the principal stresses are looked at, mm from the left support.
 constexpr int kSupportZoneX = 300;
 // A single span shorter than this has no support zone of its own, mm.
@@ -183,7 +184,8 @@ bool TakeLargerDeflection(const TBeamPoint& point, bool& found, double& deflecti
 void TakeShearLine(const TCalculateBeam& calculation, int s0, int s1, TSpan& span) {
     const TCalculation& longTerm = calculation.GetCalculation(LongTermCombination);
     std::vector<int> xs;
-    for (int x = s0 + kShearLineStep; x < s1; x += kShearLineStep) {
+    const int step = std::max(kShearLineStep, (s1 - s0) / kShearLinePoints);
+    for (int x = s0 + step; x < s1; x += step) {
         xs.push_back(x);
     }
     for (const TBeamPoint& point : longTerm.Points) {

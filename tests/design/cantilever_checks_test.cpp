@@ -85,7 +85,9 @@ const EngineeringNote* FindNote(const CheckResult& result, NoteKind kind) {
 
 }  // namespace
 
-// The rafter passes: its tip rises by the back span's rotation, a little less by its own shear.
+// The rafter passes: its tip rises by the back span's rotation, a little less by the shear line of the whole
+// beam: the eave's own shear and its rigid rotation from the shear of the span, (a / l) of the former with the
+// far support free of moment (a = 0.6, l = 4 in plan).
 TEST(Eaves, TheRafterPassesAndItsLightestSectionIsFound) {
     const SectionCatalog catalog = RafterCatalog();
     const CheckResult result = Checked(Rafter(catalog), catalog);
@@ -94,7 +96,9 @@ TEST(Eaves, TheRafterPassesAndItsLightestSectionIsFound) {
     EXPECT_NEAR(tip.DeflectionLimit, 2.0 * 693.0 / 200.0, 1e-9);
     EXPECT_LT(tip.BendingDeflection, 0.0);
     EXPECT_GT(tip.ShearDeflection, 0.0);
-    EXPECT_NEAR(tip.Deflection, -3.43, 0.01);
+    EXPECT_NEAR(tip.RotationDeflection, 0.6 / 4.0 * tip.ShearDeflection, 1e-3 * tip.ShearDeflection);
+    EXPECT_DOUBLE_EQ(tip.Deflection, tip.BendingDeflection + tip.ShearDeflection + tip.RotationDeflection);
+    EXPECT_NEAR(tip.Deflection, -3.41, 0.01);
     EXPECT_TRUE(tip.DeflectionPassed);
     EXPECT_TRUE(result.Passed);
 
@@ -276,9 +280,10 @@ TEST(Uplift, ASupportTheBeamLiftsOffHasItsRowAndNote) {
 
 // A beam under net uplift: two spans of 3 m, 100 + 150 kgf/m² and -400 kgf/m over the whole beam. Every
 // reaction lifts, and the bottom flange is compressed from each end support with nothing holding it: those
-// zones touch no intermediate support, so they are checked, and fail. Under w_A, w_B (kgf/m, upward negative)
-// span A's moment is zero at l · (1 - (w_A + w_B) / (8 · w_A)) from its end; farthest with A carrying
-// 1.1 · (100 - 400) = -330 and B lightened by its live load, -330 + 1.3 · 150 = -135: 2.472 m.
+// zones touch no intermediate support, so they are checked, and fail. In span A beyond 3l/4 = 2.25 m, where
+// the lifting load's own moment sags, the least moment takes it at 0.9 as A's area load (sagging up to 7l/8),
+// and B's permanent and live loads, which hog A, whole: M(x) = x · (0.9 · 100 · (7l/16 - x/2) - 0.9 · 400 ·
+// (3l/8 - x/2) - (1.1 · 100 + 1.3 · 150) · l/16), zero at x = 344.0625 / 135 = 2.549 m.
 TEST(Uplift, ABeamUnderNetUpliftFailsItsCompressedFlange) {
     const SectionCatalog catalog = samples::WorkedCatalog();
     FormState form = WorkedForm();
@@ -297,7 +302,7 @@ TEST(Uplift, ABeamUnderNetUpliftFailsItsCompressedFlange) {
     const std::vector<const SummaryRow*> zones = RowsOf(result, SummaryCheck::SpanBottomFlange);
     ASSERT_EQ(zones.size(), 2u);
     EXPECT_EQ(zones[0]->Zone->From, 0);
-    EXPECT_NEAR(zones[0]->Zone->To, 3000.0 * (1.0 - (330.0 + 135.0) / (8.0 * 330.0)), 1.0);
+    EXPECT_NEAR(zones[0]->Zone->To, 344.0625 / 135.0 * 1000.0, 1.0);
     EXPECT_EQ(zones[1]->Zone->To, 6000);
     EXPECT_EQ(zones[0]->State, VerdictState::Fail);
     EXPECT_FALSE(result.Passed);

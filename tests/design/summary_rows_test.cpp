@@ -41,6 +41,7 @@ struct HandSetSummary : ::testing::Test {
         section.Spans[1].DeflectionPassed = true;
         section.WebSlenderness = 11.0;  // against 50
         section.WebStabilityNeeded = false;
+        section.PrincipalSections.resize(2);  // a row each
         input = UnitFactorInput({5000, 2500});
         input.Spans[0].DeflectionLimit = 20.0;
         input.Spans[1].DeflectionLimit = 10.0;
@@ -53,7 +54,7 @@ struct HandSetSummary : ::testing::Test {
 TEST_F(HandSetSummary, EveryRowCarriesItsUtilisationOrNone) {
     const std::vector<SummaryRow> rows = SummaryRows(section, input);
     // Tension, stability A and B, shear, bending, glue, deflection A and B, vibration A and B, web
-    // stability, principal stresses left and right of the support.
+    // stability, the two principal-stress records.
     ASSERT_EQ(rows.size(), 13u);
     const struct {
         std::size_t Row;
