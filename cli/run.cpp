@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "cli/command_targets.h"
-#include "cli/json_output.h"
 #include "cli/summary_output.h"
 #include "common/error.h"
 #include "common/path_text.h"
@@ -21,6 +20,7 @@
 #include "output/report_transaction.h"
 #include "report/beam_project_commands.h"
 #include "report/catalog_table.h"
+#include "report/json_output.h"
 #include "report/report_commands.h"
 
 namespace balka {

@@ -14,8 +14,9 @@ beam of one to three spans, horizontal or inclined, under a permanent and a
 live load. It writes a calculation report in HTML with every formula
 typeset, and checks every section of a catalogue at once.
 
-The package holds the window program balka and the command-line program
-balka-cli.")
+The package holds the window program balka, the command-line program
+balka-cli, and the same program as one web page, balka.html, to be opened
+in a browser on any system.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

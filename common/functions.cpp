@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/portable_math.h"
+
 namespace balka {
 
 namespace {
@@ -73,11 +75,11 @@ CubicRoots SolveCubic(double a, double b, double c, double d) {
 
     if (S > 0) {
         // Three real roots.
-        const double t = std::acos(R / std::sqrt(Cube(Q))) / 3;
+        const double t = Acos(R / std::sqrt(Cube(Q))) / 3;
         const double m = -2 * std::sqrt(Q);
-        roots[0] = m * std::cos(t) - shift;
-        roots[1] = m * std::cos(t + kTwoPiOverThree) - shift;
-        roots[2] = m * std::cos(t - kTwoPiOverThree) - shift;
+        roots[0] = m * Cos(t) - shift;
+        roots[1] = m * Cos(t + kTwoPiOverThree) - shift;
+        roots[2] = m * Cos(t - kTwoPiOverThree) - shift;
         return roots;
     }
 

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "common/float_chars.h"
+
 namespace balka {
 
 namespace {
@@ -80,11 +82,10 @@ TDecimal RoundToSignificant(double m, int digits) {
     }
     // 17 significant digits hold every double; rounding is then done on these decimal digits, so that
     // a value that prints as an exact half (0.25, 10000.5) rounds away from zero.
-    // to_chars, unlike printf, ignores the C locale: the text always has a '.' and an 'e'.
+    // Unlike printf, ScientificChars ignores the C locale: the text always has a '.' and an 'e'.
     char buffer[40];
     const char* const begin = buffer;
-    const char* const end =
-        std::to_chars(buffer, buffer + sizeof buffer, m, std::chars_format::scientific, 16).ptr;
+    const char* const end = ScientificChars(buffer, buffer + sizeof buffer, m, 16).ptr;
     const char* const e = std::find(begin, end, 'e');
     TDecimal result;
     for (const char* c = begin; c != e; ++c) {

@@ -7,8 +7,9 @@
 #include <exception>
 #include <mutex>
 #include <system_error>
-#include <thread>
 #include <vector>
+
+#include "common/threads.h"
 
 namespace balka {
 
@@ -18,7 +19,7 @@ namespace balka {
 inline std::size_t HelperThreadsFor(std::size_t count) {
     constexpr std::size_t kLeastPieces = 4;
     constexpr std::size_t kMostHelpers = 3;
-    const std::size_t processors = std::thread::hardware_concurrency();
+    const std::size_t processors = ProcessorCount();
     if (count < kLeastPieces || processors < 2) {
         return 0;
     }
@@ -48,7 +49,7 @@ void ForEachIndex(std::size_t count, std::size_t helpers, const Work& work) {
         }
     };
     {
-        std::vector<std::jthread> threads;
+        std::vector<JoiningThread> threads;
         try {
             threads.reserve(helpers);
             for (std::size_t k = 0; k < helpers; ++k) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/functions.h"
+#include "common/portable_math.h"
 #include "design/check_arithmetic.h"
 #include "design/local_checks.h"
 #include "input/beam_parts.h"
@@ -644,7 +645,7 @@ void CalculatePrincipalStress(TCalculateSection& section, std::size_t index) {
         kForceToN * r.Shear * section.FlangeStaticMoment / (section.InertiaToWeb * section.WebThickness);
     const double halfSigma = r.NormalStress / 2.0;
     r.PrincipalStress = std::sqrt(halfSigma * halfSigma + r.ShearStress * r.ShearStress) + halfSigma;
-    r.PrincipalAngle = std::atan(2.0 * r.ShearStress / r.NormalStress) * kRadiansToDegrees * 0.5;
+    r.PrincipalAngle = Atan(2.0 * r.ShearStress / r.NormalStress) * kRadiansToDegrees * 0.5;
 }
 
 }  // namespace balka

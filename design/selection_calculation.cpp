@@ -9,10 +9,10 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
-#include <thread>
 #include <utility>
 #include <variant>
 
+#include "common/threads.h"
 #include "design/section_from_catalogue.h"
 #include "design/selection_notes.h"
 #include "design/summary_rows.h"
@@ -302,7 +302,7 @@ void TSelectionCalculator::CalculateArranged(const TMarka& row, CalculatedRow& i
 }
 
 std::size_t SelectionHelperThreads(std::size_t rowCount) {
-    const std::size_t processors = std::thread::hardware_concurrency();
+    const std::size_t processors = ProcessorCount();
     if (rowCount < kLeastRowsForHelpers || processors < 2) {
         return 0;
     }
@@ -315,7 +315,7 @@ namespace {
 // the helpers. They are joined on the way out.
 template <class CallerPart>
 auto WithHelpers(TOrderedChunks& chunks, std::size_t helperThreads, const CallerPart& callerPart) {
-    std::vector<std::jthread> helpers;
+    std::vector<JoiningThread> helpers;
     try {
         helpers.reserve(helperThreads);
         for (std::size_t i = 0; i < helperThreads; ++i) {

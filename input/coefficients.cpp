@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "common/float_chars.h"
 #include "input/number_parse.h"
 
 namespace balka {
@@ -273,8 +274,7 @@ std::optional<VibrationParameters> VibrationParametersFor(VibrationGroup group, 
 
 std::string EditTextForValue(double value, char decimalSeparator) {
     char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    const auto [end, error] = GeneralChars(buffer, buffer + sizeof buffer, value, 15);
     std::string text = error == std::errc{} ? std::string(buffer, end) : std::string();
     for (char& c : text) {
         if (c == '.') {

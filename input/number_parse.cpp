@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "common/float_chars.h"
+
 namespace balka {
 
 namespace {
@@ -32,7 +34,7 @@ std::optional<double> ParseRegionalNumber(std::string_view text, char decimalSep
     const std::size_t end = text.find_last_not_of(' ') + 1;
     const std::string_view number = text.substr(begin, end - begin);
 
-    // Rebuilt in the form from_chars reads: '.' as separator, no leading '+'.
+    // Rebuilt in the form DoubleFromChars reads: '.' as separator, no leading '+'.
     std::string canonical;
     std::size_t pos = 0;
     if (number[pos] == '+' || number[pos] == '-') {
@@ -66,7 +68,7 @@ std::optional<double> ParseRegionalNumber(std::string_view text, char decimalSep
 
     // Out of the range of a double (overflow or underflow) counts as not a number.
     double value = 0.0;
-    const auto [last, error] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
+    const auto [last, error] = DoubleFromChars(canonical.data(), canonical.data() + canonical.size(), value);
     if (error != std::errc{} || last != canonical.data() + canonical.size() || !std::isfinite(value)) {
         return std::nullopt;
     }

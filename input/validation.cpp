@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "common/functions.h"
+#include "common/portable_math.h"
 #include "input/beam_parts.h"
 #include "input/bearing_validation.h"
 #include "input/extra_load_validation.h"
@@ -355,7 +356,7 @@ std::optional<Refusal> RunValidationPass(const FormState& form, char decimalSepa
         if (auto error = ReadInto(kAngle, form, decimalSeparator, input.Angle)) {
             return error;
         }
-        input.CosAngle = std::cos(input.Angle * std::numbers::pi / 180.0);
+        input.CosAngle = Cos(input.Angle * std::numbers::pi / 180.0);
         for (int i = 0; i < form.SpanCount; ++i) {
             input.*kSpans[i].Axis /= input.CosAngle;
         }

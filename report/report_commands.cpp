@@ -35,9 +35,9 @@ CheckServices CheckServicesOf(TPictureServices& pictures) {
     return {[&pictures]() -> TPictureServices& { return pictures; }, {}};
 }
 
-WrittenCheckReport WriteCheckReportFiles(const FormState& form, const CheckResult& check,
-                                         char decimalSeparator, const std::string& titleBlock,
-                                         const std::filesystem::path& folder, TPictureServices& services) {
+std::string WriteWindowReportFiles(const FormState& form, const CheckResult& check, char decimalSeparator,
+                                   const std::string& titleBlock, const std::filesystem::path& folder,
+                                   TPictureServices& services) {
     // The window shows smaller diagrams of its own under its summary.
     std::vector<TPictureRef> diagrams;
     const std::array<std::pair<DiagramKind, const char*>, 3> kinds{{{DiagramKind::Moment, "dw1.bmp"},
@@ -50,9 +50,15 @@ WrittenCheckReport WriteCheckReportFiles(const FormState& form, const CheckResul
         SaveDiagramPicture(drawn[i].Diagram, kWindowDiagramSize, folder / file, services);
         diagrams.push_back({file, drawn[i].Caption});
     }
+    return WindowReportDocument(check, form.Colours, decimalSeparator,
+                                CheckCaption(form, check.Input, decimalSeparator), diagrams, titleBlock);
+}
+
+WrittenCheckReport WriteCheckReportFiles(const FormState& form, const CheckResult& check,
+                                         char decimalSeparator, const std::string& titleBlock,
+                                         const std::filesystem::path& folder, TPictureServices& services) {
     const std::string summary =
-        WindowReportDocument(check, form.Colours, decimalSeparator,
-                             CheckCaption(form, check.Input, decimalSeparator), diagrams, titleBlock);
+        WriteWindowReportFiles(form, check, decimalSeparator, titleBlock, folder, services);
     WrittenCheckReport written;
     written.Report =
         WriteCheckReport(form, check, decimalSeparator, folder, written.FormulaCounter, services, titleBlock);
@@ -91,9 +97,7 @@ CheckCommandResult WriteCheckDocuments(const CheckRequest& request, CheckResult 
                                   *request.PdfFile));
         pdf->File.Finish();
     }
-    result.Discarded =
-        transaction.Commit([](const std::filesystem::path& name) { return !IsFormulaPictureName(name); },
-                           IsReportFileName, IsReportFolderName);
+    result.Discarded = transaction.Commit(ReportFolderNames());
     result.Printable = {std::move(written.Report), request.ReportFolder, RunningHeaderText(form.Project)};
     return result;
 }
@@ -106,6 +110,8 @@ Outcome<CheckCommandResult> RunCheckCommand(const CheckRequest& request, const S
     if (auto* refusal = std::get_if<Refusal>(&calculated)) {
         return std::move(*refusal);
     }
+    // What stands in the report's places and must stay refuses the check before anything is made.
+    CheckReportPlaces(request.ReportFolder, {}, ReportFolderNames());
     // The picture services are needed only now, once the input has been accepted.
     TPictureServices& pictures = services.Pictures();
     // The PDF's file is made ready before the report is written: one that cannot be written stops the

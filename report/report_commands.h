@@ -67,6 +67,13 @@ struct CheckServices {
 // Picture services that are already made, and no PDF writer.
 CheckServices CheckServicesOf(TPictureServices& pictures);
 
+// The compact summary of a check that the window shows (window_report.html's text, opening with titleBlock),
+// its diagrams written into folder (dw1.bmp …), which it shows by their bare names. The colours are the
+// form's. Throws FileWriteError naming a picture that cannot be written.
+std::string WriteWindowReportFiles(const FormState& form, const CheckResult& check, char decimalSeparator,
+                                   const std::string& titleBlock, const std::filesystem::path& folder,
+                                   TPictureServices& services);
+
 // A check's report as written into its folder.
 struct WrittenCheckReport {
     CheckReport Report;      // report.html as written

@@ -5,7 +5,11 @@
 #   scripts/dev.sh build   build only
 #   scripts/dev.sh bench   build and run the benchmarks
 #   scripts/dev.sh package build the Debian package balka_<version>_<arch>.deb in <build>/package/
-# BUILD_DIR (default: build) and CMAKE_ARGS change where and how it builds; CI=true turns warnings into errors.
+#   scripts/dev.sh web     build the web page <build>/web/balka.html (the core with emscripten, in build-web/)
+# BUILD_DIR (default: build) and CMAKE_ARGS change where and how it builds, WEB_BUILD_DIR where the web page's
+# core is built; CI=true turns warnings into errors. "test" builds the web page too when the build has the
+# window (its browser tests compare the page with balka-cli), and builds it once: later runs rebuild only what
+# changed.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -15,16 +19,22 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev nlohmann-json3-dev
+  libfmt-dev libfast-float-dev libstb-dev
   fonts-liberation xvfb xauth imagemagick poppler-utils
   clang libclang-rt-14-dev clang-format
   desktop-file-utils shared-mime-info
 )
 # Only for the Debian package: dpkg-shlibdeps computes its dependencies, file finds the programs in it.
 package_packages=(dpkg-dev file)
+# Only for the web page: Debian's emscripten, whose tools need node-acorn; its browser tests drive Debian's
+# chromium through chromedriver with the system's python3-selenium.
+web_packages=(emscripten node-acorn)
+browser_packages=(chromium chromium-driver python3-selenium)
+web_build_dir=${WEB_BUILD_DIR:-$root/build-web}
 
 install_missing_packages() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -50,9 +60,29 @@ configure() {
 }
 
 build() {
-  install_missing_packages
+  install_missing_packages "${packages[@]}"
   configure
   cmake --build "$build_dir" --parallel "$(nproc)"
+}
+
+# Whether the build has the window and balka-cli, which the browser tests of the web page need.
+build_has_qt() {
+  grep -q '^BALKA_WITH_QT:BOOL=ON' "$build_dir/CMakeCache.txt"
+}
+
+build_web() {
+  install_missing_packages "${web_packages[@]}"
+  # emscripten's tools run under node and find its Debian modules there.
+  export NODE_PATH=/usr/share/nodejs
+  local args=(-G Ninja -S "$root" -B "$web_build_dir" -DBALKA_WITH_QT=OFF -DBALKA_BENCH=OFF
+    -DCMAKE_BUILD_TYPE=Release "-DBALKA_WEB_PAGE=$build_dir/web/balka.html")
+  if [ "${CI:-}" = "true" ]; then args+=(-DBALKA_WERROR=ON); else args+=(-DBALKA_WERROR=OFF); fi
+  local stamp="$web_build_dir/.dev-configure-args"
+  if [ ! -f "$web_build_dir/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "${args[*]}" ]; then
+    emcmake cmake "${args[@]}"
+    printf '%s' "${args[*]}" > "$stamp"
+  fi
+  cmake --build "$web_build_dir" --target balka_page --parallel "$(nproc)"
 }
 
 run_program() {
@@ -77,11 +107,30 @@ make_package() {
   ls "$build_dir"/package/*.deb
 }
 
+run_tests() {
+  if build_has_qt; then
+    build_web
+    export BALKA_REQUIRE_WEB_PAGE=1
+  fi
+  ctest --test-dir "$build_dir" --output-on-failure --timeout 600 -j "$(nproc)"
+}
+
+run_benchmarks() {
+  for b in "$build_dir"/bin/*_bench; do [ -x "$b" ] && "$b"; done
+  if build_has_qt; then
+    build_web
+    /usr/bin/python3 "$root/bench/web_page_bench.py" --page "$build_dir/web/balka.html" \
+      --designs "$root/tests/web/designs"
+  fi
+}
+
 case "${1:-}" in
   run)   build; run_program ;;
-  test)  build; ctest --test-dir "$build_dir" --output-on-failure --timeout 600 -j "$(nproc)" ;;
+  # The browser and the system's python3 are there before the build is configured, which finds them.
+  test)  packages+=("${browser_packages[@]}"); build; run_tests ;;
   build) build ;;
-  bench) build; for b in "$build_dir"/bin/*_bench; do [ -x "$b" ] && "$b"; done ;;
-  package) packages+=("${package_packages[@]}"); build; make_package ;;
-  *) echo "usage: $0 run|test|build|bench|package" >&2; exit 2 ;;
+  bench) packages+=("${browser_packages[@]}"); build; run_benchmarks ;;
+  web)   build_web; ls -l "$build_dir/web/balka.html" ;;
+  package) packages+=("${package_packages[@]}"); build; build_web; make_package ;;
+  *) echo "usage: $0 run|test|build|bench|package|web" >&2; exit 2 ;;
 esac

@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
-packages=(cmake ninja-build g++-mingw-w64-x86-64 googletest wine64)
+packages=(cmake ninja-build g++-mingw-w64-x86-64 googletest wine64 libfmt-dev libfast-float-dev
+  nlohmann-json3-dev libstb-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

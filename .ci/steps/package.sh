@@ -87,7 +87,7 @@ for file in project.html beam-1/report.html; do
 done
 echo "$(find "$user_data/report" -type f | wc -l) files in $user_data/report"
 
-echo "== manual pages and desktop entry"
+echo "== manual pages, desktop entry and web page"
 # The pages are Russian, as the programs are: they render in a UTF-8 locale, without a warning, and say
 # what they describe in Russian.
 for program in balka balka-cli; do
@@ -99,6 +99,10 @@ for program in balka balka-cli; do
     fail "the manual page of $program has no section ИМЯ"
 done
 desktop-file-validate /usr/share/applications/balka.desktop || fail "the desktop entry is not valid"
+# The web page, for the engineers on other systems: one file holding the program.
+page=/usr/share/balka/web/balka.html
+[ -s "$page" ] || fail "the package has no $page"
+grep -q '<script>' "$page" || fail "$page is not the web page"
 grep -qx 'MimeType=application/x-balka-design;application/x-balka-project;' /usr/share/applications/balka.desktop ||
   fail "the desktop entry does not open design and project files"
 [ -s /usr/share/mime/packages/balka.xml ] || fail "the type of the design files is not installed"

@@ -32,9 +32,9 @@
 #include <variant>
 #include <vector>
 
-#include "cli/json_output.h"
 #include "common/path_text.h"
 #include "output/qt/qt_picture_services.h"
+#include "report/json_output.h"
 #include "report/report_commands.h"
 #include "tests/identity/identity_difference.h"
 #include "tests/support/temp_folder.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The JSON of the results, which balka-cli prints and the web page's script API returns.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "cli/json_output.h"
+#include "report/json_output.h"
 
 #include <array>
 #include <cmath>
@@ -45,6 +45,13 @@ OrderedJson Value(const std::vector<Record>& records);
 template <typename Record, std::size_t N>
 OrderedJson Value(const std::array<Record, N>& records);
 
+// Whether the record writes its extended fields, asked only where a field of its list is one: the call
+// depends on the field's use, so that a compiler looks for WritesExtendedFields of no other record.
+template <typename Use, typename Record>
+bool WritesExtended(const Record& record) {
+    return WritesExtendedFields(record);
+}
+
 // The object of a record: the fields of its field list (VisitFields) under their own names, in its order.
 template <typename Record>
 OrderedJson RecordJson(const Record& record) {
@@ -56,7 +63,7 @@ OrderedJson RecordJson(const Record& record) {
                             j[name] = Value(field);
                         }
                     } else if constexpr (std::is_same_v<Use, WrittenWhenExtended>) {
-                        if (WritesExtendedFields(record)) {
+                        if (WritesExtended<Use>(record)) {
                             j[name] = Value(field);
                         }
                     } else if constexpr (!std::is_same_v<Use, NotWritten>) {

@@ -1,7 +1,7 @@
 // balka-cli's JSON goes by the records' field lists: each object holds the fields its list writes, under
 // the list's names and in its order.
 
-#include "cli/json_output.h"
+#include "report/json_output.h"
 
 #include <gtest/gtest.h>
 
