@@ -107,7 +107,9 @@ void PrintSelectionSummary(std::ostream& out, const std::vector<SelectionRow>& r
             << "Прогиб: " << PassText(s.DeflectionPassed) << kSeparator
             << "Зыбк.: " << PassText(s.VibrationPassed) << kSeparator
             << "Масса: " << (s.MassPerMetre ? FormatNumber(*s.MassPerMetre, decimalSeparator) + " кг/м" : "-")
-            << kSeparator << "Исп.: " << (s.Utilisation ? UtilisationPercent(*s.Utilisation, decimalSeparator) : "-") << '\n';
+            << kSeparator
+            << "Исп.: " << (s.Utilisation ? UtilisationPercent(*s.Utilisation, decimalSeparator) : "-")
+            << '\n';
     }
     if (lightestPassing) {
         const SelectionRow& s = rows[*lightestPassing];

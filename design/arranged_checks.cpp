@@ -182,7 +182,8 @@ bool TArrangedChecks::Fails(const DemandEnvelope& envelope) const {
         }
     }
     for (std::size_t i = 0; i < Spans.size() && i < envelope.SpanDeflectionPairs.size(); ++i) {
-        if (!DeflectionHolds(SpanDeflectionWithShear(envelope.SpanDeflectionPairs[i]), Spans[i].DeflectionLimit)) {
+        if (!DeflectionHolds(SpanDeflectionWithShear(envelope.SpanDeflectionPairs[i]),
+                             Spans[i].DeflectionLimit)) {
             return true;
         }
     }
@@ -256,8 +257,9 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
         if (!IsAlwaysCheckedZone(hogging)) {
             continue;
         }
-        const BottomFlangeVerdict verdict = BottomFlangeAt(ZoneRestraintSpacing(hogging, in.BottomFixingLength),
-                                                           std::fabs(hogging.Moment), ZoneAxial(in, hogging));
+        const BottomFlangeVerdict verdict =
+            BottomFlangeAt(ZoneRestraintSpacing(hogging, in.BottomFixingLength), std::fabs(hogging.Moment),
+                           ZoneAxial(in, hogging));
         if (verdict.Needed) {
             weigh(verdict.Stress, Rc, verdict.Passed);
         }
@@ -273,7 +275,8 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
         if (Overhangs[i].StabilityNeeded) {
             const double moment = std::fabs(in.Overhangs[i].SupportMoment);
             const double axial = OverhangAxial(in, in.Overhangs[i].Side);
-            const double stress = CompressedFlangeStress(*Section, moment, axial, Overhangs[i].BucklingFactor);
+            const double stress =
+                CompressedFlangeStress(*Section, moment, axial, Overhangs[i].BucklingFactor);
             passed = Holds(stress, Rc, Sound);
             weigh(stress, Rc, passed);
         }
@@ -356,8 +359,8 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
     // the order of the summary.
     bool localPassed = true;
     for (const PointLoadData& load : PointLoads) {
-        const PointBearingRecord record =
-            CheckPointBearing(*Section, in, in.ExtraLoads.at(load.Index), static_cast<int>(load.Index + 1), Sound);
+        const PointBearingRecord record = CheckPointBearing(*Section, in, in.ExtraLoads.at(load.Index),
+                                                            static_cast<int>(load.Index + 1), Sound);
         if (record.Stress) {
             weigh(*record.Stress, record.Resistance, *record.Passed);
             localPassed = localPassed && *record.Passed;
@@ -453,7 +456,8 @@ DemandEnvelope EnvelopeOf(const std::vector<const DesignInput*>& analyses) {
             const OverhangResult& overhang = in.Overhangs.at(i);
             keepLarger(e.Overhangs[i].SupportMoment, std::fabs(overhang.SupportMoment));
             envelope.OverhangDeflectionPairs[i].push_back(
-                {0, overhang.UnitDeflection, overhang.UnitShearDeflection + overhang.UnitRotationShearDeflection});
+                {0, overhang.UnitDeflection,
+                 overhang.UnitShearDeflection + overhang.UnitRotationShearDeflection});
         }
         // The zones lie where they lie in every analysis of the envelope: the least moment is the largest
         // demand.

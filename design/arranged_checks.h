@@ -53,9 +53,9 @@ struct DemandEnvelope {
     // Per intermediate support, the demand of every analysis but the first, when the spacing is each
     // analysis's hogging zone; empty otherwise.
     std::vector<std::vector<BottomFlangeDemand>> BottomFlangePairs;
-    // Per overhang, and per span in the strict reading, the EI- and GA-scaled deflections of every analysis but
-    // the first (an overhang's tip, a span's shear line; KeepExtremeCorners): a deflection from bending and
-    // shear does not grow with either alone.
+    // Per overhang, and per span in the strict reading, the EI- and GA-scaled deflections of every analysis
+    // but the first (an overhang's tip, a span's shear line; KeepExtremeCorners): a deflection from bending
+    // and shear does not grow with either alone.
     std::vector<std::vector<ShearLinePoint>> OverhangDeflectionPairs;
     std::vector<std::vector<ShearLinePoint>> SpanDeflectionPairs;
 };
@@ -112,9 +112,9 @@ private:
     // stops at the first failure.
     template <bool VerdictOnly>
     FlatWeight Weigh(const DesignInput& arrangement, TCalculateSection* worst) const;
-    // The bottom flange over an intermediate support, held at points spacing apart (m) and compressed by moment
-    // (kgf·m, in magnitude) and the axial compression (kgf), as CheckBottomFlangeAt checks it: whether the
-    // check is needed, its stress and whether it passed.
+    // The bottom flange over an intermediate support, held at points spacing apart (m) and compressed by
+    // moment (kgf·m, in magnitude) and the axial compression (kgf), as CheckBottomFlangeAt checks it: whether
+    // the check is needed, its stress and whether it passed.
     struct BottomFlangeVerdict {
         bool Needed = false;
         double Stress = 0.0;

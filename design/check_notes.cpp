@@ -65,8 +65,8 @@ std::string GoverningClause(const CheckResult& stricter, char separator) {
         return {};
     }
     const SummaryRow& row = stricter.Rows.at(*stricter.Governing);
-    const std::string utilisation = row.Utilisation ? UtilisationPercent(*row.Utilisation, separator)
-                                                    : std::string(kUtilisationNotGiven);
+    const std::string utilisation =
+        row.Utilisation ? UtilisationPercent(*row.Utilisation, separator) : std::string(kUtilisationNotGiven);
     return "наибольшее использование " + utilisation + " (" + RowName(row) + ")";
 }
 
@@ -90,11 +90,12 @@ EngineeringNote LoadFactorNote(const CheckResult& result, const FormState& form,
     std::string whose;
     if (low.Load) {
         const ExtraLoad& extra = result.Input.ExtraLoads.at(*low.Load);
-        whose = " нагрузки " + std::to_string(*low.Load + 1) + (extra.Name.empty() ? "" : " «" + extra.Name + "»");
+        whose = " нагрузки " + std::to_string(*low.Load + 1) +
+                (extra.Name.empty() ? "" : " «" + extra.Name + "»");
     }
-    note.Text = "Коэффициент надежности по " + load + " нагрузке" + whose + " γf = " +
-                Number(low.Factor, separator) + " меньше наименьшего по СП 20.13330.2011 значения " +
-                Number(low.Lowest, separator);
+    note.Text = "Коэффициент надежности по " + load + " нагрузке" + whose +
+                " γf = " + Number(low.Factor, separator) +
+                " меньше наименьшего по СП 20.13330.2011 значения " + Number(low.Lowest, separator);
     if (low.Load && low.Permanent) {
         note.Text += " (для деревянных конструкций " + Number(kLowestPermanentYf, separator) + ")";
     } else if (!low.Load && !low.Permanent && !snow) {
@@ -103,7 +104,8 @@ EngineeringNote LoadFactorNote(const CheckResult& result, const FormState& form,
                 ? " для нормативной нагрузки менее " + Number(kLightLiveLoadBelow, separator) + " кгс/м²"
                 : " для нормативной нагрузки " + Number(kLightLiveLoadBelow, separator) + " кгс/м² и более";
     }
-    if (const std::optional<CheckResult> stricter = CheckOf(WithLowestFactor(form, low, separator), separator, catalog)) {
+    if (const std::optional<CheckResult> stricter =
+            CheckOf(WithLowestFactor(form, low, separator), separator, catalog)) {
         note.VerdictChanges = FailsWhatPassed(result.Rows, stricter->Rows);
         const std::string clause = GoverningClause(*stricter, separator);
         if (!clause.empty()) {
@@ -489,7 +491,8 @@ std::vector<LowLoadFactor> LowLoadFactors(const DesignInput& input, const FormSt
         const double lowest = permanent ? kLowestFurtherPermanentYf : snow ? kLowestSnowYf : kLowestLiveYf;
         for (std::size_t i = 0; i < input.ExtraLoads.size() && i < form.ExtraLoads.size(); ++i) {
             const ExtraLoad& load = input.ExtraLoads[i];
-            const bool given = !(permanent ? form.ExtraLoads[i].PermanentYf : form.ExtraLoads[i].LiveYf).empty();
+            const bool given =
+                !(permanent ? form.ExtraLoads[i].PermanentYf : form.ExtraLoads[i].LiveYf).empty();
             const double factor = permanent ? load.PermanentYf : load.LiveYf;
             const double value = permanent ? load.Permanent : load.Live;
             if (given && value != 0.0 && factor < lowest) {
@@ -518,7 +521,8 @@ bool IsNotableGrowth(double before, double after) {
 }
 
 std::optional<double> LargestBottomRestraintSpacing(const TCalculateSection& section,
-                                                    const std::vector<FlangeForces>& supportForces, double limit) {
+                                                    const std::vector<FlangeForces>& supportForces,
+                                                    double limit) {
     const auto passes = [&](double spacing) {
         for (std::size_t k = 0; k < supportForces.size(); ++k) {
             if (!CheckBottomFlangeAt(section, static_cast<int>(k + 2), spacing, supportForces[k].Moment,

@@ -41,6 +41,7 @@ bool IsNotableGrowth(double before, double after);
 // compression, kgf); nothing when even 0.01 m fails. Searched up to limit (m), which it gives when that
 // passes.
 std::optional<double> LargestBottomRestraintSpacing(const TCalculateSection& section,
-                                                    const std::vector<FlangeForces>& supportForces, double limit);
+                                                    const std::vector<FlangeForces>& supportForces,
+                                                    double limit);
 
 }  // namespace balka

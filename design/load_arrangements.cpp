@@ -107,8 +107,8 @@ std::string LeastCombinationPlace(const LeastCombination& combination, const Des
                             ? std::string("без временной нагрузки")
                             : "временная нагрузка " + PartsPlace(combination.LiveParts, input);
     if (combination.RelievedParts != 0) {
-        place += ", постоянная нагрузка с γf = " + FormatNumber(kRelievingPermanentYf, decimalSeparator) + " " +
-                 PartsPlace(combination.RelievedParts, input);
+        place += ", постоянная нагрузка с γf = " + FormatNumber(kRelievingPermanentYf, decimalSeparator) +
+                 " " + PartsPlace(combination.RelievedParts, input);
     }
     return place;
 }

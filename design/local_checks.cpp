@@ -31,8 +31,8 @@ double CrushingPointLoad(const ExtraLoad& load, const DesignInput& input) {
     return input.Inclined ? force * input.CosAngle : force;
 }
 
-PointBearingRecord CheckPointBearing(const TCalculateSection& s, const DesignInput& input, const ExtraLoad& load,
-                                     int number, bool sound) {
+PointBearingRecord CheckPointBearing(const TCalculateSection& s, const DesignInput& input,
+                                     const ExtraLoad& load, int number, bool sound) {
     const double resistance = CrushingResistance(input, Md1OfLoad(load));
     PointBearingRecord record;
     record.Load = number;

@@ -19,8 +19,8 @@ double DesignPointLoad(const ExtraLoad& load);
 // puts it), or right over it. The support's reaction then carries it through the web.
 bool StandsOnSupport(const ExtraLoad& load, const DesignInput& input);
 
-// The force of a point load that crushes the top flange, kgf: its design value's component normal to the axis,
-// P · cos α on an inclined beam.
+// The force of a point load that crushes the top flange, kgf: its design value's component normal to the
+// axis, P · cos α on an inclined beam.
 double CrushingPointLoad(const ExtraLoad& load, const DesignInput& input);
 
 // The crushing of the top flange under point load `load` (its number from 1) of a section whose design

@@ -204,8 +204,8 @@ void CheckBottomFlange(TCalculateSection& s, const DesignInput& in) {
     for (std::size_t k = 1; k < in.Spans.size(); ++k) {
         const double lp = in.BottomFixingLength ? *in.BottomFixingLength : in.HoggingZones.at(k - 1);
         // The supports are numbered from the left: the first intermediate one is the second.
-        const TBottomFlangeRecord record = CheckBottomFlangeAt(s, static_cast<int>(k + 1), lp,
-                                                               BottomFlangeMoment(in, k), SupportAxial(in, k));
+        const TBottomFlangeRecord record = CheckBottomFlangeAt(
+            s, static_cast<int>(k + 1), lp, BottomFlangeMoment(in, k), SupportAxial(in, k));
         if (!record.StabilityPassed) {
             s.StabilityPassed = false;
             s.AllPassed = false;
@@ -234,8 +234,8 @@ void CheckSpanBottomFlange(TCalculateSection& s, const DesignInput& in, bool sou
 
 }  // namespace
 
-TBottomFlangeRecord CheckBottomFlangeAt(const TCalculateSection& s, int support, double spacing, double moment,
-                                        double axial) {
+TBottomFlangeRecord CheckBottomFlangeAt(const TCalculateSection& s, int support, double spacing,
+                                        double moment, double axial) {
     TBottomFlangeRecord record;
     record.Support = support;
     record.RestraintSpacing = spacing;
@@ -453,8 +453,8 @@ double CompressedFlangeStress(const TCalculateSection& s, double moment, double 
 
 namespace {
 
-// Where the moment and the axial force of an inclined beam load a flange most over [from, to], as FlangeStress
-// weighs them: the axial force's compression (or tension) with them.
+// Where the moment and the axial force of an inclined beam load a flange most over [from, to], as
+// FlangeStress weighs them: the axial force's compression (or tension) with them.
 FlangeForces LargestFlangeForces(const TCalculateSection& s, const DesignInput& in, std::int32_t from,
                                  std::int32_t to, bool compression) {
     const FlangeDemand demand =

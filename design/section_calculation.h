@@ -103,7 +103,8 @@ struct FlangeForces {
 // largest |M| of a horizontal beam).
 FlangeForces TensionFlangeForces(const TCalculateSection& section, const DesignInput& input);
 // The compressed flange of span `span` (from 0): the same with the axial compression, over the span.
-FlangeForces SpanStabilityForces(const TCalculateSection& section, const DesignInput& input, std::size_t span);
+FlangeForces SpanStabilityForces(const TCalculateSection& section, const DesignInput& input,
+                                 std::size_t span);
 // σ = 10⁴·|M| / W + 10·N / A_пр,п of a flange, MPa.
 double FlangeStress(const TCalculateSection& section, FlangeForces forces);
 // σ = 10⁴·|M| / (φ·W) + 10·N / (φ·A_пр,п) of a compressed flange whose buckling factor is φ, MPa.

@@ -18,21 +18,21 @@ struct TCalculateSectionSpan {
     bool StabilityPassed = false;
     bool DeflectionPassed = false;
     bool VibrationPassed = false;
-    double RestraintSpacing = 0.0;   // l_p of the compressed flange, m
-    double Slenderness = 0.0;        // λ_y of the compressed flange out of plane
-    double BucklingFactor = 0.0;     // φ_y
-    double CoefA = 0.0;              // a of formula 7
-    double CoefBigA = 0.0;           // A of formula 8
-    double StabilityStress = 0.0;    // M / (φ_y · W_пр,п), MPa, with N / (φ_y · A_пр,п) on an inclined beam
+    double RestraintSpacing = 0.0;  // l_p of the compressed flange, m
+    double Slenderness = 0.0;       // λ_y of the compressed flange out of plane
+    double BucklingFactor = 0.0;    // φ_y
+    double CoefA = 0.0;             // a of formula 7
+    double CoefBigA = 0.0;          // A of formula 8
+    double StabilityStress = 0.0;  // M / (φ_y · W_пр,п), MPa, with N / (φ_y · A_пр,п) on an inclined beam
     // The |M| (kgf·m) and the axial compression N (kgf) of the stability check: the span's largest |M| of a
     // horizontal beam; on an inclined one where they load the compressed flange most together.
     double StabilityMoment = 0.0;
     double StabilityAxial = 0.0;
     double BendingDeflection = 0.0;  // f₀, from bending alone, mm
     double Deflection = 0.0;         // f, with the shear term, mm
-    // The deflection by the shear line of the whole beam, at the point of the span where bending plus shear is
-    // largest for this section: its bending part, its shear part 10⁴·GA·w / GA_ef and the point, mm from the
-    // left end of the beam. The strict reading's f₀ and f are these, the usual one keeps formula 55.
+    // The deflection by the shear line of the whole beam, at the point of the span where bending plus shear
+    // is largest for this section: its bending part, its shear part 10⁴·GA·w / GA_ef and the point, mm from
+    // the left end of the beam. The strict reading's f₀ and f are these, the usual one keeps formula 55.
     double ShearLineBending = 0.0;
     double ShearDeflection = 0.0;
     std::int32_t ShearLineX = 0;
@@ -77,7 +77,7 @@ struct TBottomFlangeRecord {
     double BucklingFactor = 0.0;    // φ, 0 when not needed
     double Moment = 0.0;            // |M| over the support, kgf·m
     double Axial = 0.0;             // the axial compression there of an inclined beam, kgf
-    double StabilityStress = 0.0;   // 10⁴·|M| / (φ·W_пр,п) + 10·N / (φ·A_пр,п), MPa; 0 when not needed
+    double StabilityStress = 0.0;  // 10⁴·|M| / (φ·W_пр,п) + 10·N / (φ·A_пр,п), MPa; 0 when not needed
     bool StabilityPassed = true;
 
     bool operator==(const TBottomFlangeRecord&) const = default;
@@ -150,13 +150,14 @@ struct OverhangRecord {
     double CoefBigA = 0.0;          // A of formula 8, 0 when not needed
     double Moment = 0.0;            // |M| at its support, kgf·m
     double Axial = 0.0;             // the largest axial compression over it of an inclined beam, kgf
-    double StabilityStress = 0.0;   // 10⁴·|M| / (φ·W_пр,п) + 10·N / (φ·A_пр,п), MPa; 0 when not needed
+    double StabilityStress = 0.0;  // 10⁴·|M| / (φ·W_пр,п) + 10·N / (φ·A_пр,п), MPa; 0 when not needed
     bool StabilityPassed = true;
     double BendingDeflection = 0.0;  // f₀ of the tip, mm, downward positive
-    double ShearDeflection = 0.0;    // f_s of the overhang's own shear, 10⁴·GA·w / GA_ef, mm, downward positive
-    double RotationDeflection = 0.0;  // f_φ of the span's shear line continued to the tip, mm, downward positive
-    double Deflection = 0.0;          // f = f₀ + f_s + f_φ, mm
-    double DeflectionLimit = 0.0;    // 2a / n, mm
+    double ShearDeflection = 0.0;  // f_s of the overhang's own shear, 10⁴·GA·w / GA_ef, mm, downward positive
+    double RotationDeflection =
+        0.0;                  // f_φ of the span's shear line continued to the tip, mm, downward positive
+    double Deflection = 0.0;  // f = f₀ + f_s + f_φ, mm
+    double DeflectionLimit = 0.0;  // 2a / n, mm
     bool DeflectionPassed = true;
 
     bool operator==(const OverhangRecord&) const = default;
@@ -217,13 +218,13 @@ void VisitFields(const BearingRecord& r, Visit&& visit) {
 // (b·w) against R_см.90 with the factors of R_с, as at a support. Every point load has its record, with the
 // width of post it needs (10·P / (b·R_см.90)); only a given width is checked.
 struct PointBearingRecord {
-    int Load = 0;                  // the further load's number, from 1
+    int Load = 0;  // the further load's number, from 1
     // design load P, kgf, the permanent and live parts with their factors; on an inclined beam its component
     // normal to the axis, P · cos α
     double Force = 0.0;
     double Width = 0.0;            // b, mm
     std::optional<double> Length;  // w, mm, the post's width along the beam
-    double Resistance = 0.0;       // R_см.90 · K1 / γ_н(сс), MPa, m_д,1 of the load's own long-term share
+    double Resistance = 0.0;  // R_см.90 · K1 / γ_н(сс), MPa, m_д,1 of the load's own long-term share
     std::optional<double> Stress;  // σ, MPa
     double RequiredLength = 0.0;   // mm; 0 for a load that does not press on the flange
     std::optional<bool> Passed;
@@ -279,12 +280,12 @@ void VisitFields(const WebForceRecord& r, Visit&& visit) {
 // Stresses in the web at the flange-to-web junction of one section of the beam: a face of a support, on the
 // side of one span.
 struct PrincipalStressRecord {
-    int Support = 0;               // from 1, the left first
-    bool LeftOfSupport = false;    // the face on the support's left (the end of the span there), else its right
-    double Moment = 0.0;           // |M|, kgf·m
-    double Shear = 0.0;            // |Q|, kgf
-    double NormalStress = 0.0;     // σ_ст, MPa
-    double ShearStress = 0.0;      // τ_ст, MPa
+    int Support = 0;             // from 1, the left first
+    bool LeftOfSupport = false;  // the face on the support's left (the end of the span there), else its right
+    double Moment = 0.0;         // |M|, kgf·m
+    double Shear = 0.0;          // |Q|, kgf
+    double NormalStress = 0.0;   // σ_ст, MPa
+    double ShearStress = 0.0;    // τ_ст, MPa
     double PrincipalStress = 0.0;  // principal tensile stress, MPa
     double PrincipalAngle = 0.0;   // α, degrees
 
@@ -368,8 +369,8 @@ struct TCalculateSection {
 
     // Acting values, MPa.
     double TensionStress = 0.0;  // 10⁴·|M| / W_пр,п, with 10·N / A_пр,п of the axial tension where it adds
-    // The |M| (kgf·m) and axial tension N (kgf) of the tension flange's check: the largest |M| of a horizontal
-    // beam; on an inclined one where they load the flange most together.
+    // The |M| (kgf·m) and axial tension N (kgf) of the tension flange's check: the largest |M| of a
+    // horizontal beam; on an inclined one where they load the flange most together.
     double TensionMoment = 0.0;
     double TensionAxial = 0.0;
     double WebShearStress = 0.0;
@@ -378,8 +379,8 @@ struct TCalculateSection {
     double WebSlenderness = 0.0;  // h_ст / t_ст
 
     std::vector<TCalculateSectionSpan> Spans;  // one per span, in span order
-    // At every face of a support on the side of a span, from the left: the start of span A, its end, the start
-    // of span B, …
+    // At every face of a support on the side of a span, from the left: the start of span A, its end, the
+    // start of span B, …
     std::vector<PrincipalStressRecord> PrincipalSections;
     // The bottom flange over each intermediate support, when its restraint spacing is given.
     std::vector<TBottomFlangeRecord> BottomFlange;

@@ -254,8 +254,8 @@ std::optional<std::size_t> GoverningRow(const std::vector<SummaryRow>& rows) {
 
 std::string UtilisationPercent(double utilisation, char decimalSeparator) {
     const double percent = utilisation * 100.0;
-    // Near the limit a tenth keeps the figure on its verdict's side: 99,6 %, 100,4 %. A figure that would read
-    // 100,0 % for a failure reads 100,1 %; a pass never reads above 100,0 %.
+    // Near the limit a tenth keeps the figure on its verdict's side: 99,6 %, 100,4 %. A figure that would
+    // read 100,0 % for a failure reads 100,1 %; a pass never reads above 100,0 %.
     if (percent >= kTenthsFrom && percent < kTenthsBelow) {
         double tenths = std::round(percent * 10.0);
         if (utilisation > 1.0) {

@@ -147,8 +147,8 @@ inline constexpr std::string_view kUtilisationNotGiven = "не определе�
 // failure never 100,0 % or below.
 std::string UtilisationPercent(double utilisation, char decimalSeparator);
 
-// Whether the row's |acting| / limit is a utilisation that can govern: every check's but the web's slenderness,
-// a ratio against the limit above which the web needs a check of its own.
+// Whether the row's |acting| / limit is a utilisation that can govern: every check's but the web's
+// slenderness, a ratio against the limit above which the web needs a check of its own.
 inline bool IsUtilisation(SummaryCheck check) {
     return check != SummaryCheck::WebStability;
 }

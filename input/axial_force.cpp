@@ -22,8 +22,8 @@ bool Overlap(const ForceSegment& s, std::int32_t from, std::int32_t to, double& 
 
 }  // namespace
 
-AxialExtremes AxialForceExtremes(const std::vector<ForceSegment>& segments, double tanAngle, std::int32_t from,
-                                 std::int32_t to) {
+AxialExtremes AxialForceExtremes(const std::vector<ForceSegment>& segments, double tanAngle,
+                                 std::int32_t from, std::int32_t to) {
     AxialExtremes extremes;
     for (const ForceSegment& s : segments) {
         double t0 = 0.0;
@@ -40,8 +40,8 @@ AxialExtremes AxialForceExtremes(const std::vector<ForceSegment>& segments, doub
     return extremes;
 }
 
-FlangeDemand LargestFlangeDemand(const std::vector<ForceSegment>& segments, double tanAngle, std::int32_t from,
-                                 std::int32_t to, double a, double b, bool compression) {
+FlangeDemand LargestFlangeDemand(const std::vector<ForceSegment>& segments, double tanAngle,
+                                 std::int32_t from, std::int32_t to, double a, double b, bool compression) {
     const double sense = compression ? 1.0 : -1.0;
     FlangeDemand largest;
     bool any = false;

@@ -11,7 +11,8 @@
 namespace balka {
 
 // The design forces of a stretch of the beam between consecutive key points (supports, load edges, point
-// loads, ends), where only a uniform load q acts: Q(t) = Q₀ − q·t, M(t) = M₀ + Q₀·t − q·t²/2, t in m from From.
+// loads, ends), where only a uniform load q acts: Q(t) = Q₀ − q·t, M(t) = M₀ + Q₀·t − q·t²/2, t in m from
+// From.
 struct ForceSegment {
     std::int32_t From = 0;  // mm along the axis from the left end of the beam
     std::int32_t To = 0;
@@ -41,8 +42,8 @@ struct AxialExtremes {
     double Tension = 0.0;
 };
 // tanAngle: tan α. Only the segments that overlap [from, to] (mm) count, at the points within it.
-AxialExtremes AxialForceExtremes(const std::vector<ForceSegment>& segments, double tanAngle, std::int32_t from,
-                                 std::int32_t to);
+AxialExtremes AxialForceExtremes(const std::vector<ForceSegment>& segments, double tanAngle,
+                                 std::int32_t from, std::int32_t to);
 
 // Where a·|M| + b·N⁺ is largest over [from, to] (mm) of the segments, a and b positive, N⁺ the axial force's
 // compression (or tension) where it is one and 0 elsewhere: the stress of the flange that the moment and the
@@ -54,7 +55,7 @@ struct FlangeDemand {
     double Axial = 0.0;
     std::int32_t X = 0;
 };
-FlangeDemand LargestFlangeDemand(const std::vector<ForceSegment>& segments, double tanAngle, std::int32_t from,
-                                 std::int32_t to, double a, double b, bool compression);
+FlangeDemand LargestFlangeDemand(const std::vector<ForceSegment>& segments, double tanAngle,
+                                 std::int32_t from, std::int32_t to, double a, double b, bool compression);
 
 }  // namespace balka

@@ -64,18 +64,18 @@ struct DesignInput {
     // (the web's shear, the glue joint); without further loads both are the area loads' share.
     double LongTermShareMoment = 0.0;
     double LongTermShareShear = 0.0;
-    double Md1Shear = 0.0;  // m_д of the shear checks, limit-state group 1
-    double Md2Shear = 0.0;  // the same, group 2
-    double Ma = 0.0;                 // fire-retardant treatment
-    double Mo = 0.0;                 // weakened tension sections
-    double Mosb = 0.0;               // joints of the OSB-3 web
-    double GammaCC = 0.0;            // service-life reliability factor
-    double DeflectionRatio = 0.0;    // n of the limit deflection L/n
-    double VibExcitingLoad = 0.0;    // kgf/m²
-    double VibLongLoad = 0.0;        // kgf/m²
-    double VibFrequency = 0.0;       // n of the vibration limit formula
-    double VibLoadNorm = 0.0;        // line load of the vibration analysis, kgf/m
-    bool VibBByFormula = false;      // parameter b is computed per span (else fixed)
+    double Md1Shear = 0.0;         // m_д of the shear checks, limit-state group 1
+    double Md2Shear = 0.0;         // the same, group 2
+    double Ma = 0.0;               // fire-retardant treatment
+    double Mo = 0.0;               // weakened tension sections
+    double Mosb = 0.0;             // joints of the OSB-3 web
+    double GammaCC = 0.0;          // service-life reliability factor
+    double DeflectionRatio = 0.0;  // n of the limit deflection L/n
+    double VibExcitingLoad = 0.0;  // kgf/m²
+    double VibLongLoad = 0.0;      // kgf/m²
+    double VibFrequency = 0.0;     // n of the vibration limit formula
+    double VibLoadNorm = 0.0;      // line load of the vibration analysis, kgf/m
+    bool VibBByFormula = false;    // parameter b is computed per span (else fixed)
     bool VibrationCheck = false;
     bool PrincipalCheck = false;  // false only for a single span shorter than 1000 mm
     std::vector<TSpan> Spans;     // A, B, C

@@ -24,8 +24,8 @@ constexpr int kGridStep = 10000;
 // A moment smaller than this in magnitude, kgf·m, is taken as none: an unloaded stretch has no hogging.
 constexpr double kNegligibleMoment = 1e-6;
 
-// The analyses are linear: every least value is a sum over the loads of the beam, each analysed on its own (the
-// permanent and the live area load of each part, the permanent and the live part of each further load).
+// The analyses are linear: every least value is a sum over the loads of the beam, each analysed on its own
+// (the permanent and the live area load of each part, the permanent and the live part of each further load).
 
 // A stretch of the beam between consecutive key points (supports, load edges, ends): every moment is a
 // polynomial of at most the second degree on it, known from its values at the ends and at a point between.
@@ -204,8 +204,8 @@ std::vector<double> RootsInside(const SegmentMoment& q, double l) {
 
 // The stretches where the least moment is negative, span by span, each with the least moment over it and what
 // makes it. Every load's moment is a polynomial of at most the second degree on a segment; where none changes
-// its sign each is taken or left alike, so the least moment is one such polynomial there. A zero of the moment
-// stands at the whole millimetre, as the analysis places its sign changes.
+// its sign each is taken or left alike, so the least moment is one such polynomial there. A zero of the
+// moment stands at the whole millimetre, as the analysis places its sign changes.
 std::vector<HoggingZone> NegativeStretches(const std::vector<Segment>& segments,
                                            const std::vector<Component>& components) {
     std::vector<HoggingZone> stretches;

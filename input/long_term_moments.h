@@ -6,8 +6,8 @@
 
 namespace balka {
 
-// The forces that the long-term share of the load is taken from on a beam with further loads (the live load on
-// every part): those of the whole load and of its permanent and long-term live parts, design (m_д,1) and
+// The forces that the long-term share of the load is taken from on a beam with further loads (the live load
+// on every part): those of the whole load and of its permanent and long-term live parts, design (m_д,1) and
 // normative (m_д,2). The moments at the section of the largest design moment (kgf·m), or the shears at the
 // support face of the largest design shear (kgf). Without further loads every load is uniform and the share
 // is that of the area loads.

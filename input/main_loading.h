@@ -24,8 +24,8 @@ TLoading BuildMainLoading(bool inclined, DesignInput& input, const LiveParts& li
 // live area load of one part of the beam, or the permanent or the live part of one further load.
 struct LoadComponent {
     bool Live = false;
-    bool Further = false;    // a further load's part, else the area load of a part of the beam
-    std::size_t Index = 0;   // the further load (from 0), or the part of the beam (BeamParts)
+    bool Further = false;   // a further load's part, else the area load of a part of the beam
+    std::size_t Index = 0;  // the further load (from 0), or the part of the beam (BeamParts)
 };
 
 // The loads of one component: a permanent part at its normative value (load factor 1), a live part with its

@@ -28,9 +28,9 @@ struct OverhangResult {
     // tip, which is minus the long-term moment at its support; the shear deflection with a shear stiffness GA
     // is 10⁴ · this / GA mm.
     double UnitShearDeflection = 0.0;
-    // GA·w of the tip from the rigid rotation that the shear line of the span beside gives the overhang, kgf·m:
-    // the span's shear line, straight between its supports, continued over the overhang, (a / L) · (M_far −
-    // M_support) of the long-term moments at the span's far support and at the overhang's.
+    // GA·w of the tip from the rigid rotation that the shear line of the span beside gives the overhang,
+    // kgf·m: the span's shear line, straight between its supports, continued over the overhang, (a / L) ·
+    // (M_far − M_support) of the long-term moments at the span's far support and at the overhang's.
     double UnitRotationShearDeflection = 0.0;
     double DeflectionLimit = 0.0;  // 2·Length / DeflectionRatio, mm
 

@@ -114,8 +114,8 @@ void Calculate(TCalculateBeam& calculation, const char* what) {
 
 // The forces the long-term shares of a beam with further loads are taken from: the moments at the section of
 // the largest design moment of the main analysis, the shears at the support face of its largest design shear
-// and every support's reaction. The design forces of the permanent and long-term live parts come from a second
-// analysis under the design values, the normative ones from the main analysis itself.
+// and every support's reaction. The design forces of the permanent and long-term live parts come from a
+// second analysis under the design values, the normative ones from the main analysis itself.
 void TakeLongTermShares(const TBeam& beam, const TLoading& loading, const TCalculateBeam& main,
                         DesignInput& input) {
     const TCalculation& design = main.GetCalculation(DesignCombination);
@@ -179,8 +179,8 @@ bool TakeLargerDeflection(const TBeamPoint& point, bool& found, double& deflecti
 }
 
 // The span's shear line by the whole beam (the long-term moment less its straight line between the support
-// moments) beside the elastic line, at every point of a fine grid and at the span's zero-slope points and point
-// loads; of these only the points where some section's deflection with shear can be largest are kept.
+// moments) beside the elastic line, at every point of a fine grid and at the span's zero-slope points and
+// point loads; of these only the points where some section's deflection with shear can be largest are kept.
 void TakeShearLine(const TCalculateBeam& calculation, int s0, int s1, TSpan& span) {
     const TCalculation& longTerm = calculation.GetCalculation(LongTermCombination);
     std::vector<int> xs;
@@ -201,7 +201,8 @@ void TakeShearLine(const TCalculateBeam& calculation, int s0, int s1, TSpan& spa
         TBeamPoint point;
         point.X = x;
         calculation.EvaluatePoint(longTerm, point);
-        const double straight = startMoment + static_cast<double>(x - s0) / (s1 - s0) * (endMoment - startMoment);
+        const double straight =
+            startMoment + static_cast<double>(x - s0) / (s1 - s0) * (endMoment - startMoment);
         line.push_back({x, point.Deflection, point.MomentRight - straight});
     }
     KeepExtremeCorners(line);
@@ -425,12 +426,13 @@ void TakeFactors(const FormState& form, DesignInput& input) {
     input.Md1Shear = Md1ShearFor(input);
     input.Md2Shear = Md2ShearFor(input);
     const double areaShare = AreaLoadLongTermShare(input);
-    input.LongTermShareMoment =
-        input.LongTermShare ? LongTermShareOf(input.LongTermShare->DesignLongTerm, input.LongTermShare->Design)
-                            : areaShare;
-    input.LongTermShareShear = input.LongTermShearShare ? LongTermShareOf(input.LongTermShearShare->DesignLongTerm,
-                                                                          input.LongTermShearShare->Design)
-                                                        : areaShare;
+    input.LongTermShareMoment = input.LongTermShare ? LongTermShareOf(input.LongTermShare->DesignLongTerm,
+                                                                      input.LongTermShare->Design)
+                                                    : areaShare;
+    input.LongTermShareShear =
+        input.LongTermShearShare
+            ? LongTermShareOf(input.LongTermShearShare->DesignLongTerm, input.LongTermShearShare->Design)
+            : areaShare;
     input.Mt = 1.0;
     input.Mo = 1.0;
     input.Ma = 1.0;

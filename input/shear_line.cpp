@@ -56,8 +56,8 @@ void KeepExtremeCorners(std::vector<ShearLinePoint>& points) {
     std::stable_sort(finite.begin(), finite.end(), Before);
     finite.erase(std::unique(finite.begin(), finite.end(), SameParts), finite.end());
     std::vector<ShearLinePoint> corners = finite.size() <= 2 ? finite : HullCorners(finite);
-    // A corner that another exceeds in both parts is never the largest, nor one that another undercuts in both
-    // the least, for positive factors.
+    // A corner that another exceeds in both parts is never the largest, nor one that another undercuts in
+    // both the least, for positive factors.
     const auto dominated = [&corners](const ShearLinePoint& c, bool above) {
         return std::any_of(corners.begin(), corners.end(), [&](const ShearLinePoint& d) {
             if (SameParts(c, d)) {

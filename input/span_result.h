@@ -13,14 +13,14 @@ namespace balka {
 // (forces left of the section, upward positive), EI-scaled deflections kgf·m³ (downward positive),
 // positions and limits mm.
 struct TSpan {
-    std::int32_t Length = 0;      // span length along the beam axis, mm
-    double MomentStart = 0.0;     // just right of the span start
-    double MomentExtreme = 0.0;   // at the zero-shear point inside the span, 0 without one
-    double MomentEnd = 0.0;       // just left of the span end
-    double ShearStart = 0.0;      // just right of the span start
-    double ShearExtreme = 0.0;    // at the zero-shear point, practically 0
-    double ShearEnd = 0.0;        // just left of the span end
-    double UnitDeflection = 0.0;  // EI·w at a zero-slope point, long-term combination
+    std::int32_t Length = 0;               // span length along the beam axis, mm
+    double MomentStart = 0.0;              // just right of the span start
+    double MomentExtreme = 0.0;            // at the zero-shear point inside the span, 0 without one
+    double MomentEnd = 0.0;                // just left of the span end
+    double ShearStart = 0.0;               // just right of the span start
+    double ShearExtreme = 0.0;             // at the zero-shear point, practically 0
+    double ShearEnd = 0.0;                 // just left of the span end
+    double UnitDeflection = 0.0;           // EI·w at a zero-slope point, long-term combination
     double DeflectionLimit = 0.0;          // Length / DeflectionRatio, mm
     double VibUnitDeflection = 0.0;        // EI·w at a zero-slope point, vibration analysis
     double VibDeflectionLimit = 0.0;       // limit deflection of the vibration check, mm
@@ -31,10 +31,10 @@ struct TSpan {
     bool HasVibDeflectionExtreme = false;  // a zero-slope point of the vibration analysis inside
     double ExtremeX = 0.0;                 // distance of the zero-shear point from the span start, mm
     double VibB = 0.0;                     // parameter b of the vibration check
-    // The span's points among which its deflection with shear is largest for any section (KeepExtremeCorners):
-    // each with its EI·w and its GA·w by the shear line of the whole beam, the long-term moment less the
-    // straight line between the span's support moments (zero at both supports), kgf·m; the shear deflection
-    // with a shear stiffness GA is 10⁴ · GA·w / GA mm.
+    // The span's points among which its deflection with shear is largest for any section
+    // (KeepExtremeCorners): each with its EI·w and its GA·w by the shear line of the whole beam, the
+    // long-term moment less the straight line between the span's support moments (zero at both supports),
+    // kgf·m; the shear deflection with a shear stiffness GA is 10⁴ · GA·w / GA mm.
     std::vector<ShearLinePoint> ShearLine;
 
     bool operator==(const TSpan&) const = default;

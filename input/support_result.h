@@ -42,7 +42,8 @@ void VisitFields(const LeastCombination& c, Visit&& visit) {
 // The arrangement of the live load (as EveryLiveLoadArrangement lists them: every part first, then the other
 // sets in the order of their bit masks) whose loaded parts are those of a least value; nothing when no live
 // load is in it or the beam has fewer than two loadable parts (partCount).
-inline std::optional<std::size_t> LeastArrangement(const LeastCombination& combination, std::size_t partCount) {
+inline std::optional<std::size_t> LeastArrangement(const LeastCombination& combination,
+                                                   std::size_t partCount) {
     const unsigned all = (1u << partCount) - 1u;
     if (partCount < 2 || combination.LiveParts == 0) {
         return std::nullopt;

@@ -388,9 +388,10 @@ std::vector<TCaptionedDiagram> CheckDiagrams(const CheckResult& check, char deci
         {DiagramOf(DiagramKind::Deflection, arrangement.Input, arrangement.Section, decimalSeparator),
          DiagramCaption(DiagramKind::Deflection) + ", временная нагрузка " + ArrangementPlace(arrangement)});
     if (check.Input.Inclined) {
-        diagrams.push_back({EnvelopeOf(DiagramKind::Axial, check.Arrangements, decimalSeparator),
-                            "Огибающая эпюра продольных сил N, кгс (расчетная нагрузка, все загружения, сжатие "
-                            "положительно)"});
+        diagrams.push_back(
+            {EnvelopeOf(DiagramKind::Axial, check.Arrangements, decimalSeparator),
+             "Огибающая эпюра продольных сил N, кгс (расчетная нагрузка, все загружения, сжатие "
+             "положительно)"});
     }
     return diagrams;
 }

@@ -61,9 +61,9 @@ struct TCaptionedDiagram {
     std::string Caption;  // HTML
 };
 
-// The moment, shear and deflection diagrams of a check with their captions, and an inclined beam's axial force
-// after them. With the arrangements of the live load: the envelopes of the moments, shears and axial forces,
-// and the elastic line of the arrangement that governs the deflection check
+// The moment, shear and deflection diagrams of a check with their captions, and an inclined beam's axial
+// force after them. With the arrangements of the live load: the envelopes of the moments, shears and axial
+// forces, and the elastic line of the arrangement that governs the deflection check
 // (CheckResult::DeflectionArrangement).
 std::vector<TCaptionedDiagram> CheckDiagrams(const CheckResult& check, char decimalSeparator);
 

@@ -232,8 +232,8 @@ OrderedJson CheckJson(const CheckResult& check, const DesignInputContext& contex
     j["governing"] = GoverningJson(check.Governing);
     j["diagrams"] = DiagramsJson(check.Input, check.Section);
     if (check.Input.Inclined) {
-        const AxialExtremes axial = AxialForceExtremes(check.Input.ForceSegments, AxialForceFactor(check.Input),
-                                                       0, check.Input.TotalLengthMm);
+        const AxialExtremes axial = AxialForceExtremes(
+            check.Input.ForceSegments, AxialForceFactor(check.Input), 0, check.Input.TotalLengthMm);
         j["axial"] = {{"max_compression", Value(axial.Compression)}, {"max_tension", Value(axial.Tension)}};
     }
     j["reactions"] = ReactionsJson(check.Reactions);

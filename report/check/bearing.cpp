@@ -75,9 +75,9 @@ void WriteSupport(ReportDocument& d, const CheckReportData& data, std::size_t k)
     const DesignInput& in = data.Input;
     if (OwnResistances(in) && k < in.ReactionLongTermShares.size()) {
         const double md1 = Md1OfReaction(in, k);
-        d.Append("Доля длительной части опорной реакции R" + Index("дл") + "/R = " +
-                 FormatNumberPrecision(in.ReactionLongTermShares[k], 4, d.DecimalSeparator()) + ", m" +
-                 Index("д,1") + " = " + n(md1) + ":<br><br>");
+        d.Append("Доля длительной части опорной реакции R" + Index("дл") +
+                 "/R = " + FormatNumberPrecision(in.ReactionLongTermShares[k], 4, d.DecimalSeparator()) +
+                 ", m" + Index("д,1") + " = " + n(md1) + ":<br><br>");
         WriteResistanceFormula(d, in, md1, record.Resistance);
     }
     d.Append("Требуемая длина опирания:<br><br>");

@@ -12,8 +12,8 @@ namespace {
 
 // The unit, acting value, limit, utilisation and verdict cells of a row.
 std::string ValueCells(const ReportDocument& d, const SummaryRow& row) {
-    const std::string utilisation =
-        ValueCell(row.Utilisation ? NoBreak(UtilisationPercent(*row.Utilisation, d.DecimalSeparator())) : "-");
+    const std::string utilisation = ValueCell(
+        row.Utilisation ? NoBreak(UtilisationPercent(*row.Utilisation, d.DecimalSeparator())) : "-");
     if (row.State == VerdictState::NotNeeded) {
         return Cell(VerdictText(VerdictState::NotNeeded), std::string(kCentred) + " colspan=\"3\"") +
                utilisation + ValueCell(VerdictText(VerdictState::Pass));
@@ -65,7 +65,8 @@ void WriteGoverningAndFailed(ReportDocument& d, const CheckReportData& data) {
         const std::string place = PlaceOf(data, rows[*governing]);
         const std::optional<double>& utilisation = rows[*governing].Utilisation;
         d.Append("Определяющая проверка: " + RowName(rows[*governing]) + ", использование " +
-                 (utilisation ? UtilisationPercent(*utilisation, d.DecimalSeparator()) : std::string(kUtilisationNotGiven)) +
+                 (utilisation ? UtilisationPercent(*utilisation, d.DecimalSeparator())
+                              : std::string(kUtilisationNotGiven)) +
                  (place.empty() ? std::string() : ", загружение: " + place) + ".<br>");
     }
     std::string failed;

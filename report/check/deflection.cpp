@@ -83,7 +83,8 @@ void WriteDeflectionOfSpan(ReportDocument& d, const CheckReportData& all, std::s
         d.Append("Наибольший прогиб от изгиба и сдвига вместе &ndash; в сечении x = " +
                  d.Number(span.ShearLineX / 1000.0) + " м от левого конца балки; прогиб от изгиба там f" +
                  Index("0") + " = " + d.Number(span.BendingDeflection) +
-                 " мм. Прогиб от деформаций сдвига в этом сечении, отсчитанный от опор пролета: M" + Index("0") +
+                 " мм. Прогиб от деформаций сдвига в этом сечении, отсчитанный от опор пролета: M" +
+                 Index("0") +
                  " &ndash; изгибающий момент в сечении за вычетом прямой между опорными моментами пролета "
                  "(от нагрузки проверки прогиба):<br><br>");
         d.Formula("f$sub${s}=$frac${M$sub${0}}{GA$sub${ef}}=$frac${$squarebrace${10$sup${4}}*" +
@@ -129,25 +130,27 @@ void WriteDeflectionOfOverhang(ReportDocument& d, const CheckReportData& all, st
     const double a = overhang.Length / 1000.0;
     const double l = span.Length / 1000.0;
     const double farMoment = overhang.UnitRotationShearDeflection / a * l + supportMoment;
-    d.Append("Прогиб от деформаций сдвига берется по линии сдвига всей балки и состоит из двух частей. Сдвиг "
-             "самой консоли: f" +
-             Index("s") + " = ∫Q dx / GA" + Index("ef") +
-             " от опоры до конца консоли; так как на свободном конце момента нет, интеграл равен &minus;M" +
-             Index("оп") + ", где M" + Index("оп") +
-             " &ndash; изгибающий момент на опоре консоли от нагрузки проверки прогиба, M" + Index("оп") +
-             " = " + d.Number(supportMoment) + " кгс·м:<br><br>");
+    d.Append(
+        "Прогиб от деформаций сдвига берется по линии сдвига всей балки и состоит из двух частей. Сдвиг "
+        "самой консоли: f" +
+        Index("s") + " = ∫Q dx / GA" + Index("ef") +
+        " от опоры до конца консоли; так как на свободном конце момента нет, интеграл равен &minus;M" +
+        Index("оп") + ", где M" + Index("оп") +
+        " &ndash; изгибающий момент на опоре консоли от нагрузки проверки прогиба, M" + Index("оп") + " = " +
+        d.Number(supportMoment) + " кгс·м:<br><br>");
     d.Formula("f$sub${s}=-$frac${M$sub${оп}}{GA$sub${ef}}=-$frac${$squarebrace${10$sup${4}}*(" +
-              d.Number(supportMoment) + ")}{" + d.Number(s.ShearStiffness) + "}=" + d.Number(record.ShearDeflection) +
-              " мм");
-    d.Append("Поворот консоли как жесткого целого от сдвига пролета рядом с ней: линия сдвига пролета "
-             "длиной L = " +
-             d.Number(l) + " м, равная нулю на обеих его опорах, продолжается на консоль длиной a = " +
-             d.Number(a) + " м; M" + Index("дал") + " = " + d.Number(farMoment) +
-             " кгс·м &ndash; изгибающий момент на дальней опоре пролета:<br><br>");
-    d.Formula("f$sub${&phi&}=$frac${a}{L}*$frac${M$sub${дал}-M$sub${оп}}{GA$sub${ef}}=$frac${" + d.Number(a) + "}{" +
-              d.Number(l) + "}*$frac${$squarebrace${10$sup${4}}*(" + d.Number(farMoment) + "-(" +
-              d.Number(supportMoment) + "))}{" + d.Number(s.ShearStiffness) + "}=" +
-              d.Number(record.RotationDeflection) + " мм");
+              d.Number(supportMoment) + ")}{" + d.Number(s.ShearStiffness) +
+              "}=" + d.Number(record.ShearDeflection) + " мм");
+    d.Append(
+        "Поворот консоли как жесткого целого от сдвига пролета рядом с ней: линия сдвига пролета "
+        "длиной L = " +
+        d.Number(l) + " м, равная нулю на обеих его опорах, продолжается на консоль длиной a = " +
+        d.Number(a) + " м; M" + Index("дал") + " = " + d.Number(farMoment) +
+        " кгс·м &ndash; изгибающий момент на дальней опоре пролета:<br><br>");
+    d.Formula("f$sub${&phi&}=$frac${a}{L}*$frac${M$sub${дал}-M$sub${оп}}{GA$sub${ef}}=$frac${" + d.Number(a) +
+              "}{" + d.Number(l) + "}*$frac${$squarebrace${10$sup${4}}*(" + d.Number(farMoment) + "-(" +
+              d.Number(supportMoment) + "))}{" + d.Number(s.ShearStiffness) +
+              "}=" + d.Number(record.RotationDeflection) + " мм");
     d.Append("Полное значение прогиба конца консоли:<br><br>");
     d.Formula("f=f$sub${0}+f$sub${s}+f$sub${&phi&}=" + d.Number(record.BendingDeflection) + "+" +
               d.Number(record.ShearDeflection) + "+" + d.Number(record.RotationDeflection) + "=" +
@@ -250,8 +253,7 @@ void WriteDeflectionCheck(ReportDocument& d, const CheckReportData& data) {
             "В строгом прочтении норм прогиб пролета от деформаций сдвига определяется не по формуле 55 [1], "
             "а по линии сдвига всей балки с той же жесткостью на сдвиг, что дает формула 55 [1] для "
             "однопролетной балки под равномерной нагрузкой: f = f" +
-            Index("0") + " + f" + Index("s") +
-            " в сечении пролета, где эта сумма наибольшая.<br>");
+            Index("0") + " + f" + Index("s") + " в сечении пролета, где эта сумма наибольшая.<br>");
         WriteShearStiffness(d, data.Section);
     }
     for (std::size_t i = 0; i < data.Section.Spans.size(); ++i) {

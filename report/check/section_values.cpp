@@ -94,15 +94,16 @@ void WriteAxialForce(ReportDocument& d, const CheckReportData& data) {
     for (const LoadArrangement& arrangement : data.Check.Arrangements) {
         take(arrangement.Input);
     }
-    d.Append("Опорные реакции наклонной балки вертикальны, поэтому в сечении действует продольная сила N = Q·tg "
-             "&alpha; = Q·tg " +
-             d.Number(data.Input.Angle) +
-             "&deg;: сжатие выше нижней (левой) опоры, растяжение ниже верхней. Наибольшее сжатие N = " +
-             d.Number(extremes.Compression) + " кгс, наибольшее растяжение N = " + d.Number(extremes.Tension) +
-             " кгс (расчетная нагрузка" + (data.Check.Arrangements.empty() ? "" : ", все загружения") +
-             "). Пояса воспринимают ее вместе с изгибающим моментом: &sigma; = M/W" + Index("пр,п") +
-             " &plusmn; N/A" + Index("пр,п") + " в каждом сечении, где это больше, чем M/W" + Index("пр,п") +
-             " без продольной силы.<br>");
+    d.Append(
+        "Опорные реакции наклонной балки вертикальны, поэтому в сечении действует продольная сила N = Q·tg "
+        "&alpha; = Q·tg " +
+        d.Number(data.Input.Angle) +
+        "&deg;: сжатие выше нижней (левой) опоры, растяжение ниже верхней. Наибольшее сжатие N = " +
+        d.Number(extremes.Compression) + " кгс, наибольшее растяжение N = " + d.Number(extremes.Tension) +
+        " кгс (расчетная нагрузка" + (data.Check.Arrangements.empty() ? "" : ", все загружения") +
+        "). Пояса воспринимают ее вместе с изгибающим моментом: &sigma; = M/W" + Index("пр,п") +
+        " &plusmn; N/A" + Index("пр,п") + " в каждом сечении, где это больше, чем M/W" + Index("пр,п") +
+        " без продольной силы.<br>");
 }
 
 // The diagrams along the whole beam, under the forces table of the same section (a heading of its own
@@ -269,12 +270,14 @@ void WriteDesignValues(ReportDocument& d, const CheckReportData& data) {
     const std::string shearDuration = in.LongTermShearShare ? "m$sub${д,1,Q}" : "m$sub${д,1}";
     d.Append("Расчетное сопротивление материала стенки на срез:<br>");
     d.Formula("R$sub${ср}=R$sub${ср,н}*m$sub${в}*m$sub${т}*" + shearDuration + "*m$sub${о}*m$sub${а}" +
-              "/&gamma&$sub${н(сс)}=" + n(s.RsrNorm) + "*" + n(in.Mv) + "*" + n(in.Mt) + "*" + n(in.Md1Shear) +
-              "*" + n(in.Mo) + "*" + n(in.Ma) + "/" + n(in.GammaCC) + "=" + n(s.Rsr) + " МПа");
+              "/&gamma&$sub${н(сс)}=" + n(s.RsrNorm) + "*" + n(in.Mv) + "*" + n(in.Mt) + "*" +
+              n(in.Md1Shear) + "*" + n(in.Mo) + "*" + n(in.Ma) + "/" + n(in.GammaCC) + "=" + n(s.Rsr) +
+              " МПа");
     d.Append("Расчетное сопротивление клеевого соединения полки со стенкой на срез:<br>");
     if (in.Strict) {
-        d.Formula("R$sub${кл,ср}=R$sub${кл,ср,н}*m$sub${в}*m$sub${т}*" + shearDuration + "=" + n(s.RglueNorm) +
-                  "*" + n(in.Mv) + "*" + n(in.Mt) + "*" + n(in.Md1Shear) + "=" + n(s.Rglue) + " МПа");
+        d.Formula("R$sub${кл,ср}=R$sub${кл,ср,н}*m$sub${в}*m$sub${т}*" + shearDuration + "=" +
+                  n(s.RglueNorm) + "*" + n(in.Mv) + "*" + n(in.Mt) + "*" + n(in.Md1Shear) + "=" + n(s.Rglue) +
+                  " МПа");
     } else {
         d.Formula("R$sub${кл,ср}=R$sub${кл,ср,н}=" + n(s.Rglue) + " МПа");
     }

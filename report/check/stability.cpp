@@ -78,8 +78,8 @@ void WriteSlenderness(ReportDocument& d, const TCalculateSection& s, double lp, 
 void WriteCompressedFlangeStress(ReportDocument& d, const TCalculateSection& s, const std::string& moment,
                                  double momentValue, double axial, double factor, double stress) {
     std::string symbolic = "$frac${M$sub${" + moment + "}}{&phi&$sub${y}*W$sub${пр,п}}";
-    std::string values = "$frac${$squarebrace${10$sup${4}}*" + d.Number(momentValue) + "}{" + d.Number(factor) +
-                         "*" + d.Number(s.SectionModulus) + "}";
+    std::string values = "$frac${$squarebrace${10$sup${4}}*" + d.Number(momentValue) + "}{" +
+                         d.Number(factor) + "*" + d.Number(s.SectionModulus) + "}";
     if (axial > 0.0) {
         symbolic += "+$frac${N}{&phi&$sub${y}*A$sub${пр,п}}";
         values += "+$frac${$squarebrace${10}*" + d.Number(axial) + "}{" + d.Number(factor) + "*" +
@@ -106,13 +106,14 @@ void WriteSpan(ReportDocument& d, const CheckReportData& all, std::size_t i) {
     WriteSlenderness(d, s, span.RestraintSpacing, span.Slenderness);
     WriteBucklingFactor(d, span.Slenderness, span.CoefA, span.CoefBigA, span.BucklingFactor);
     if (data.Input.Inclined) {
-        d.Append("Балка наклонная: в сечении, где момент и сжимающая продольная сила вместе нагружают сжатый "
-                 "пояс сильнее всего, M = " +
-                 d.Number(span.StabilityMoment) + " кгс·м, N = " + d.Number(span.StabilityAxial) + " кгс.<br>");
+        d.Append(
+            "Балка наклонная: в сечении, где момент и сжимающая продольная сила вместе нагружают сжатый "
+            "пояс сильнее всего, M = " +
+            d.Number(span.StabilityMoment) + " кгс·м, N = " + d.Number(span.StabilityAxial) + " кгс.<br>");
     }
     d.Append("Проверим устойчивость сжатого пояса из плоскости:<br><br>");
-    WriteCompressedFlangeStress(d, s, data.Input.Inclined ? "" : "max", span.StabilityMoment, span.StabilityAxial,
-                                span.BucklingFactor, span.StabilityStress);
+    WriteCompressedFlangeStress(d, s, data.Input.Inclined ? "" : "max", span.StabilityMoment,
+                                span.StabilityAxial, span.BucklingFactor, span.StabilityStress);
     d.Append(
         span.StabilityPassed
             ? "Условие выполняется, значит устойчивость плоской формы деформирования обеспечена.<br>"
@@ -182,10 +183,11 @@ void WriteSupport(ReportDocument& d, const CheckReportData& all, std::size_t i) 
                  d.Number(record.RestraintSpacing) + " м.<br>");
     }
     d.Append("Изгибающий момент на опоре M" + Index("оп") + " = " + d.Number(record.Moment) + " кгс·м" +
-             (TakesZoneMoment(data, record) ? " &ndash; наименьший расчетный момент зоны отрицательных моментов "
-                                              "пролета у этой опоры, с которым проверяется и нижний пояс в этой "
-                                              "зоне"
-                                            : "") +
+             (TakesZoneMoment(data, record)
+                  ? " &ndash; наименьший расчетный момент зоны отрицательных моментов "
+                    "пролета у этой опоры, с которым проверяется и нижний пояс в этой "
+                    "зоне"
+                  : "") +
              AxialText(d, record.Axial) + ".<br><br>");
     const BucklingConstants constants = BucklingConstantsOf(s.FlangeMaterial);
     WriteBottomFlangeStability(d, s,
@@ -217,8 +219,8 @@ void WriteOverhang(ReportDocument& d, const CheckReportData& all, std::size_t i)
             Index("p") + " равно длине консоли вдоль оси: l" + Index("p") + " = " +
             d.Number(record.RestraintSpacing) + " м.<br>");
     }
-    d.Append("Изгибающий момент на опоре консоли M" + Index("оп") + " = " + d.Number(record.Moment) + " кгс·м" +
-             AxialText(d, record.Axial) + ".<br><br>");
+    d.Append("Изгибающий момент на опоре консоли M" + Index("оп") + " = " + d.Number(record.Moment) +
+             " кгс·м" + AxialText(d, record.Axial) + ".<br><br>");
     WriteBottomFlangeStability(
         d, s,
         {record.RestraintSpacing, record.StabilityNeeded, record.Slenderness, record.CoefA, record.CoefBigA,

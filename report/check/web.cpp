@@ -32,8 +32,9 @@ void WritePrincipalStressSection(ReportDocument& d, const TCalculateSection& s, 
     const PrincipalStressRecord& r = s.PrincipalSections.at(index);
     const std::string sigma = d.Number(r.NormalStress);
     const std::string tau = d.Number(r.ShearStress);
-    d.Append("Значение внутренних усилий:<br>M = " + d.Number(r.Moment) +
-             " кгс·м,<br>Q = " + d.Number(r.Shear) + " кгс.<br><br>");
+    // On one line, so that no page ends with the words that introduce the forces.
+    d.Append("Значение внутренних усилий: M = " + d.Number(r.Moment) + " кгс·м, Q = " + d.Number(r.Shear) +
+             " кгс.<br><br>");
     d.Append("Вычислим нормальные напряжения:<br><br>");
     d.Formula("$frac${M*(h$sub${ст}/2)}{I$sub${пр.ст}}=$frac${$squarebrace${10$sup${4}}*" +
               d.Number(r.Moment) + "*(" + d.Number(s.WebHeight) + "/2)}{" + d.Number(s.InertiaToWeb) +
@@ -84,7 +85,8 @@ void WriteWebStabilityCheck(ReportDocument& d, const CheckReportData& data) {
         for (const SummaryRow& row : data.Check.Rows) {
             if (row.Check == SummaryCheck::WebStability && row.Utilisation) {
                 d.Append("Отношение h" + Index("ст") + "/t" + Index("ст") + " составляет " +
-                         UtilisationPercent(*row.Utilisation, d.DecimalSeparator()) + " от предельного значения 50.<br>");
+                         UtilisationPercent(*row.Utilisation, d.DecimalSeparator()) +
+                         " от предельного значения 50.<br>");
             }
         }
     }
@@ -108,7 +110,8 @@ void WritePrincipalStressCheck(ReportDocument& d, const CheckReportData& data) {
         Index("obs") + " .<br><br>");
     d.Append(
         "Главные растягивающие напряжения определяем у каждой опоры каждого пролета (у промежуточной опоры "
-        "&ndash; с обеих сторон), где поперечная сила наибольшая, а по высоте сечения &ndash; на уровне стыка "
+        "&ndash; с обеих сторон), где поперечная сила наибольшая, а по высоте сечения &ndash; на уровне "
+        "стыка "
         "полки и стенки, где нормальные и касательные напряжения близки к максимальным значениям.<br><br>");
     for (std::size_t i = 0; i < s.PrincipalSections.size(); ++i) {
         const PrincipalStressRecord& r = s.PrincipalSections[i];

@@ -131,8 +131,8 @@ TEST_F(CliTest, CheckThatPassesPrintsTheSummaryAndExitsWithZero) {
     EXPECT_EQ(lines[1], "Устойчивость сжатого пояса | Пролет А | МПа | - | - | проверка не нужна | -");
     // The principal stresses at both supports of the span.
     for (const std::size_t i : {8u, 9u}) {
-        EXPECT_EQ(lines[i].rfind("Главные растягивающие напряжения в стенке | Сечение " + std::to_string(i - 7) +
-                                     " | МПа | ",
+        EXPECT_EQ(lines[i].rfind("Главные растягивающие напряжения в стенке | Сечение " +
+                                     std::to_string(i - 7) + " | МПа | ",
                                  0),
                   0u)
             << lines[i];

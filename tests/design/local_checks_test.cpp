@@ -93,14 +93,13 @@ TEST(PointBearing, CrushingUnderAPost) {
         double Force;
         double Resistance;
         bool Passed;
-    } cases[] = {{58, 500, 1.0, 0, 1700, 3.0, true},
-                 {58, 500, 0.9, 0, 1700, 2.7, false},
-                 {45, 500, 1.0, 0, 1700, 3.0, false},
-                 {45, 500, 0.9, 0, 1700, 2.7, false},
-                 {58, 100, 1.0, 0, 1220, 2.4, true},
-                 {45, 500, 1.0, 30, 1700 * std::sqrt(3.0) / 2, 3.0, false}};
+    } cases[] = {
+        {58, 500, 1.0, 0, 1700, 3.0, true},  {58, 500, 0.9, 0, 1700, 2.7, false},
+        {45, 500, 1.0, 0, 1700, 3.0, false}, {45, 500, 0.9, 0, 1700, 2.7, false},
+        {58, 100, 1.0, 0, 1220, 2.4, true},  {45, 500, 1.0, 30, 1700 * std::sqrt(3.0) / 2, 3.0, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.Width) + " " + std::to_string(c.Resistance) + " " + std::to_string(c.Angle));
+        SCOPED_TRACE(std::to_string(c.Width) + " " + std::to_string(c.Resistance) + " " +
+                     std::to_string(c.Angle));
         TCalculateSection section = WorkedSection();
         section.Width = c.Width;
         DesignInput input = FactorsOf(c.Mv);

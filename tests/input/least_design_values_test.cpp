@@ -107,9 +107,9 @@ TEST(LeastDesignValues, TheZoneBesideAnIntermediateSupportComesFromTheLeastMomen
     EXPECT_NEAR(input.LeastReactions[0].Design, 90.0 * 2.0 - 395.0 / 4.0, 1e-6);
 }
 
-// A line load lifting more than the area load presses: a single span of 3 m under 0.9 · 100 - 1.1 · 400 = -350
-// (the area load relieved, the lifting load at its own factor) hogs over its whole length and lifts off both
-// supports, R = -350 · 3 / 2 = -525, M = -350 · 9 / 8.
+// A line load lifting more than the area load presses: a single span of 3 m under 0.9 · 100 - 1.1 · 400 =
+// -350 (the area load relieved, the lifting load at its own factor) hogs over its whole length and lifts off
+// both supports, R = -350 · 3 / 2 = -525, M = -350 · 9 / 8.
 TEST(LeastDesignValues, AnUpliftingLoadHogsTheWholeSpan) {
     FormState form = WorkedForm();
     form.LESpanA = "3";
@@ -161,9 +161,9 @@ TEST(LeastDesignValues, APlainBeamHasNoUpliftAndItsArrangementsKeepTheLeastValue
     EXPECT_EQ(analysed->HoggingZones, input.HoggingZones);
 }
 
-// The least values are never above what any arrangement of the live load gives analysed whole: on the inclined
-// beam with both overhangs and ten further loads, no arrangement's reaction is below the least, and every
-// point of its negative moment lies inside a zone whose least moment is not above it.
+// The least values are never above what any arrangement of the live load gives analysed whole: on the
+// inclined beam with both overhangs and ten further loads, no arrangement's reaction is below the least, and
+// every point of its negative moment lies inside a zone whose least moment is not above it.
 TEST(LeastDesignValues, NoArrangementAnalysedWholeGoesBelowThem) {
     const FormState form = samples::InclinedFormWithOverhangsAndLoads(SectionCatalog{});
     const DesignInput input = Analysed(form);
@@ -177,7 +177,8 @@ TEST(LeastDesignValues, NoArrangementAnalysedWholeGoesBelowThem) {
         ASSERT_NE(arranged, nullptr);
         for (std::size_t i = 0; i < 4; ++i) {
             const double design = arranged->Reactions.at(i).Design;
-            EXPECT_LE(input.LeastReactions[i].Design, design + 1e-9 * std::fabs(design)) << "support " << i + 1;
+            EXPECT_LE(input.LeastReactions[i].Design, design + 1e-9 * std::fabs(design))
+                << "support " << i + 1;
         }
         for (const TDiagramPoint& point : arranged->Diagram) {
             if (point.Overhang || !(point.Moment < -1e-3)) {
@@ -193,10 +194,10 @@ TEST(LeastDesignValues, NoArrangementAnalysedWholeGoesBelowThem) {
     }
 }
 
-// No live load anywhere is one of the cases: a single span's least reaction is its permanent load at γf = 0.9,
-// 0.9 · 100 · 6 / 2 = 270, a post's live part left off and its permanent part relieved too: 270 + 0.9 · 300 ·
-// (6 - 2) / 6 = 450 at the first support. A live point load pulling up (-200 at γf 1.3) comes in whole: 450 -
-// 260 · 4 / 6.
+// No live load anywhere is one of the cases: a single span's least reaction is its permanent load at γf =
+// 0.9, 0.9 · 100 · 6 / 2 = 270, a post's live part left off and its permanent part relieved too: 270 + 0.9 ·
+// 300 · (6 - 2) / 6 = 450 at the first support. A live point load pulling up (-200 at γf 1.3) comes in whole:
+// 450 - 260 · 4 / 6.
 TEST(LeastDesignValues, ASingleSpanTakesNoLiveLoadAndItsPermanentLoadAtPointNine) {
     FormState form = WorkedForm();
     ExtraLoadForm post;

@@ -329,7 +329,7 @@ TEST(CheckReportPrincipalStresses, SectionsBySpanCount) {
                       "Так как балка длиной меньше 1 м - проверку стенки на главные растягивающие "
                       "напряжения можно не производить.<br>"),
                   c.Sections == 0);
-        EXPECT_EQ(Count(part, "Значение внутренних усилий:<br>M = "), c.Sections);
+        EXPECT_EQ(Count(part, "Значение внутренних усилий: M = "), c.Sections);
         EXPECT_EQ(Count(part, "&deg; к волокнам.<br>"), c.Sections);
         EXPECT_FALSE(Has(part, "0,3 м от опоры"));
         if (c.Sections > 0) {
@@ -354,9 +354,9 @@ TEST(CheckReportPrincipalStresses, SectionsBySpanCount) {
         ASSERT_NE(last, summary.rend());
         const std::string value = FormatNumber(w.Section.PrincipalSections.back().PrincipalStress, ',');
         EXPECT_TRUE(Has(*last, "<td align=\"center\">Сечение " + std::to_string(c.SummaryRows) +
-                                            "</td><td align=\"center\">МПа</td><td align=\"center\">" + value +
-                                            "</td><td align=\"center\">-</td><td align=\"center\">-</td><td "
-                                            "align=\"center\">не проверено</td>"))
+                                   "</td><td align=\"center\">МПа</td><td align=\"center\">" + value +
+                                   "</td><td align=\"center\">-</td><td align=\"center\">-</td><td "
+                                   "align=\"center\">не проверено</td>"))
             << *last;
     }
 }
@@ -462,12 +462,12 @@ TEST(CheckReportUtilisation, AfterEachVerdictInTheTableAndInTheConclusion) {
     ASSERT_TRUE(webRow != rows.end() && webRow->Utilisation);
     const std::string web = SectionText(html, "Проверка стенки на устойчивость");
     EXPECT_FALSE(Has(web, "Использование"));
-    EXPECT_TRUE(Has(
-        web, "составляет " + UtilisationPercent(*webRow->Utilisation, ',') + " от предельного значения 50.<br>"))
+    EXPECT_TRUE(Has(web, "составляет " + UtilisationPercent(*webRow->Utilisation, ',') +
+                             " от предельного значения 50.<br>"))
         << web;
     const std::string tension = SectionText(html, "Проверка прочности растянутого пояса");
-    EXPECT_TRUE(
-        Has(tension, "обеспечена.<br>Использование " + UtilisationPercent(*rows[0].Utilisation, ',') + "<br>"))
+    EXPECT_TRUE(Has(tension,
+                    "обеспечена.<br>Использование " + UtilisationPercent(*rows[0].Utilisation, ',') + "<br>"))
         << tension;
 
     const std::vector<std::string> table = TableRows(html, "Обобщенные данные");

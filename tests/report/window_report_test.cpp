@@ -282,7 +282,8 @@ struct TypicalFloorSummary : ::testing::Test {
 
 // Required lengths 10·R / (b·R_см.90) rounded up, with R_см.90 = 3 MPa for class 1: 10·437.4 / (58·3) = 25.1
 // and 10·1458 / (58·3) = 83.8 mm. The least reactions: at the end supports with the live load on the far span
-// and the near one relieved, 97.2 kgf; at the middle one with no live load, the permanent load at 0.9, 486 kgf.
+// and the near one relieved, 97.2 kgf; at the middle one with no live load, the permanent load at 0.9, 486
+// kgf.
 TEST_F(TypicalFloorSummary, ReactionsRequiredBearingAndTheNotes) {
     const CheckResult check = Checked();
     ASSERT_EQ(check.Bearing.size(), 3u);
