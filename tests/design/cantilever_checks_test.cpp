@@ -265,6 +265,41 @@ TEST(SpanDeflection, TheStrictReadingTakesTheShearAlongTheWholeSpan) {
         << row->Acting << " " << strictA << " " << *row->Limit;
 }
 
+// The shear line of the whole beam on two spans by hand: in a span of length L whose support moment is M_B at
+// one end and 0 at the other, under the long-term load q, the shear line corrected to zero at both supports
+// is the simple span's moment over GA, q·x·(L − x) / 2, and the bending line EI·w = q·x·(L³ − 2L·x² + x³) /
+// 24 + M_B·x·(L² − x²) / (6L), x from the end support; M_B = −q·(L₁³ + L₂³) / (8·(L₁ + L₂)). The largest sum
+// over the span, found at every millimetre, is the strict reading's deflection (q = 0.6 · (150 + 0.35 · 200)
+// = 132).
+TEST(SpanDeflection, TheShearLineOfTwoSpansByHand) {
+    const SectionCatalog catalog = samples::TypicalFloorCatalog();
+    for (const char* spanB : {"4.8", "3.6"}) {
+        SCOPED_TRACE(spanB);
+        FormState form = samples::TypicalFloor(catalog);
+        form.LESpanB = spanB;
+        const CheckResult result = Checked(form, catalog);
+        const TCalculateSection& s = result.Section;
+        const double q = 0.6 * (150.0 + 0.35 * 200.0);
+        const double lengths[] = {4.8, std::stod(spanB)};
+        const double supportMoment =
+            -q * (std::pow(lengths[0], 3) + std::pow(lengths[1], 3)) / (8.0 * (lengths[0] + lengths[1]));
+        const double EI = 0.7 * s.Ep2 * s.InertiaToFlange;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const double L = lengths[i];
+            double largest = 0.0;
+            for (int mm = 1; mm < static_cast<int>(L * 1000.0); ++mm) {
+                const double x = mm / 1000.0;
+                const double bending = q * x * (L * L * L - 2.0 * L * x * x + x * x * x) / 24.0 +
+                                       supportMoment * x * (L * L - x * x) / (6.0 * L);
+                const double shear = q * x * (L - x) / 2.0;
+                largest = std::max(largest, 1e10 * bending / EI + 1e4 * shear / s.ShearStiffness);
+            }
+            const TCalculateSectionSpan& span = s.Spans[i];
+            EXPECT_NEAR(span.ShearLineBending + span.ShearDeflection, largest, 1e-4 * largest) << i;
+        }
+    }
+}
+
 // A joist of 3.6 m with a balcony of 1.5 m, bearing given, strict: the back span's bottom flange is
 // compressed from the zero of the least moment (1.031 m) to the balcony's support (3.6 m) by the support
 // moment -416.25 kgf·m, held only at the ends of the zone.
