@@ -1,6 +1,7 @@
 #include "input/axial_force.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace balka {
@@ -45,12 +46,17 @@ FlangeDemand LargestFlangeDemand(const std::vector<ForceSegment>& segments, doub
     const double sense = compression ? 1.0 : -1.0;
     FlangeDemand largest;
     bool any = false;
+    const ForceSegment* where = nullptr;
+    double whereT = 0.0;
+    const auto demand = [&](const ForceSegment& s, double t) {
+        return a * std::fabs(s.MomentAt(t)) + b * std::max(0.0, sense * s.ShearAt(t) * tanAngle);
+    };
     const auto consider = [&](const ForceSegment& s, double t) {
-        const double moment = s.MomentAt(t);
-        const double axial = s.ShearAt(t) * tanAngle;
-        const double value = a * std::fabs(moment) + b * std::max(0.0, sense * axial);
+        const double value = demand(s, t);
         if (!any || value > largest.Value || std::isnan(value)) {
-            largest = {value, moment, axial, s.From + static_cast<std::int32_t>(std::lround(t * 1000.0))};
+            largest.Value = value;
+            where = &s;
+            whereT = t;
             any = true;
         }
     };
@@ -60,12 +66,31 @@ FlangeDemand LargestFlangeDemand(const std::vector<ForceSegment>& segments, doub
         if (!Overlap(s, from, to, t0, t1)) {
             continue;
         }
+        // A segment that cannot exceed the largest so far is passed over: |M| is largest at an end or at the
+        // zero of the shear, the axial force (linear) at an end.
+        if (any && !std::isnan(largest.Value)) {
+            double moment = std::max(std::fabs(s.MomentAt(t0)), std::fabs(s.MomentAt(t1)));
+            if (s.Load != 0.0) {
+                const double vertex = s.Shear / s.Load;
+                if (vertex > t0 && vertex < t1) {
+                    moment = std::max(moment, std::fabs(s.MomentAt(vertex)));
+                }
+            }
+            const double axial =
+                std::max({0.0, sense * s.ShearAt(t0) * tanAngle, sense * s.ShearAt(t1) * tanAngle});
+            if (a * moment + b * axial <= largest.Value) {
+                continue;
+            }
+        }
         // The pieces where neither the moment nor the axial force changes its sign: on each, the demand is a
         // polynomial of the second degree, largest at an end or where its slope is zero.
-        std::vector<double> cuts{t0, t1};
+        // At most the two ends, the zero of the shear and the two zeros of the moment; no allocation, as this
+        // runs for every section of a selection.
+        std::array<double, 5> cuts{t0, t1};
+        std::size_t count = 2;
         const auto cut = [&](double t) {
             if (t > t0 && t < t1 && std::isfinite(t)) {
-                cuts.push_back(t);
+                cuts[count++] = t;
             }
         };
         if (s.Load != 0.0) {
@@ -79,10 +104,10 @@ FlangeDemand LargestFlangeDemand(const std::vector<ForceSegment>& segments, doub
         } else if (s.Shear != 0.0) {
             cut(-s.Moment / s.Shear);
         }
-        std::sort(cuts.begin(), cuts.end());
-        for (std::size_t i = 0; i < cuts.size(); ++i) {
+        std::sort(cuts.begin(), cuts.begin() + count);
+        for (std::size_t i = 0; i < count; ++i) {
             consider(s, cuts[i]);
-            if (i + 1 == cuts.size() || s.Load == 0.0) {
+            if (i + 1 == count || s.Load == 0.0) {
                 continue;
             }
             const double middle = 0.5 * (cuts[i] + cuts[i + 1]);
@@ -95,6 +120,11 @@ FlangeDemand LargestFlangeDemand(const std::vector<ForceSegment>& segments, doub
                 consider(s, t);
             }
         }
+    }
+    if (where != nullptr) {
+        largest.Moment = where->MomentAt(whereT);
+        largest.Axial = where->ShearAt(whereT) * tanAngle;
+        largest.X = where->From + static_cast<std::int32_t>(std::lround(whereT * 1000.0));
     }
     return largest;
 }
