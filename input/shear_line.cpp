@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace balka {
@@ -57,21 +58,22 @@ void KeepExtremeCorners(std::vector<ShearLinePoint>& points) {
     finite.erase(std::unique(finite.begin(), finite.end(), SameParts), finite.end());
     std::vector<ShearLinePoint> corners = finite.size() <= 2 ? finite : HullCorners(finite);
     // A corner that another exceeds in both parts is never the largest, nor one that another undercuts in
-    // both the least, for positive factors.
-    const auto dominated = [&corners](const ShearLinePoint& c, bool above) {
-        return std::any_of(corners.begin(), corners.end(), [&](const ShearLinePoint& d) {
-            if (SameParts(c, d)) {
-                return false;
-            }
-            return above ? d.Bending >= c.Bending && d.Shear >= c.Shear
-                         : d.Bending <= c.Bending && d.Shear <= c.Shear;
-        });
-    };
+    // both the least, for positive factors. The corners are distinct and ascending, so those after a corner
+    // are the ones not below it in bending, and those before it the ones not above: it is exceeded where a
+    // later one's shear is not below its own, undercut where an earlier one's is not above.
+    const std::size_t n = corners.size();
+    std::vector<double> laterShear(n + 1, -std::numeric_limits<double>::infinity());
+    for (std::size_t i = n; i > 0; --i) {
+        laterShear[i - 1] = std::max(laterShear[i], corners[i - 1].Shear);
+    }
     std::vector<ShearLinePoint> kept;
-    for (const ShearLinePoint& c : corners) {
-        if (!dominated(c, true) || !dominated(c, false)) {
+    double earlierShear = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < n; ++i) {
+        const ShearLinePoint& c = corners[i];
+        if (laterShear[i + 1] < c.Shear || earlierShear > c.Shear) {
             kept.push_back(c);
         }
+        earlierShear = std::min(earlierShear, c.Shear);
     }
     kept.insert(kept.end(), other.begin(), other.end());
     points = std::move(kept);
