@@ -147,12 +147,12 @@ void WriteDeflectionOfOverhang(ReportDocument& d, const CheckReportData& all, st
         d.Number(l) + " м, равная нулю на обеих его опорах, продолжается на консоль длиной a = " +
         d.Number(a) + " м; M" + Index("дал") + " = " + d.Number(farMoment) +
         " кгс·м &ndash; изгибающий момент на дальней опоре пролета:<br><br>");
-    d.Formula("f$sub${&phi&}=$frac${a}{L}*$frac${M$sub${дал}-M$sub${оп}}{GA$sub${ef}}=$frac${" + d.Number(a) +
+    d.Formula("f$sub${пов}=$frac${a}{L}*$frac${M$sub${дал}-M$sub${оп}}{GA$sub${ef}}=$frac${" + d.Number(a) +
               "}{" + d.Number(l) + "}*$frac${$squarebrace${10$sup${4}}*(" + d.Number(farMoment) + "-(" +
               d.Number(supportMoment) + "))}{" + d.Number(s.ShearStiffness) +
               "}=" + d.Number(record.RotationDeflection) + " мм");
     d.Append("Полное значение прогиба конца консоли:<br><br>");
-    d.Formula("f=f$sub${0}+f$sub${s}+f$sub${&phi&}=" + d.Number(record.BendingDeflection) + "+" +
+    d.Formula("f=f$sub${0}+f$sub${s}+f$sub${пов}=" + d.Number(record.BendingDeflection) + "+" +
               d.Number(record.ShearDeflection) + "+" + d.Number(record.RotationDeflection) + "=" +
               d.Number(record.Deflection) + " мм");
     d.Append("Предельно-допустимый прогиб:<br><br>");

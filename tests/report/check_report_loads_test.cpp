@@ -160,11 +160,11 @@ TEST(CheckReportLoads, ChecksEachOverhangWithItsFormulasAndReasons) {
     const auto typeset = [&formulas](const std::string& formula) {
         return std::find(formulas.begin(), formulas.end(), formula) != formulas.end();
     };
-    EXPECT_TRUE(typeset("f=f$sub${0}+f$sub${s}+f$sub${&phi&}=" + Number(right.BendingDeflection) + "+" +
+    EXPECT_TRUE(typeset("f=f$sub${0}+f$sub${s}+f$sub${пов}=" + Number(right.BendingDeflection) + "+" +
                         Number(right.ShearDeflection) + "+" + Number(right.RotationDeflection) + "=" +
                         Number(right.Deflection) + " мм"));
     EXPECT_EQ(std::count_if(formulas.begin(), formulas.end(),
-                            [](const std::string& f) { return f.starts_with("f$sub${&phi&}=$frac${a}{L}"); }),
+                            [](const std::string& f) { return f.starts_with("f$sub${пов}=$frac${a}{L}"); }),
               2);
     EXPECT_TRUE(typeset("f$sub${s}=-$frac${M$sub${оп}}{GA$sub${ef}}=-$frac${$squarebrace${10$sup${4}}*(" +
                         Number(-written.Input.Overhangs[1].UnitShearDeflection) + ")}{" +
