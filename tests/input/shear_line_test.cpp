@@ -46,6 +46,10 @@ TEST(KeepExtremeCorners, KeepsThePointsWhereADeflectionWithShearIsLargest) {
     const std::vector<Case> cases = {
         {"square", Points({{0, 0}, {2, 0}, {1, 1}, {2, 2}, {0, 2}, {1, 0}, {0.5, 1.5}}), {{0, 0}, {2, 2}}},
         {"line", Points({{0, 0}, {1, 1}, {3, 3}, {2, 2}}), {{0, 0}, {3, 3}}},
+        // A point given twice counts once; of two with the same bending the lower is still the least beside
+        // the one before it.
+        {"twice", Points({{1, 5}, {1, 5}, {-2, 3}}), {{-2, 3}, {1, 5}}},
+        {"same bending", Points({{1, 2}, {0, 3}, {1, 1}}), {{0, 3}, {1, 1}, {1, 2}}},
         {"curve", curve, {}},
     };
     for (const Case& c : cases) {
