@@ -74,7 +74,7 @@ void PrintCheckSummary(std::ostream& out, const CheckResult& check, char decimal
             << Number(needed ? std::optional<double>(row.Acting) : std::nullopt, decimalSeparator)
             << kSeparator << Number(needed ? row.Limit : std::nullopt, decimalSeparator) << kSeparator
             << VerdictText(row.State) << (row.WithStiffeners ? " с ребрами жесткости" : "") << kSeparator
-            << (row.Utilisation ? UtilisationPercent(*row.Utilisation) : "-");
+            << (row.Utilisation ? UtilisationPercent(*row.Utilisation, decimalSeparator) : "-");
         if (row.Arrangement) {
             out << kSeparator << place(row);
         }
@@ -84,7 +84,7 @@ void PrintCheckSummary(std::ostream& out, const CheckResult& check, char decimal
         const SummaryRow& row = check.Rows.at(*check.Governing);
         out << "Определяющая проверка: " << FullCheckName(row.Check)
             << (Part(row) == "-" ? std::string() : ", " + Part(row)) << " ("
-            << (row.Utilisation ? UtilisationPercent(*row.Utilisation)
+            << (row.Utilisation ? UtilisationPercent(*row.Utilisation, decimalSeparator)
                                 : std::string(VerdictText(row.State)) + ", использование " +
                                       std::string(kUtilisationNotGiven))
             << (row.Arrangement ? ", " + place(row) : std::string()) << ")\n";
@@ -107,7 +107,9 @@ void PrintSelectionSummary(std::ostream& out, const std::vector<SelectionRow>& r
             << "Прогиб: " << PassText(s.DeflectionPassed) << kSeparator
             << "Зыбк.: " << PassText(s.VibrationPassed) << kSeparator
             << "Масса: " << (s.MassPerMetre ? FormatNumber(*s.MassPerMetre, decimalSeparator) + " кг/м" : "-")
-            << kSeparator << "Исп.: " << (s.Utilisation ? UtilisationPercent(*s.Utilisation) : "-") << '\n';
+            << kSeparator
+            << "Исп.: " << (s.Utilisation ? UtilisationPercent(*s.Utilisation, decimalSeparator) : "-")
+            << '\n';
     }
     if (lightestPassing) {
         const SelectionRow& s = rows[*lightestPassing];
@@ -136,7 +138,7 @@ void PrintProjectSummary(std::ostream& out, const ProjectCheck& project, char de
         if (check.Governing) {
             const SummaryRow& row = check.Rows.at(*check.Governing);
             out << FullCheckName(row.Check) << (Part(row) == "-" ? std::string() : ", " + Part(row)) << ' '
-                << (row.Utilisation ? UtilisationPercent(*row.Utilisation)
+                << (row.Utilisation ? UtilisationPercent(*row.Utilisation, decimalSeparator)
                                     : std::string(kUtilisationNotGiven));
         } else {
             out << '-';

@@ -41,6 +41,8 @@ double ShearTerm(const TCalculateSection& s, int spanLength) {
 
 bool SharesSectionData(const DesignInput& allParts, const DesignInput& in) {
     if (in.Mv != allParts.Mv || in.Mt != allParts.Mt || in.Md1 != allParts.Md1 || in.Md2 != allParts.Md2 ||
+        in.Md1Shear != allParts.Md1Shear || in.Md2Shear != allParts.Md2Shear ||
+        in.ReactionLongTermShares != allParts.ReactionLongTermShares || in.Angle != allParts.Angle ||
         in.Ma != allParts.Ma || in.Mo != allParts.Mo || in.Mosb != allParts.Mosb ||
         in.GammaCC != allParts.GammaCC || in.FixingLength != allParts.FixingLength ||
         in.BottomFixingLength != allParts.BottomFixingLength || in.Strict != allParts.Strict ||
@@ -85,7 +87,6 @@ void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& all
     Ri = s.Ri;
     Rsr = s.Rsr;
     Rglue = s.Rglue;
-    SectionModulus = s.SectionModulus;
     HalfStaticMoment = s.HalfStaticMoment;
     FlangeStaticMoment = s.FlangeStaticMoment;
     WebShearDivisor = s.InertiaToWeb * s.WebThickness;
@@ -93,14 +94,9 @@ void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& all
     WebBendingLever = s.WebBendingLever;
     InertiaToWeb = s.InertiaToWeb;
     DeflectionDivisor = kRigidityFactor * s.Ep2 * s.InertiaToFlange;
-    ShearStiffness = s.ShearStiffness;
     Strict = allParts.Strict;
     FlangeWidth = s.Width;
     Buckling = BucklingConstantsOf(s.FlangeMaterial);
-    // Slenderness depends on the section alone: the same row in every arrangement.
-    WebStabilityWeight = WebStabilityState(s) == VerdictState::Pass
-                             ? CheckWeight(s.WebSlenderness, kWebSlendernessLimit, true)
-                             : FlatWeight{};
 
     Spans.resize(s.Spans.size());
     for (std::size_t i = 0; i < s.Spans.size(); ++i) {
@@ -108,7 +104,7 @@ void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& all
         const TSpan& result = allParts.Spans[i];
         SpanData& data = Spans[i];
         data = SpanData{span.StabilityNeeded,
-                        span.BucklingFactor * s.SectionModulus,
+                        span.BucklingFactor,
                         ShearTerm(s, result.Length),
                         result.DeflectionLimit,
                         Judged,
@@ -122,7 +118,6 @@ void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& all
     }
     // The point loads: where each stands does not depend on the analysis, its design value does (a raised
     // load factor of a stricter reading raises it).
-    CrushingResistance = balka::CrushingResistance(allParts);
     PointLoads.clear();
     for (const PointBearingRecord& record : s.PointBearing) {
         const int number = record.Load;
@@ -134,27 +129,33 @@ void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& all
     Overhangs.resize(s.Overhangs.size());
     for (std::size_t i = 0; i < s.Overhangs.size(); ++i) {
         const OverhangRecord& record = s.Overhangs[i];
-        Overhangs[i] = OverhangData{record.StabilityNeeded, record.BucklingFactor * s.SectionModulus,
-                                    record.DeflectionLimit};
+        Overhangs[i] = OverhangData{record.StabilityNeeded, record.BucklingFactor, record.DeflectionLimit};
     }
 }
 
-double TArrangedChecks::BendingAndShear(double unitDeflection, double unitShearDeflection) const {
-    const double bending = unitDeflection * kUnitDeflectionToNmm3 / DeflectionDivisor;
-    const double shear = kMomentToNmm * unitShearDeflection / ShearStiffness;
-    return bending + shear;
+double TArrangedChecks::TipDeflection(double unitDeflection, double unitShearDeflection,
+                                      double unitRotationShearDeflection) const {
+    // As CheckOverhangs sums them.
+    return BendingDeflection(*Section, unitDeflection) + ShearDeflection(*Section, unitShearDeflection) +
+           ShearDeflection(*Section, unitRotationShearDeflection);
+}
+
+double TArrangedChecks::SpanDeflectionWithShear(const std::vector<ShearLinePoint>& line) const {
+    const DeflectionWithShear f = LargestDeflectionWithShear(*Section, line);
+    return f.Bending + f.Shear;
 }
 
 bool TArrangedChecks::DeflectionHolds(double deflection, double limit) const {
     return Holds(std::fabs(deflection), limit, Sound);
 }
 
-TArrangedChecks::BottomFlangeVerdict TArrangedChecks::BottomFlangeAt(double spacing, double moment) const {
+TArrangedChecks::BottomFlangeVerdict TArrangedChecks::BottomFlangeAt(double spacing, double moment,
+                                                                     double axial) const {
     BottomFlangeVerdict verdict;
     const balka::Buckling b = BucklingAt(FlangeWidth, Buckling, spacing);
     verdict.Needed = b.Needed;
     if (b.Needed) {
-        verdict.Stress = kMomentToNmm * moment / (b.Factor * SectionModulus);
+        verdict.Stress = CompressedFlangeStress(*Section, moment, axial, b.Factor);
         verdict.Passed = Holds(verdict.Stress, Rc, Sound);
     } else {
         verdict.Passed = Judged;
@@ -175,22 +176,20 @@ bool TArrangedChecks::Fails(const DemandEnvelope& envelope) const {
         return true;
     }
     for (std::size_t i = 0; i < Overhangs.size() && i < envelope.OverhangDeflectionPairs.size(); ++i) {
-        for (const auto& [unitDeflection, unitShear] : envelope.OverhangDeflectionPairs[i]) {
-            if (!DeflectionHolds(BendingAndShear(unitDeflection, unitShear), Overhangs[i].DeflectionLimit)) {
-                return true;
-            }
+        if (!DeflectionHolds(SpanDeflectionWithShear(envelope.OverhangDeflectionPairs[i]),
+                             Overhangs[i].DeflectionLimit)) {
+            return true;
         }
     }
     for (std::size_t i = 0; i < Spans.size() && i < envelope.SpanDeflectionPairs.size(); ++i) {
-        for (const auto& [unitDeflection, unitShear] : envelope.SpanDeflectionPairs[i]) {
-            if (!DeflectionHolds(BendingAndShear(unitDeflection, unitShear), Spans[i].DeflectionLimit)) {
-                return true;
-            }
+        if (!DeflectionHolds(SpanDeflectionWithShear(envelope.SpanDeflectionPairs[i]),
+                             Spans[i].DeflectionLimit)) {
+            return true;
         }
     }
     for (std::size_t i = 0; i < Section->BottomFlange.size() && i < envelope.BottomFlangePairs.size(); ++i) {
-        for (const auto& [spacing, moment] : envelope.BottomFlangePairs[i]) {
-            if (!BottomFlangeAt(spacing, moment).Passed) {
+        for (const BottomFlangeDemand& demand : envelope.BottomFlangePairs[i]) {
+            if (BottomFlangeFails(demand)) {
                 return true;
             }
         }
@@ -213,7 +212,7 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
     };
     const std::size_t spans = Spans.size();
 
-    const double tension = kMomentToNmm * in.MaxMoment / SectionModulus;
+    const double tension = FlangeStress(*Section, TensionFlangeForces(*Section, in));
     const bool tensionPassed = Holds(tension, Rp, Sound);
     weigh(tension, Rp, tensionPassed);
     // Whoever asks only whether a check fails has the answer at the first failure.
@@ -226,7 +225,9 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
     for (std::size_t i = 0; i < spans; ++i) {
         bool passed = Judged;
         if (Spans[i].StabilityNeeded) {
-            const double stress = kMomentToNmm * in.Spans[i].MaxMoment / Spans[i].StabilityDivisor;
+            const FlangeForces forces = SpanStabilityForces(*Section, in, i);
+            const double stress =
+                CompressedFlangeStress(*Section, forces.Moment, forces.Axial, Spans[i].BucklingFactor);
             passed = Holds(stress, Rc, Sound);
             weigh(stress, Rc, passed);
         }
@@ -238,7 +239,8 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
     // The restraint spacing of the strict reading is the arrangement's own hogging zone: checked whole.
     for (std::size_t i = 0; i < Section->BottomFlange.size(); ++i) {
         const double spacing = in.BottomFixingLength ? *in.BottomFixingLength : in.HoggingZones.at(i);
-        const BottomFlangeVerdict verdict = BottomFlangeAt(spacing, std::fabs(in.Spans[i].MomentEnd));
+        const BottomFlangeVerdict verdict =
+            BottomFlangeAt(spacing, BottomFlangeMoment(in, i + 1), SupportAxial(in, i + 1));
         const bool passed = verdict.Passed;
         if (verdict.Needed) {
             weigh(verdict.Stress, Rc, passed);
@@ -256,7 +258,8 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
             continue;
         }
         const BottomFlangeVerdict verdict =
-            BottomFlangeAt(ZoneRestraintSpacing(hogging, in.BottomFixingLength), std::fabs(hogging.Moment));
+            BottomFlangeAt(ZoneRestraintSpacing(hogging, in.BottomFixingLength), std::fabs(hogging.Moment),
+                           ZoneAxial(in, hogging));
         if (verdict.Needed) {
             weigh(verdict.Stress, Rc, verdict.Passed);
         }
@@ -271,7 +274,9 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
         bool passed = Judged;
         if (Overhangs[i].StabilityNeeded) {
             const double moment = std::fabs(in.Overhangs[i].SupportMoment);
-            const double stress = kMomentToNmm * moment / Overhangs[i].StabilityDivisor;
+            const double axial = OverhangAxial(in, in.Overhangs[i].Side);
+            const double stress =
+                CompressedFlangeStress(*Section, moment, axial, Overhangs[i].BucklingFactor);
             passed = Holds(stress, Rc, Sound);
             weigh(stress, Rc, passed);
         }
@@ -302,8 +307,7 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
     for (std::size_t i = 0; i < spans; ++i) {
         const double bending = in.Spans[i].UnitDeflection * kUnitDeflectionToNmm3 / DeflectionDivisor;
         const double deflection =
-            Strict ? BendingAndShear(in.Spans[i].UnitDeflection, in.Spans[i].UnitShearDeflection)
-                   : bending * Spans[i].ShearTerm;
+            Strict ? SpanDeflectionWithShear(in.Spans[i].ShearLine) : bending * Spans[i].ShearTerm;
         const bool passed = Holds(std::fabs(deflection), Spans[i].DeflectionLimit, Sound);
         weigh(deflection, Spans[i].DeflectionLimit, passed);
         deflectionPassed = deflectionPassed && passed;
@@ -312,8 +316,9 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
         }
     }
     for (std::size_t i = 0; i < Overhangs.size(); ++i) {
-        const double deflection =
-            BendingAndShear(in.Overhangs[i].UnitDeflection, in.Overhangs[i].UnitShearDeflection);
+        const OverhangResult& overhang = in.Overhangs[i];
+        const double deflection = TipDeflection(overhang.UnitDeflection, overhang.UnitShearDeflection,
+                                                overhang.UnitRotationShearDeflection);
         const bool passed = Holds(std::fabs(deflection), Overhangs[i].DeflectionLimit, Sound);
         weigh(deflection, Overhangs[i].DeflectionLimit, passed);
         deflectionPassed = deflectionPassed && passed;
@@ -336,7 +341,6 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
             worst->Spans[i].VibrationPassed = worst->Spans[i].VibrationPassed && Spans[i].VibrationPassed;
         }
     }
-    KeepHeavier(governing, WebStabilityWeight);
 
     // The bearing rows close the summary; a support without a length is not checked and weighs nothing.
     bool bearingPassed = true;
@@ -355,9 +359,8 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
     // the order of the summary.
     bool localPassed = true;
     for (const PointLoadData& load : PointLoads) {
-        const PointBearingRecord record =
-            CheckPointBearing(*Section, in.ExtraLoads.at(load.Index), static_cast<int>(load.Index + 1),
-                              CrushingResistance, Sound);
+        const PointBearingRecord record = CheckPointBearing(*Section, in, in.ExtraLoads.at(load.Index),
+                                                            static_cast<int>(load.Index + 1), Sound);
         if (record.Stress) {
             weigh(*record.Stress, record.Resistance, *record.Passed);
             localPassed = localPassed && *record.Passed;
@@ -440,7 +443,8 @@ DemandEnvelope EnvelopeOf(const std::vector<const DesignInput*>& analyses) {
             const TSpan& span = in.Spans.at(i);
             keepLarger(e.Spans[i].MaxMoment, span.MaxMoment);
             if (strict) {
-                envelope.SpanDeflectionPairs[i].emplace_back(span.UnitDeflection, span.UnitShearDeflection);
+                envelope.SpanDeflectionPairs[i].insert(envelope.SpanDeflectionPairs[i].end(),
+                                                       span.ShearLine.begin(), span.ShearLine.end());
             } else {
                 keepLarger(e.Spans[i].UnitDeflection, std::fabs(span.UnitDeflection));
             }
@@ -451,8 +455,9 @@ DemandEnvelope EnvelopeOf(const std::vector<const DesignInput*>& analyses) {
         for (std::size_t i = 0; i < e.Overhangs.size(); ++i) {
             const OverhangResult& overhang = in.Overhangs.at(i);
             keepLarger(e.Overhangs[i].SupportMoment, std::fabs(overhang.SupportMoment));
-            envelope.OverhangDeflectionPairs[i].emplace_back(overhang.UnitDeflection,
-                                                             overhang.UnitShearDeflection);
+            envelope.OverhangDeflectionPairs[i].push_back(
+                {0, overhang.UnitDeflection,
+                 overhang.UnitShearDeflection + overhang.UnitRotationShearDeflection});
         }
         // The zones lie where they lie in every analysis of the envelope: the least moment is the largest
         // demand.
@@ -473,8 +478,8 @@ DemandEnvelope EnvelopeOf(const std::vector<const DesignInput*>& analyses) {
             }
         }
         for (std::size_t i = 0; i < envelope.BottomFlangePairs.size(); ++i) {
-            envelope.BottomFlangePairs[i].emplace_back(in.HoggingZones.at(i),
-                                                       std::fabs(in.Spans.at(i).MomentEnd));
+            envelope.BottomFlangePairs[i].push_back(
+                {in.HoggingZones.at(i), BottomFlangeMoment(in, i + 1), SupportAxial(in, i + 1)});
         }
     }
     for (auto& pairs : envelope.BottomFlangePairs) {
@@ -482,50 +487,11 @@ DemandEnvelope EnvelopeOf(const std::vector<const DesignInput*>& analyses) {
         pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     }
     for (auto* lists : {&envelope.OverhangDeflectionPairs, &envelope.SpanDeflectionPairs}) {
-        for (auto& pairs : *lists) {
-            KeepHullCorners(pairs);
+        for (auto& points : *lists) {
+            KeepExtremeCorners(points);
         }
     }
     return envelope;
-}
-
-void KeepHullCorners(std::vector<std::pair<double, double>>& points) {
-    using Point = std::pair<double, double>;
-    std::vector<Point> other;  // not numbers: no order among them
-    std::vector<Point> finite;
-    for (const Point& p : points) {
-        (std::isfinite(p.first) && std::isfinite(p.second) ? finite : other).push_back(p);
-    }
-    std::sort(finite.begin(), finite.end());
-    finite.erase(std::unique(finite.begin(), finite.end()), finite.end());
-    if (finite.size() <= 2) {
-        finite.insert(finite.end(), other.begin(), other.end());
-        points = std::move(finite);
-        return;
-    }
-    // Andrew's monotone chain: the lower hull left to right, then the upper one back; a point on a straight
-    // edge is no corner.
-    const auto turn = [](const Point& o, const Point& a, const Point& b) {
-        return (a.first - o.first) * (b.second - o.second) - (a.second - o.second) * (b.first - o.first);
-    };
-    std::vector<Point> hull(2 * finite.size());
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < finite.size(); ++i) {
-        while (k >= 2 && turn(hull[k - 2], hull[k - 1], finite[i]) <= 0.0) {
-            --k;
-        }
-        hull[k++] = finite[i];
-    }
-    for (std::size_t i = finite.size() - 1, lower = k + 1; i > 0; --i) {
-        while (k >= lower && turn(hull[k - 2], hull[k - 1], finite[i - 1]) <= 0.0) {
-            --k;
-        }
-        hull[k++] = finite[i - 1];
-    }
-    hull.resize(k - 1);  // the last is the first again
-    std::sort(hull.begin(), hull.end());
-    hull.insert(hull.end(), other.begin(), other.end());
-    points = std::move(hull);
 }
 
 }  // namespace balka

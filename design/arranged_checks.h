@@ -28,6 +28,16 @@ bool SharesSectionData(const DesignInput& allParts, const DesignInput& other);
 bool ArrangementsShareSectionData(const DesignInput& allParts,
                                   const std::vector<LoadArrangement>& arrangements);
 
+// The bottom flange over an intermediate support as one analysis compresses it: held at points Spacing apart
+// (m), under |M| (kgf·m) and the axial compression (kgf) of an inclined beam.
+struct BottomFlangeDemand {
+    double Spacing = 0.0;
+    double Moment = 0.0;
+    double Axial = 0.0;
+
+    auto operator<=>(const BottomFlangeDemand&) const = default;
+};
+
 // The largest demands of analyses that share their section data: for each check, the value it compares
 // with its limit at its largest over them. Every acting value grows with its demand, so a section fails a
 // check under one of the analyses exactly when it fails that check under the envelope. The bottom flange
@@ -40,22 +50,19 @@ struct DemandEnvelope {
     // reaction, each point load with its largest design value, each hogging zone's least moment; the support
     // moments in magnitude when the bottom flange's spacing is given, else the first analysis's.
     DesignInput Input;
-    // Per intermediate support, the spacing and moment of every analysis but the first, when the spacing
-    // is each analysis's hogging zone; empty otherwise.
-    std::vector<std::vector<std::pair<double, double>>> BottomFlangePairs;
-    // Per overhang, and per span in the strict reading, the EI- and GA-scaled deflections (UnitDeflection,
-    // UnitShearDeflection) of every analysis but the first: a deflection from bending and shear does not grow
-    // with either alone.
-    std::vector<std::vector<std::pair<double, double>>> OverhangDeflectionPairs;
-    std::vector<std::vector<std::pair<double, double>>> SpanDeflectionPairs;
+    // Per intermediate support, the demand of every analysis but the first, when the spacing is each
+    // analysis's hogging zone; empty otherwise.
+    std::vector<std::vector<BottomFlangeDemand>> BottomFlangePairs;
+    // Per overhang, and per span in the strict reading, the EI- and GA-scaled deflections of every analysis
+    // but the first (an overhang's tip, a span's shear line; KeepExtremeCorners): a deflection from bending
+    // and shear does not grow with either alone.
+    std::vector<std::vector<ShearLinePoint>> OverhangDeflectionPairs;
+    std::vector<std::vector<ShearLinePoint>> SpanDeflectionPairs;
 };
-// analyses: at least one, all sharing the section data of the first (SharesSectionData).
+// analyses: at least one, all sharing the section data of the first (SharesSectionData) and horizontal (the
+// flanges of an inclined beam weigh its moment and axial force together at each section, which no envelope
+// of them keeps).
 DemandEnvelope EnvelopeOf(const std::vector<const DesignInput*>& analyses);
-
-// Keeps of the points only the corners of their convex hull, ascending, then any point that is not a number:
-// a linear function of a point, such as a deflection from bending and shear, is largest at a corner, so a
-// check against a limit looks at the corners alone and finds what it would find over every point.
-void KeepHullCorners(std::vector<std::pair<double, double>>& points);
 
 // Keeps what the checks of one section share over the arrangements; each thread has its own.
 class TArrangedChecks {
@@ -73,17 +80,17 @@ public:
     bool Fails(const DesignInput& analysis) const;
     // Whether the prepared section fails a check under any of the analyses of the envelope.
     bool Fails(const DemandEnvelope& envelope) const;
-    // Whether the prepared section's bottom flange over a support, held at points spacing apart (m) and
-    // compressed by moment (kgf·m, in magnitude), fails, as CheckBottomFlangeAt finds it.
-    bool BottomFlangeFails(double spacing, double moment) const {
-        return !BottomFlangeAt(spacing, moment).Passed;
+    // Whether the prepared section's bottom flange over a support under the demand fails, as
+    // CheckBottomFlangeAt finds it.
+    bool BottomFlangeFails(const BottomFlangeDemand& demand) const {
+        return !BottomFlangeAt(demand.Spacing, demand.Moment, demand.Axial).Passed;
     }
 
 private:
     struct SpanData {
         bool StabilityNeeded = false;
-        double StabilityDivisor = 0.0;  // φ · W
-        double ShearTerm = 0.0;         // 1 + c · (h / l)²
+        double BucklingFactor = 0.0;  // φ
+        double ShearTerm = 0.0;       // 1 + c · (h / l)²
         double DeflectionLimit = 0.0;
         // The vibration analysis does not depend on where the live load lies: its check is done once.
         bool VibrationPassed = false;
@@ -91,27 +98,29 @@ private:
     };
     struct OverhangData {
         bool StabilityNeeded = false;
-        double StabilityDivisor = 0.0;
+        double BucklingFactor = 0.0;
         double DeflectionLimit = 0.0;
     };
-    // The deflection of the prepared section, mm, from the EI- and GA-scaled deflections of an analysis:
-    // from bending and shear, as a tip's and the strict reading's span deflection.
-    double BendingAndShear(double unitDeflection, double unitShearDeflection) const;
+    // The deflection of the prepared section, mm: of an overhang's tip from its EI- and GA-scaled parts, as
+    // CheckOverhangs sums them; of a span with shear where its shear line gives the largest.
+    double TipDeflection(double unitDeflection, double unitShearDeflection,
+                         double unitRotationShearDeflection) const;
+    double SpanDeflectionWithShear(const std::vector<ShearLinePoint>& line) const;
     bool DeflectionHolds(double deflection, double limit) const;
 
     // The checks of Check; with VerdictOnly, the weight says only whether a check failed, and the walk
     // stops at the first failure.
     template <bool VerdictOnly>
     FlatWeight Weigh(const DesignInput& arrangement, TCalculateSection* worst) const;
-    // The bottom flange over intermediate support `support` (0 for the first), held at points spacing apart
-    // (m) and compressed by moment (kgf·m, in magnitude), as CheckBottomFlangeAt checks it: whether the check
-    // is needed, its stress and whether it passed.
+    // The bottom flange over an intermediate support, held at points spacing apart (m) and compressed by
+    // moment (kgf·m, in magnitude) and the axial compression (kgf), as CheckBottomFlangeAt checks it: whether
+    // the check is needed, its stress and whether it passed.
     struct BottomFlangeVerdict {
         bool Needed = false;
         double Stress = 0.0;
         bool Passed = false;
     };
-    BottomFlangeVerdict BottomFlangeAt(double spacing, double moment) const;
+    BottomFlangeVerdict BottomFlangeAt(double spacing, double moment, double axial) const;
 
     const TCalculateSection* Section = nullptr;  // the prepared section
     bool Judged = false;                         // the catalogue did not refuse the row
@@ -122,7 +131,6 @@ private:
     double Ri = 0.0;
     double Rsr = 0.0;
     double Rglue = 0.0;
-    double SectionModulus = 0.0;
     double HalfStaticMoment = 0.0;
     double FlangeStaticMoment = 0.0;
     double WebShearDivisor = 0.0;  // I_пр,ст · t_ст
@@ -130,11 +138,9 @@ private:
     double WebBendingLever = 0.0;
     double InertiaToWeb = 0.0;
     double DeflectionDivisor = 0.0;  // 0.7 · E_п,2 · I_пр,п
-    double ShearStiffness = 0.0;     // GA_ef
     bool Strict = false;
     double FlangeWidth = 0.0;
     BucklingConstants Buckling;
-    FlatWeight WebStabilityWeight;
     std::vector<SpanData> Spans;
     bool BearingRows = false;  // a bearing length given or the strict reading
     // The point loads, by their index among the further loads, and whether the web under each has a row (a
@@ -144,7 +150,6 @@ private:
         bool BetweenSupports = false;
     };
     std::vector<PointLoadData> PointLoads;
-    double CrushingResistance = 0.0;  // R_см.90 with the factors of R_с
     std::vector<OverhangData> Overhangs;
 };
 

@@ -60,55 +60,56 @@ bool FailsWhatPassed(const std::vector<SummaryRow>& computed, const std::vector<
 }
 
 // ", с γf = 1,05 наибольшее использование 103 % («Клеевой шов»)" of a stricter check.
-std::string GoverningClause(const CheckResult& stricter) {
+std::string GoverningClause(const CheckResult& stricter, char separator) {
     if (!stricter.Governing) {
         return {};
     }
     const SummaryRow& row = stricter.Rows.at(*stricter.Governing);
     const std::string utilisation =
-        row.Utilisation ? UtilisationPercent(*row.Utilisation) : std::string(kUtilisationNotGiven);
+        row.Utilisation ? UtilisationPercent(*row.Utilisation, separator) : std::string(kUtilisationNotGiven);
     return "наибольшее использование " + utilisation + " (" + RowName(row) + ")";
 }
 
-// The check of form with one load factor's text replaced.
-std::optional<CheckResult> CheckWithFactor(const FormState& form, std::string FormState::*factor,
-                                           double value, char separator, const SectionCatalog& catalog) {
-    FormState raised = form;
-    raised.*factor = FormatNumberPrecision(value, 6, separator);
+// The check of a stricter form; nothing when it cannot be computed.
+std::optional<CheckResult> CheckOf(const FormState& form, char separator, const SectionCatalog& catalog) {
     DesignInput input;
-    Outcome<CheckResult> outcome = CalculateCheckWithoutNotes(raised, separator, catalog, input);
+    Outcome<CheckResult> outcome = CalculateCheckWithoutNotes(form, separator, catalog, input);
     if (auto* result = std::get_if<CheckResult>(&outcome)) {
         return std::move(*result);
     }
     return std::nullopt;
 }
 
-std::optional<EngineeringNote> LoadFactorNote(const CheckResult& result, const FormState& form,
-                                              char separator, const SectionCatalog& catalog, bool permanent) {
-    const double factor = permanent ? result.Input.ConstLoadYf : result.Input.TempLoadYf;
+EngineeringNote LoadFactorNote(const CheckResult& result, const FormState& form, char separator,
+                               const SectionCatalog& catalog, const LowLoadFactor& low) {
     const bool snow = form.FTemporaryLoad.Page == TemporaryLoadPage::Snow;
-    const double lowest = permanent ? kLowestPermanentYf : LowestLiveYf(result.Input.TempLoadValue, snow);
-    if (!(factor < lowest)) {
-        return std::nullopt;
-    }
     EngineeringNote note;
-    note.Kind = permanent ? NoteKind::PermanentYfLow : NoteKind::LiveYfLow;
-    const std::string load = permanent ? "постоянной" : snow ? "снеговой" : "временной";
-    note.Text = "Коэффициент надежности по " + load + " нагрузке γf = " + Number(factor, separator) +
-                " меньше наименьшего по СП 20.13330.2011 значения " + Number(lowest, separator);
-    if (!permanent && !snow) {
+    note.Kind = low.Permanent ? NoteKind::PermanentYfLow : NoteKind::LiveYfLow;
+    note.Load = low.Load;
+    const std::string load = low.Permanent ? "постоянной" : snow ? "снеговой" : "временной";
+    std::string whose;
+    if (low.Load) {
+        const ExtraLoad& extra = result.Input.ExtraLoads.at(*low.Load);
+        whose = " нагрузки " + std::to_string(*low.Load + 1) +
+                (extra.Name.empty() ? "" : " «" + extra.Name + "»");
+    }
+    note.Text = "Коэффициент надежности по " + load + " нагрузке" + whose +
+                " γf = " + Number(low.Factor, separator) +
+                " меньше наименьшего по СП 20.13330.2011 значения " + Number(low.Lowest, separator);
+    if (low.Load && low.Permanent) {
+        note.Text += " (для деревянных конструкций " + Number(kLowestPermanentYf, separator) + ")";
+    } else if (!low.Load && !low.Permanent && !snow) {
         note.Text +=
             result.Input.TempLoadValue < kLightLiveLoadBelow
                 ? " для нормативной нагрузки менее " + Number(kLightLiveLoadBelow, separator) + " кгс/м²"
                 : " для нормативной нагрузки " + Number(kLightLiveLoadBelow, separator) + " кгс/м² и более";
     }
-    const std::optional<CheckResult> stricter = CheckWithFactor(
-        form, permanent ? &FormState::LEConstLoadYf : &FormState::LETempLoadYf, lowest, separator, catalog);
-    if (stricter) {
+    if (const std::optional<CheckResult> stricter =
+            CheckOf(WithLowestFactor(form, low, separator), separator, catalog)) {
         note.VerdictChanges = FailsWhatPassed(result.Rows, stricter->Rows);
-        const std::string clause = GoverningClause(*stricter);
+        const std::string clause = GoverningClause(*stricter, separator);
         if (!clause.empty()) {
-            note.Text += "; с γf = " + Number(lowest, separator) + " " + clause;
+            note.Text += "; с γf = " + Number(low.Lowest, separator) + " " + clause;
         }
     }
     note.Text += ".";
@@ -116,7 +117,7 @@ std::optional<EngineeringNote> LoadFactorNote(const CheckResult& result, const F
 }
 
 std::optional<EngineeringNote> ArrangementsNote(const CheckResult& result, const FormState& form,
-                                                const SectionCatalog& catalog) {
+                                                char separator, const SectionCatalog& catalog) {
     if (form.CBLiveLoadPatterns || form.CBStrict || LoadablePartCount(result.Input) < 2) {
         return std::nullopt;
     }
@@ -155,25 +156,26 @@ std::optional<EngineeringNote> ArrangementsNote(const CheckResult& result, const
     note.Kind = NoteKind::Arrangements;
     note.Text = "Неблагоприятное расположение временной нагрузки не проверялось: при временной нагрузке " +
                 ArrangementPlace(arrangements->at(after.Arrangement.value_or(0))) + " использование " +
-                RowName(before) + " растет с " + UtilisationPercent(*before.Utilisation) + " до " +
-                UtilisationPercent(*after.Utilisation) + ".";
+                RowName(before) + " растет с " + UtilisationPercent(*before.Utilisation, separator) + " до " +
+                UtilisationPercent(*after.Utilisation, separator) + ".";
     note.VerdictChanges = FailsWhatPassed(result.Rows, arranged);
     return note;
 }
 
-// The largest |M| over each intermediate support among the result's analyses.
-std::vector<double> SupportMoments(const CheckResult& result) {
-    std::vector<double> moments(result.Input.Spans.size() - 1, 0.0);
-    const auto take = [&moments](const DesignInput& input) {
-        for (std::size_t k = 0; k < moments.size(); ++k) {
-            moments[k] = std::max(moments[k], std::fabs(input.Spans.at(k).MomentEnd));
+// The largest |M| and axial compression over each intermediate support among the result's analyses.
+std::vector<FlangeForces> SupportForces(const CheckResult& result) {
+    std::vector<FlangeForces> forces(result.Input.Spans.size() - 1);
+    const auto take = [&forces](const DesignInput& input) {
+        for (std::size_t k = 0; k < forces.size(); ++k) {
+            forces[k].Moment = std::max(forces[k].Moment, BottomFlangeMoment(input, k + 1));
+            forces[k].Axial = std::max(forces[k].Axial, SupportAxial(input, k + 1));
         }
     };
     take(result.Input);
     for (const LoadArrangement& arrangement : result.Arrangements) {
         take(arrangement.Input);
     }
-    return moments;
+    return forces;
 }
 
 std::optional<EngineeringNote> BottomFlangeNote(const CheckResult& result, char separator) {
@@ -181,7 +183,7 @@ std::optional<EngineeringNote> BottomFlangeNote(const CheckResult& result, char 
     if (input.Spans.size() < 2 || input.BottomFixingLength || input.Strict) {
         return std::nullopt;
     }
-    const std::vector<double> moments = SupportMoments(result);
+    const std::vector<FlangeForces> forces = SupportForces(result);
     double longest = 0.0;
     for (const TSpan& span : input.Spans) {
         longest = std::max(longest, span.Length / 1000.0);
@@ -189,7 +191,7 @@ std::optional<EngineeringNote> BottomFlangeNote(const CheckResult& result, char 
     EngineeringNote note;
     note.Kind = NoteKind::BottomFlange;
     note.Text = "Устойчивость сжатого нижнего пояса над промежуточными опорами не проверялась: ";
-    const std::optional<double> spacing = LargestBottomRestraintSpacing(result.Section, moments, longest);
+    const std::optional<double> spacing = LargestBottomRestraintSpacing(result.Section, forces, longest);
     if (!spacing) {
         note.Text += "она не обеспечена даже при раскреплениях нижнего пояса через 0,01 м";
     } else if (*spacing >= longest) {
@@ -206,10 +208,11 @@ std::optional<EngineeringNote> BottomFlangeNote(const CheckResult& result, char 
     for (const DesignInput* analysis : analyses) {
         for (std::size_t k = 0; k < analysis->HoggingZones.size() && !note.VerdictChanges; ++k) {
             const double zone = analysis->HoggingZones[k];
-            const double moment = std::fabs(analysis->Spans.at(k).MomentEnd);
             // The intermediate supports are the second and the following from the left.
             const int support = static_cast<int>(k + 2);
-            if (!CheckBottomFlangeAt(result.Section, support, zone, moment).StabilityPassed) {
+            if (!CheckBottomFlangeAt(result.Section, support, zone, BottomFlangeMoment(*analysis, k + 1),
+                                     SupportAxial(*analysis, k + 1))
+                     .StabilityPassed) {
                 note.VerdictChanges = result.Section.Fault.empty();
                 note.Text += "; без них на длине зоны отрицательных моментов " + Number(zone, separator) +
                              " м у промежуточной опоры " + std::to_string(support) + " проверка не проходит";
@@ -228,7 +231,7 @@ const SummaryRow* FindRow(const std::vector<SummaryRow>& rows, SummaryCheck chec
 
 std::optional<EngineeringNote> GlueNote(const CheckResult& result, char separator) {
     const DesignInput& input = result.Input;
-    const double factor = input.Mv * input.Mt * input.Md1;
+    const double factor = GlueJointFactor(input);
     const SummaryRow* row = FindRow(result.Rows, SummaryCheck::Glue);
     if (input.Strict || !(factor < 1.0) || row == nullptr || !row->Limit) {
         return std::nullopt;
@@ -238,13 +241,13 @@ std::optional<EngineeringNote> GlueNote(const CheckResult& result, char separato
     EngineeringNote note;
     note.Kind = NoteKind::GlueFactors;
     note.VerdictChanges = row->State == VerdictState::Pass && row->Acting > strictLimit;
-    const std::string checked =
-        row->Utilisation ? UtilisationPercent(*row->Utilisation) : std::string(kUtilisationNotGiven);
+    const std::string checked = row->Utilisation ? UtilisationPercent(*row->Utilisation, separator)
+                                                 : std::string(kUtilisationNotGiven);
     note.Text =
         "Расчетное сопротивление клеевого шва принято без коэффициентов m_в·m_т·m_д,1; с ними (R_кл,ср = " +
         Number(result.Section.RglueNorm, separator) + "·" + Number(factor, separator) + " = " +
         Number(strictLimit, separator) + " МПа) использование клеевого шва " +
-        UtilisationPercent(strictUtilisation) + " вместо " + checked + ".";
+        UtilisationPercent(strictUtilisation, separator) + " вместо " + checked + ".";
     return note;
 }
 
@@ -392,13 +395,13 @@ std::optional<EngineeringNote> WebBearingNote(const CheckResult& result, char se
     return note;
 }
 
-// For every span, the strict reading's deflection (bending and the shear along the whole span) with the
+// For every span, the strict reading's deflection (bending and the shear line of the whole beam) with the
 // largest magnitude over the result's analyses.
 std::vector<double> StrictSpanDeflections(const CheckResult& result) {
     std::vector<double> largest(result.Section.Spans.size(), 0.0);
     const auto take = [&largest](const TCalculateSection& section) {
         for (std::size_t i = 0; i < largest.size() && i < section.Spans.size(); ++i) {
-            const double f = section.Spans[i].BendingDeflection + section.Spans[i].ShearDeflection;
+            const double f = section.Spans[i].ShearLineBending + section.Spans[i].ShearDeflection;
             if (std::fabs(f) > std::fabs(largest[i]) || std::isnan(f)) {
                 largest[i] = f;
             }
@@ -452,10 +455,9 @@ std::optional<EngineeringNote> UpliftNote(const CheckResult& result, char separa
         if (!(row.Least < 0.0)) {
             continue;
         }
-        const std::string place = LeastCombinationPlace(row.LeastFrom, result.Input, separator);
         supports += (supports.empty() ? "" : "; ") + std::string("опора ") + std::to_string(row.Support) +
-                    " — наименьшая расчетная реакция " + Number(row.Least, separator) + " кгс" +
-                    (place.empty() ? std::string() : " (" + place + ")") + ", отрывающее усилие " +
+                    " — наименьшая расчетная реакция " + Number(row.Least, separator) + " кгс (" +
+                    LeastCombinationPlace(row.LeastFrom, result.Input, separator) + "), отрывающее усилие " +
                     Number(-row.Least, separator) + " кгс";
         if (result.Input.Inclined) {
             supports += " по нормали к оси балки, вертикальная составляющая " +
@@ -476,16 +478,55 @@ std::optional<EngineeringNote> UpliftNote(const CheckResult& result, char separa
 
 }  // namespace
 
+std::vector<LowLoadFactor> LowLoadFactors(const DesignInput& input, const FormState& form) {
+    const bool snow = form.FTemporaryLoad.Page == TemporaryLoadPage::Snow;
+    std::vector<LowLoadFactor> low;
+    for (const bool permanent : {true, false}) {
+        const double area = permanent ? input.ConstLoadYf : input.TempLoadYf;
+        const double areaLowest = permanent ? kLowestPermanentYf : LowestLiveYf(input.TempLoadValue, snow);
+        if (area < areaLowest) {
+            low.push_back({permanent, std::nullopt, area, areaLowest});
+        }
+        // A further load without a factor of its own takes the area load's, whose note raises it too.
+        const double lowest = permanent ? kLowestFurtherPermanentYf : snow ? kLowestSnowYf : kLowestLiveYf;
+        for (std::size_t i = 0; i < input.ExtraLoads.size() && i < form.ExtraLoads.size(); ++i) {
+            const ExtraLoad& load = input.ExtraLoads[i];
+            const bool given =
+                !(permanent ? form.ExtraLoads[i].PermanentYf : form.ExtraLoads[i].LiveYf).empty();
+            const double factor = permanent ? load.PermanentYf : load.LiveYf;
+            const double value = permanent ? load.Permanent : load.Live;
+            if (given && value != 0.0 && factor < lowest) {
+                low.push_back({permanent, i, factor, lowest});
+            }
+        }
+    }
+    return low;
+}
+
+FormState WithLowestFactor(const FormState& form, const LowLoadFactor& low, char separator) {
+    FormState raised = form;
+    const std::string text = FormatNumberPrecision(low.Lowest, 6, separator);
+    if (!low.Load) {
+        (low.Permanent ? raised.LEConstLoadYf : raised.LETempLoadYf) = text;
+    } else {
+        ExtraLoadForm& load = raised.ExtraLoads.at(*low.Load);
+        (low.Permanent ? load.PermanentYf : load.LiveYf) = text;
+    }
+    return raised;
+}
+
 bool IsNotableGrowth(double before, double after) {
     // The allowance keeps a growth of 1 % computed as 1.0000000001 % from counting.
     return after - before * (1.0 + kNotableGrowth) > 1e-9 * std::fabs(after);
 }
 
 std::optional<double> LargestBottomRestraintSpacing(const TCalculateSection& section,
-                                                    const std::vector<double>& supportMoments, double limit) {
+                                                    const std::vector<FlangeForces>& supportForces,
+                                                    double limit) {
     const auto passes = [&](double spacing) {
-        for (std::size_t k = 0; k < supportMoments.size(); ++k) {
-            if (!CheckBottomFlangeAt(section, static_cast<int>(k + 2), spacing, supportMoments[k])
+        for (std::size_t k = 0; k < supportForces.size(); ++k) {
+            if (!CheckBottomFlangeAt(section, static_cast<int>(k + 2), spacing, supportForces[k].Moment,
+                                     supportForces[k].Axial)
                      .StabilityPassed) {
                 return false;
             }
@@ -521,9 +562,10 @@ std::vector<EngineeringNote> CheckNotes(const CheckResult& result, const FormSta
             notes.push_back(std::move(*note));
         }
     };
-    add(LoadFactorNote(result, form, decimalSeparator, catalog, true));
-    add(LoadFactorNote(result, form, decimalSeparator, catalog, false));
-    add(ArrangementsNote(result, form, catalog));
+    for (const LowLoadFactor& low : LowLoadFactors(result.Input, form)) {
+        notes.push_back(LoadFactorNote(result, form, decimalSeparator, catalog, low));
+    }
+    add(ArrangementsNote(result, form, decimalSeparator, catalog));
     add(BottomFlangeNote(result, decimalSeparator));
     add(GlueNote(result, decimalSeparator));
     add(WebGrooveNote(result, decimalSeparator));

@@ -5,6 +5,7 @@
 
 #include "design/check_notes.h"
 #include "design/commands.h"
+#include "input/beam_parts.h"
 
 namespace balka {
 
@@ -23,6 +24,15 @@ std::size_t DeflectionArrangementOf(const std::vector<SummaryRow>& rows) {
         }
     }
     return governing;
+}
+
+// The arrangement among the result's whose loaded parts carry the live load of a least value; nothing when no
+// live load is in it or the arrangements are not listed. The arrangements checked, when there are any, are
+// every arrangement in the order of EveryLiveLoadArrangement.
+std::optional<std::size_t> ListedArrangement(const LeastCombination& combination, const CheckResult& result) {
+    const std::optional<std::size_t> arrangement =
+        LeastArrangement(combination, LoadablePartCount(result.Input));
+    return arrangement && *arrangement < result.Arrangements.size() ? arrangement : std::nullopt;
 }
 
 // The reactions of the result's analyses: each support's largest design and normative value over them.
@@ -58,10 +68,7 @@ void TakeReactions(CheckResult& result) {
         ReactionRow& row = result.Reactions[k];
         row.Least = input.LeastReactions[k].Design;
         row.LeastFrom = input.LeastReactions[k].Combination;
-        // The arrangements checked, when there are any, are every arrangement in the same order.
-        if (row.LeastFrom.Arrangement < result.Arrangements.size()) {
-            row.LeastPattern = row.LeastFrom.Arrangement;
-        }
+        row.LeastPattern = ListedArrangement(row.LeastFrom, result);
         if (input.Inclined) {
             row.Vertical = row.Design / input.CosAngle;
         }
@@ -72,17 +79,13 @@ void TakeReactions(CheckResult& result) {
 // and of the uplift, which name the arrangement of their least value, when the arrangements are listed.
 void NameLeastArrangements(CheckResult& result) {
     for (SummaryRow& row : result.Rows) {
-        std::optional<std::size_t> arrangement;
         if (row.Zone) {
-            arrangement = row.Zone->Combination.Arrangement;
+            row.Arrangement = ListedArrangement(row.Zone->Combination, result);
         } else if (row.Check == SummaryCheck::Uplift && row.Support) {
-            arrangement = result.Input.LeastReactions.at(static_cast<std::size_t>(*row.Support - 1))
-                              .Combination.Arrangement;
-        } else {
-            continue;
+            row.Arrangement = ListedArrangement(
+                result.Input.LeastReactions.at(static_cast<std::size_t>(*row.Support - 1)).Combination,
+                result);
         }
-        row.Arrangement =
-            arrangement && *arrangement < result.Arrangements.size() ? arrangement : std::nullopt;
     }
 }
 

@@ -3,6 +3,7 @@
 // summary and of the JSON, each a short Russian sentence with its numbers.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,7 @@ namespace balka {
 
 // In the order in which the notes are listed.
 enum class NoteKind {
-    PermanentYfLow,   // the permanent load factor below 1.1
+    PermanentYfLow,   // the permanent load factor below 1.1, a further load's below 1.05
     LiveYfLow,        // the live load factor below 1.3 under 200 kgf/m², else below 1.2 (1.4 for snow)
     Arrangements,     // the live load's arrangements not checked, and one of them works a check harder
     BottomFlange,     // the bottom flange over the intermediate supports not checked
@@ -33,6 +34,8 @@ struct EngineeringNote {
     std::string Text;
     // The note's stricter value fails a check that passes as computed.
     bool VerdictChanges = false;
+    // The further load the note is of, from 0 ("load": N in the JSON); nothing for a note of the beam.
+    std::optional<std::size_t> Load{};
 
     bool operator==(const EngineeringNote&) const = default;
 };
@@ -40,6 +43,9 @@ struct EngineeringNote {
 // The smallest load factors of SP 20.13330 the notes hold the design's to: the permanent load of timber and
 // the like; the live load, more where it is light (below 2.0 kPa); the snow load.
 inline constexpr double kLowestPermanentYf = 1.1;
+// The permanent load of a further load (a post of steel, a wall of masonry): the least value of SP 20.13330,
+// table 7.1; a timber one's 1.1 the note only remarks.
+inline constexpr double kLowestFurtherPermanentYf = 1.05;
 inline constexpr double kLowestLiveYf = 1.2;
 inline constexpr double kLowestLightLiveYf = 1.3;
 inline constexpr double kLightLiveLoadBelow = 200.0;  // kgf/m², normative

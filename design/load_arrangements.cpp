@@ -76,20 +76,39 @@ std::string ArrangementPlace(const LoadArrangement& arrangement) {
     return ArrangementPlace(LiveParts{arrangement.LiveSpans, arrangement.LiveOverhangs}, arrangement.Input);
 }
 
+namespace {
+
+// "на всей балке", "на пролете А и на консоли справа": the parts of a bit mask (BeamParts, the leftmost the
+// lowest bit).
+std::string PartsPlace(unsigned mask, const DesignInput& input) {
+    const std::vector<BeamPart> parts = BeamParts(input);
+    if (mask == (1u << parts.size()) - 1u) {
+        return "на всей балке";
+    }
+    LiveParts on;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if ((mask & (1u << i)) == 0) {
+            continue;
+        }
+        if (const std::optional<OverhangSide> side = parts[i].Overhang()) {
+            on.Overhangs.push_back(*side);
+        } else {
+            on.Spans.push_back(static_cast<int>(parts[i].Span + 1));
+        }
+    }
+    return ArrangementPlace(on, input);
+}
+
+}  // namespace
+
 std::string LeastCombinationPlace(const LeastCombination& combination, const DesignInput& input,
                                   char decimalSeparator) {
-    if (LoadablePartCount(input) < 2) {
-        return {};
-    }
-    const std::vector<LiveParts> arrangements = EveryLiveLoadArrangement(input);
-    if (combination.Arrangement >= arrangements.size()) {
-        return {};
-    }
-    std::string place =
-        "временная нагрузка " + ArrangementPlace(arrangements[combination.Arrangement], input);
-    if (combination.Relieved) {
-        place += ", постоянная нагрузка на частях балки без временной нагрузки с γf = " +
-                 FormatNumber(kRelievingPermanentYf, decimalSeparator);
+    std::string place = combination.LiveParts == 0
+                            ? std::string("без временной нагрузки")
+                            : "временная нагрузка " + PartsPlace(combination.LiveParts, input);
+    if (combination.RelievedParts != 0) {
+        place += ", постоянная нагрузка с γf = " + FormatNumber(kRelievingPermanentYf, decimalSeparator) +
+                 " " + PartsPlace(combination.RelievedParts, input);
     }
     return place;
 }

@@ -37,9 +37,8 @@ std::string ArrangementPlace(const LoadArrangement& arrangement);
 std::string ArrangementPlace(const LiveParts& live, const DesignInput& input);
 // "все", "А, консоль справа", "консоли слева и справа"; as above without overhangs.
 std::string ArrangementShortPlace(const LoadArrangement& arrangement);
-// "временная нагрузка на консоли справа, постоянная нагрузка на частях балки без временной нагрузки с γf =
-// 0,9": the analysis of a least design value of input; empty for a beam with one loadable part, whose one
-// analysis has the live load where it is.
+// "временная нагрузка на консоли справа, постоянная нагрузка с γf = 0,9 на пролете А", "без временной
+// нагрузки, постоянная нагрузка с γf = 0,9 на всей балке": what makes a least design value of input.
 std::string LeastCombinationPlace(const LeastCombination& combination, const DesignInput& input,
                                   char decimalSeparator);
 

@@ -5,6 +5,7 @@
 #include "design/check_arithmetic.h"
 #include "design/section_calculation.h"
 #include "input/beam_parts.h"
+#include "input/load_duration.h"
 
 namespace balka {
 
@@ -25,11 +26,17 @@ bool StandsOnSupport(const ExtraLoad& load, const DesignInput& input) {
     return std::find(supports.begin(), supports.end(), load.StartMm) != supports.end();
 }
 
-PointBearingRecord CheckPointBearing(const TCalculateSection& s, const ExtraLoad& load, int number,
-                                     double resistance, bool sound) {
+double CrushingPointLoad(const ExtraLoad& load, const DesignInput& input) {
+    const double force = DesignPointLoad(load);
+    return input.Inclined ? force * input.CosAngle : force;
+}
+
+PointBearingRecord CheckPointBearing(const TCalculateSection& s, const DesignInput& input,
+                                     const ExtraLoad& load, int number, bool sound) {
+    const double resistance = CrushingResistance(input, Md1OfLoad(load));
     PointBearingRecord record;
     record.Load = number;
-    record.Force = DesignPointLoad(load);
+    record.Force = CrushingPointLoad(load, input);
     record.Width = s.Width;
     record.Resistance = resistance;
     // A load lifting the flange does not crush it.
@@ -94,7 +101,7 @@ std::optional<std::int32_t> StiffenedSupportCapacity(const WebCapacities& web, s
     return IsEndSupport(k, supportCount) ? web.EndReactionStiffened : web.MiddleReactionStiffened;
 }
 
-void CheckLocalForces(TCalculateSection& s, const DesignInput& in, double crushingResistance, bool sound) {
+void CheckLocalForces(TCalculateSection& s, const DesignInput& in, bool sound) {
     s.PointBearing.clear();
     s.WebAtSupports.clear();
     s.WebUnderLoads.clear();
@@ -105,7 +112,7 @@ void CheckLocalForces(TCalculateSection& s, const DesignInput& in, double crushi
             continue;
         }
         const int number = static_cast<int>(i + 1);
-        const PointBearingRecord bearing = CheckPointBearing(s, load, number, crushingResistance, sound);
+        const PointBearingRecord bearing = CheckPointBearing(s, in, load, number, sound);
         if (bearing.Passed && !*bearing.Passed) {
             s.AllPassed = false;
         }

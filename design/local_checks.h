@@ -19,10 +19,14 @@ double DesignPointLoad(const ExtraLoad& load);
 // puts it), or right over it. The support's reaction then carries it through the web.
 bool StandsOnSupport(const ExtraLoad& load, const DesignInput& input);
 
+// The force of a point load that crushes the top flange, kgf: its design value's component normal to the
+// axis, P · cos α on an inclined beam.
+double CrushingPointLoad(const ExtraLoad& load, const DesignInput& input);
+
 // The crushing of the top flange under point load `load` (its number from 1) of a section whose design
-// values are calculated: resistance is R_см.90 with the factors of R_с.
-PointBearingRecord CheckPointBearing(const TCalculateSection& section, const ExtraLoad& load, int number,
-                                     double resistance, bool soundSection);
+// values are calculated, against R_см.90 with the factors of R_с and the load's own m_д,1.
+PointBearingRecord CheckPointBearing(const TCalculateSection& section, const DesignInput& input,
+                                     const ExtraLoad& load, int number, bool soundSection);
 
 // A force through the web against its capacity without stiffeners and, where that does not hold it, with
 // them (kgf); not checked when neither is given. A negative force (a support lifted off) carries nothing.
@@ -44,7 +48,6 @@ std::optional<std::int32_t> StiffenedSupportCapacity(const WebCapacities& web, s
 // Fills the section's point-bearing records and its web records from input: every point load, and every
 // support when the catalogue gives a capacity at a support, every point load between the supports when it
 // gives one under a load. A failure clears AllPassed.
-void CheckLocalForces(TCalculateSection& section, const DesignInput& input, double crushingResistance,
-                      bool soundSection);
+void CheckLocalForces(TCalculateSection& section, const DesignInput& input, bool soundSection);
 
 }  // namespace balka

@@ -11,6 +11,7 @@
 #include "design/check_arithmetic.h"
 #include "design/local_checks.h"
 #include "input/beam_parts.h"
+#include "input/load_duration.h"
 
 namespace balka {
 
@@ -49,14 +50,17 @@ void SetMaterialValues(TCalculateSection& s) {
 }
 
 void SetDesignValues(TCalculateSection& s, const DesignInput& in) {
+    // m_д of each resistance follows the force it resists: the flanges and the web's bending the moment, the
+    // web's shear and the glue joint the shear.
     const double k1 = in.Mv * in.Mt * in.Md1 * in.Mo * in.Ma;
+    const double k1Shear = in.Mv * in.Mt * in.Md1Shear * in.Mo * in.Ma;
     s.Rc = s.RcNorm * k1 / in.GammaCC;
     s.Rp = s.RpNorm * k1 / in.GammaCC;
     s.Ri = s.RiNorm * k1 * in.Mosb / in.GammaCC;
-    s.Rsr = s.RsrNorm * k1 / in.GammaCC;
+    s.Rsr = s.RsrNorm * k1Shear / in.GammaCC;
     // The glue's value is the maker's and taken as it stands, unless the strict reading gives it the
     // factors of service class, temperature and duration that every other resistance has.
-    s.GlueFactor = in.Strict ? in.Mv * in.Mt * in.Md1 : 1.0;
+    s.GlueFactor = in.Strict ? GlueJointFactor(in) : 1.0;
     s.Rglue = in.Strict ? s.RglueNorm * s.GlueFactor : s.RglueNorm;
     s.Ep1 = s.Ep1Norm * in.Mv * in.Mt * in.Md1;
     s.Ep2 = s.Ep2Norm * in.Mv * in.Mt * in.Md2;
@@ -119,7 +123,10 @@ void FailStrength(TCalculateSection& s, bool TCalculateSection::*verdict) {
 
 void CheckStrength(TCalculateSection& s, const DesignInput& in, bool sound) {
     // Tension flange, condition 17 of SP 64.
-    s.TensionStress = kMomentToNmm * in.MaxMoment / s.SectionModulus;
+    const FlangeForces tension = TensionFlangeForces(s, in);
+    s.TensionMoment = tension.Moment;
+    s.TensionAxial = tension.Axial;
+    s.TensionStress = FlangeStress(s, tension);
     if (!Holds(s.TensionStress, s.Rp, sound)) {
         FailStrength(s, &TCalculateSection::TensionPassed);
     }
@@ -176,7 +183,7 @@ void CheckHeldFlange(TCalculateSection& s, Record& record, bool sound) {
         record.BucklingFactor = b.Factor;
         record.CoefA = b.CoefA;
         record.CoefBigA = b.CoefBigA;
-        record.StabilityStress = kMomentToNmm * record.Moment / (b.Factor * s.SectionModulus);
+        record.StabilityStress = CompressedFlangeStress(s, record.Moment, record.Axial, b.Factor);
         record.StabilityPassed = Holds(record.StabilityStress, s.Rc, sound);
     } else {
         record.StabilityPassed = s.Fault.empty();
@@ -197,8 +204,8 @@ void CheckBottomFlange(TCalculateSection& s, const DesignInput& in) {
     for (std::size_t k = 1; k < in.Spans.size(); ++k) {
         const double lp = in.BottomFixingLength ? *in.BottomFixingLength : in.HoggingZones.at(k - 1);
         // The supports are numbered from the left: the first intermediate one is the second.
-        const TBottomFlangeRecord record =
-            CheckBottomFlangeAt(s, static_cast<int>(k + 1), lp, std::fabs(in.Spans[k - 1].MomentEnd));
+        const TBottomFlangeRecord record = CheckBottomFlangeAt(
+            s, static_cast<int>(k + 1), lp, BottomFlangeMoment(in, k), SupportAxial(in, k));
         if (!record.StabilityPassed) {
             s.StabilityPassed = false;
             s.AllPassed = false;
@@ -219,6 +226,7 @@ void CheckSpanBottomFlange(TCalculateSection& s, const DesignInput& in, bool sou
         record.Zone = zone;
         record.RestraintSpacing = ZoneRestraintSpacing(zone, in.BottomFixingLength);
         record.Moment = std::fabs(zone.Moment);
+        record.Axial = ZoneAxial(in, zone);
         CheckHeldFlange(s, record, sound);
         s.SpanBottomFlange.push_back(record);
     }
@@ -227,17 +235,18 @@ void CheckSpanBottomFlange(TCalculateSection& s, const DesignInput& in, bool sou
 }  // namespace
 
 TBottomFlangeRecord CheckBottomFlangeAt(const TCalculateSection& s, int support, double spacing,
-                                        double moment) {
+                                        double moment, double axial) {
     TBottomFlangeRecord record;
     record.Support = support;
     record.RestraintSpacing = spacing;
     record.Moment = moment;
+    record.Axial = axial;
     const Buckling b = BucklingOf(s, spacing);
     record.StabilityNeeded = b.Needed;
     if (b.Needed) {
         record.Slenderness = b.Slenderness;
         record.BucklingFactor = b.Factor;
-        record.StabilityStress = kMomentToNmm * record.Moment / (b.Factor * s.SectionModulus);
+        record.StabilityStress = CompressedFlangeStress(s, record.Moment, record.Axial, b.Factor);
         record.StabilityPassed = Holds(record.StabilityStress, s.Rc, IsSound(s));
     } else {
         record.StabilityPassed = s.Fault.empty();
@@ -270,7 +279,10 @@ void CheckStability(TCalculateSection& s, const DesignInput& in, FlangeRestraint
         span.CoefA = b.CoefA;
         span.CoefBigA = b.CoefBigA;
         span.BucklingFactor = b.Factor;
-        span.StabilityStress = kMomentToNmm * result.MaxMoment / (span.BucklingFactor * s.SectionModulus);
+        const FlangeForces forces = SpanStabilityForces(s, in, i);
+        span.StabilityMoment = forces.Moment;
+        span.StabilityAxial = forces.Axial;
+        span.StabilityStress = CompressedFlangeStress(s, forces.Moment, forces.Axial, span.BucklingFactor);
         if (!Holds(span.StabilityStress, s.Rc, sound)) {
             span.StabilityPassed = false;
             s.StabilityPassed = false;
@@ -302,10 +314,13 @@ void CheckDeflections(TCalculateSection& s, const DesignInput& in, bool sound) {
         TCalculateSectionSpan& span = s.Spans[i];
         const TSpan& result = in.Spans[i];
         const DeflectionPair f = DeflectionOf(s, result.UnitDeflection, result.Length);
-        span.BendingDeflection = f.Bending;
-        span.ShearDeflection = ShearDeflection(s, result.UnitShearDeflection);
-        // The strict reading takes the shear along the whole span, not formula 55's share of f₀.
-        span.Deflection = in.Strict ? span.BendingDeflection + span.ShearDeflection : f.Full;
+        const DeflectionWithShear line = LargestDeflectionWithShear(s, result.ShearLine);
+        span.ShearLineBending = line.Bending;
+        span.ShearDeflection = line.Shear;
+        span.ShearLineX = line.X;
+        // The strict reading takes the shear line of the whole beam, not formula 55's share of f₀.
+        span.BendingDeflection = in.Strict ? line.Bending : f.Bending;
+        span.Deflection = in.Strict ? line.Bending + line.Shear : f.Full;
         if (!Holds(std::fabs(span.Deflection), result.DeflectionLimit, sound)) {
             span.DeflectionPassed = false;
             s.DeflectionPassed = false;
@@ -333,7 +348,8 @@ void CheckDeflections(TCalculateSection& s, const DesignInput& in, bool sound) {
 
 // Every overhang: the stability of its bottom flange under the moment at its support, and the deflection of
 // its tip: its bending deflection from the elastic line of the whole beam (the rotation of the support
-// included) and the shear deflection of the overhang alone. Its limit is that of a span 2a long.
+// included) and its shear deflection by the shear line of the whole beam. Its limit is that of a span 2a
+// long.
 void CheckOverhangs(TCalculateSection& s, const DesignInput& in, bool sound) {
     s.Overhangs.clear();
     for (const OverhangResult& result : in.Overhangs) {
@@ -344,11 +360,13 @@ void CheckOverhangs(TCalculateSection& s, const DesignInput& in, bool sound) {
                                       ? *in.BottomFixingLength
                                       : axisMetres;
         record.Moment = std::fabs(result.SupportMoment);
+        record.Axial = OverhangAxial(in, result.Side);
         CheckHeldFlange(s, record, sound);
 
         record.BendingDeflection = BendingDeflection(s, result.UnitDeflection);
         record.ShearDeflection = ShearDeflection(s, result.UnitShearDeflection);
-        record.Deflection = record.BendingDeflection + record.ShearDeflection;
+        record.RotationDeflection = ShearDeflection(s, result.UnitRotationShearDeflection);
+        record.Deflection = record.BendingDeflection + record.ShearDeflection + record.RotationDeflection;
         record.DeflectionLimit = result.DeflectionLimit;
         record.DeflectionPassed = Holds(std::fabs(record.Deflection), record.DeflectionLimit, sound);
         if (!record.DeflectionPassed) {
@@ -373,8 +391,8 @@ void CheckWebBending(TCalculateSection& s, const DesignInput& in, bool sound) {
 // bearing length it needs; only a given length is checked.
 void CheckBearing(TCalculateSection& s, const DesignInput& in, bool sound) {
     s.Bearing.clear();
-    const double resistance = CrushingResistance(in);
     for (std::size_t k = 0; k < in.Reactions.size(); ++k) {
+        const double resistance = CrushingResistance(in, Md1OfReaction(in, k));
         BearingRecord record;
         record.Support = static_cast<int>(k + 1);
         record.Reaction = in.Reactions[k].Design;
@@ -393,28 +411,23 @@ void CheckBearing(TCalculateSection& s, const DesignInput& in, bool sound) {
     }
 }
 
-void TakePrincipalSection(TCalculateSection& s, std::size_t index, double moment, double shear) {
-    s.PrincipalSections[index].Moment = std::fabs(moment);
-    s.PrincipalSections[index].Shear = std::fabs(shear);
-    CalculatePrincipalStress(s, index);
-}
-
-// Principal tensile stresses, conditions 50 and 51 of SP 64: near the support of a single span, else at
-// both sides of every intermediate support.
+// Principal tensile stresses, conditions 50 and 51 of SP 64: at both supports of every span, on its side.
 void CalculatePrincipalStresses(TCalculateSection& s, const DesignInput& in) {
-    const std::vector<TSpan>& spans = in.Spans;
-    if (spans.size() == 1) {
-        if (in.PrincipalCheck) {
-            TakePrincipalSection(s, 0, in.SupportZoneMoment, in.SupportZoneShear);
-        } else {
-            TakePrincipalSection(s, 0, spans[0].MomentEnd, spans[0].ShearEnd);
-        }
-        return;
-    }
-    for (std::size_t support = 0; support + 1 < spans.size(); ++support) {
-        TakePrincipalSection(s, 2 * support, spans[support].MomentEnd, spans[support].ShearEnd);
-        TakePrincipalSection(s, 2 * support + 1, spans[support + 1].MomentStart,
-                             spans[support + 1].ShearStart);
+    s.PrincipalSections.resize(2 * in.Spans.size());
+    for (std::size_t i = 0; i < in.Spans.size(); ++i) {
+        const TSpan& span = in.Spans[i];
+        PrincipalStressRecord& start = s.PrincipalSections[2 * i];
+        start.Support = static_cast<int>(i + 1);
+        start.LeftOfSupport = false;
+        start.Moment = std::fabs(span.MomentStart);
+        start.Shear = std::fabs(span.ShearStart);
+        PrincipalStressRecord& end = s.PrincipalSections[2 * i + 1];
+        end.Support = static_cast<int>(i + 2);
+        end.LeftOfSupport = true;
+        end.Moment = std::fabs(span.MomentEnd);
+        end.Shear = std::fabs(span.ShearEnd);
+        CalculatePrincipalStress(s, 2 * i);
+        CalculatePrincipalStress(s, 2 * i + 1);
     }
 }
 
@@ -428,8 +441,86 @@ void CheckWebSlenderness(TCalculateSection& s) {
 
 }  // namespace
 
-double CrushingResistance(const DesignInput& in) {
-    const double k1 = in.Mv * in.Mt * in.Md1 * in.Mo * in.Ma;
+double FlangeStress(const TCalculateSection& s, FlangeForces forces) {
+    const double bending = kMomentToNmm * forces.Moment / s.SectionModulus;
+    return forces.Axial > 0.0 ? bending + kForceToN * forces.Axial / s.ReducedArea : bending;
+}
+
+double CompressedFlangeStress(const TCalculateSection& s, double moment, double axial, double factor) {
+    const double bending = kMomentToNmm * moment / (factor * s.SectionModulus);
+    return axial > 0.0 ? bending + kForceToN * axial / (factor * s.ReducedArea) : bending;
+}
+
+namespace {
+
+// Where the moment and the axial force of an inclined beam load a flange most over [from, to], as
+// FlangeStress weighs them: the axial force's compression (or tension) with them.
+FlangeForces LargestFlangeForces(const TCalculateSection& s, const DesignInput& in, std::int32_t from,
+                                 std::int32_t to, bool compression) {
+    const FlangeDemand demand =
+        LargestFlangeDemand(in.ForceSegments, AxialForceFactor(in), from, to, kMomentToNmm / s.SectionModulus,
+                            kForceToN / s.ReducedArea, compression);
+    return {std::fabs(demand.Moment), std::max(0.0, compression ? demand.Axial : -demand.Axial)};
+}
+
+}  // namespace
+
+FlangeForces TensionFlangeForces(const TCalculateSection& s, const DesignInput& in) {
+    if (in.ForceSegments.empty()) {
+        return {in.MaxMoment, 0.0};
+    }
+    return LargestFlangeForces(s, in, 0, in.TotalLengthMm, false);
+}
+
+FlangeForces SpanStabilityForces(const TCalculateSection& s, const DesignInput& in, std::size_t span) {
+    if (in.ForceSegments.empty()) {
+        return {in.Spans.at(span).MaxMoment, 0.0};
+    }
+    const std::vector<std::int32_t> supports = SupportPositions(in);
+    return LargestFlangeForces(s, in, supports.at(span), supports.at(span + 1), true);
+}
+
+double ZoneAxial(const DesignInput& in, const HoggingZone& zone) {
+    return AxialForceExtremes(in.ForceSegments, AxialForceFactor(in), zone.From, zone.To).Compression;
+}
+
+double OverhangAxial(const DesignInput& in, OverhangSide side) {
+    if (in.ForceSegments.empty()) {
+        return 0.0;
+    }
+    const BeamPart part = OverhangPart(in, side);
+    return AxialForceExtremes(in.ForceSegments, AxialForceFactor(in), part.Start, part.End).Compression;
+}
+
+double SupportAxial(const DesignInput& in, std::size_t support) {
+    if (in.ForceSegments.empty()) {
+        return 0.0;
+    }
+    const std::int32_t x = SupportPositions(in).at(support);
+    return AxialForceExtremes(in.ForceSegments, AxialForceFactor(in), x, x).Compression;
+}
+
+std::optional<double> ZoneMomentAtSupport(const DesignInput& in, std::size_t support) {
+    const std::int32_t x = SupportPositions(in).at(support);
+    std::optional<double> moment;
+    for (const HoggingZone& zone : in.SpanHoggingZones) {
+        if (IsAlwaysCheckedZone(zone) && (zone.From == x || zone.To == x)) {
+            moment = std::max(moment.value_or(0.0), std::fabs(zone.Moment));
+        }
+    }
+    return moment;
+}
+
+double BottomFlangeMoment(const DesignInput& in, std::size_t support) {
+    return ZoneMomentAtSupport(in, support).value_or(std::fabs(in.Spans.at(support - 1).MomentEnd));
+}
+
+double GlueJointFactor(const DesignInput& in) {
+    return in.Mv * in.Mt * in.Md1Shear;
+}
+
+double CrushingResistance(const DesignInput& in, double md1) {
+    const double k1 = in.Mv * in.Mt * md1 * in.Mo * in.Ma;
     return kCrushingAcrossGrain * k1 / in.GammaCC;
 }
 
@@ -467,7 +558,7 @@ void CalculateSection(TCalculateSection& section, const DesignInput& input, Flan
     CheckOverhangs(section, input, sound);
     CheckWebBending(section, input, sound);
     CheckBearing(section, input, sound);
-    CheckLocalForces(section, input, CrushingResistance(input), sound);
+    CheckLocalForces(section, input, sound);
     CalculatePrincipalStresses(section, input);
     CheckWebSlenderness(section);
 }
@@ -487,6 +578,17 @@ double ShearStiffnessOf(const TCalculateSection& s) {
 
 double ShearDeflection(const TCalculateSection& s, double unitShearDeflection) {
     return kMomentToNmm * unitShearDeflection / s.ShearStiffness;
+}
+
+DeflectionWithShear LargestDeflectionWithShear(const TCalculateSection& s,
+                                               const std::vector<ShearLinePoint>& line) {
+    const ShearLinePoint* largest =
+        LargestDeflection(line, kUnitDeflectionToNmm3 / (kRigidityFactor * s.Ep2 * s.InertiaToFlange),
+                          kMomentToNmm / s.ShearStiffness);
+    if (largest == nullptr) {
+        return {};
+    }
+    return {largest->X, BendingDeflection(s, largest->Bending), ShearDeflection(s, largest->Shear)};
 }
 
 std::optional<std::string> NonFiniteResult(const TCalculateSection& s) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "design/section_result.h"
 #include "input/design_input.h"
@@ -21,9 +23,12 @@ bool IsKnownFlangeMaterial(std::string_view flangeMaterial);
 // item 4а), taken for both flange materials.
 inline constexpr double kCrushingAcrossGrain = 3.0;
 
-// R_см.90 with the factors of R_с (K1 / γ_н(сс)), MPa: the crushing resistance of the bearing at a support
-// and under a post.
-double CrushingResistance(const DesignInput& input);
+// R_см.90 with the factors of R_с (K1 / γ_н(сс)), MPa, m_д,1 being that of the force crushing the flange (a
+// support's reaction, a post's load): the crushing resistance of the bearing at a support and under a post.
+double CrushingResistance(const DesignInput& input, double md1);
+
+// m_в·m_т·m_д,1 of the glue joint, whose stress follows the shear (m_д,1 of the shear).
+double GlueJointFactor(const DesignInput& input);
 
 // σ = 10·R / (b·l), MPa, of a reaction R (kgf) on a flange b wide over a bearing l long (mm).
 inline double BearingStress(double reaction, double width, double length) {
@@ -62,8 +67,7 @@ FlangeRestraint FlangeRestraintOf(const FormState& form);
 // analysis results in input (RunAnalysis must have run for the current input). The caller fills the
 // catalogue data, GrooveDepth and one empty span record per span (see section_from_catalogue.h); the
 // records of the bottom flange over the supports, of the overhangs, of the bearing, the posts and the web are
-// made here. Every other field is written, except the principal-stress records the beam does not use
-// (ReuseSectionForSelection relies on this).
+// made here. Every other field is written.
 //
 // A check passes only when its acting value and its limit are finite and the acting value does not
 // exceed the limit. A section whose flange material is unknown, with a zero or negative dimension, or
@@ -85,9 +89,42 @@ inline bool IsAlwaysCheckedZone(const HoggingZone& zone) {
 double ZoneRestraintSpacing(const HoggingZone& zone, const std::optional<double>& bottomRestraintSpacing);
 
 // The bottom flange over an intermediate support of a calculated section, held at points spacing (m) apart
-// and compressed by the support moment |M| (kgf·m).
+// and compressed by the support moment |M| (kgf·m) and the axial compression (kgf) of an inclined beam.
 TBottomFlangeRecord CheckBottomFlangeAt(const TCalculateSection& section, int support, double spacing,
-                                        double moment);
+                                        double moment, double axial);
+
+// The moment and the axial force a flange's check takes, kgf·m and kgf, both in magnitude: the axial force
+// only where it adds to the moment's stress in that flange (0 on a horizontal beam).
+struct FlangeForces {
+    double Moment = 0.0;
+    double Axial = 0.0;
+};
+// The tension flange: where 10⁴·|M|/W + 10·N/A with N the axial tension is largest over the whole beam (the
+// largest |M| of a horizontal beam).
+FlangeForces TensionFlangeForces(const TCalculateSection& section, const DesignInput& input);
+// The compressed flange of span `span` (from 0): the same with the axial compression, over the span.
+FlangeForces SpanStabilityForces(const TCalculateSection& section, const DesignInput& input,
+                                 std::size_t span);
+// σ = 10⁴·|M| / W + 10·N / A_пр,п of a flange, MPa.
+double FlangeStress(const TCalculateSection& section, FlangeForces forces);
+// σ = 10⁴·|M| / (φ·W) + 10·N / (φ·A_пр,п) of a compressed flange whose buckling factor is φ, MPa.
+double CompressedFlangeStress(const TCalculateSection& section, double moment, double axial, double factor);
+
+// The largest axial compression of an inclined beam under the design load, kgf, 0 on a horizontal beam: at
+// support `support` (from 0, the first on the left) on either side of it, over a hogging zone, over an
+// overhang.
+double SupportAxial(const DesignInput& input, std::size_t support);
+double ZoneAxial(const DesignInput& input, const HoggingZone& zone);
+double OverhangAxial(const DesignInput& input, OverhangSide side);
+
+// The least moment (in magnitude) of the always checked hogging zones of the spans that reach support
+// `support` (from 0), the larger of two; nothing where none does.
+std::optional<double> ZoneMomentAtSupport(const DesignInput& input, std::size_t support);
+
+// |M| that the bottom flange over intermediate support `support` (from 0 among all supports) is checked with:
+// the least moment of the always checked hogging zone of a span that reaches it, which that zone's row takes
+// too (the larger of two), else the moment at the support.
+double BottomFlangeMoment(const DesignInput& input, std::size_t support);
 
 // Whether the checks can judge the section at all: the catalogue took the row, its flange material is
 // known, its dimensions are positive and its flanges leave a web between them.
@@ -105,12 +142,22 @@ double ShearStiffnessOf(const TCalculateSection& section);
 // GA_ef.
 double ShearDeflection(const TCalculateSection& section, double unitShearDeflection);
 
+// A deflection with shear by the shear line of the whole beam, mm: where it is largest in magnitude among the
+// points of a span's ShearLine (or of several analyses' lines) for the section, its two parts and the point.
+struct DeflectionWithShear {
+    std::int32_t X = 0;  // mm from the left end of the beam
+    double Bending = 0.0;
+    double Shear = 0.0;
+};
+DeflectionWithShear LargestDeflectionWithShear(const TCalculateSection& section,
+                                               const std::vector<ShearLinePoint>& line);
+
 // The first stress or deflection of a calculated section that is not a finite number, named for the
 // user ("напряжение в растянутом поясе", "прогиб в пролете А"); nothing when all are finite.
 std::optional<std::string> NonFiniteResult(const TCalculateSection& section);
 
 // Stresses of PrincipalSections[index] from its Moment and Shear and the section's properties.
-// Throws std::out_of_range for an index above 3.
+// Throws std::out_of_range for an index beyond them.
 void CalculatePrincipalStress(TCalculateSection& section, std::size_t index);
 
 }  // namespace balka

@@ -47,7 +47,6 @@ void AssignSectionForSelection(TCalculateSection& section, const TMarka& row, st
 void ReuseSectionForSelection(TCalculateSection& section, const TMarka& row, std::size_t spanCount) {
     section.WebMaterial.clear();
     section.FlangeGrade.clear();
-    section.PrincipalSections = {};
     AssignSectionForSelection(section, row, spanCount);
 }
 

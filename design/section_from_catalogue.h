@@ -19,8 +19,8 @@ TCalculateSection SectionForSelection(const TMarka& row, std::size_t spanCount);
 void AssignSectionForSelection(TCalculateSection& section, const TMarka& row, std::size_t spanCount);
 // The same into a record that CalculateSection has filled for another row of the same selection, without
 // assigning a new record first: besides what the row gives, it clears the only fields CalculateSection does
-// not always write (the web material and grade the selection leaves empty, the principal-stress records it
-// may not fill), so that the record calculated next is that of a new one to the last bit.
+// not always write (the web material and grade the selection leaves empty), so that the record calculated
+// next is that of a new one to the last bit.
 void ReuseSectionForSelection(TCalculateSection& section, const TMarka& row, std::size_t spanCount);
 
 }  // namespace balka

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,17 +18,24 @@ struct TCalculateSectionSpan {
     bool StabilityPassed = false;
     bool DeflectionPassed = false;
     bool VibrationPassed = false;
-    double RestraintSpacing = 0.0;   // l_p of the compressed flange, m
-    double Slenderness = 0.0;        // λ_y of the compressed flange out of plane
-    double BucklingFactor = 0.0;     // φ_y
-    double CoefA = 0.0;              // a of formula 7
-    double CoefBigA = 0.0;           // A of formula 8
-    double StabilityStress = 0.0;    // M / (φ_y · W_пр,п), MPa
+    double RestraintSpacing = 0.0;  // l_p of the compressed flange, m
+    double Slenderness = 0.0;       // λ_y of the compressed flange out of plane
+    double BucklingFactor = 0.0;    // φ_y
+    double CoefA = 0.0;             // a of formula 7
+    double CoefBigA = 0.0;          // A of formula 8
+    double StabilityStress = 0.0;  // M / (φ_y · W_пр,п), MPa, with N / (φ_y · A_пр,п) on an inclined beam
+    // The |M| (kgf·m) and the axial compression N (kgf) of the stability check: the span's largest |M| of a
+    // horizontal beam; on an inclined one where they load the compressed flange most together.
+    double StabilityMoment = 0.0;
+    double StabilityAxial = 0.0;
     double BendingDeflection = 0.0;  // f₀, from bending alone, mm
     double Deflection = 0.0;         // f, with the shear term, mm
-    // The shear deflection measured from the span's supports at the point of f₀, 10⁴·GA·w / GA_ef, mm: the
-    // strict reading's f is f₀ plus this, the usual one keeps formula 55.
+    // The deflection by the shear line of the whole beam, at the point of the span where bending plus shear
+    // is largest for this section: its bending part, its shear part 10⁴·GA·w / GA_ef and the point, mm from
+    // the left end of the beam. The strict reading's f₀ and f are these, the usual one keeps formula 55.
+    double ShearLineBending = 0.0;
     double ShearDeflection = 0.0;
+    std::int32_t ShearLineX = 0;
     double VibBendingDeflection = 0.0;  // f₀ under the vibration loads, mm
     double VibDeflection = 0.0;         // f under the vibration loads, mm
 
@@ -48,9 +55,13 @@ void VisitFields(const TCalculateSectionSpan& s, Visit&& visit) {
     BALKA_FIELD(visit, s, CoefA);
     BALKA_FIELD(visit, s, CoefBigA);
     BALKA_FIELD(visit, s, StabilityStress);
+    BALKA_FIELD_AS(visit, s, StabilityMoment, NotWritten);
+    BALKA_FIELD_AS(visit, s, StabilityAxial, NotWritten);
     BALKA_FIELD(visit, s, BendingDeflection);
     BALKA_FIELD(visit, s, Deflection);
+    BALKA_FIELD_AS(visit, s, ShearLineBending, NotWritten);
     BALKA_FIELD_AS(visit, s, ShearDeflection, NotWritten);
+    BALKA_FIELD_AS(visit, s, ShearLineX, NotWritten);
     BALKA_FIELD(visit, s, VibBendingDeflection);
     BALKA_FIELD(visit, s, VibDeflection);
 }
@@ -65,7 +76,8 @@ struct TBottomFlangeRecord {
     double Slenderness = 0.0;       // λ, 0 when not needed
     double BucklingFactor = 0.0;    // φ, 0 when not needed
     double Moment = 0.0;            // |M| over the support, kgf·m
-    double StabilityStress = 0.0;   // 10⁴·|M| / (φ·W_пр,п), MPa; 0 when not needed
+    double Axial = 0.0;             // the axial compression there of an inclined beam, kgf
+    double StabilityStress = 0.0;  // 10⁴·|M| / (φ·W_пр,п) + 10·N / (φ·A_пр,п), MPa; 0 when not needed
     bool StabilityPassed = true;
 
     bool operator==(const TBottomFlangeRecord&) const = default;
@@ -80,6 +92,7 @@ void VisitFields(const TBottomFlangeRecord& r, Visit&& visit) {
     BALKA_FIELD(visit, r, Slenderness);
     BALKA_FIELD(visit, r, BucklingFactor);
     BALKA_FIELD(visit, r, Moment);
+    BALKA_FIELD_AS(visit, r, Axial, NotWritten);
     BALKA_FIELD(visit, r, StabilityStress);
     BALKA_FIELD(visit, r, StabilityPassed);
 }
@@ -96,7 +109,9 @@ struct HoggingZoneRecord {
     double CoefA = 0.0;             // a of formula 7, 0 when not needed
     double CoefBigA = 0.0;          // A of formula 8, 0 when not needed
     double Moment = 0.0;            // |M|, kgf·m
-    double StabilityStress = 0.0;   // 10⁴·|M| / (φ·W_пр,п), MPa; 0 when not needed
+    // The largest axial compression over the zone of an inclined beam under the design load, kgf.
+    double Axial = 0.0;
+    double StabilityStress = 0.0;  // 10⁴·|M| / (φ·W_пр,п) + 10·N / (φ·A_пр,п), MPa; 0 when not needed
     bool StabilityPassed = true;
 
     bool operator==(const HoggingZoneRecord&) const = default;
@@ -113,6 +128,7 @@ void VisitFields(const HoggingZoneRecord& r, Visit&& visit) {
     BALKA_FIELD(visit, r, CoefA);
     BALKA_FIELD(visit, r, CoefBigA);
     BALKA_FIELD(visit, r, Moment);
+    BALKA_FIELD_AS(visit, r, Axial, NotWritten);
     BALKA_FIELD(visit, r, StabilityStress);
     BALKA_FIELD(visit, r, StabilityPassed);
 }
@@ -120,8 +136,9 @@ void VisitFields(const HoggingZoneRecord& r, Visit&& visit) {
 // Checks of one overhang, left first (OverhangResult of the analysis): its bottom flange, compressed by the
 // hogging moment at its support, as the compressed flange of a span with l the restraint spacing of the
 // bottom flange when given and shorter than the overhang, else the overhang's length along the axis (which
-// takes its tip as held out of plane); and the deflection of its tip, from bending of the whole beam and
-// from the shear of the overhang alone, against 2a / n. Summary rows "Сжатый нижний пояс, консоль" and
+// takes its tip as held out of plane); and the deflection of its tip, from bending of the whole beam and by
+// the shear line of the whole beam (the overhang's own shear and the rigid rotation the shear of the span
+// beside gives it), against 2a / n. Summary rows "Сжатый нижний пояс, консоль" and
 // "Прогиб консоли".
 struct OverhangRecord {
     OverhangSide Side = OverhangSide::Left;
@@ -132,12 +149,15 @@ struct OverhangRecord {
     double CoefA = 0.0;             // a of formula 7, 0 when not needed
     double CoefBigA = 0.0;          // A of formula 8, 0 when not needed
     double Moment = 0.0;            // |M| at its support, kgf·m
-    double StabilityStress = 0.0;   // 10⁴·|M| / (φ·W_пр,п), MPa; 0 when not needed
+    double Axial = 0.0;             // the largest axial compression over it of an inclined beam, kgf
+    double StabilityStress = 0.0;  // 10⁴·|M| / (φ·W_пр,п) + 10·N / (φ·A_пр,п), MPa; 0 when not needed
     bool StabilityPassed = true;
     double BendingDeflection = 0.0;  // f₀ of the tip, mm, downward positive
-    double ShearDeflection = 0.0;    // f_s of the overhang alone, 10⁴·GA·w / GA_ef, mm, downward positive
-    double Deflection = 0.0;         // f = f₀ + f_s, mm
-    double DeflectionLimit = 0.0;    // 2a / n, mm
+    double ShearDeflection = 0.0;  // f_s of the overhang's own shear, 10⁴·GA·w / GA_ef, mm, downward positive
+    double RotationDeflection =
+        0.0;                  // f_φ of the span's shear line continued to the tip, mm, downward positive
+    double Deflection = 0.0;  // f = f₀ + f_s + f_φ, mm
+    double DeflectionLimit = 0.0;  // 2a / n, mm
     bool DeflectionPassed = true;
 
     bool operator==(const OverhangRecord&) const = default;
@@ -154,10 +174,12 @@ void VisitFields(const OverhangRecord& r, Visit&& visit) {
     BALKA_FIELD(visit, r, CoefA);
     BALKA_FIELD(visit, r, CoefBigA);
     BALKA_FIELD(visit, r, Moment);
+    BALKA_FIELD_AS(visit, r, Axial, NotWritten);
     BALKA_FIELD(visit, r, StabilityStress);
     BALKA_FIELD(visit, r, StabilityPassed);
     BALKA_FIELD(visit, r, BendingDeflection);
     BALKA_FIELD(visit, r, ShearDeflection);
+    BALKA_FIELD(visit, r, RotationDeflection);
     BALKA_FIELD(visit, r, Deflection);
     BALKA_FIELD(visit, r, DeflectionLimit);
     BALKA_FIELD(visit, r, DeflectionPassed);
@@ -171,7 +193,7 @@ struct BearingRecord {
     double Reaction = 0.0;         // design reaction R, kgf (positive pressing on the support)
     double Width = 0.0;            // b, mm
     std::optional<double> Length;  // l, mm
-    double Resistance = 0.0;       // R_см.90 · K1 / γ_н(сс), MPa
+    double Resistance = 0.0;  // R_см.90 · K1 / γ_н(сс), MPa, m_д,1 of the reaction's long-term share
     std::optional<double> Stress;  // σ, MPa
     double RequiredLength = 0.0;   // mm; 0 for a support that the beam lifts off
     std::optional<bool> Passed;
@@ -196,11 +218,13 @@ void VisitFields(const BearingRecord& r, Visit&& visit) {
 // (b·w) against R_см.90 with the factors of R_с, as at a support. Every point load has its record, with the
 // width of post it needs (10·P / (b·R_см.90)); only a given width is checked.
 struct PointBearingRecord {
-    int Load = 0;                  // the further load's number, from 1
-    double Force = 0.0;            // design load P, kgf, the permanent and live parts with their factors
+    int Load = 0;  // the further load's number, from 1
+    // design load P, kgf, the permanent and live parts with their factors; on an inclined beam its component
+    // normal to the axis, P · cos α
+    double Force = 0.0;
     double Width = 0.0;            // b, mm
     std::optional<double> Length;  // w, mm, the post's width along the beam
-    double Resistance = 0.0;       // R_см.90 · K1 / γ_н(сс), MPa
+    double Resistance = 0.0;  // R_см.90 · K1 / γ_н(сс), MPa, m_д,1 of the load's own long-term share
     std::optional<double> Stress;  // σ, MPa
     double RequiredLength = 0.0;   // mm; 0 for a load that does not press on the flange
     std::optional<bool> Passed;
@@ -253,12 +277,15 @@ void VisitFields(const WebForceRecord& r, Visit&& visit) {
     BALKA_FIELD(visit, r, Stiffeners);
 }
 
-// Stresses in the web at the flange-to-web junction of one section of the beam.
+// Stresses in the web at the flange-to-web junction of one section of the beam: a face of a support, on the
+// side of one span.
 struct PrincipalStressRecord {
-    double Moment = 0.0;           // |M|, kgf·m
-    double Shear = 0.0;            // |Q|, kgf
-    double NormalStress = 0.0;     // σ_ст, MPa
-    double ShearStress = 0.0;      // τ_ст, MPa
+    int Support = 0;             // from 1, the left first
+    bool LeftOfSupport = false;  // the face on the support's left (the end of the span there), else its right
+    double Moment = 0.0;         // |M|, kgf·m
+    double Shear = 0.0;          // |Q|, kgf
+    double NormalStress = 0.0;   // σ_ст, MPa
+    double ShearStress = 0.0;    // τ_ст, MPa
     double PrincipalStress = 0.0;  // principal tensile stress, MPa
     double PrincipalAngle = 0.0;   // α, degrees
 
@@ -268,6 +295,8 @@ struct PrincipalStressRecord {
 // The field list of the record (common/record_fields.h).
 template <typename Visit>
 void VisitFields(const PrincipalStressRecord& r, Visit&& visit) {
+    BALKA_FIELD_AS(visit, r, Support, NotWritten);
+    BALKA_FIELD_AS(visit, r, LeftOfSupport, NotWritten);
     BALKA_FIELD(visit, r, Moment);
     BALKA_FIELD(visit, r, Shear);
     BALKA_FIELD(visit, r, NormalStress);
@@ -339,16 +368,20 @@ struct TCalculateSection {
     bool WebStabilityNeeded = false;  // the web would need ribs and a check the program does not make
 
     // Acting values, MPa.
-    double TensionStress = 0.0;
+    double TensionStress = 0.0;  // 10⁴·|M| / W_пр,п, with 10·N / A_пр,п of the axial tension where it adds
+    // The |M| (kgf·m) and axial tension N (kgf) of the tension flange's check: the largest |M| of a
+    // horizontal beam; on an inclined one where they load the flange most together.
+    double TensionMoment = 0.0;
+    double TensionAxial = 0.0;
     double WebShearStress = 0.0;
     double GlueShearStress = 0.0;
     double WebBendingStress = 0.0;
     double WebSlenderness = 0.0;  // h_ст / t_ст
 
     std::vector<TCalculateSectionSpan> Spans;  // one per span, in span order
-    // 0 and 1: left and right of the first intermediate support (0 alone: the support zone of a single
-    // span); 2 and 3: left and right of the second.
-    std::array<PrincipalStressRecord, 4> PrincipalSections{};
+    // At every face of a support on the side of a span, from the left: the start of span A, its end, the
+    // start of span B, …
+    std::vector<PrincipalStressRecord> PrincipalSections;
     // The bottom flange over each intermediate support, when its restraint spacing is given.
     std::vector<TBottomFlangeRecord> BottomFlange;
     // The bottom flange over the hogging zones of the spans that are always checked: those of a span beside
@@ -438,6 +471,8 @@ void VisitFields(const TCalculateSection& s, Visit&& visit) {
     BALKA_FIELD(visit, s, StrengthPassed);
     BALKA_FIELD(visit, s, WebStabilityNeeded);
     BALKA_FIELD(visit, s, TensionStress);
+    BALKA_FIELD_AS(visit, s, TensionMoment, NotWritten);
+    BALKA_FIELD_AS(visit, s, TensionAxial, NotWritten);
     BALKA_FIELD(visit, s, WebShearStress);
     BALKA_FIELD(visit, s, GlueShearStress);
     BALKA_FIELD(visit, s, WebBendingStress);

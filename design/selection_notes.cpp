@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "common/number_format.h"
+#include "design/check_notes.h"
 #include "design/engineering_notes.h"
 #include "input/beam_parts.h"
 #include "input/run_analysis.h"
@@ -13,12 +14,10 @@ namespace balka {
 
 namespace {
 
-// The analysis of form with one load factor's text raised; nothing when it cannot be computed.
-std::optional<SelectionNoteVariants::Analysis> RaisedFactor(const FormState& form,
-                                                            std::string FormState::*factor, double value,
+// The analysis of form with one load factor raised to its least value; nothing when it cannot be computed.
+std::optional<SelectionNoteVariants::Analysis> RaisedFactor(const FormState& form, const LowLoadFactor& low,
                                                             char separator) {
-    FormState raised = form;
-    raised.*factor = FormatNumberPrecision(value, 6, separator);
+    const FormState raised = WithLowestFactor(form, low, separator);
     SelectionNoteVariants::Analysis analysis;
     if (RunAnalysis(raised, separator, analysis.Input, AnalysisDetail::WithoutDiagram)) {
         return std::nullopt;
@@ -48,16 +47,8 @@ Outcome<SelectionNoteVariants> PrepareSelectionNotes(const FormState& form, char
                                                      const DesignInput& input,
                                                      const std::vector<LoadArrangement>& arrangements) {
     SelectionNoteVariants variants;
-    const bool snow = form.FTemporaryLoad.Page == TemporaryLoadPage::Snow;
-    const double lowestLive = LowestLiveYf(input.TempLoadValue, snow);
-    if (input.ConstLoadYf < kLowestPermanentYf) {
-        if (auto analysis =
-                RaisedFactor(form, &FormState::LEConstLoadYf, kLowestPermanentYf, decimalSeparator)) {
-            variants.Stricter.push_back(std::move(*analysis));
-        }
-    }
-    if (input.TempLoadYf < lowestLive) {
-        if (auto analysis = RaisedFactor(form, &FormState::LETempLoadYf, lowestLive, decimalSeparator)) {
+    for (const LowLoadFactor& low : LowLoadFactors(input, form)) {
+        if (auto analysis = RaisedFactor(form, low, decimalSeparator)) {
             variants.Stricter.push_back(std::move(*analysis));
         }
     }
@@ -80,10 +71,13 @@ Outcome<SelectionNoteVariants> PrepareSelectionNotes(const FormState& form, char
             stricter.push_back(&analysis.Arrangements[k].Input);
         }
     }
+    // The flanges of an inclined beam weigh its moment and axial force together at each section, which no
+    // envelope keeps: each stricter analysis is then calculated on its own.
+    variants.SharedSectionData = variants.SharedSectionData && !input.Inclined;
     if (variants.SharedSectionData && !stricter.empty()) {
         variants.Envelope = EnvelopeOf(stricter);
     }
-    const double factor = input.Mv * input.Mt * input.Md1;
+    const double factor = GlueJointFactor(input);
     if (!input.Strict && factor < 1.0) {
         variants.GlueFactor = factor;
     }
@@ -97,19 +91,21 @@ Outcome<SelectionNoteVariants> PrepareSelectionNotes(const FormState& form, char
         variants.SpanDeflectionPairs.resize(input.Spans.size());
         for (const DesignInput* analysis : analyses) {
             for (std::size_t i = 0; i < input.Spans.size(); ++i) {
-                const TSpan& span = analysis->Spans.at(i);
-                variants.SpanDeflectionPairs[i].emplace_back(span.UnitDeflection, span.UnitShearDeflection);
+                const std::vector<ShearLinePoint>& line = analysis->Spans.at(i).ShearLine;
+                variants.SpanDeflectionPairs[i].insert(variants.SpanDeflectionPairs[i].end(), line.begin(),
+                                                       line.end());
             }
         }
-        for (auto& pairs : variants.SpanDeflectionPairs) {
-            KeepHullCorners(pairs);
+        for (auto& points : variants.SpanDeflectionPairs) {
+            KeepExtremeCorners(points);
         }
     }
     if (input.Spans.size() >= 2 && !input.BottomFixingLength && !input.Strict) {
-        std::vector<std::pair<double, double>>& pairs = variants.BottomFlangePairs;
+        std::vector<BottomFlangeDemand>& pairs = variants.BottomFlangePairs;
         for (const DesignInput* analysis : analyses) {
             for (std::size_t k = 0; k < analysis->HoggingZones.size(); ++k) {
-                pairs.emplace_back(analysis->HoggingZones[k], std::fabs(analysis->Spans.at(k).MomentEnd));
+                pairs.push_back({analysis->HoggingZones[k], BottomFlangeMoment(*analysis, k + 1),
+                                 SupportAxial(*analysis, k + 1)});
             }
         }
         std::sort(pairs.begin(), pairs.end());
@@ -155,15 +151,15 @@ bool TSelectionNotes::ChangesVerdict(const TMarka& row, const TCalculateSection&
             return false;
         }
         Checks.Prepare(s, Input);
-        for (const auto& [spacing, moment] : Variants.BottomFlangePairs) {
-            if (Checks.BottomFlangeFails(spacing, moment)) {
+        for (const BottomFlangeDemand& demand : Variants.BottomFlangePairs) {
+            if (Checks.BottomFlangeFails(demand)) {
                 return true;
             }
         }
         return Variants.Envelope && Checks.Fails(*Variants.Envelope);
     }
-    for (const auto& [spacing, moment] : Variants.BottomFlangePairs) {
-        if (!CheckBottomFlangeAt(s, 1, spacing, moment).StabilityPassed) {
+    for (const BottomFlangeDemand& demand : Variants.BottomFlangePairs) {
+        if (!CheckBottomFlangeAt(s, 1, demand.Spacing, demand.Moment, demand.Axial).StabilityPassed) {
             return true;
         }
     }
@@ -177,18 +173,19 @@ bool TSelectionNotes::ChangesVerdict(const TMarka& row, const TCalculateSection&
 }
 
 bool TSelectionNotes::DeflectionShearChanges(const TCalculateSection& s) const {
-    // As the check's note: a span's strict deflection, the largest over the analyses, well above the usual
-    // one and above the limit.
+    // As the check's note: a span's deflection by the shear line of the whole beam, the largest over the
+    // analyses, well above the usual one and above the limit. The usual one, f₀ · (1 + c · (h / l)²), is
+    // largest where f₀ is, which the points keep.
     for (std::size_t i = 0; i < Variants.SpanDeflectionPairs.size(); ++i) {
         const TSpan& span = Input.Spans.at(i);
         const double ratio = s.Height / span.Length;
         double usual = 0.0;
-        double strict = 0.0;
-        for (const auto& [unitDeflection, unitShear] : Variants.SpanDeflectionPairs[i]) {
-            const double bending = BendingDeflection(s, unitDeflection);
+        for (const ShearLinePoint& point : Variants.SpanDeflectionPairs[i]) {
+            const double bending = BendingDeflection(s, point.Bending);
             usual = std::max(usual, std::fabs(bending * (1.0 + s.ShearCoefficient * ratio * ratio)));
-            strict = std::max(strict, std::fabs(bending + ShearDeflection(s, unitShear)));
         }
+        const DeflectionWithShear line = LargestDeflectionWithShear(s, Variants.SpanDeflectionPairs[i]);
+        const double strict = std::fabs(line.Bending + line.Shear);
         if (strict > usual * (1.0 + kNotableDeflectionRaise) && !(strict <= span.DeflectionLimit)) {
             return true;
         }

@@ -33,16 +33,16 @@ struct SelectionNoteVariants {
     std::optional<DemandEnvelope> Envelope;
     double GlueFactor = 1.0;  // m_в·m_т·m_д,1 when the glue note applies, else 1
     bool WebGroove = false;   // the web's bending at the bottom of the groove is weighed
-    // The hogging zone and support moment (in magnitude) over each intermediate support under each of the
-    // design's own analyses (all parts, then its arrangements), when the bottom flange over the supports is
-    // weighed along the hogging zones; empty otherwise. Each pair once.
-    std::vector<std::pair<double, double>> BottomFlangePairs;
+    // The hogging zone, support moment (in magnitude) and axial compression over each intermediate support
+    // under each of the design's own analyses (all parts, then its arrangements), when the bottom flange over
+    // the supports is weighed along the hogging zones; empty otherwise. Each once.
+    std::vector<BottomFlangeDemand> BottomFlangePairs;
     double MaxMoment = 0.0;  // the largest over the design's analyses, kgf·m
     double MaxShear = 0.0;   // kgf
-    // Per span, the EI- and GA-scaled deflections (UnitDeflection, UnitShearDeflection) of each of the
-    // design's own analyses, when the usual reading keeps formula 55 and the deflection with the shear along
-    // the whole span is weighed; empty in the strict reading.
-    std::vector<std::vector<std::pair<double, double>>> SpanDeflectionPairs;
+    // Per span, the points of the shear lines of all the design's own analyses (KeepExtremeCorners), when the
+    // usual reading keeps formula 55 and the deflection by the shear line of the whole beam is weighed; empty
+    // in the strict reading.
+    std::vector<std::vector<ShearLinePoint>> SpanDeflectionPairs;
 };
 
 // The variants of the design of form, input being its analysis and arrangements those it checks. Refused

@@ -12,10 +12,9 @@ namespace {
 
 // The web needs ribs above this slenderness.
 constexpr double kWebSlendernessLimit = 50.0;
-
-std::size_t PrincipalSectionCount(std::size_t spans) {
-    return spans == 3 ? 4 : spans;
-}
+// Percentages from this up to the next carry a tenth.
+constexpr double kTenthsFrom = 99.0;
+constexpr double kTenthsBelow = 101.0;
 
 std::optional<double> UtilisationOf(double acting, const std::optional<double>& limit, VerdictState state) {
     // A limit that is not positive (an uplifting load can make one) no acting value could keep to.
@@ -46,7 +45,8 @@ VerdictState WebForceState(const WebForceRecord& record) {
 // Hands each row in turn to visit, in the order of the report, as its facts: check, part, part count, unit,
 // acting value, limit, verdict and place. Nothing is built that the caller does not build, so a caller that
 // wants one number of the rows makes no row at all. With WeighedOnly, the rows that can never weigh (the
-// principal stresses and the uplift, never checked) are passed over.
+// principal stresses and the uplift, never checked, and the web's slenderness, no utilisation) are passed
+// over.
 template <bool WeighedOnly = false, class Visit>
 void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visit&& visit) {
     const std::size_t spans = s.Spans.size();
@@ -110,9 +110,11 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
         SummaryCheck::Vibration, "мм", [&](std::size_t i) { return s.Spans[i].VibDeflection; },
         [&](std::size_t i) { return std::optional<double>(input.Spans.at(i).VibDeflectionLimit); },
         [&](std::size_t i) { return VibrationState(s.Spans[i], input.VibrationCheck); });
-    visit(SummaryCheck::WebStability, 0, 1, "-", s.WebSlenderness,
-          std::optional<double>(kWebSlendernessLimit), WebStabilityState(s), wholeBeam);
-    const std::size_t sections = WeighedOnly ? 0 : PrincipalSectionCount(spans);
+    if (!WeighedOnly) {
+        visit(SummaryCheck::WebStability, 0, 1, "-", s.WebSlenderness,
+              std::optional<double>(kWebSlendernessLimit), WebStabilityState(s), wholeBeam);
+    }
+    const std::size_t sections = WeighedOnly ? 0 : s.PrincipalSections.size();
     for (std::size_t i = 0; i < sections; ++i) {
         visit(SummaryCheck::PrincipalStress, i, sections, "МПа", s.PrincipalSections.at(i).PrincipalStress,
               std::optional<double>(), PrincipalStressState(), wholeBeam);
@@ -170,7 +172,7 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInput& input) {
     std::vector<SummaryRow> rows;
     rows.reserve(6 + 3 * s.Spans.size() + s.BottomFlange.size() + s.SpanBottomFlange.size() +
-                 2 * s.Overhangs.size() + PrincipalSectionCount(s.Spans.size()) + 2 * s.Bearing.size() +
+                 2 * s.Overhangs.size() + s.PrincipalSections.size() + 2 * s.Bearing.size() +
                  s.PointBearing.size() + s.WebAtSupports.size() + s.WebUnderLoads.size());
     VisitSummaryRows(s, input,
                      [&rows](SummaryCheck check, std::size_t part, std::size_t partCount,
@@ -186,6 +188,9 @@ std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInpu
 }
 
 std::optional<RowWeight> WeightOf(const SummaryRow& row) {
+    if (!IsUtilisation(row.Check)) {
+        return std::nullopt;
+    }
     const bool failed = row.State == VerdictState::Fail;
     if (!failed && !row.Utilisation) {
         return std::nullopt;
@@ -247,12 +252,22 @@ std::optional<std::size_t> GoverningRow(const std::vector<SummaryRow>& rows) {
     return governing;
 }
 
-std::string UtilisationPercent(double utilisation) {
-    // The small allowance keeps 0.29 · 100 = 28.999… at 29; the bounds keep the verdict's side of 100.
+std::string UtilisationPercent(double utilisation, char decimalSeparator) {
     const double percent = utilisation * 100.0;
-    const double whole = utilisation > 1.0 ? std::max(101.0, std::ceil(percent - 1e-7))
-                                           : std::min(100.0, std::floor(percent + 1e-7));
-    return std::to_string(static_cast<long long>(whole)) + " %";
+    // Near the limit a tenth keeps the figure on its verdict's side: 99,6 %, 100,4 %. A figure that would
+    // read 100,0 % for a failure reads 100,1 %; a pass never reads above 100,0 %.
+    if (percent >= kTenthsFrom && percent < kTenthsBelow) {
+        double tenths = std::round(percent * 10.0);
+        if (utilisation > 1.0) {
+            tenths = std::max(tenths, 1001.0);
+        } else {
+            tenths = std::min(tenths, 1000.0);
+        }
+        const auto whole = static_cast<long long>(tenths) / 10;
+        const auto tenth = static_cast<long long>(tenths) % 10;
+        return std::to_string(whole) + decimalSeparator + std::to_string(tenth) + " %";
+    }
+    return std::to_string(std::llround(percent)) + " %";
 }
 
 std::string_view FullCheckName(SummaryCheck check) {

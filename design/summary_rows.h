@@ -142,9 +142,16 @@ inline void KeepHeavier(FlatWeight& held, const FlatWeight& other) {
 // In place of a utilisation that cannot be given, where a sentence names the row's utilisation.
 inline constexpr std::string_view kUtilisationNotGiven = "не определено";
 
-// Utilisation in whole percent, rounded away from the limit so that a passing check never reads above
-// 100 % and a failing one never reads 100 % or below: "154 %", "99 %", "100 %" for exactly 1.
-std::string UtilisationPercent(double utilisation);
+// Utilisation in percent rounded to the nearest whole, "154 %", "37 %"; from 99 % up to 101 % with a tenth,
+// "99,6 %", "100,4 %", so that the figure never contradicts the verdict: a pass never reads above 100,0 %, a
+// failure never 100,0 % or below.
+std::string UtilisationPercent(double utilisation, char decimalSeparator);
+
+// Whether the row's |acting| / limit is a utilisation that can govern: every check's but the web's
+// slenderness, a ratio against the limit above which the web needs a check of its own.
+inline bool IsUtilisation(SummaryCheck check) {
+    return check != SummaryCheck::WebStability;
+}
 
 // "Прочность растянутого пояса" … as in the conclusion's table.
 std::string_view FullCheckName(SummaryCheck check);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "common/functions.h"
 
@@ -42,6 +43,16 @@ std::vector<BeamPart> BeamParts(const DesignInput& input) {
         add(BeamPartKind::RightOverhang, input.Spans.size() - 1, input.OverhangRightMm, input.OverhangRight);
     }
     return parts;
+}
+
+BeamPart OverhangPart(const DesignInput& input, OverhangSide side) {
+    const std::vector<BeamPart> parts = BeamParts(input);
+    const auto found = std::find_if(parts.begin(), parts.end(),
+                                    [side](const BeamPart& part) { return part.Overhang() == side; });
+    if (found == parts.end()) {
+        throw std::out_of_range("the design has no such overhang");
+    }
+    return *found;
 }
 
 const char* SpanLetter(std::size_t span) {

@@ -35,6 +35,9 @@ struct BeamPart {
 // right overhang when there is one.
 std::vector<BeamPart> BeamParts(const DesignInput& input);
 
+// The part of an overhang of the design, which must have it.
+BeamPart OverhangPart(const DesignInput& input, OverhangSide side);
+
 // The letter of a span, from the left: "А", "Б", "В" (Cyrillic, as every text of the program writes it).
 // A span outside the three throws std::out_of_range.
 const char* SpanLetter(std::size_t span);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 #include <vector>
 
 #include "common/record_fields.h"
+#include "input/axial_force.h"
 #include "input/diagram_point.h"
 #include "input/extra_load.h"
 #include "input/hogging_zone.h"
@@ -56,19 +59,29 @@ struct DesignInput {
     double Mt = 0.0;                 // temperature
     double Md1 = 0.0;                // load duration, limit-state group 1
     double Md2 = 0.0;                // load duration, limit-state group 2
-    double Ma = 0.0;                 // fire-retardant treatment
-    double Mo = 0.0;                 // weakened tension sections
-    double Mosb = 0.0;               // joints of the OSB-3 web
-    double GammaCC = 0.0;            // service-life reliability factor
-    double DeflectionRatio = 0.0;    // n of the limit deflection L/n
-    double VibExcitingLoad = 0.0;    // kgf/m²
-    double VibLongLoad = 0.0;        // kgf/m²
-    double VibFrequency = 0.0;       // n of the vibration limit formula
-    double VibLoadNorm = 0.0;        // line load of the vibration analysis, kgf/m
-    bool VibBByFormula = false;      // parameter b is computed per span (else fixed)
+    // The long-term share of the design load that m_д is taken from: of the moment at the section of the
+    // largest |M| (the flanges, the web's bending), and of the shear at the support face of the largest |Q|
+    // (the web's shear, the glue joint); without further loads both are the area loads' share.
+    double LongTermShareMoment = 0.0;
+    double LongTermShareShear = 0.0;
+    double Md1Shear = 0.0;         // m_д of the shear checks, limit-state group 1
+    double Md2Shear = 0.0;         // the same, group 2
+    double Ma = 0.0;               // fire-retardant treatment
+    double Mo = 0.0;               // weakened tension sections
+    double Mosb = 0.0;             // joints of the OSB-3 web
+    double GammaCC = 0.0;          // service-life reliability factor
+    double DeflectionRatio = 0.0;  // n of the limit deflection L/n
+    double VibExcitingLoad = 0.0;  // kgf/m²
+    double VibLongLoad = 0.0;      // kgf/m²
+    double VibFrequency = 0.0;     // n of the vibration limit formula
+    double VibLoadNorm = 0.0;      // line load of the vibration analysis, kgf/m
+    bool VibBByFormula = false;    // parameter b is computed per span (else fixed)
     bool VibrationCheck = false;
     bool PrincipalCheck = false;  // false only for a single span shorter than 1000 mm
     std::vector<TSpan> Spans;     // A, B, C
+    // An inclined beam's design forces between its key points, for its axial force N = Q · tan α and the
+    // flanges' stresses under it; empty for a horizontal beam.
+    std::vector<ForceSegment> ForceSegments;
     std::int32_t SpanCount = 0;
     // The diagrams of moment, shear and deflection along the beam, part by part from its left end.
     std::vector<TDiagramPoint> Diagram;
@@ -87,18 +100,22 @@ struct DesignInput {
     std::vector<double> Bearing;
     bool Strict = false;  // the stricter reading of the codes ("Строгий расчет")
     std::vector<SupportReactionResult> Reactions;  // one per support from the left
-    // The least design reaction of each support from the left over every arrangement of the live load, each
-    // also with the relieving permanent load. Found once for the design: an arrangement's analysis keeps
-    // them.
+    // The least design reaction of each support from the left (least_design_values.h). Found once for the
+    // design: an arrangement's analysis keeps them.
     std::vector<LeastReactionResult> LeastReactions;
     // The hogging zones of the spans under the least design moment of the same analyses, left to right.
     std::vector<HoggingZone> SpanHoggingZones;
     // For each intermediate support, the length of the hogging zone beside it, m: from the support to the
     // nearest zero of the least design moment, the longer side (the span's length where it keeps its sign).
     std::vector<double> HoggingZones;
-    // With further loads, the moments Md1 and Md2 are taken from; nothing without them (the area loads'
+    // With further loads, the moments Md1 and Md2 are taken from, and the shears Md1Shear and Md2Shear are
+    // taken from (X the support face, the side of the shear kept); nothing without them (the area loads'
     // share).
     std::optional<LongTermMoments> LongTermShare;
+    std::optional<LongTermMoments> LongTermShearShare;
+    // The long-term share of each support's design reaction, from the left: m_д of its bearing and of the web
+    // over it.
+    std::vector<double> ReactionLongTermShares;
 };
 
 // The field list of the record (common/record_fields.h). The JSON of balka-cli has left out the options added
@@ -140,6 +157,10 @@ void VisitFields(const DesignInput& d, Visit&& visit) {
     BALKA_FIELD(visit, d, Mt);
     BALKA_FIELD(visit, d, Md1);
     BALKA_FIELD(visit, d, Md2);
+    BALKA_FIELD(visit, d, LongTermShareMoment);
+    BALKA_FIELD(visit, d, LongTermShareShear);
+    BALKA_FIELD(visit, d, Md1Shear);
+    BALKA_FIELD(visit, d, Md2Shear);
     BALKA_FIELD(visit, d, Ma);
     BALKA_FIELD(visit, d, Mo);
     BALKA_FIELD(visit, d, Mosb);
@@ -153,6 +174,7 @@ void VisitFields(const DesignInput& d, Visit&& visit) {
     BALKA_FIELD(visit, d, VibrationCheck);
     BALKA_FIELD(visit, d, PrincipalCheck);
     BALKA_FIELD(visit, d, Spans);
+    BALKA_FIELD_AS(visit, d, ForceSegments, NotWritten);
     BALKA_FIELD(visit, d, SpanCount);
     BALKA_FIELD_AS(visit, d, Diagram, NotWritten);
     // The overhangs (as entered) and the further loads are written only when the beam has any of them, so
@@ -171,6 +193,13 @@ void VisitFields(const DesignInput& d, Visit&& visit) {
     BALKA_FIELD_AS(visit, d, SpanHoggingZones, NotWritten);
     BALKA_FIELD_AS(visit, d, HoggingZones, NotWritten);
     BALKA_FIELD_AS(visit, d, LongTermShare, NotWritten);
+    BALKA_FIELD_AS(visit, d, LongTermShearShare, NotWritten);
+    BALKA_FIELD_AS(visit, d, ReactionLongTermShares, NotWritten);
+}
+
+// tan α of an inclined beam, 0 of a horizontal one: the axial force is N = Q · tan α.
+inline double AxialForceFactor(const DesignInput& d) {
+    return d.Inclined ? std::tan(d.Angle * std::numbers::pi / 180.0) : 0.0;
 }
 
 // Whether the beam has an overhang or a further load: only then does its JSON carry their fields.

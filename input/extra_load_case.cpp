@@ -73,31 +73,14 @@ void AddExtraLoads(TLoading& loading, const DesignInput& input, bool inclined,
     }
 }
 
-void AddExtraLoadsOnPart(TLoading& loading, const DesignInput& input, bool inclined,
-                         const std::vector<BeamPart>& parts, std::size_t part, bool live,
-                         std::optional<double> permanentFactor) {
-    const BeamPart& on = parts.at(part);
-    for (const ExtraLoad& load : input.ExtraLoads) {
-        const bool point = load.Type == ExtraLoadType::Point;
-        double reduction = 1.0;
-        if (inclined) {
-            reduction = point ? input.CosAngle : input.CosAngle * input.CosAngle;
-        }
-        const double value = (live ? load.Live : load.Permanent) * reduction;
-        const double factor = live ? load.LiveYf : permanentFactor.value_or(load.PermanentYf);
-        const double share = live ? load.LiveKd : 1.0;
-        if (point) {
-            if (PartOfPoint(parts, load.StartMm) == part) {
-                AddLoad(loading, load.Type, value, factor, share, load.StartMm, load.EndMm);
-            }
-            continue;
-        }
-        const int start = std::max(load.StartMm, on.Start);
-        const int end = std::min(load.EndMm, on.End);
-        if (start < end) {
-            AddLoad(loading, load.Type, value, factor, share, start, end);
-        }
+void AddExtraLoadPart(TLoading& loading, const DesignInput& input, bool inclined, const ExtraLoad& load,
+                      bool live, double loadFactor) {
+    double reduction = 1.0;
+    if (inclined) {
+        reduction = load.Type == ExtraLoadType::Point ? input.CosAngle : input.CosAngle * input.CosAngle;
     }
+    AddLoad(loading, load.Type, (live ? load.Live : load.Permanent) * reduction, loadFactor,
+            live ? load.LiveKd : 1.0, load.StartMm, load.EndMm);
 }
 
 }  // namespace balka

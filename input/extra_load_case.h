@@ -2,8 +2,6 @@
 // The parts of the main load case that depend on where the live load lies: the live area load on the parts
 // of an arrangement and the further loads, each with its permanent and its live part.
 
-#include <cstddef>
-#include <optional>
 #include <vector>
 
 #include "analysis/loading.h"
@@ -24,11 +22,9 @@ void AddArrangedUniformLoad(TLoading& loading, const std::vector<BeamPart>& part
 void AddExtraLoads(TLoading& loading, const DesignInput& input, bool inclined,
                    const std::vector<BeamPart>& parts, const LiveParts& live);
 
-// The parts of the further loads of input that stand on part `part` of parts (a line load cut at its ends, a
-// point load over a support on the part PartOfPoint gives it): their live parts, or their permanent parts
-// with their own factor or, given one, with permanentFactor. Reduced as AddExtraLoads reduces them.
-void AddExtraLoadsOnPart(TLoading& loading, const DesignInput& input, bool inclined,
-                         const std::vector<BeamPart>& parts, std::size_t part, bool live,
-                         std::optional<double> permanentFactor = std::nullopt);
+// One further load's permanent or live part over its whole extent, with the given load factor and its own
+// long-term share (1 for the permanent part, live_kd for the live one); reduced as AddExtraLoads reduces it.
+void AddExtraLoadPart(TLoading& loading, const DesignInput& input, bool inclined, const ExtraLoad& load,
+                      bool live, double loadFactor);
 
 }  // namespace balka

@@ -7,15 +7,14 @@
 
 namespace balka {
 
-// A stretch of a span where the least design moment (over every arrangement of the live load, each also with
-// the relieving permanent load) is negative, so that the bottom flange is compressed: it ends at a zero of
-// that moment or at a support.
+// A stretch of a span where the least design moment (least_design_values.h) is negative, so that the bottom
+// flange is compressed: it ends at a zero of that moment or at a support.
 struct HoggingZone {
     std::size_t Span = 0;          // 0 for A
     std::int32_t From = 0;         // mm along the axis from the left end of the beam
     std::int32_t To = 0;           // mm
     double Moment = 0.0;           // the least design moment in it, kgf·m (negative)
-    LeastCombination Combination;  // the analysis that gives Moment
+    LeastCombination Combination;  // what makes Moment
     bool BesideOverhang = false;   // in a span beside an overhang's support: the back span of a cantilever
     bool AtIntermediateSupport = false;  // it ends at a support between two spans
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "analysis/beam.h"
@@ -13,7 +14,6 @@
 #include "analysis/loading.h"
 #include "input/beam_parts.h"
 #include "input/main_loading.h"
-#include "input/run_analysis.h"
 
 namespace balka {
 
@@ -24,10 +24,8 @@ constexpr int kGridStep = 10000;
 // A moment smaller than this in magnitude, kgf·m, is taken as none: an unloaded stretch has no hogging.
 constexpr double kNegligibleMoment = 1e-6;
 
-// The analyses are linear: every arrangement's design forces are sums of those of each part's own loads. Each
-// loadable part is analysed under its permanent load, its permanent load relieved and its live load; an
-// arrangement of the live load, relieved or not, adds them up.
-enum PartLoadIndex : std::size_t { kPermanent = 0, kRelieved = 1, kLive = 2, kPartLoads = 3 };
+// The analyses are linear: every least value is a sum over the loads of the beam, each analysed on its own
+// (the permanent and the live area load of each part, the permanent and the live part of each further load).
 
 // A stretch of the beam between consecutive key points (supports, load edges, ends): every moment is a
 // polynomial of at most the second degree on it, known from its values at the ends and at a point between.
@@ -38,7 +36,7 @@ struct Segment {
     int To = 0;
 };
 
-// The design forces of one part's loads: the reactions, and the moment at the three points of every segment.
+// The design forces of one load: the reactions, and the moment at the three points of every segment.
 struct PartForces {
     std::vector<double> Reactions;
     std::vector<std::array<double, 3>> Moments;
@@ -93,42 +91,61 @@ PartForces Analyse(const TBeam& beam, const TLoading& loading, const std::vector
     return forces;
 }
 
-// One arrangement of the live load, relieved or not: which load of each part it takes.
-struct Combination {
-    LeastCombination Of;
-    std::vector<std::size_t> Loads;  // indices into the part forces, part by part
+// One load of the beam with its design forces, and how it enters a least value.
+struct Component {
+    bool Live = false;
+    double Factor = 1.0;  // γf of a permanent part, whose forces are those of its normative value
+    unsigned Parts = 0;   // the parts of the beam it stands on, as LeastCombination counts them
+    PartForces Forces;
 };
 
-std::vector<Combination> Combinations(const std::vector<LiveParts>& arrangements,
-                                      const std::vector<BeamPart>& parts) {
-    std::vector<Combination> combinations;
-    for (std::size_t k = 0; k < arrangements.size(); ++k) {
-        for (const bool relieved : {false, true}) {
-            Combination combination{{k, relieved}, {}};
-            bool unloadedPart = false;
+// The loads of the beam, each with the parts it stands on; a load of zero is none.
+std::vector<std::pair<LoadComponent, Component>> Components(const DesignInput& input,
+                                                            const std::vector<BeamPart>& parts) {
+    std::vector<std::pair<LoadComponent, Component>> components;
+    const auto add = [&components](const LoadComponent& load, double value, double factor, unsigned on) {
+        if (value != 0.0) {
+            components.push_back({load, Component{load.Live, factor, on, {}}});
+        }
+    };
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        add({false, false, p}, input.ConstLoadNorm, input.ConstLoadYf, 1u << p);
+        add({true, false, p}, input.TempLoadNorm, 1.0, 1u << p);
+    }
+    for (std::size_t i = 0; i < input.ExtraLoads.size(); ++i) {
+        const ExtraLoad& load = input.ExtraLoads[i];
+        unsigned on = 0;
+        if (load.Type == ExtraLoadType::Point) {
+            on = 1u << PartOfPoint(parts, load.StartMm);
+        } else {
             for (std::size_t p = 0; p < parts.size(); ++p) {
-                if (CarriesLiveLoad(arrangements[k], parts[p])) {
-                    combination.Loads.push_back(p * kPartLoads + kPermanent);
-                    combination.Loads.push_back(p * kPartLoads + kLive);
-                } else {
-                    unloadedPart = true;
-                    combination.Loads.push_back(p * kPartLoads + (relieved ? kRelieved : kPermanent));
+                if (load.StartMm < parts[p].End && parts[p].Start < load.EndMm) {
+                    on |= 1u << p;
                 }
             }
-            // Every part loaded: nothing to relieve.
-            if (relieved && !unloadedPart) {
-                continue;
-            }
-            combinations.push_back(std::move(combination));
         }
+        add({false, true, i}, load.Permanent, load.PermanentYf, on);
+        add({true, true, i}, load.Live, 1.0, on);
     }
-    return combinations;
+    return components;
 }
 
-// Whether a value outweighs the held one, as a least value: smaller beyond a tie within 1e-9 (relative),
-// which keeps the first analysis that gives it however the arithmetic of the others rounds.
-bool Below(double value, double held) {
-    return value < held && held - value > 1e-9 * std::max(std::fabs(value), std::fabs(held));
+// The factor a load's forces take in a least value where its own value is `value` (a permanent part's
+// normative value, a live part's design value): a permanent part at its γf or at 0.9, whichever gives less; a
+// live part whole or not at all, whichever gives less. The combination learns which it took.
+double LeastFactor(const Component& component, double value, LeastCombination& combination) {
+    if (component.Live) {
+        if (value < 0.0) {
+            combination.LiveParts |= component.Parts;
+            return 1.0;
+        }
+        return 0.0;
+    }
+    if (kRelievingPermanentYf * value < component.Factor * value) {
+        combination.RelievedParts |= component.Parts;
+        return kRelievingPermanentYf;
+    }
+    return component.Factor;
 }
 
 // The moment of one combination over a segment: m(t) = c2·t² + c1·t + c0 in mm from its start.
@@ -185,82 +202,87 @@ std::vector<double> RootsInside(const SegmentMoment& q, double l) {
     return roots;
 }
 
-// The stretches of one combination where its moment is negative, span by span, each with the least moment
-// over it. A zero of the moment stands at the whole millimetre, as the analysis places its sign changes.
-void AddNegativeStretches(const std::vector<Segment>& segments, const std::vector<PartForces>& forces,
-                          const Combination& combination, std::vector<HoggingZone>& stretches) {
+// The stretches where the least moment is negative, span by span, each with the least moment over it and what
+// makes it. Every load's moment is a polynomial of at most the second degree on a segment; where none changes
+// its sign each is taken or left alike, so the least moment is one such polynomial there. A zero of the
+// moment stands at the whole millimetre, as the analysis places its sign changes.
+std::vector<HoggingZone> NegativeStretches(const std::vector<Segment>& segments,
+                                           const std::vector<Component>& components) {
+    std::vector<HoggingZone> stretches;
     bool open = false;
-    const auto extend = [&](std::size_t span, int from, int to, double least) {
+    const auto extend = [&](std::size_t span, int from, int to, double least,
+                            const LeastCombination& combination) {
         if (open && stretches.back().Span == span && stretches.back().To == from) {
-            stretches.back().To = to;
-            stretches.back().Moment = std::min(stretches.back().Moment, least);
+            HoggingZone& zone = stretches.back();
+            zone.To = to;
+            if (least < zone.Moment) {
+                zone.Moment = least;
+                zone.Combination = combination;
+            }
             return;
         }
-        stretches.push_back({span, from, to, least, combination.Of, false, false});
+        stretches.push_back({span, from, to, least, combination, false, false});
         open = true;
     };
+    std::vector<SegmentMoment> moments(components.size());
     for (std::size_t j = 0; j < segments.size(); ++j) {
         const Segment& segment = segments[j];
-        std::array<double, 3> m{};
-        for (const std::size_t load : combination.Loads) {
-            for (std::size_t i = 0; i < 3; ++i) {
-                m[i] += forces[load].Moments[j][i];
-            }
-        }
-        const SegmentMoment q = Fitted(segment, m);
         const double l = segment.To - segment.From;
-        std::vector<double> cuts{0.0};
-        for (const double root : RootsInside(q, l)) {
-            cuts.push_back(root);
+        std::vector<double> cuts{0.0, l};
+        for (std::size_t c = 0; c < components.size(); ++c) {
+            moments[c] = Fitted(segment, components[c].Forces.Moments[j]);
+            for (const double root : RootsInside(moments[c], l)) {
+                cuts.push_back(root);
+            }
         }
-        cuts.push_back(l);
-        for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
-            const double a = cuts[i];
-            const double b = cuts[i + 1];
-            if (!(q.At(0.5 * (a + b)) < -kNegligibleMoment)) {
-                open = false;
-                continue;
+        std::sort(cuts.begin(), cuts.end());
+        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+        for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+            const double middle = 0.5 * (cuts[k] + cuts[k + 1]);
+            LeastCombination combination;
+            SegmentMoment least;
+            double atStart = 0.0;  // the ends of the segment from the analyses' own values
+            double atEnd = 0.0;
+            for (std::size_t c = 0; c < components.size(); ++c) {
+                const double factor = LeastFactor(components[c], moments[c].At(middle), combination);
+                least.C2 += factor * moments[c].C2;
+                least.C1 += factor * moments[c].C1;
+                least.C0 += factor * moments[c].C0;
+                atStart += factor * components[c].Forces.Moments[j][0];
+                atEnd += factor * components[c].Forces.Moments[j][2];
             }
-            double least = std::min(i == 0 ? m[0] : q.At(a), i + 2 == cuts.size() ? m[2] : q.At(b));
-            const double vertex = q.C2 != 0.0 ? -q.C1 / (2.0 * q.C2) : -1.0;
-            if (vertex > a && vertex < b) {
-                least = std::min(least, q.At(vertex));
+            const double first = cuts[k];
+            const double last = cuts[k + 1];
+            const auto value = [&](double t) { return t == 0.0 ? atStart : t == l ? atEnd : least.At(t); };
+            std::vector<double> pieces{first};
+            for (const double root : RootsInside(least, l)) {
+                if (root > first && root < last) {
+                    pieces.push_back(root);
+                }
             }
-            const auto whole = [&](double t) { return segment.From + static_cast<int>(t + 0.5); };
-            const int from = i == 0 ? segment.From : std::clamp(whole(a), segment.From, segment.To);
-            const int to = i + 2 == cuts.size() ? segment.To : std::clamp(whole(b), segment.From, segment.To);
-            if (from < to) {
-                extend(segment.Span, from, to, least);
+            pieces.push_back(last);
+            for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+                const double a = pieces[i];
+                const double b = pieces[i + 1];
+                if (!(least.At(0.5 * (a + b)) < -kNegligibleMoment)) {
+                    open = false;
+                    continue;
+                }
+                double lowest = std::min(value(a), value(b));
+                const double vertex = least.C2 != 0.0 ? -least.C1 / (2.0 * least.C2) : -1.0;
+                if (vertex > a && vertex < b) {
+                    lowest = std::min(lowest, least.At(vertex));
+                }
+                const auto whole = [&](double t) { return segment.From + static_cast<int>(t + 0.5); };
+                const int from = a == 0.0 ? segment.From : std::clamp(whole(a), segment.From, segment.To);
+                const int to = b == l ? segment.To : std::clamp(whole(b), segment.From, segment.To);
+                if (from < to) {
+                    extend(segment.Span, from, to, lowest, combination);
+                }
             }
         }
     }
-}
-
-// The zones of the spans: the stretches of every combination, those that overlap or meet merged, each with
-// the least moment over them and the first combination that gives it.
-std::vector<HoggingZone> MergedZones(std::vector<HoggingZone> pieces) {
-    // In the order of the beam; among pieces that start together, the combinations in their order.
-    std::stable_sort(pieces.begin(), pieces.end(), [](const HoggingZone& a, const HoggingZone& b) {
-        return a.Span != b.Span ? a.Span < b.Span : a.From < b.From;
-    });
-    const auto earlier = [](const LeastCombination& a, const LeastCombination& b) {
-        return a.Arrangement < b.Arrangement || (a.Arrangement == b.Arrangement && !a.Relieved && b.Relieved);
-    };
-    std::vector<HoggingZone> zones;
-    for (const HoggingZone& piece : pieces) {
-        if (!zones.empty() && zones.back().Span == piece.Span && piece.From <= zones.back().To) {
-            HoggingZone& zone = zones.back();
-            zone.To = std::max(zone.To, piece.To);
-            const bool tie = !Below(piece.Moment, zone.Moment) && !Below(zone.Moment, piece.Moment);
-            if (Below(piece.Moment, zone.Moment) || (tie && earlier(piece.Combination, zone.Combination))) {
-                zone.Moment = piece.Moment;
-                zone.Combination = piece.Combination;
-            }
-            continue;
-        }
-        zones.push_back(piece);
-    }
-    return zones;
+    return stretches;
 }
 
 }  // namespace
@@ -283,48 +305,31 @@ std::vector<double> SupportHoggingZones(const DesignInput& input, const std::vec
 }
 
 void TakeLeastDesignValues(bool inclined, DesignInput& input) {
-    std::vector<LiveParts> arrangements = EveryLiveLoadArrangement(input);
-    if (arrangements.empty()) {
-        arrangements.push_back(AllParts(input));
-    }
     const std::vector<BeamPart> parts = BeamParts(input);
     const std::vector<Segment> segments = SpanSegments(input, parts);
     if (inclined) {
         input.CosAngle2 = input.CosAngle * input.CosAngle;
     }
-    std::vector<TLoading> loadings;
-    for (std::size_t p = 0; p < parts.size(); ++p) {
-        for (const PartLoad load : {PartLoad::Permanent, PartLoad::RelievedPermanent, PartLoad::Live}) {
-            loadings.push_back(BuildPartLoading(inclined, input, parts, p, load));
-        }
-    }
     const TBeam beam = BuildBeam(input);
-    // A few small analyses, three per part: on the caller's thread, where starting another would cost more.
-    std::vector<PartForces> forces;
-    forces.reserve(loadings.size());
-    for (const TLoading& loading : loadings) {
-        forces.push_back(Analyse(beam, loading, segments));
+    // A few small analyses, two per part and per further load: on the caller's thread, where starting another
+    // would cost more.
+    std::vector<Component> components;
+    for (auto& [load, component] : Components(input, parts)) {
+        const TLoading loading = BuildComponentLoading(inclined, input, parts, load);
+        component.Forces = Analyse(beam, loading, segments);
+        components.push_back(std::move(component));
     }
 
-    const std::vector<Combination> combinations = Combinations(arrangements, parts);
-    const std::size_t supports = forces.empty() ? 0 : forces.front().Reactions.size();
+    const std::size_t supports = SupportPositions(input).size();
     input.LeastReactions.assign(supports, LeastReactionResult{});
-    std::vector<HoggingZone> stretches;
-    for (std::size_t c = 0; c < combinations.size(); ++c) {
-        const Combination& combination = combinations[c];
-        for (std::size_t i = 0; i < supports; ++i) {
-            double reaction = 0.0;
-            for (const std::size_t load : combination.Loads) {
-                reaction += forces[load].Reactions.at(i);
-            }
-            LeastReactionResult& least = input.LeastReactions[i];
-            if (c == 0 || Below(reaction, least.Design)) {
-                least = {reaction, combination.Of};
-            }
+    for (std::size_t i = 0; i < supports; ++i) {
+        LeastReactionResult& least = input.LeastReactions[i];
+        for (const Component& component : components) {
+            const double reaction = component.Forces.Reactions.at(i);
+            least.Design += LeastFactor(component, reaction, least.Combination) * reaction;
         }
-        AddNegativeStretches(segments, forces, combination, stretches);
     }
-    input.SpanHoggingZones = MergedZones(std::move(stretches));
+    input.SpanHoggingZones = NegativeStretches(segments, components);
     const std::vector<std::int32_t> positions = SupportPositions(input);
     for (HoggingZone& zone : input.SpanHoggingZones) {
         zone.BesideOverhang = (input.OverhangLeftMm > 0 && zone.Span == 0) ||

@@ -1,9 +1,9 @@
 #pragma once
-// The least design values of a beam: where less load is worse. Each arrangement of the live load over the
-// loadable parts (EveryLiveLoadArrangement, or every part loaded for a beam with one such part) is analysed
-// twice: with the permanent load as given, and with the permanent load of the parts it leaves without live
-// load at γf = 0.9 (SP 20.13330, 7.2). Over all these analyses each support has its least reaction, and the
-// least moment marks the hogging zones of the spans, where the bottom flange is compressed.
+// The least design values of a beam: where less load is worse (SP 20.13330, 7.2). Each loaded part (the area
+// loads of each span and overhang, each further load) contributes its permanent part at its γf or at 0.9,
+// whichever gives less, and its live part at its design value or not at all, whichever gives less; no live
+// load anywhere is one of these cases. Each support has its least reaction so, and the least moment marks the
+// hogging zones of the spans, where the bottom flange is compressed.
 
 #include <vector>
 

@@ -42,24 +42,24 @@ TLoading BuildMainLoading(bool inclined, DesignInput& input, const LiveParts& li
     return loading;
 }
 
-TLoading BuildPartLoading(bool inclined, const DesignInput& input, const std::vector<BeamPart>& parts,
-                          std::size_t part, PartLoad load) {
-    const BeamPart& on = parts.at(part);
+TLoading BuildComponentLoading(bool inclined, const DesignInput& input, const std::vector<BeamPart>& parts,
+                               const LoadComponent& component) {
     TLoading loading;
-    if (load == PartLoad::Live) {
+    if (component.Further) {
+        const ExtraLoad& load = input.ExtraLoads.at(component.Index);
+        AddExtraLoadPart(loading, input, inclined, load, component.Live, component.Live ? load.LiveYf : 1.0);
+        return loading;
+    }
+    const BeamPart& on = parts.at(component.Index);
+    if (component.Live) {
         const double reduction = inclined ? input.CosAngle2 : 1.0;
         loading.AddLoad(std::make_unique<TLinearLoad>(input.TempLoadNorm * reduction, input.TempLoadYf,
                                                       input.TempLoadKd, on.Start, on.End));
-        AddExtraLoadsOnPart(loading, input, inclined, parts, part, true);
-        return loading;
+    } else {
+        const double reduction = !inclined ? 1.0 : input.PermanentOnSlope ? input.CosAngle : input.CosAngle2;
+        loading.AddLoad(
+            std::make_unique<TLinearLoad>(input.ConstLoadNorm * reduction, 1.0, 1.0, on.Start, on.End));
     }
-    const double reduction = !inclined ? 1.0 : input.PermanentOnSlope ? input.CosAngle : input.CosAngle2;
-    const bool relieved = load == PartLoad::RelievedPermanent;
-    loading.AddLoad(std::make_unique<TLinearLoad>(input.ConstLoadNorm * reduction,
-                                                  relieved ? kRelievingPermanentYf : input.ConstLoadYf, 1.0,
-                                                  on.Start, on.End));
-    AddExtraLoadsOnPart(loading, input, inclined, parts, part, false,
-                        relieved ? std::optional<double>(kRelievingPermanentYf) : std::nullopt);
     return loading;
 }
 

@@ -20,12 +20,17 @@ TBeam BuildBeam(const DesignInput& input);
 // of an inclined beam.
 TLoading BuildMainLoading(bool inclined, DesignInput& input, const LiveParts& live);
 
-// The loads of the main load case on one part of the beam: its permanent load with its own factors or
-// relieved (kRelievingPermanentYf in place of every permanent load factor), or its live load. The main load
-// case of an arrangement is the sum of the live and permanent loads of the parts it loads and the permanent
-// loads of the others. input.CosAngle2 must be set (BuildMainLoading).
-enum class PartLoad { Permanent, RelievedPermanent, Live };
-TLoading BuildPartLoading(bool inclined, const DesignInput& input, const std::vector<BeamPart>& parts,
-                          std::size_t part, PartLoad load);
+// One load of the main load case that a least design value takes or leaves on its own: the permanent or the
+// live area load of one part of the beam, or the permanent or the live part of one further load.
+struct LoadComponent {
+    bool Live = false;
+    bool Further = false;   // a further load's part, else the area load of a part of the beam
+    std::size_t Index = 0;  // the further load (from 0), or the part of the beam (BeamParts)
+};
+
+// The loads of one component: a permanent part at its normative value (load factor 1), a live part with its
+// load factor. input.CosAngle2 must be set (BuildMainLoading).
+TLoading BuildComponentLoading(bool inclined, const DesignInput& input, const std::vector<BeamPart>& parts,
+                               const LoadComponent& component);
 
 }  // namespace balka

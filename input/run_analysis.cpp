@@ -30,6 +30,10 @@ namespace {
 
 // Grid of evaluated points between the characteristic ones, mm.
 constexpr int kGridStep = 10000;
+// Grid of a span's shear line, mm: fine enough that the largest deflection with shear between its points is
+// missed by a few millionths at most; on a span longer than this many steps, that many points.
+constexpr int kShearLineStep = 10;
+constexpr int kShearLinePoints = 2000;
 // Section of a single span where the principal stresses are looked at, mm from the left support.
 constexpr int kSupportZoneX = 300;
 // A single span shorter than this has no support zone of its own, mm.
@@ -108,24 +112,59 @@ void Calculate(TCalculateBeam& calculation, const char* what) {
     }
 }
 
-// The moments of the long-term share of a beam with further loads, at the section of the largest design
-// moment of the main analysis: the design moments from a second analysis under the design values, the
-// normative ones from the main analysis itself.
-LongTermMoments LongTermMomentsOf(const TBeam& beam, const TLoading& loading, const TCalculateBeam& main,
-                                  std::int32_t length) {
+// The forces the long-term shares of a beam with further loads are taken from: the moments at the section of
+// the largest design moment of the main analysis, the shears at the support face of its largest design shear
+// and every support's reaction. The design forces of the permanent and long-term live parts come from a
+// second analysis under the design values, the normative ones from the main analysis itself.
+void TakeLongTermShares(const TBeam& beam, const TLoading& loading, const TCalculateBeam& main,
+                        DesignInput& input) {
     const TCalculation& design = main.GetCalculation(DesignCombination);
-    LongTermMoments moments;
-    moments.X = main.ExtremesOver(design, 0, length).Moment.AbsMaxX;
+    const TCalculation& normative = main.GetCalculation(NormativeCombination);
+    const TCalculation& longTerm = main.GetCalculation(LongTermCombination);
     const TLoading designValues = DesignValuesLoading(loading);
     TCalculateBeam designed(beam, designValues);
     Calculate(designed, "long-term share");
+    const TCalculation& designedLongTerm = designed.GetCalculation(LongTermCombination);
+
+    LongTermMoments moments;
+    moments.X = main.ExtremesOver(design, 0, input.TotalLengthMm).Moment.AbsMaxX;
     moments.Design = main.EvaluateAt(design, moments.X).MomentRight;
-    moments.DesignLongTerm =
-        designed.EvaluateAt(designed.GetCalculation(LongTermCombination), moments.X).MomentRight;
-    moments.Normative = main.EvaluateAt(main.GetCalculation(NormativeCombination), moments.X).MomentRight;
-    moments.NormativeLongTerm =
-        main.EvaluateAt(main.GetCalculation(LongTermCombination), moments.X).MomentRight;
-    return moments;
+    moments.DesignLongTerm = designed.EvaluateAt(designedLongTerm, moments.X).MomentRight;
+    moments.Normative = main.EvaluateAt(normative, moments.X).MomentRight;
+    moments.NormativeLongTerm = main.EvaluateAt(longTerm, moments.X).MomentRight;
+    input.LongTermShare = moments;
+
+    // The support face of the largest |Q|: just left or just right of a support, within the beam.
+    LongTermMoments shears;
+    double largest = -1.0;
+    for (const std::int32_t x : SupportPositions(input)) {
+        const TBeamPoint point = main.EvaluateAt(design, x);
+        if (x > 0 && std::fabs(point.ShearLeft) > largest) {
+            largest = std::fabs(point.ShearLeft);
+            shears.X = x;
+            shears.Left = true;
+        }
+        if (x < input.TotalLengthMm && std::fabs(point.ShearRight) > largest) {
+            largest = std::fabs(point.ShearRight);
+            shears.X = x;
+            shears.Left = false;
+        }
+    }
+    const auto shear = [&shears](const TCalculateBeam& calculation, const TCalculation& combination) {
+        const TBeamPoint point = calculation.EvaluateAt(combination, shears.X);
+        return shears.Left ? point.ShearLeft : point.ShearRight;
+    };
+    shears.Design = shear(main, design);
+    shears.DesignLongTerm = shear(designed, designedLongTerm);
+    shears.Normative = shear(main, normative);
+    shears.NormativeLongTerm = shear(main, longTerm);
+    input.LongTermShearShare = shears;
+
+    input.ReactionLongTermShares.clear();
+    for (std::size_t k = 0; k < design.Reactions.size() && k < designedLongTerm.Reactions.size(); ++k) {
+        input.ReactionLongTermShares.push_back(
+            LongTermShareOf(designedLongTerm.Reactions[k].Value, design.Reactions[k].Value));
+    }
 }
 
 // Keeps the deflection of largest magnitude among the zero-slope points strictly inside the span.
@@ -137,6 +176,36 @@ bool TakeLargerDeflection(const TBeamPoint& point, bool& found, double& deflecti
     }
     found = true;
     return larger;
+}
+
+// The span's shear line by the whole beam (the long-term moment less its straight line between the support
+// moments) beside the elastic line, at every point of a fine grid and at the span's zero-slope points and
+// point loads; of these only the points where some section's deflection with shear can be largest are kept.
+void TakeShearLine(const TCalculateBeam& calculation, int s0, int s1, TSpan& span) {
+    const TCalculation& longTerm = calculation.GetCalculation(LongTermCombination);
+    std::vector<int> xs;
+    const int step = std::max(kShearLineStep, (s1 - s0) / kShearLinePoints);
+    for (int x = s0 + step; x < s1; x += step) {
+        xs.push_back(x);
+    }
+    for (const TBeamPoint& point : longTerm.Points) {
+        if (point.X > s0 && point.X < s1 && (point.AtZeroSlope || point.AtPointLoad)) {
+            xs.push_back(point.X);
+        }
+    }
+    const double startMoment = calculation.EvaluateAt(longTerm, s0).MomentRight;
+    const double endMoment = calculation.EvaluateAt(longTerm, s1).MomentLeft;
+    std::vector<ShearLinePoint>& line = span.ShearLine;
+    line.reserve(xs.size());
+    for (const int x : xs) {
+        TBeamPoint point;
+        point.X = x;
+        calculation.EvaluatePoint(longTerm, point);
+        const double straight =
+            startMoment + static_cast<double>(x - s0) / (s1 - s0) * (endMoment - startMoment);
+        line.push_back({x, point.Deflection, point.MomentRight - straight});
+    }
+    KeepExtremeCorners(line);
 }
 
 // Moments and shears of the design combination, and the long-term deflection, of every span.
@@ -172,28 +241,13 @@ void TakeMainResults(const TCalculateBeam& calculation, DesignInput& input) {
 
         span.HasDeflectionExtreme = false;
         span.UnitDeflection = 0.0;
-        double startMoment = 0.0;
-        double endMoment = 0.0;
-        double extremeX = s0;
-        double extremeMoment = 0.0;
+        span.ShearLine.clear();
         longTerm.Walk(s1, [&](const TBeamPoint& point) {
-            if (point.X == s0) {
-                startMoment = point.MomentRight;
-            } else if (point.X > s0 && point.X < s1 && point.AtZeroSlope) {
-                if (TakeLargerDeflection(point, span.HasDeflectionExtreme, span.UnitDeflection)) {
-                    extremeX = point.X;
-                    extremeMoment = point.MomentRight;
-                }
-            } else if (point.X == s1) {
-                endMoment = point.MomentLeft;
+            if (point.X > s0 && point.X < s1 && point.AtZeroSlope) {
+                TakeLargerDeflection(point, span.HasDeflectionExtreme, span.UnitDeflection);
             }
         });
-        // The shear deformation measured from the span's supports: the moment less its straight line between
-        // the support moments.
-        span.UnitShearDeflection =
-            span.HasDeflectionExtreme
-                ? extremeMoment - (startMoment + (extremeX - s0) / span.Length * (endMoment - startMoment))
-                : 0.0;
+        TakeShearLine(calculation, s0, s1, span);
     }
 }
 
@@ -244,6 +298,24 @@ void TakeDiagram(const TCalculateBeam& calculation, DesignInput& input) {
                                      end ? atDesign.ShearLeft : atDesign.ShearRight, atLongTerm.Deflection,
                                      part.Overhang()});
         }
+    }
+}
+
+// An inclined beam's design forces between consecutive key points, where only a uniform load acts; none for a
+// horizontal beam.
+void TakeForceSegments(const TCalculateBeam& calculation, DesignInput& input) {
+    input.ForceSegments.clear();
+    if (!input.Inclined) {
+        return;
+    }
+    const TCalculation& design = calculation.GetCalculation(DesignCombination);
+    const std::vector<int>& keys = calculation.GetKeyPoints();
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+        const TBeamPoint start = calculation.EvaluateAt(design, keys[i]);
+        const TBeamPoint end = calculation.EvaluateAt(design, keys[i + 1]);
+        const double length = (keys[i + 1] - keys[i]) / 1000.0;
+        input.ForceSegments.push_back({keys[i], keys[i + 1], start.MomentRight, start.ShearRight,
+                                       (start.ShearRight - end.ShearLeft) / length});
     }
 }
 
@@ -351,6 +423,16 @@ void TakeFactors(const FormState& form, DesignInput& input) {
     }
     input.Md1 = Md1For(input);
     input.Md2 = Md2For(input);
+    input.Md1Shear = Md1ShearFor(input);
+    input.Md2Shear = Md2ShearFor(input);
+    const double areaShare = AreaLoadLongTermShare(input);
+    input.LongTermShareMoment = input.LongTermShare ? LongTermShareOf(input.LongTermShare->DesignLongTerm,
+                                                                      input.LongTermShare->Design)
+                                                    : areaShare;
+    input.LongTermShareShear =
+        input.LongTermShearShare
+            ? LongTermShareOf(input.LongTermShearShare->DesignLongTerm, input.LongTermShearShare->Design)
+            : areaShare;
     input.Mt = 1.0;
     input.Mo = 1.0;
     input.Ma = 1.0;
@@ -375,6 +457,7 @@ void TakeDesignResults(const TCalculateBeam& analysis, DesignInput& input, Analy
     }
     TakeSupportZone(analysis, input);
     TakeReactions(analysis, input);
+    TakeForceSegments(analysis, input);
 }
 
 }  // namespace
@@ -497,8 +580,10 @@ std::optional<Refusal> RunAnalysis(const FormState& form, char decimalSeparator,
     Calculate(mainAnalysis, "main");
     TakeDesignResults(mainAnalysis, input, detail);
     input.LongTermShare.reset();
+    input.LongTermShearShare.reset();
+    input.ReactionLongTermShares.clear();
     if (!input.ExtraLoads.empty()) {
-        input.LongTermShare = LongTermMomentsOf(beam, mainLoading, mainAnalysis, input.TotalLengthMm);
+        TakeLongTermShares(beam, mainLoading, mainAnalysis, input);
     }
     TakeLeastDesignValues(form.CBNaklon, input);
 

@@ -41,10 +41,17 @@ void TakeOverhangResults(const TCalculateBeam& calculation, DesignInput& input) 
         overhang.MaxMoment = extremes.Moment.AbsMax;
         overhang.MaxShear = extremes.Shear.AbsMax;
         overhang.UnitDeflection = calculation.EvaluateAt(longTerm, left ? part.Start : part.End).Deflection;
-        // The shear deformation of the overhang alone: GA·w of its tip is ∫Q dx from the support to the tip,
-        // and with no moment at the free tip that is minus the moment at the support.
-        const TBeamPoint longTermAtSupport = calculation.EvaluateAt(longTerm, support);
-        overhang.UnitShearDeflection = -(left ? longTermAtSupport.MomentLeft : longTermAtSupport.MomentRight);
+        // The shear line of the whole beam at the tip: the overhang's own ∫Q dx from the support to the tip,
+        // with no moment at the free tip minus the moment at the support, and the straight line of the span
+        // beside (zero at both its supports) continued to the tip.
+        const TBeamPoint atSupportLongTerm = calculation.EvaluateAt(longTerm, support);
+        const double supportMoment = left ? atSupportLongTerm.MomentLeft : atSupportLongTerm.MomentRight;
+        overhang.UnitShearDeflection = -supportMoment;
+        const TSpan& span = input.Spans.at(part.Span);
+        const int farSupport = left ? support + span.Length : support - span.Length;
+        const double farMoment = calculation.EvaluateAt(longTerm, farSupport).MomentLeft;
+        overhang.UnitRotationShearDeflection =
+            static_cast<double>(overhang.Length) / span.Length * (farMoment - supportMoment);
     }
 }
 

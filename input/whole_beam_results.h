@@ -13,8 +13,9 @@ namespace balka {
 void TakeWholeBeamExtremes(const TCalculateBeam& calculation, DesignInput& input);
 
 // The analysis results of every overhang record: the design moment and shear at its support and their
-// largest values over it, and the long-term deflection of its tip, from bending and from the shear of the
-// overhang alone. Its limit is set with the spans'.
+// largest values over it, and the long-term deflection of its tip, from bending and by the shear line of the
+// whole beam (the overhang's own shear and the rigid rotation the shear of the span beside gives it). Its
+// limit is set with the spans'.
 void TakeOverhangResults(const TCalculateBeam& calculation, DesignInput& input);
 
 }  // namespace balka

@@ -55,7 +55,7 @@ std::string Mass(double kilograms) {
 
 // The utilisation in per cent as the schedule shows it, without its sign: a number for the spreadsheet.
 std::string Percent(double utilisation) {
-    std::string text = UtilisationPercent(utilisation);
+    std::string text = UtilisationPercent(utilisation, kDecimalComma);
     constexpr std::string_view kSign = " %";
     if (text.ends_with(kSign)) {
         text.resize(text.size() - kSign.size());

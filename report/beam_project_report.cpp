@@ -96,7 +96,7 @@ std::string ScheduleTable(const ProjectCheck& project, const VerdictColours& col
             ValueCell(HtmlText(BeamSchemeText(check.Input, beam.Form.CBNaklon, separator))) +
             ValueCell(SectionText(beam)) + Cell(governing ? GoverningCheckText(*governing) : "-", kLeft) +
             ValueCell(governing && governing->Utilisation
-                          ? NoBreak(UtilisationPercent(*governing->Utilisation))
+                          ? NoBreak(UtilisationPercent(*governing->Utilisation, separator))
                           : "-") +
             VerdictCell(beam.Passed, colours) +
             ValueCell(check.VerdictChangingNotes.empty() ? "-" : NoteNumberList(check.VerdictChangingNotes)) +

@@ -307,7 +307,8 @@ TDiagram DiagramOf(DiagramKind kind, const DesignInput& input, const TCalculateS
                    char decimalSeparator) {
     TDiagram d;
     d.Kind = kind;
-    d.PositiveDown = kind != DiagramKind::Shear;
+    d.PositiveDown = kind != DiagramKind::Shear && kind != DiagramKind::Axial;
+    const double axialFactor = AxialForceFactor(input);
     d.DecimalSeparator = decimalSeparator;
     d.X.reserve(input.Diagram.size());
     d.Value.reserve(input.Diagram.size());
@@ -328,6 +329,9 @@ TDiagram DiagramOf(DiagramKind kind, const DesignInput& input, const TCalculateS
                 break;
             case DiagramKind::Deflection:
                 d.Value.push_back(BendingDeflection(section, point.UnitDeflection));
+                break;
+            case DiagramKind::Axial:
+                d.Value.push_back(point.Shear * axialFactor);
                 break;
         }
     }
@@ -386,9 +390,12 @@ TDiagram EnvelopeOf(DiagramKind kind, const std::vector<LoadArrangement>& arrang
 std::vector<TCaptionedDiagram> CheckDiagrams(const CheckResult& check, char decimalSeparator) {
     std::vector<TCaptionedDiagram> diagrams;
     if (check.Arrangements.empty()) {
-        for (const DiagramKind kind : {DiagramKind::Moment, DiagramKind::Shear, DiagramKind::Deflection}) {
-            diagrams.push_back(
-                {DiagramOf(kind, check.Input, check.Section, decimalSeparator), DiagramCaption(kind)});
+        for (const DiagramKind kind :
+             {DiagramKind::Moment, DiagramKind::Shear, DiagramKind::Deflection, DiagramKind::Axial}) {
+            if (kind != DiagramKind::Axial || check.Input.Inclined) {
+                diagrams.push_back(
+                    {DiagramOf(kind, check.Input, check.Section, decimalSeparator), DiagramCaption(kind)});
+            }
         }
         return diagrams;
     }
@@ -400,6 +407,12 @@ std::vector<TCaptionedDiagram> CheckDiagrams(const CheckResult& check, char deci
     diagrams.push_back(
         {DiagramOf(DiagramKind::Deflection, arrangement.Input, arrangement.Section, decimalSeparator),
          DiagramCaption(DiagramKind::Deflection) + ", временная нагрузка " + ArrangementPlace(arrangement)});
+    if (check.Input.Inclined) {
+        diagrams.push_back(
+            {EnvelopeOf(DiagramKind::Axial, check.Arrangements, decimalSeparator),
+             "Огибающая эпюра продольных сил N, кгс (расчетная нагрузка, все загружения, сжатие "
+             "положительно)"});
+    }
     return diagrams;
 }
 
@@ -414,6 +427,8 @@ std::string DiagramCaption(DiagramKind kind) {
             // The elastic line of bending alone, said outright: the checks' deflections beside it add the
             // shear's and differ by that much.
             return "Прогибы от изгиба f<sub>0</sub> без учета сдвига, мм (нагрузка проверки по прогибам)";
+        case DiagramKind::Axial:
+            return "Эпюра продольных сил N, кгс (расчетная нагрузка, сжатие положительно)";
     }
     return {};
 }

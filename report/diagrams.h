@@ -24,7 +24,8 @@ namespace balka {
 
 class TPictureServices;
 
-enum class DiagramKind { Moment, Shear, Deflection };
+// The axial force is an inclined beam's: N = Q · tan α, compression positive (above the line).
+enum class DiagramKind { Moment, Shear, Deflection, Axial };
 
 // The values of one diagram and how to draw them.
 struct TDiagram {
@@ -60,9 +61,10 @@ struct TCaptionedDiagram {
     std::string Caption;  // HTML
 };
 
-// The moment, shear and deflection diagrams of a check with their captions. With the arrangements of the
-// live load: the envelopes of the moments and shears, and the elastic line of the arrangement that governs
-// the deflection check (CheckResult::DeflectionArrangement).
+// The moment, shear and deflection diagrams of a check with their captions, and an inclined beam's axial
+// force after them. With the arrangements of the live load: the envelopes of the moments, shears and axial
+// forces, and the elastic line of the arrangement that governs the deflection check
+// (CheckResult::DeflectionArrangement).
 std::vector<TCaptionedDiagram> CheckDiagrams(const CheckResult& check, char decimalSeparator);
 
 struct TDiagramSize {

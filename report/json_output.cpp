@@ -168,12 +168,16 @@ OrderedJson SummaryJson(const std::vector<SummaryRow>& rows) {
 
 OrderedJson DiagramsJson(const DesignInput& input, const TCalculateSection& section) {
     OrderedJson points = OrderedJson::array();
+    const double axialFactor = AxialForceFactor(input);
     for (const TDiagramPoint& point : input.Diagram) {
         OrderedJson j = OrderedJson::object();
         j["x"] = point.X;
         j["moment"] = Value(point.Moment);
         j["shear"] = Value(point.Shear);
         j["deflection"] = Value(BendingDeflection(section, point.UnitDeflection));
+        if (input.Inclined) {
+            j["axial"] = Value(point.Shear * axialFactor);
+        }
         points.push_back(std::move(j));
     }
     OrderedJson j = OrderedJson::object();
@@ -210,6 +214,9 @@ OrderedJson NotesJson(const std::vector<EngineeringNote>& notes) {
     for (const EngineeringNote& note : notes) {
         OrderedJson j = OrderedJson::object();
         j["kind"] = std::string(NoteKindName(note.Kind));
+        if (note.Load) {
+            j["load"] = *note.Load + 1;
+        }
         j["text"] = note.Text;
         j["verdict_changes"] = note.VerdictChanges;
         list.push_back(std::move(j));
@@ -224,6 +231,11 @@ OrderedJson CheckJson(const CheckResult& check, const DesignInputContext& contex
     j["summary"] = SummaryJson(check.Rows);
     j["governing"] = GoverningJson(check.Governing);
     j["diagrams"] = DiagramsJson(check.Input, check.Section);
+    if (check.Input.Inclined) {
+        const AxialExtremes axial = AxialForceExtremes(
+            check.Input.ForceSegments, AxialForceFactor(check.Input), 0, check.Input.TotalLengthMm);
+        j["axial"] = {{"max_compression", Value(axial.Compression)}, {"max_tension", Value(axial.Tension)}};
+    }
     j["reactions"] = ReactionsJson(check.Reactions);
     j["notes"] = NotesJson(check.Notes);
     j["verdict_changing_notes"] = check.VerdictChangingNotes;

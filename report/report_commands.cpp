@@ -44,7 +44,8 @@ std::string WriteWindowReportFiles(const FormState& form, const CheckResult& che
                                                                     {DiagramKind::Shear, "dw2.bmp"},
                                                                     {DiagramKind::Deflection, "dw3.bmp"}}};
     const std::vector<TCaptionedDiagram> drawn = CheckDiagrams(check, decimalSeparator);
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
+    // The axial force of an inclined beam only in the report.
+    for (std::size_t i = 0; i < drawn.size() && i < kinds.size(); ++i) {
         const char* file = kinds.at(i).second;
         SaveDiagramPicture(drawn[i].Diagram, kWindowDiagramSize, folder / file, services);
         diagrams.push_back({file, drawn[i].Caption});

@@ -104,7 +104,8 @@ void WriteSelectionReportDocument(const std::vector<SelectionRow>& sections, con
         html += "<td align=\"center\">";
         html += Emphasised(s.MassPerMetre ? FormatNumber(*s.MassPerMetre, decimalSeparator) : "-", bold);
         html += "</td><td align=\"center\">";
-        html += Emphasised(s.Utilisation ? NoBreak(UtilisationPercent(*s.Utilisation)) : "-", bold);
+        html += Emphasised(
+            s.Utilisation ? NoBreak(UtilisationPercent(*s.Utilisation, decimalSeparator)) : "-", bold);
         html += "</td><td align=\"center\">";
         html += Emphasised(NotesCell(s), bold);
         html += "</td></tr>";

@@ -86,8 +86,8 @@ std::string Emphasised(const std::string& text, bool bold) {
 }
 
 std::string ValueCells(const SummaryRow& row, const VerdictColours& colours, char separator, bool bold) {
-    const std::string utilisation =
-        ValueCell(Emphasised(row.Utilisation ? NoBreak(UtilisationPercent(*row.Utilisation)) : "-", bold));
+    const std::string utilisation = ValueCell(
+        Emphasised(row.Utilisation ? NoBreak(UtilisationPercent(*row.Utilisation, separator)) : "-", bold));
     if (row.State == VerdictState::NotNeeded) {
         return Cell(VerdictText(VerdictState::NotNeeded), std::string(kCentred) + " colspan=\"3\"") +
                utilisation + VerdictCell(VerdictState::NotNeeded, colours);
@@ -153,7 +153,7 @@ std::string InNoteColour(const std::string& html, const VerdictColours& colours)
 
 // "Вывод: проходит; определяющая проверка «Клеевой шов», использование 90 %; замечания 1, 3 меняют вывод":
 // the verdict as computed, its governing check, and the notes that change it.
-std::string VerdictLine(const CheckResult& check, const VerdictColours& colours) {
+std::string VerdictLine(const CheckResult& check, const VerdictColours& colours, char separator) {
     std::string line = std::string("<b>Вывод: ") + (check.Passed ? "проходит" : "не проходит") + "</b>";
     if (check.Governing && *check.Governing < check.Rows.size()) {
         const SummaryRow& row = check.Rows[*check.Governing];
@@ -162,7 +162,8 @@ std::string VerdictLine(const CheckResult& check, const VerdictColours& colours)
             name += ", " + ShortPartLabel(row);
         }
         line += "; определяющая проверка «" + HtmlText(name) + "», использование " +
-                (row.Utilisation ? UtilisationPercent(*row.Utilisation) : std::string(kUtilisationNotGiven));
+                (row.Utilisation ? UtilisationPercent(*row.Utilisation, separator)
+                                 : std::string(kUtilisationNotGiven));
     }
     if (!check.VerdictChangingNotes.empty()) {
         const std::string numbers = NoteNumberList(check.VerdictChangingNotes);
@@ -218,7 +219,8 @@ std::string WindowReportDocument(const CheckResult& check, const VerdictColours&
         "<style>.table1 {border-collapse:collapse; border:1px solid black;} "
         ".table2 {border-collapse:collapse; border:0px;} .td1 {border-collapse:collapse; border:0px;} "
         "td {border:1px solid black;}</style>";
-    std::string html = "<p align=\"center\">" + HtmlText(caption) + "</p>" + VerdictLine(check, colours);
+    std::string html =
+        "<p align=\"center\">" + HtmlText(caption) + "</p>" + VerdictLine(check, colours, decimalSeparator);
     html +=
         "<table class=\"table1\" style=\"font-size:10px Tahoma\" align=\"center\" border=\"1\" "
         "cellspacing=\"0\" "

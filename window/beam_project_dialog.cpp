@@ -299,8 +299,9 @@ void TFBeamProject::ShowProject() {
         Beams->setItem(row, kVerdict, verdict);
         Beams->setItem(
             row, kUtilisation,
-            ReadOnlyItem(status && status->Utilisation ? Qs(UtilisationPercent(*status->Utilisation))
-                                                       : QString()));
+            ReadOnlyItem(status && status->Utilisation
+                             ? Qs(UtilisationPercent(*status->Utilisation, Services.DecimalSeparator))
+                             : QString()));
     }
     SectionsNote->setText(SectionsText(session.Sections()));
     ShowTitle();

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "common/number_format.h"
 #include "design/section_calculation.h"
+#include "input/load_duration.h"
 #include "report/check/parts.h"
 #include "report/report_html.h"
 
@@ -20,21 +22,38 @@ bool AnyLengthGiven(const std::vector<BearingRecord>& bearing) {
     return false;
 }
 
-void WriteResistance(ReportDocument& d, const CheckReportData& data, double resistance) {
-    const DesignInput& in = data.Input;
+// R_см.90 with the factors of R_с, m_д,1 being md1.
+void WriteResistanceFormula(ReportDocument& d, const DesignInput& in, double md1, double resistance) {
     const auto n = [&](double x) { return d.Number(x); };
-    d.Append(
-        "Нижний пояс балки на опоре сминается опорной реакцией поперек волокон. Расчетное сопротивление "
-        "местному смятию поперек волокон R" +
-        Index("см.90,н") + " = " + n(kCrushingAcrossGrain) +
-        " МПа (СП 64.13330.2011, табл. 3, п. 4а &mdash; местное смятие поперек волокон в опорных частях "
-        "конструкций). Его расчетное значение, с теми же коэффициентами условий работы, что и у R" +
-        Index("с") + ":<br><br>");
     d.Formula(
         "R$sub${см.90}=R$sub${см.90,н}*m$sub${в}*m$sub${т}*m$sub${д,1}*m$sub${о}*m$sub${а}/&gamma&$sub${"
         "н(сс)}=" +
-        n(kCrushingAcrossGrain) + "*" + n(in.Mv) + "*" + n(in.Mt) + "*" + n(in.Md1) + "*" + n(in.Mo) + "*" +
+        n(kCrushingAcrossGrain) + "*" + n(in.Mv) + "*" + n(in.Mt) + "*" + n(md1) + "*" + n(in.Mo) + "*" +
         n(in.Ma) + "/" + n(in.GammaCC) + "=" + n(resistance) + " МПа");
+}
+
+// Without further loads every reaction has the area loads' long-term share: one resistance for all supports.
+// With them each support's own, under its heading.
+bool OwnResistances(const DesignInput& in) {
+    return in.LongTermShearShare.has_value();
+}
+
+void WriteResistance(ReportDocument& d, const CheckReportData& data, double resistance) {
+    const DesignInput& in = data.Input;
+    d.Append(
+        "Нижний пояс балки на опоре сминается опорной реакцией поперек волокон. Расчетное сопротивление "
+        "местному смятию поперек волокон R" +
+        Index("см.90,н") + " = " + d.Number(kCrushingAcrossGrain) +
+        " МПа (СП 64.13330.2011, табл. 3, п. 4а &mdash; местное смятие поперек волокон в опорных частях "
+        "конструкций). Его расчетное значение, с теми же коэффициентами условий работы, что и у R" +
+        Index("с") +
+        (OwnResistances(in)
+             ? ", но с m" + Index("д,1") +
+                   " по доле длительной части реакции каждой опоры, приведено ниже для каждой опоры.<br><br>"
+             : std::string(":<br><br>")));
+    if (!OwnResistances(in)) {
+        WriteResistanceFormula(d, in, in.Md1, resistance);
+    }
 }
 
 void WriteSupport(ReportDocument& d, const CheckReportData& data, std::size_t k) {
@@ -52,6 +71,14 @@ void WriteSupport(ReportDocument& d, const CheckReportData& data, std::size_t k)
         d.Append("Расчетная реакция опоры N = " + n(record.Reaction) +
                  " кгс не прижимает балку к опоре, смятия нижнего пояса на ней нет.<br>");
         return;
+    }
+    const DesignInput& in = data.Input;
+    if (OwnResistances(in) && k < in.ReactionLongTermShares.size()) {
+        const double md1 = Md1OfReaction(in, k);
+        d.Append("Доля длительной части опорной реакции R" + Index("дл") +
+                 "/R = " + FormatNumberPrecision(in.ReactionLongTermShares[k], 4, d.DecimalSeparator()) +
+                 ", m" + Index("д,1") + " = " + n(md1) + ":<br><br>");
+        WriteResistanceFormula(d, in, md1, record.Resistance);
     }
     d.Append("Требуемая длина опирания:<br><br>");
     d.Formula("l$sub${тр}=$frac${N}{b*R$sub${см.90}}=$frac${$squarebrace${10}*" + n(record.Reaction) + "}{" +
@@ -83,6 +110,9 @@ void WriteBearingCheck(ReportDocument& d, const CheckReportData& data) {
     WriteResistance(d, data, bearing.front().Resistance);
     d.Append(std::string("Требуемая длина опирания определяется из условия смятия нижнего пояса, где N "
                          "&ndash; расчетная реакция опоры") +
+             (data.Input.Inclined ? " по нормали к оси балки (ее и сминает пояс, а не вертикальная "
+                                    "составляющая)"
+                                  : "") +
              (data.Check.Arrangements.empty() ? "" : " (наибольшая по загружениям)") +
              ", b &ndash; ширина сечения:<br><br>");
     d.Formula("l$sub${тр}=$frac${N}{b*R$sub${см.90}}");

@@ -12,8 +12,8 @@ namespace {
 
 // The unit, acting value, limit, utilisation and verdict cells of a row.
 std::string ValueCells(const ReportDocument& d, const SummaryRow& row) {
-    const std::string utilisation =
-        ValueCell(row.Utilisation ? NoBreak(UtilisationPercent(*row.Utilisation)) : "-");
+    const std::string utilisation = ValueCell(
+        row.Utilisation ? NoBreak(UtilisationPercent(*row.Utilisation, d.DecimalSeparator())) : "-");
     if (row.State == VerdictState::NotNeeded) {
         return Cell(VerdictText(VerdictState::NotNeeded), std::string(kCentred) + " colspan=\"3\"") +
                utilisation + ValueCell(VerdictText(VerdictState::Pass));
@@ -64,12 +64,9 @@ void WriteGoverningAndFailed(ReportDocument& d, const CheckReportData& data) {
     if (const std::optional<std::size_t> governing = data.Check.Governing) {
         const std::string place = PlaceOf(data, rows[*governing]);
         const std::optional<double>& utilisation = rows[*governing].Utilisation;
-        // The web's row compares its slenderness with 50: no utilisation of a strength.
-        const char* const measure = rows[*governing].Check == SummaryCheck::WebStability
-                                        ? ", отношение гибкости стенки к предельной "
-                                        : ", использование ";
-        d.Append("Определяющая проверка: " + RowName(rows[*governing]) + measure +
-                 (utilisation ? UtilisationPercent(*utilisation) : std::string(kUtilisationNotGiven)) +
+        d.Append("Определяющая проверка: " + RowName(rows[*governing]) + ", использование " +
+                 (utilisation ? UtilisationPercent(*utilisation, d.DecimalSeparator())
+                              : std::string(kUtilisationNotGiven)) +
                  (place.empty() ? std::string() : ", загружение: " + place) + ".<br>");
     }
     std::string failed;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "design/check_arithmetic.h"
+#include "input/beam_parts.h"
 #include "report/check/parts.h"
 #include "report/report_html.h"
 
@@ -53,6 +54,16 @@ void WriteShearTerm(ReportDocument& d, const TCalculateSection& s) {
               "=" + d.Number(s.ShearCoefficient));
 }
 
+// GA·w of the span's shear line at x, kgf·m (one of its kept points).
+double ShearLineMoment(const TSpan& span, std::int32_t x) {
+    for (const ShearLinePoint& point : span.ShearLine) {
+        if (point.X == x) {
+            return point.Shear;
+        }
+    }
+    return 0.0;
+}
+
 void WriteDeflectionOfSpan(ReportDocument& d, const CheckReportData& all, std::size_t i) {
     const CheckReportData data = all.For(SummaryCheck::Deflection, i);
     const TCalculateSection& s = data.Section;
@@ -65,14 +76,19 @@ void WriteDeflectionOfSpan(ReportDocument& d, const CheckReportData& all, std::s
              " определен из решения дифференциального уравнения изогнутой оси, при этом согласно п.6.36 [1] "
              "жесткость балки принята равной " +
              d.Number(kRigidityFactor) + "EI" + Index("пр,п") + ".<br>");
-    d.Append("f" + Index("0") + " = " + d.Number(span.BendingDeflection) + " мм.<br><br>");
+    if (!data.Input.Strict) {
+        d.Append("f" + Index("0") + " = " + d.Number(span.BendingDeflection) + " мм.<br><br>");
+    }
     if (data.Input.Strict) {
-        d.Append(
-            "Прогиб от деформаций сдвига в том же сечении, отсчитанный от опор пролета: M" + Index("0") +
-            " &ndash; изгибающий момент в этом сечении за вычетом прямой между опорными моментами пролета "
-            "(от нагрузки проверки прогиба):<br><br>");
+        d.Append("Наибольший прогиб от изгиба и сдвига вместе &ndash; в сечении x = " +
+                 d.Number(span.ShearLineX / 1000.0) + " м от левого конца балки; прогиб от изгиба там f" +
+                 Index("0") + " = " + d.Number(span.BendingDeflection) +
+                 " мм. Прогиб от деформаций сдвига в этом сечении, отсчитанный от опор пролета: M" +
+                 Index("0") +
+                 " &ndash; изгибающий момент в сечении за вычетом прямой между опорными моментами пролета "
+                 "(от нагрузки проверки прогиба):<br><br>");
         d.Formula("f$sub${s}=$frac${M$sub${0}}{GA$sub${ef}}=$frac${$squarebrace${10$sup${4}}*" +
-                  d.Number(result.UnitShearDeflection) + "}{" + d.Number(s.ShearStiffness) +
+                  d.Number(ShearLineMoment(result, span.ShearLineX)) + "}{" + d.Number(s.ShearStiffness) +
                   "}=" + d.Number(span.ShearDeflection) + " мм");
         d.Append("Полное значение прогиба:<br><br>");
         d.Formula("f=f$sub${0}+f$sub${s}=" + d.Number(span.BendingDeflection) + "+" +
@@ -109,17 +125,36 @@ void WriteDeflectionOfOverhang(ReportDocument& d, const CheckReportData& all, st
         "сечения консоли) с той же жесткостью " +
         d.Number(kRigidityFactor) + "EI" + Index("пр,п") + ".<br>");
     d.Append("f" + Index("0") + " = " + d.Number(record.BendingDeflection) + " мм.<br><br>");
-    d.Append("Прогиб от деформаций сдвига самой консоли f" + Index("s") + " = ∫Q dx / GA" + Index("ef") +
-             " от опоры до конца консоли; так как на свободном конце момента нет, интеграл равен &minus;M" +
-             Index("оп") + ", где M" + Index("оп") +
-             " &ndash; изгибающий момент на опоре консоли от нагрузки проверки прогиба, M" + Index("оп") +
-             " = " + d.Number(-overhang.UnitShearDeflection) + " кгс·м:<br><br>");
+    const double supportMoment = -overhang.UnitShearDeflection;
+    const TSpan& span = data.Input.Spans.at(OverhangPart(data.Input, record.Side).Span);
+    const double a = overhang.Length / 1000.0;
+    const double l = span.Length / 1000.0;
+    const double farMoment = overhang.UnitRotationShearDeflection / a * l + supportMoment;
+    d.Append(
+        "Прогиб от деформаций сдвига берется по линии сдвига всей балки и состоит из двух частей. Сдвиг "
+        "самой консоли: f" +
+        Index("s") + " = ∫Q dx / GA" + Index("ef") +
+        " от опоры до конца консоли; так как на свободном конце момента нет, интеграл равен &minus;M" +
+        Index("оп") + ", где M" + Index("оп") +
+        " &ndash; изгибающий момент на опоре консоли от нагрузки проверки прогиба, M" + Index("оп") + " = " +
+        d.Number(supportMoment) + " кгс·м:<br><br>");
     d.Formula("f$sub${s}=-$frac${M$sub${оп}}{GA$sub${ef}}=-$frac${$squarebrace${10$sup${4}}*(" +
-              d.Number(-overhang.UnitShearDeflection) + ")}{" + d.Number(s.ShearStiffness) +
+              d.Number(supportMoment) + ")}{" + d.Number(s.ShearStiffness) +
               "}=" + d.Number(record.ShearDeflection) + " мм");
+    d.Append(
+        "Поворот консоли как жесткого целого от сдвига пролета рядом с ней: линия сдвига пролета "
+        "длиной L = " +
+        d.Number(l) + " м, равная нулю на обеих его опорах, продолжается на консоль длиной a = " +
+        d.Number(a) + " м; M" + Index("дал") + " = " + d.Number(farMoment) +
+        " кгс·м &ndash; изгибающий момент на дальней опоре пролета:<br><br>");
+    d.Formula("f$sub${пов}=$frac${a}{L}*$frac${M$sub${дал}-M$sub${оп}}{GA$sub${ef}}=$frac${" + d.Number(a) +
+              "}{" + d.Number(l) + "}*$frac${$squarebrace${10$sup${4}}*(" + d.Number(farMoment) + "-(" +
+              d.Number(supportMoment) + "))}{" + d.Number(s.ShearStiffness) +
+              "}=" + d.Number(record.RotationDeflection) + " мм");
     d.Append("Полное значение прогиба конца консоли:<br><br>");
-    d.Formula("f=f$sub${0}+f$sub${s}=" + d.Number(record.BendingDeflection) + "+" +
-              d.Number(record.ShearDeflection) + "=" + d.Number(record.Deflection) + " мм");
+    d.Formula("f=f$sub${0}+f$sub${s}+f$sub${пов}=" + d.Number(record.BendingDeflection) + "+" +
+              d.Number(record.ShearDeflection) + "+" + d.Number(record.RotationDeflection) + "=" +
+              d.Number(record.Deflection) + " мм");
     d.Append("Предельно-допустимый прогиб:<br><br>");
     d.Formula("f$sub${пред}=$frac${2*a}{" + ratio + "}=$frac${2*" + std::to_string(overhang.Length) + "}{" +
               ratio + "}=" + d.Number(record.DeflectionLimit) + " мм");
@@ -135,12 +170,12 @@ void WriteOverhangDeflections(ReportDocument& d, const CheckReportData& data) {
         return;
     }
     d.Append(
-        "<br>Для консоли предельный прогиб по табл.Д.1 [2] определяется по пролету, равному удвоенному "
+        "<br>Для консоли предельный прогиб по табл.Е.1 [2] определяется по пролету, равному удвоенному "
         "вылету консоли: f" +
         Index("пред") +
         " = 2a / n, где a &ndash; длина консоли вдоль оси балки. Прогиб конца консоли складывается из "
-        "прогиба "
-        "от деформаций изгиба всей балки и прогиба от деформаций сдвига самой консоли.<br>");
+        "прогиба от деформаций изгиба всей балки и прогиба от деформаций сдвига по линии сдвига всей балки: "
+        "сдвига самой консоли и поворота консоли от сдвига пролета рядом с ней.<br>");
     if (!data.Input.Strict) {
         WriteShearStiffness(d, data.Section);
     }
@@ -151,7 +186,10 @@ void WriteOverhangDeflections(ReportDocument& d, const CheckReportData& data) {
 
 void WriteVibrationLoads(ReportDocument& d, const DesignInput& in) {
     d.Append(
-        "Проверка выполняется согласно разделу Е.2.2 [2]. Нагрузки, от которых определяется прогиб:<br><br>");
+        "Проверка выполняется по физиологическим требованиям табл.Е.1 [2] согласно разделу Е.2.2 [2]. Прогиб "
+        "определяется от нагрузок по площади, приложенных к пролетам балки (постоянной и временной по "
+        "табл.Е.2 [2]); дополнительные нагрузки и нагрузки на консолях в этой проверке не участвуют. "
+        "Нагрузки, от которых определяется прогиб:<br><br>");
     d.Append(kDataTableOpen);
     d.Append("<tr>" + ValueCell("Наименование") + Cell("Обознач.", Width(kCentred, 80)) +
              Cell("Ед. изм.", Width(kCentred, 80)) + Cell("Знач.", Width(kCentred, 80)) +
@@ -212,11 +250,9 @@ void WriteDeflectionCheck(ReportDocument& d, const CheckReportData& data) {
     if (data.Input.Strict) {
         d.Append(
             "В строгом прочтении норм прогиб пролета от деформаций сдвига определяется не по формуле 55 [1], "
-            "а "
-            "по всей длине пролета с той же жесткостью на сдвиг, что дает формула 55 [1] для однопролетной "
-            "балки "
-            "под равномерной нагрузкой: f = f" +
-            Index("0") + " + f" + Index("s") + ".<br>");
+            "а по линии сдвига всей балки с той же жесткостью на сдвиг, что дает формула 55 [1] для "
+            "однопролетной балки под равномерной нагрузкой: f = f" +
+            Index("0") + " + f" + Index("s") + " в сечении пролета, где эта сумма наибольшая.<br>");
         WriteShearStiffness(d, data.Section);
     }
     for (std::size_t i = 0; i < data.Section.Spans.size(); ++i) {

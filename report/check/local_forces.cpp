@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "common/number_format.h"
 #include "design/local_checks.h"
+#include "design/section_calculation.h"
+#include "input/load_duration.h"
 #include "output/html_text.h"
 #include "report/check/parts.h"
 #include "report/report_html.h"
@@ -45,6 +48,20 @@ void WritePointBearingOf(ReportDocument& d, const CheckReportData& data, const P
                  " кгс не прижимает стойку к поясу, смятия нет.<br>");
         return;
     }
+    if (data.Input.Inclined) {
+        d.Append(
+            "Пояс сминает составляющая нагрузки по нормали к оси балки: P = " + n(DesignPointLoad(load)) +
+            "·cos " + n(data.Input.Angle) + "&deg; = " + n(record.Force) + " кгс.<br>");
+    }
+    d.Append("Доля длительной части нагрузки " +
+             FormatNumberPrecision(LoadLongTermShare(load), 4, d.DecimalSeparator()) + ", m" + Index("д,1") +
+             " = " + n(Md1OfLoad(load)) + ":<br><br>");
+    const DesignInput& in = data.Input;
+    d.Formula(
+        "R$sub${см.90}=R$sub${см.90,н}*m$sub${в}*m$sub${т}*m$sub${д,1}*m$sub${о}*m$sub${а}/&gamma&$sub${"
+        "н(сс)}=" +
+        n(kCrushingAcrossGrain) + "*" + n(in.Mv) + "*" + n(in.Mt) + "*" + n(Md1OfLoad(load)) + "*" +
+        n(in.Mo) + "*" + n(in.Ma) + "/" + n(in.GammaCC) + "=" + n(record.Resistance) + " МПа");
     d.Append("Требуемая ширина опирания:<br><br>");
     d.Formula("w$sub${тр}=$frac${P}{b*R$sub${см.90}}=$frac${$squarebrace${10}*" + n(record.Force) + "}{" +
               n(record.Width) + "*" + n(record.Resistance) + "}=" + n(record.RequiredLength) + " мм");
@@ -111,9 +128,9 @@ void WritePointBearingCheck(ReportDocument& d, const CheckReportData& data) {
     d.Append(
         "Верхний пояс сминается поперек волокон сосредоточенной нагрузкой P, приложенной через стойку или "
         "опорную пластину шириной w вдоль балки; b &ndash; ширина пояса, R" +
-        Index("см.90") +
-        " &ndash; то же расчетное сопротивление местному смятию, что и на опорах. Требуемая "
-        "ширина и проверка при заданной ширине:<br><br>");
+        Index("см.90") + " &ndash; расчетное сопротивление местному смятию, как на опорах, но с m" +
+        Index("д,1") +
+        " по доле длительной части самой нагрузки. Требуемая ширина и проверка при заданной ширине:<br><br>");
     d.Formula("w$sub${тр}=$frac${P}{b*R$sub${см.90}}");
     d.Formula("$frac${P}{b*w}$le$R$sub${см.90}");
     for (const PointBearingRecord& record : records) {

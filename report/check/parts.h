@@ -2,6 +2,7 @@
 // The parts of the check report, each appended to the document in the order of the report.
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "design/check_result.h"
@@ -70,6 +71,10 @@ void WriteSpanHeading(ReportDocument& document, const CheckReportData& data, std
 // The forces table of a beam with overhangs or further loads: every part with its ends, the largest extreme
 // inside a span and both sides of every point load.
 void WriteForcesAlongBeam(ReportDocument& document, const CheckReportData& data);
+
+// "нагрузка по площади на каждом пролете … (п.7.2 [2]) …": how a least design value (a reaction, a hogging
+// zone's moment) is made up, for a sentence.
+std::string LeastValueRule(const ReportDocument& d);
 
 // The support reactions under the forces table: design and normative, with arrangements the arrangement
 // of each design value.

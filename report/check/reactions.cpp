@@ -15,6 +15,14 @@ constexpr double kReactionZeroThreshold = 0.01;
 
 }  // namespace
 
+std::string LeastValueRule(const ReportDocument& d) {
+    return "нагрузка по площади на каждом пролете и каждой консоли и каждая дополнительная нагрузка входят "
+           "постоянной частью с ее &gamma;" +
+           Index("f") + " или с &gamma;" + Index("f") + " = " + d.Number(kRelievingPermanentYf) +
+           ", временной частью с расчетным значением или без нее &ndash; как меньше (п.7.2 [2]), в том числе "
+           "без временной нагрузки вовсе";
+}
+
 void WriteReactionsTable(ReportDocument& d, const CheckReportData& data) {
     const std::vector<ReactionRow>& reactions = data.Check.Reactions;
     if (reactions.empty()) {
@@ -65,11 +73,8 @@ void WriteReactionsTable(ReportDocument& d, const CheckReportData& data) {
              "</tr>");
     d.Append("<tr>" + Cell("R" + Index("р,min"), " nowrap") + Cell("-") +
              Cell("наименьшая расчетная реакция опоры" +
-                  std::string(inclined ? " по нормали к оси балки" : "") +
-                  " по всем загружениям пролетов и консолей временной нагрузкой, каждое также с постоянной "
-                  "нагрузкой на частях балки без временной нагрузки при &gamma;" +
-                  Index("f") + " = " + d.Number(kRelievingPermanentYf) +
-                  " (п.7.2 [2]); отрицательная реакция отрывает балку от опоры" + (inclined ? ";" : ".")) +
+                  std::string(inclined ? " по нормали к оси балки" : "") + ": " + LeastValueRule(d) +
+                  "; отрицательная реакция отрывает балку от опоры" + (inclined ? ";" : ".")) +
              "</tr>");
     if (inclined) {
         d.Append("<tr>" + Cell("R" + Index("р,в"), " nowrap") + Cell("-") +
@@ -77,18 +82,13 @@ void WriteReactionsTable(ReportDocument& d, const CheckReportData& data) {
                  "</tr>");
     }
     d.Append("</table>");
-    // Which arrangement gives each least reaction, where there is more than one to choose from.
+    // What makes each least reaction.
     std::string places;
     for (const ReactionRow& row : reactions) {
-        const std::string place = LeastCombinationPlace(row.LeastFrom, data.Input, d.DecimalSeparator());
-        if (!place.empty()) {
-            places += (places.empty() ? "" : "; ") + std::string("опора ") + std::to_string(row.Support) +
-                      " &ndash; " + place;
-        }
+        places += (places.empty() ? "" : "; ") + std::string("опора ") + std::to_string(row.Support) +
+                  " &ndash; " + LeastCombinationPlace(row.LeastFrom, data.Input, d.DecimalSeparator());
     }
-    if (!places.empty()) {
-        d.Append("<br>Загружения, дающие R" + Index("р,min") + ": " + places + ".<br>");
-    }
+    d.Append("<br>Загружения, дающие R" + Index("р,min") + ": " + places + ".<br>");
 }
 
 }  // namespace balka

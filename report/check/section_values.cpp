@@ -6,6 +6,7 @@
 #include "common/number_format.h"
 #include "design/section_calculation.h"
 #include "input/beam_parts.h"
+#include "input/load_duration.h"
 #include "report/check/parts.h"
 #include "report/diagrams.h"
 #include "report/report_html.h"
@@ -80,14 +81,42 @@ void WriteInternalForces(ReportDocument& d, const CheckReportData& data) {
     d.Append(row + "</tr></table>");
 }
 
+// What the axial force of an inclined beam is and its extremes, under its diagram.
+void WriteAxialForce(ReportDocument& d, const CheckReportData& data) {
+    AxialExtremes extremes;
+    const auto take = [&extremes](const DesignInput& input) {
+        const AxialExtremes own =
+            AxialForceExtremes(input.ForceSegments, AxialForceFactor(input), 0, input.TotalLengthMm);
+        extremes.Compression = std::max(extremes.Compression, own.Compression);
+        extremes.Tension = std::max(extremes.Tension, own.Tension);
+    };
+    take(data.Check.Input);
+    for (const LoadArrangement& arrangement : data.Check.Arrangements) {
+        take(arrangement.Input);
+    }
+    d.Append(
+        "Опорные реакции наклонной балки вертикальны, поэтому в сечении действует продольная сила N = Q·tg "
+        "&alpha; = Q·tg " +
+        d.Number(data.Input.Angle) +
+        "&deg;: сжатие выше нижней (левой) опоры, растяжение ниже верхней. Наибольшее сжатие N = " +
+        d.Number(extremes.Compression) + " кгс, наибольшее растяжение N = " + d.Number(extremes.Tension) +
+        " кгс (расчетная нагрузка" + (data.Check.Arrangements.empty() ? "" : ", все загружения") +
+        "). Пояса воспринимают ее вместе с изгибающим моментом: &sigma; = M/W" + Index("пр,п") +
+        " &plusmn; N/A" + Index("пр,п") + " в каждом сечении, где это больше, чем M/W" + Index("пр,п") +
+        " без продольной силы.<br>");
+}
+
 // The diagrams along the whole beam, under the forces table of the same section (a heading of its own
 // that takes no number, so that the numbering of the report's sections stays).
 void WriteDiagrams(ReportDocument& d, const CheckReportData& data) {
     d.Append("<h4 align=\"left\">Эпюры</h4>");
-    const std::array<const char*, 3> files{"d1.bmp", "d2.bmp", "d3.bmp"};
+    const std::array<const char*, 4> files{"d1.bmp", "d2.bmp", "d3.bmp", "d4.bmp"};
     const std::vector<TCaptionedDiagram> diagrams = CheckDiagrams(data.Check, d.DecimalSeparator());
     for (std::size_t i = 0; i < diagrams.size() && i < files.size(); ++i) {
         d.Diagram(diagrams[i].Diagram, diagrams[i].Caption, files[i]);
+    }
+    if (data.Input.Inclined) {
+        WriteAxialForce(d, data);
     }
 }
 
@@ -175,30 +204,45 @@ const char* ShareSign(double share) {
     return share < kLimit - 1e-9 ? "<" : "=";
 }
 
-// With further loads the long-term share is that of the moments at the section of the largest moment: the
-// two ratios the factors m_д,1 and m_д,2 come from, typeset.
+// With further loads the long-term share of each check is that of the force it checks: the two ratios the
+// factors m_д,1 and m_д,2 come from, typeset, of the moments at the section of the largest moment and of the
+// shears at the support face of the largest shear.
 void WriteLongTermShare(ReportDocument& d, const DesignInput& in) {
-    if (!in.LongTermShare) {
+    if (!in.LongTermShare || !in.LongTermShearShare) {
         return;
     }
     const LongTermMoments& m = *in.LongTermShare;
+    const LongTermMoments& q = *in.LongTermShearShare;
     const auto n = [&](double x) { return d.Number(x); };
     const auto share = [&](double longTerm, double total) {
-        const double ratio = total == 0.0 ? 0.0 : longTerm / total;
+        const double ratio = LongTermShareOf(longTerm, total);
         return FormatNumberPrecision(ratio, 4, d.DecimalSeparator()) + ShareSign(ratio) + n(0.8);
     };
     d.Append(
         "На балку действуют дополнительные нагрузки, поэтому доля длительно действующей части нагрузки "
-        "(п.5.3в "
-        "[1]) определена по изгибающим моментам в сечении с наибольшим расчетным моментом, x = " +
-        n(m.X / 1000.0) + " м от левого конца балки: M &ndash; момент от всей нагрузки, M" + Index("дл") +
-        " &ndash; от постоянной нагрузки и длительной части временной.<br><br>");
-    d.Append("Для расчетов по 1 группе предельных состояний (расчетные нагрузки):<br><br>");
+        "(п.5.3в [1]) определяется для каждой проверки по тому усилию, которое она проверяет: M, Q, R "
+        "&ndash; усилие от всей нагрузки, с индексом «дл» &ndash; от постоянной нагрузки и длительной части "
+        "временной.<br><br>");
+    d.Append("По изгибающему моменту в сечении с наибольшим расчетным моментом, x = " + n(m.X / 1000.0) +
+             " м от левого конца балки (пояса и изгиб стенки), для расчетов по 1 группе предельных состояний "
+             "(расчетные нагрузки):<br><br>");
     d.Formula("$frac${M$sub${дл}}{M}=$frac${" + n(m.DesignLongTerm) + "}{" + n(m.Design) +
               "}=" + share(m.DesignLongTerm, m.Design) + ",$sp${50}m$sub${д,1}=" + n(in.Md1));
     d.Append("Для расчетов по 2 группе предельных состояний (нормативные нагрузки):<br><br>");
     d.Formula("$frac${M$subsup${дл}{н}}{M$sup${н}}=$frac${" + n(m.NormativeLongTerm) + "}{" + n(m.Normative) +
               "}=" + share(m.NormativeLongTerm, m.Normative) + ",$sp${50}m$sub${д,2}=" + n(in.Md2));
+    d.Append("По поперечной силе у опоры с наибольшей по модулю расчетной поперечной силой, x = " +
+             n(q.X / 1000.0) + " м, " + (q.Left ? "слева" : "справа") +
+             " от опоры (срез стенки, клеевой шов), для расчетов по 1 группе предельных состояний:<br><br>");
+    d.Formula("$frac${Q$sub${дл}}{Q}=$frac${" + n(q.DesignLongTerm) + "}{" + n(q.Design) +
+              "}=" + share(q.DesignLongTerm, q.Design) + ",$sp${50}m$sub${д,1,Q}=" + n(in.Md1Shear));
+    d.Append("Для расчетов по 2 группе предельных состояний:<br><br>");
+    d.Formula("$frac${Q$subsup${дл}{н}}{Q$sup${н}}=$frac${" + n(q.NormativeLongTerm) + "}{" + n(q.Normative) +
+              "}=" + share(q.NormativeLongTerm, q.Normative) + ",$sp${50}m$sub${д,2,Q}=" + n(in.Md2Shear));
+    d.Append(
+        "Смятие пояса на опоре берет m" + Index("д,1") +
+        " по доле длительной части опорной реакции, смятие под сосредоточенной нагрузкой &ndash; по доле "
+        "длительной части самой нагрузки (см. эти проверки).<br><br>");
 }
 
 void WriteDesignValues(ReportDocument& d, const CheckReportData& data) {
@@ -222,13 +266,18 @@ void WriteDesignValues(ReportDocument& d, const CheckReportData& data) {
     d.Append("Расчетное сопротивление материала стенки на изгиб:<br>");
     d.Formula("R$sub${и}=R$sub${и,н}" + factors + "*m$sub${osb}/&gamma&$sub${н(сс)}=" + n(s.RiNorm) + values +
               "*" + n(in.Mosb) + "/" + n(in.GammaCC) + "=" + n(s.Ri) + " МПа");
+    // The shear checks take m_д of the shear; without further loads it is the moment's.
+    const std::string shearDuration = in.LongTermShearShare ? "m$sub${д,1,Q}" : "m$sub${д,1}";
     d.Append("Расчетное сопротивление материала стенки на срез:<br>");
-    d.Formula("R$sub${ср}=R$sub${ср,н}" + factors + "/&gamma&$sub${н(сс)}=" + n(s.RsrNorm) + values + "/" +
-              n(in.GammaCC) + "=" + n(s.Rsr) + " МПа");
+    d.Formula("R$sub${ср}=R$sub${ср,н}*m$sub${в}*m$sub${т}*" + shearDuration + "*m$sub${о}*m$sub${а}" +
+              "/&gamma&$sub${н(сс)}=" + n(s.RsrNorm) + "*" + n(in.Mv) + "*" + n(in.Mt) + "*" +
+              n(in.Md1Shear) + "*" + n(in.Mo) + "*" + n(in.Ma) + "/" + n(in.GammaCC) + "=" + n(s.Rsr) +
+              " МПа");
     d.Append("Расчетное сопротивление клеевого соединения полки со стенкой на срез:<br>");
     if (in.Strict) {
-        d.Formula("R$sub${кл,ср}=R$sub${кл,ср,н}*m$sub${в}*m$sub${т}*m$sub${д,1}=" + n(s.RglueNorm) + "*" +
-                  n(in.Mv) + "*" + n(in.Mt) + "*" + n(in.Md1) + "=" + n(s.Rglue) + " МПа");
+        d.Formula("R$sub${кл,ср}=R$sub${кл,ср,н}*m$sub${в}*m$sub${т}*" + shearDuration + "=" +
+                  n(s.RglueNorm) + "*" + n(in.Mv) + "*" + n(in.Mt) + "*" + n(in.Md1Shear) + "=" + n(s.Rglue) +
+                  " МПа");
     } else {
         d.Formula("R$sub${кл,ср}=R$sub${кл,ср,н}=" + n(s.Rglue) + " МПа");
     }

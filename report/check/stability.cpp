@@ -73,6 +73,23 @@ void WriteSlenderness(ReportDocument& d, const TCalculateSection& s, double lp, 
               "*" + d.Number(s.Width) + "}=" + d.Number(slenderness));
 }
 
+// "M/(φ·W) = … МПа < R_c = … МПа" of a compressed flange, with "+ N/(φ·A)" where the axial compression of an
+// inclined beam adds to it; moment names M's index.
+void WriteCompressedFlangeStress(ReportDocument& d, const TCalculateSection& s, const std::string& moment,
+                                 double momentValue, double axial, double factor, double stress) {
+    std::string symbolic = "$frac${M$sub${" + moment + "}}{&phi&$sub${y}*W$sub${пр,п}}";
+    std::string values = "$frac${$squarebrace${10$sup${4}}*" + d.Number(momentValue) + "}{" +
+                         d.Number(factor) + "*" + d.Number(s.SectionModulus) + "}";
+    if (axial > 0.0) {
+        symbolic += "+$frac${N}{&phi&$sub${y}*A$sub${пр,п}}";
+        values += "+$frac${$squarebrace${10}*" + d.Number(axial) + "}{" + d.Number(factor) + "*" +
+                  d.Number(s.ReducedArea) + "}";
+    }
+    // This R carries the Latin c.
+    d.Formula(symbolic + "=" + values + "=" + d.Number(stress) + " МПа" + ComparisonSign(stress, s.Rc) +
+              "R$sub${c}=" + d.Number(s.Rc) + " МПа");
+}
+
 void WriteSpan(ReportDocument& d, const CheckReportData& all, std::size_t i) {
     const CheckReportData data = all.For(SummaryCheck::Stability, i);
     const TCalculateSection& s = data.Section;
@@ -88,12 +105,15 @@ void WriteSpan(ReportDocument& d, const CheckReportData& all, std::size_t i) {
     d.Append("Условие выполняется, значит проверка устойчивости необходима.<br><br>");
     WriteSlenderness(d, s, span.RestraintSpacing, span.Slenderness);
     WriteBucklingFactor(d, span.Slenderness, span.CoefA, span.CoefBigA, span.BucklingFactor);
+    if (data.Input.Inclined) {
+        d.Append(
+            "Балка наклонная: в сечении, где момент и сжимающая продольная сила вместе нагружают сжатый "
+            "пояс сильнее всего, M = " +
+            d.Number(span.StabilityMoment) + " кгс·м, N = " + d.Number(span.StabilityAxial) + " кгс.<br>");
+    }
     d.Append("Проверим устойчивость сжатого пояса из плоскости:<br><br>");
-    // This R carries the Latin c.
-    d.Formula("$frac${M$sub${max}}{&phi&$sub${y}*W$sub${пр,п}}=$frac${$squarebrace${10$sup${4}}*" +
-              d.Number(data.Input.Spans[i].MaxMoment) + "}{" + d.Number(span.BucklingFactor) + "*" +
-              d.Number(s.SectionModulus) + "}=" + d.Number(span.StabilityStress) + " МПа" +
-              ComparisonSign(span.StabilityStress, s.Rc) + "R$sub${c}=" + d.Number(s.Rc) + " МПа");
+    WriteCompressedFlangeStress(d, s, data.Input.Inclined ? "" : "max", span.StabilityMoment,
+                                span.StabilityAxial, span.BucklingFactor, span.StabilityStress);
     d.Append(
         span.StabilityPassed
             ? "Условие выполняется, значит устойчивость плоской формы деформирования обеспечена.<br>"
@@ -111,6 +131,7 @@ struct BottomFlangeStability {
     double CoefBigA;
     double BucklingFactor;
     double Moment;
+    double Axial;
     double Stress;
     bool Passed;
 };
@@ -129,15 +150,25 @@ void WriteBottomFlangeStability(ReportDocument& d, const TCalculateSection& s, c
     WriteSlenderness(d, s, c.RestraintSpacing, c.Slenderness);
     WriteBucklingFactor(d, c.Slenderness, c.CoefA, c.CoefBigA, c.BucklingFactor);
     d.Append("Проверим устойчивость сжатого нижнего пояса " + heading + "из плоскости:<br><br>");
-    // This R carries the Latin c.
-    d.Formula("$frac${M$sub${" + moment + "}}{&phi&$sub${y}*W$sub${пр,п}}=$frac${$squarebrace${10$sup${4}}*" +
-              d.Number(c.Moment) + "}{" + d.Number(c.BucklingFactor) + "*" + d.Number(s.SectionModulus) +
-              "}=" + d.Number(c.Stress) + " МПа" + ComparisonSign(c.Stress, s.Rc) +
-              "R$sub${c}=" + d.Number(s.Rc) + " МПа");
+    WriteCompressedFlangeStress(d, s, moment, c.Moment, c.Axial, c.BucklingFactor, c.Stress);
     d.Append(c.Passed ? "Условие выполняется, значит устойчивость сжатого нижнего пояса " + verdict +
                             "обеспечена.<br>"
                       : "Условие не выполняется, значит устойчивость сжатого нижнего пояса " + verdict +
                             "не обеспечена.<br>");
+}
+
+// ", наибольшая сжимающая продольная сила там N = … кгс (расчетная нагрузка)" of an inclined beam, which the
+// compressed bottom flange takes with the moment; nothing without one.
+std::string AxialText(const ReportDocument& d, double axial) {
+    if (!(axial > 0.0)) {
+        return {};
+    }
+    return ", наибольшая сжимающая продольная сила там N = " + d.Number(axial) + " кгс (расчетная нагрузка)";
+}
+
+// Whether the row over a support takes the least moment of a span's hogging zone that has a row of its own.
+bool TakesZoneMoment(const CheckReportData& data, const TBottomFlangeRecord& record) {
+    return ZoneMomentAtSupport(data.Input, static_cast<std::size_t>(record.Support - 1)).has_value();
 }
 
 void WriteSupport(ReportDocument& d, const CheckReportData& all, std::size_t i) {
@@ -151,13 +182,18 @@ void WriteSupport(ReportDocument& d, const CheckReportData& all, std::size_t i) 
         d.Append("Длина зоны отрицательных моментов у опоры l" + Index("p") + " = " +
                  d.Number(record.RestraintSpacing) + " м.<br>");
     }
-    d.Append("Изгибающий момент на опоре M" + Index("оп") + " = " + d.Number(record.Moment) +
-             " кгс·м.<br><br>");
+    d.Append("Изгибающий момент на опоре M" + Index("оп") + " = " + d.Number(record.Moment) + " кгс·м" +
+             (TakesZoneMoment(data, record)
+                  ? " &ndash; наименьший расчетный момент зоны отрицательных моментов "
+                    "пролета у этой опоры, с которым проверяется и нижний пояс в этой "
+                    "зоне"
+                  : "") +
+             AxialText(d, record.Axial) + ".<br><br>");
     const BucklingConstants constants = BucklingConstantsOf(s.FlangeMaterial);
     WriteBottomFlangeStability(d, s,
                                {record.RestraintSpacing, record.StabilityNeeded, record.Slenderness,
                                 constants.CoefA, constants.CoefBigA, record.BucklingFactor, record.Moment,
-                                record.StabilityStress, record.StabilityPassed},
+                                record.Axial, record.StabilityStress, record.StabilityPassed},
                                "", "на опоре ");
     WriteUtilisation(d, data, SummaryCheck::BottomFlange, i);
 }
@@ -184,11 +220,11 @@ void WriteOverhang(ReportDocument& d, const CheckReportData& all, std::size_t i)
             d.Number(record.RestraintSpacing) + " м.<br>");
     }
     d.Append("Изгибающий момент на опоре консоли M" + Index("оп") + " = " + d.Number(record.Moment) +
-             " кгс·м.<br><br>");
+             " кгс·м" + AxialText(d, record.Axial) + ".<br><br>");
     WriteBottomFlangeStability(
         d, s,
         {record.RestraintSpacing, record.StabilityNeeded, record.Slenderness, record.CoefA, record.CoefBigA,
-         record.BucklingFactor, record.Moment, record.StabilityStress, record.StabilityPassed},
+         record.BucklingFactor, record.Moment, record.Axial, record.StabilityStress, record.StabilityPassed},
         "консоли ", "консоли ");
     WriteUtilisation(d, data, SummaryCheck::OverhangBottomFlange, i);
 }
@@ -200,10 +236,8 @@ void WriteZone(ReportDocument& d, const CheckReportData& data, std::size_t i) {
     const double zoneMetres = zone.Length() / 1000.0;
     d.Append(std::string(i == 0 ? "" : "<br>") + "<b>Пролет " + SpanLetter(zone.Span) + ", x = " +
              d.Number(zone.From / 1000.0) + "&hellip;" + d.Number(zone.To / 1000.0) + " м.</b><br><br>");
-    const std::string place = LeastCombinationPlace(zone.Combination, data.Input, d.DecimalSeparator());
-    if (!place.empty()) {
-        d.Append("Наибольший по модулю изгибающий момент в зоне дает загружение: " + place + ".<br>");
-    }
+    d.Append("Наибольший по модулю изгибающий момент в зоне дает загружение: " +
+             LeastCombinationPlace(zone.Combination, data.Input, d.DecimalSeparator()) + ".<br>");
     if (record.RestraintSpacing < zoneMetres) {
         d.Append(
             "Заданное расстояние между точками раскрепления нижнего пояса меньше длины зоны вдоль оси (" +
@@ -215,11 +249,11 @@ void WriteZone(ReportDocument& d, const CheckReportData& data, std::size_t i) {
                  " м.<br>");
     }
     d.Append("Наибольший по модулю изгибающий момент в зоне M" + Index("max") + " = " +
-             d.Number(record.Moment) + " кгс·м.<br><br>");
+             d.Number(record.Moment) + " кгс·м" + AxialText(d, record.Axial) + ".<br><br>");
     WriteBottomFlangeStability(
         d, s,
         {record.RestraintSpacing, record.StabilityNeeded, record.Slenderness, record.CoefA, record.CoefBigA,
-         record.BucklingFactor, record.Moment, record.StabilityStress, record.StabilityPassed},
+         record.BucklingFactor, record.Moment, record.Axial, record.StabilityStress, record.StabilityPassed},
         "в пролете ", "в пролете ", "max");
     WriteUtilisation(d, data, SummaryCheck::SpanBottomFlange, i);
 }
@@ -268,9 +302,8 @@ void WriteBottomFlangeCheck(ReportDocument& d, const CheckReportData& data) {
             "закрепленным только на опоре, а l" +
             Index("p") +
             " принимается равным длине зоны отрицательных моментов у опоры: от опоры до ближайшей точки, где "
-            "наименьший расчетный изгибающий момент (по всем загружениям временной нагрузкой, каждое также с "
-            "постоянной нагрузкой на частях балки без временной нагрузки при &gamma;" +
-            Index("f") + " = " + d.Number(kRelievingPermanentYf) +
+            "наименьший расчетный изгибающий момент (" +
+            LeastValueRule(d) +
             ") равен нулю, с той стороны опоры, где эта зона длиннее. Проверка устойчивости из плоскости "
             "выполняется по условию 28 [1]:<br><br>");
     }
@@ -312,10 +345,9 @@ void WriteSpanBottomFlangeCheck(ReportDocument& d, const CheckReportData& data) 
     d.Section("Проверка устойчивости сжатого нижнего пояса в пролетах");
     d.Append(
         "Нижний пояс балки сжат там, где изгибающий момент отрицателен. Наименьший расчетный изгибающий "
-        "момент определен по всем загружениям пролетов и консолей временной нагрузкой, каждое также с "
-        "постоянной нагрузкой на частях балки без временной нагрузки при &gamma;" +
-        Index("f") + " = " + d.Number(kRelievingPermanentYf) +
-        " (п.7.2 [2]). Зона отрицательных моментов ограничена точками, где этот момент равен нулю, опорами и "
+        "момент определен так: " +
+        LeastValueRule(d) +
+        ". Зона отрицательных моментов ограничена точками, где этот момент равен нулю, опорами и "
         "концами балки. Здесь проверяются зоны в пролетах рядом с опорами консолей и зоны, не примыкающие к "
         "промежуточным опорам. Нижний пояс в зоне считается закрепленным из плоскости только на ее концах: "
         "l" +

@@ -20,7 +20,7 @@ const char* ComparisonSign(double acting, double limit) {
 void WriteUtilisation(ReportDocument& d, const CheckReportData& data, SummaryCheck check, std::size_t part) {
     for (const SummaryRow& row : data.Check.Rows) {
         if (row.Check == check && row.Part == part && row.Utilisation) {
-            d.Append("Использование " + UtilisationPercent(*row.Utilisation) + "<br>");
+            d.Append("Использование " + UtilisationPercent(*row.Utilisation, d.DecimalSeparator()) + "<br>");
         }
     }
 }
@@ -33,6 +33,24 @@ std::string Verdict(bool passed, const char* what) {
            (passed ? " обеспечена.<br>" : " не обеспечена.<br>");
 }
 
+// The tension flange of an inclined beam: the bending moment and the axial tension together, in the section
+// where they stretch the flange most.
+void WriteInclinedTension(ReportDocument& d, const CheckReportData& data) {
+    const TCalculateSection& s = data.Section;
+    d.Append(
+        "Балка наклонная, и растянутый пояс, кроме изгиба, растягивается продольной силой N (см. эпюру "
+        "продольных сил). Прочность будем проверять по условию 17 [1] с учетом п.6.30 [1] в сечении, "
+        "где напряжение от момента и растягивающей продольной силы вместе наибольшее; сжимающая "
+        "продольная сила растянутый пояс разгружает и не учитывается:<br><br>");
+    d.Formula("$frac${M}{W$sub${пр,п}}+$frac${N}{A$sub${пр,п}}$le$R$sub${р}");
+    d.Append("В этом сечении M = " + d.Number(s.TensionMoment) + " кгс·м, N = " + d.Number(s.TensionAxial) +
+             " кгс (растяжение).<br><br>");
+    d.Formula("$frac${M}{W$sub${пр,п}}+$frac${N}{A$sub${пр,п}}=$frac${$squarebrace${10$sup${4}}*" +
+              d.Number(s.TensionMoment) + "}{" + d.Number(s.SectionModulus) + "}+$frac${$squarebrace${10}*" +
+              d.Number(s.TensionAxial) + "}{" + d.Number(s.ReducedArea) + "}=" + d.Number(s.TensionStress) +
+              " МПа" + ComparisonSign(s.TensionStress, s.Rp) + "R$sub${р}=" + d.Number(s.Rp) + " МПа");
+}
+
 }  // namespace
 
 void WriteTensionCheck(ReportDocument& d, const CheckReportData& all) {
@@ -40,12 +58,16 @@ void WriteTensionCheck(ReportDocument& d, const CheckReportData& all) {
     const TCalculateSection& s = data.Section;
     d.Section("Проверка прочности растянутого пояса балки");
     WriteArrangement(d, data, SummaryCheck::Tension);
-    d.Append("Прочность будем проверять по условию 17 [1] с учетом п.6.30 [1]:<br><br>");
-    d.Formula("$frac${M$sub${max}}{W$sub${пр.п}}$le$R$sub${р}");
-    d.Formula("$frac${M$sub${max}}{W$sub${пр,п}}=$frac${$squarebrace${10$sup${4}}*" +
-              d.Number(data.Input.MaxMoment) + "}{" + d.Number(s.SectionModulus) +
-              "}=" + d.Number(s.TensionStress) + " МПа" + ComparisonSign(s.TensionStress, s.Rp) +
-              "R$sub${р}=" + d.Number(s.Rp) + " МПа");
+    if (data.Input.Inclined) {
+        WriteInclinedTension(d, data);
+    } else {
+        d.Append("Прочность будем проверять по условию 17 [1] с учетом п.6.30 [1]:<br><br>");
+        d.Formula("$frac${M$sub${max}}{W$sub${пр.п}}$le$R$sub${р}");
+        d.Formula("$frac${M$sub${max}}{W$sub${пр,п}}=$frac${$squarebrace${10$sup${4}}*" +
+                  d.Number(data.Input.MaxMoment) + "}{" + d.Number(s.SectionModulus) +
+                  "}=" + d.Number(s.TensionStress) + " МПа" + ComparisonSign(s.TensionStress, s.Rp) +
+                  "R$sub${р}=" + d.Number(s.Rp) + " МПа");
+    }
     d.Append(Verdict(s.TensionPassed, "прочность растянутого пояса балки"));
     WriteUtilisation(d, data, SummaryCheck::Tension);
 }

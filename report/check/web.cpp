@@ -3,15 +3,13 @@
 #include <string>
 
 #include "common/functions.h"
+#include "input/beam_parts.h"
 #include "report/check/parts.h"
 #include "report/report_html.h"
 
 namespace balka {
 
 namespace {
-
-// The principal stresses of a single span are taken this far from the support, m.
-constexpr double kSupportZoneDistance = 0.3;
 
 const char* const kPrincipalStressSymbolic =
     "$frac${&sigma&$sub${ст}}{2}+$root${$squarebrace${$frac${&sigma&$sub${ст}}{2}}$sup${2}+&tau&$subsup${ст}{"
@@ -34,8 +32,9 @@ void WritePrincipalStressSection(ReportDocument& d, const TCalculateSection& s, 
     const PrincipalStressRecord& r = s.PrincipalSections.at(index);
     const std::string sigma = d.Number(r.NormalStress);
     const std::string tau = d.Number(r.ShearStress);
-    d.Append("Значение внутренних усилий:<br>M = " + d.Number(r.Moment) +
-             " кгс·м,<br>Q = " + d.Number(r.Shear) + " кгс.<br><br>");
+    // On one line, so that no page ends with the words that introduce the forces.
+    d.Append("Значение внутренних усилий: M = " + d.Number(r.Moment) + " кгс·м, Q = " + d.Number(r.Shear) +
+             " кгс.<br><br>");
     d.Append("Вычислим нормальные напряжения:<br><br>");
     d.Formula("$frac${M*(h$sub${ст}/2)}{I$sub${пр.ст}}=$frac${$squarebrace${10$sup${4}}*" +
               d.Number(r.Moment) + "*(" + d.Number(s.WebHeight) + "/2)}{" + d.Number(s.InertiaToWeb) +
@@ -86,7 +85,8 @@ void WriteWebStabilityCheck(ReportDocument& d, const CheckReportData& data) {
         for (const SummaryRow& row : data.Check.Rows) {
             if (row.Check == SummaryCheck::WebStability && row.Utilisation) {
                 d.Append("Отношение h" + Index("ст") + "/t" + Index("ст") + " составляет " +
-                         UtilisationPercent(*row.Utilisation) + " от предельного значения 50.<br>");
+                         UtilisationPercent(*row.Utilisation, d.DecimalSeparator()) +
+                         " от предельного значения 50.<br>");
             }
         }
     }
@@ -108,29 +108,17 @@ void WritePrincipalStressCheck(ReportDocument& d, const CheckReportData& data) {
         " - расчетное сопротивление стенки на растяжение под углом &alpha; к волокнам, с учетом понижающего "
         "коэффициента m" +
         Index("obs") + " .<br><br>");
-    const std::size_t spans = data.Input.Spans.size();
-    if (spans == 1) {
-        d.Append("Главные растягивающие напряжения будем определять на расстоянии " +
-                 d.Number(kSupportZoneDistance) +
-                 " м от опоры. По высоте сечения наиболее опасным местом будет стык полки и стенки, где "
-                 "нормальные и "
-                 "касательные напряжения близки к максимальным значениям.<br><br>");
-        WritePrincipalStressSection(d, s, 0);
-        return;
-    }
     d.Append(
-        "Главные растягивающие напряжения по высоте сечения будем определять на уровне стыка полки и стенки, "
-        "где "
-        "нормальные и касательные напряжения близки к максимальным значениям.<br><br>");
-    d.Append("<b>Сечение балки слева от первой промежуточной опоры.</b><br><br>");
-    WritePrincipalStressSection(d, s, 0);
-    d.Append("<br><b>Сечение балки справа от первой промежуточной опоры.</b><br><br>");
-    WritePrincipalStressSection(d, s, 1);
-    if (spans == 3) {
-        d.Append("<br><b>Сечение балки слева от второй промежуточной опоры.</b><br><br>");
-        WritePrincipalStressSection(d, s, 2);
-        d.Append("<br><b>Сечение балки справа от второй промежуточной опоры.</b><br><br>");
-        WritePrincipalStressSection(d, s, 3);
+        "Главные растягивающие напряжения определяем у каждой опоры каждого пролета (у промежуточной опоры "
+        "&ndash; с обеих сторон), где поперечная сила наибольшая, а по высоте сечения &ndash; на уровне "
+        "стыка "
+        "полки и стенки, где нормальные и касательные напряжения близки к максимальным значениям.<br><br>");
+    for (std::size_t i = 0; i < s.PrincipalSections.size(); ++i) {
+        const PrincipalStressRecord& r = s.PrincipalSections[i];
+        d.Append(std::string(i == 0 ? "" : "<br>") + "<b>Сечение " + std::to_string(i + 1) + ": у опоры " +
+                 std::to_string(r.Support) + (r.LeftOfSupport ? " слева" : " справа") + " (" +
+                 (r.LeftOfSupport ? "конец" : "начало") + " пролета " + SpanLetter(i / 2) + ").</b><br><br>");
+        WritePrincipalStressSection(d, s, i);
     }
 }
 

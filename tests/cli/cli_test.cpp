@@ -125,16 +125,22 @@ TEST_F(CliTest, CheckThatPassesPrintsTheSummaryAndExitsWithZero) {
     EXPECT_EQ(result.Status, 0) << result.Err;
     EXPECT_EQ(result.Err, "");
     const std::vector<std::string> lines = Lines(result.Out);
-    ASSERT_EQ(lines.size(), 11u) << result.Out;
+    ASSERT_EQ(lines.size(), 12u) << result.Out;
     EXPECT_EQ(lines[0].rfind("Прочность растянутого пояса | - | МПа | ", 0), 0u) << lines[0];
     EXPECT_TRUE(lines[0].ends_with(" %")) << lines[0];
     EXPECT_EQ(lines[1], "Устойчивость сжатого пояса | Пролет А | МПа | - | - | проверка не нужна | -");
-    EXPECT_EQ(lines[8].rfind("Главные растягивающие напряжения в стенке | Сечение 1 | МПа | ", 0), 0u)
-        << lines[8];
-    EXPECT_NE(lines[8].find("| - | не проверено | -"), std::string::npos) << lines[8];
-    EXPECT_EQ(lines[9].rfind("Определяющая проверка: ", 0), 0u) << lines[9];
+    // The principal stresses at both supports of the span.
+    for (const std::size_t i : {8u, 9u}) {
+        EXPECT_EQ(lines[i].rfind("Главные растягивающие напряжения в стенке | Сечение " +
+                                     std::to_string(i - 7) + " | МПа | ",
+                                 0),
+                  0u)
+            << lines[i];
+        EXPECT_NE(lines[i].find("| - | не проверено | -"), std::string::npos) << lines[i];
+    }
+    EXPECT_EQ(lines[10].rfind("Определяющая проверка: ", 0), 0u) << lines[10];
     // Last, where the report went.
-    EXPECT_EQ(lines[10], "Отчет: " + (AppFolder() / "report" / "report.html").string());
+    EXPECT_EQ(lines[11], "Отчет: " + (AppFolder() / "report" / "report.html").string());
 }
 
 TEST_F(CliTest, CheckWithAFailingCheckExitsWithOne) {
@@ -143,15 +149,15 @@ TEST_F(CliTest, CheckWithAFailingCheckExitsWithOne) {
     const Result result = Run("check", Design(text));
     EXPECT_EQ(result.Status, 1) << result.Err;
     const std::vector<std::string> lines = Lines(result.Out);
-    ASSERT_EQ(lines.size(), 12u);
+    ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[6].rfind("Проверка по зыбкости | Пролет А | мм | ", 0), 0u) << lines[6];
     EXPECT_NE(lines[6].find("| не проходит | "), std::string::npos) << lines[6];
     // The vibration check governs: its line and the last one name the same utilisation above 100 %.
     const std::string percent = lines[6].substr(lines[6].rfind("| ") + 2);
-    EXPECT_EQ(lines[9], "Определяющая проверка: Проверка по зыбкости, Пролет А (" + percent + ")");
+    EXPECT_EQ(lines[10], "Определяющая проверка: Проверка по зыбкости, Пролет А (" + percent + ")");
     // The live load's factor 1 is below the code's 1.3: with it the tension flange fails too. The line says
     // so, the exit status stays the computed verdict's.
-    EXPECT_EQ(lines[10], "Замечания, меняющие вывод: 2");
+    EXPECT_EQ(lines[11], "Замечания, меняющие вывод: 2");
     const json document = json::parse(Run("check", Design(text), "--json").Out);
     EXPECT_EQ(document["verdict_changing_notes"], json::array({2}));
     EXPECT_EQ(document["notes"][1]["kind"], "live_yf_low");
@@ -168,15 +174,15 @@ TEST_F(CliTest, AFailedCheckAgainstALimitThatIsNotPositiveGoverns) {
     Result result = Run("check", design);
     EXPECT_EQ(result.Status, 1) << result.Err;
     const std::vector<std::string> lines = Lines(result.Out);
-    ASSERT_EQ(lines.size(), 14u) << result.Out;
+    ASSERT_EQ(lines.size(), 15u) << result.Out;
     EXPECT_EQ(lines[2].rfind("Устойчивость сжатого нижнего пояса в пролете | Пролет А | МПа | ", 0), 0u)
         << lines[2];
     EXPECT_EQ(lines[7].rfind("Проверка по зыбкости | Пролет А | мм | ", 0), 0u) << lines[7];
     EXPECT_TRUE(lines[7].ends_with(" | не проходит | -")) << lines[7];
-    EXPECT_EQ(lines[10].rfind("Отрыв от опоры | Опора 1 | кгс | ", 0), 0u) << lines[10];
-    EXPECT_TRUE(lines[11].ends_with(" | - | не проверено | -")) << lines[11];
+    EXPECT_EQ(lines[11].rfind("Отрыв от опоры | Опора 1 | кгс | ", 0), 0u) << lines[11];
+    EXPECT_TRUE(lines[12].ends_with(" | - | не проверено | -")) << lines[12];
     EXPECT_EQ(
-        lines[12],
+        lines[13],
         "Определяющая проверка: Проверка по зыбкости, Пролет А (не проходит, использование не определено)");
     for (const std::string& line : lines) {
         EXPECT_FALSE(std::regex_search(line, std::regex("-[0-9]+ %"))) << line;
@@ -196,7 +202,7 @@ TEST_F(CliTest, AFailedCheckAgainstALimitThatIsNotPositiveGoverns) {
     EXPECT_EQ(zone["check"], "Сжатый нижний пояс, пролет");
     EXPECT_EQ(zone["span"], 1);
     EXPECT_EQ(zone["zone"], json::array({0, 3000}));
-    const json& uplift = j["summary"][11];
+    const json& uplift = j["summary"][12];
     EXPECT_EQ(uplift["check"], "Отрыв от опоры");
     EXPECT_EQ(uplift["support"], 2);
     EXPECT_TRUE(uplift["limit"].is_null());
@@ -357,6 +363,10 @@ TEST_F(CliTest, CheckJsonCarriesEveryRecordUnderItsOwnNames) {
                                                      "Mt",
                                                      "Md1",
                                                      "Md2",
+                                                     "LongTermShareMoment",
+                                                     "LongTermShareShear",
+                                                     "Md1Shear",
+                                                     "Md2Shear",
                                                      "Ma",
                                                      "Mo",
                                                      "Mosb",
@@ -386,6 +396,13 @@ TEST_F(CliTest, CheckJsonCarriesEveryRecordUnderItsOwnNames) {
     EXPECT_NEAR(input["MaxMoment"].get<double>(), 150.0 * 9.0 / 8.0, 1e-9);
     EXPECT_EQ(input["SchemeResource"], "1P");
     EXPECT_EQ(input["VibrationCheck"], true);
+    // Without further loads every force has the area loads' long-term share, (50 + 100 · 1) / 150 with the
+    // start-up's k_д of 1: m_д 0.8 for all the checks alike.
+    for (const char* key : {"LongTermShareMoment", "LongTermShareShear"}) {
+        EXPECT_DOUBLE_EQ(input[key].get<double>(), 1.0) << key;
+    }
+    EXPECT_EQ(input["Md1Shear"], input["Md1"]);
+    EXPECT_EQ(input["Md2Shear"], input["Md2"]);
 
     const json& section = document["section"];
     EXPECT_EQ(Keys(section), (std::vector<std::string>{"SetName",
@@ -463,8 +480,9 @@ TEST_F(CliTest, CheckJsonCarriesEveryRecordUnderItsOwnNames) {
     EXPECT_EQ(document["reactions"][1]["support"], 2);
     EXPECT_EQ(document["reactions"][1]["x"], 3000);
     EXPECT_NEAR(document["reactions"][1]["normative"].get<double>(), 225.0, 1e-9);
-    // One loadable part: its only analysis gives the least reaction too, and no arrangement is listed.
-    EXPECT_EQ(document["reactions"][1]["least"], document["reactions"][1]["design"]);
+    // One span: its least reaction is its permanent load at γf = 0.9 with no live load, 0.9 · 50 · 3 / 2, and
+    // no arrangement is listed.
+    EXPECT_NEAR(document["reactions"][1]["least"].get<double>(), 0.9 * 50.0 * 3.0 / 2.0, 1e-9);
     EXPECT_TRUE(document["reactions"][1]["least_pattern"].is_null());
     ASSERT_FALSE(document["notes"].empty());
     EXPECT_EQ(Keys(document["notes"].back()), (std::vector<std::string>{"kind", "text", "verdict_changes"}));
@@ -475,8 +493,9 @@ TEST_F(CliTest, CheckJsonCarriesEveryRecordUnderItsOwnNames) {
                   "StabilityNeeded", "StabilityPassed", "DeflectionPassed", "VibrationPassed",
                   "RestraintSpacing", "Slenderness", "BucklingFactor", "CoefA", "CoefBigA", "StabilityStress",
                   "BendingDeflection", "Deflection", "VibBendingDeflection", "VibDeflection"}));
-    ASSERT_EQ(section["PrincipalSections"].size(), 4u);
-    EXPECT_EQ(Keys(section["PrincipalSections"][3]),
+    // At both supports of the span.
+    ASSERT_EQ(section["PrincipalSections"].size(), 2u);
+    EXPECT_EQ(Keys(section["PrincipalSections"][1]),
               (std::vector<std::string>{"Moment", "Shear", "NormalStress", "ShearStress", "PrincipalStress",
                                         "PrincipalAngle"}));
     EXPECT_EQ(section["MarkName"], "Л400");
@@ -498,9 +517,9 @@ TEST_F(CliTest, SelectListsEveryRowAndWritesNullForValuesThatAreNotNumbers) {
         (std::vector<std::string>{
             "Набор 1 | Л400 | Прочн.: проходит | Устойч.: проходит | Прогиб: проходит | Зыбк.: проходит | "
             "Масса: "
-            "6.522 кг/м | Исп.: 51 %",
+            "6.522 кг/м | Исп.: 32 %",
             "Набор 1 | Б240 | Прочн.: проходит | Устойч.: проходит | Прогиб: проходит | Зыбк.: не проходит | "
-            "Масса: 2.943 кг/м | Исп.: 177 %",
+            "Масса: 2.943 кг/м | Исп.: 176 %",
             "Набор 2 | С300 | Прочн.: не проходит | Устойч.: проходит | Прогиб: не проходит | Зыбк.: не "
             "проходит | Масса: - | Исп.: -",
             "Самое легкое проходящее сечение: Набор 1 | Л400 (6.522 кг/м)",
@@ -534,7 +553,7 @@ TEST_F(CliTest, SelectListsEveryRowAndWritesNullForValuesThatAreNotNumbers) {
         (2 * sections[0]["FlangeArea"].get<double>() * 500 + sections[0]["WebArea"].get<double>() * 650) *
             1e-6,
         1e-12);
-    EXPECT_EQ(UtilisationPercent(sections[1]["utilisation"].get<double>()), "177 %");
+    EXPECT_EQ(UtilisationPercent(sections[1]["utilisation"].get<double>(), '.'), "176 %");
     EXPECT_TRUE(sections[2]["mass_per_metre"].is_null());
     EXPECT_TRUE(sections[2]["utilisation"].is_null());
 }
@@ -1028,7 +1047,9 @@ TEST_F(CliTest, ParallelChecksLeaveOneWholeReport) {
     for (int k = 1; k <= pictures; ++k) {
         EXPECT_TRUE(std::filesystem::exists(report / ("f" + std::to_string(k) + ".bmp"))) << k;
     }
-    EXPECT_EQ(FileCount(report), pictures + 10)
+    // An inclined beam's report has its axial force's diagram too.
+    const int axial = html.find("d4.bmp") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(FileCount(report), pictures + 10 + axial)
         << "the formulas, scheme.jpg, the two documents, the diagrams of both, three each, and their list";
     EXPECT_EQ(FileCount(AppFolder()), 2) << "resource and report: nothing left behind, no lock file";
 }
@@ -1043,8 +1064,8 @@ TEST_F(CliTest, CheckJsonSummaryRowsAndTheGoverningOne) {
     const json document = json::parse(result.Out);
     const json& summary = document["summary"];
     // Tension, stability A and B, shear, bending, glue, deflection A and B, vibration A and B, web
-    // stability, principal stresses in two sections.
-    ASSERT_EQ(summary.size(), 13u);
+    // stability, principal stresses at the four support faces of the spans.
+    ASSERT_EQ(summary.size(), 15u);
     for (const json& row : summary) {
         EXPECT_EQ(Keys(row), (std::vector<std::string>{"check", "span", "point", "unit", "acting", "limit",
                                                        "verdict", "utilisation", "pattern"}));
@@ -1061,10 +1082,10 @@ TEST_F(CliTest, CheckJsonSummaryRowsAndTheGoverningOne) {
     EXPECT_EQ(summary[6]["check"], "Прогибы");
     EXPECT_NEAR(summary[6]["utilisation"].get<double>(),
                 std::fabs(summary[6]["acting"].get<double>()) / summary[6]["limit"].get<double>(), 1e-12);
-    EXPECT_EQ(summary[12]["point"], 2);
-    EXPECT_EQ(summary[12]["verdict"], "not_checked");
-    EXPECT_TRUE(summary[12]["limit"].is_null() && summary[12]["utilisation"].is_null());
-    EXPECT_TRUE(summary[12]["span"].is_null());
+    EXPECT_EQ(summary[14]["point"], 4);
+    EXPECT_EQ(summary[14]["verdict"], "not_checked");
+    EXPECT_TRUE(summary[14]["limit"].is_null() && summary[14]["utilisation"].is_null());
+    EXPECT_TRUE(summary[14]["span"].is_null());
     // The governing row has the largest utilisation, and it failed.
     const std::size_t governing = document["governing"].get<std::size_t>();
     for (const json& row : summary) {
@@ -1123,7 +1144,7 @@ TEST_F(CliTest, BottomFlangeOverTheSupportByHand) {
 
     // Its summary row comes after the spans' stability rows and alone names a support.
     const json& summary = document["summary"];
-    ASSERT_EQ(summary.size(), 14u);
+    ASSERT_EQ(summary.size(), 16u);
     const json& row = summary[3];
     EXPECT_EQ(Keys(row), (std::vector<std::string>{"check", "span", "point", "support", "unit", "acting",
                                                    "limit", "verdict", "utilisation", "pattern"}));
@@ -1211,7 +1232,7 @@ TEST_F(CliTest, PostsAndTheWebsCapacities) {
     const Result text = Run("check", design);
     EXPECT_NE(
         text.Out.find("Несущая способность стенки под сосредоточенной нагрузкой | Нагрузка 1 | кгс | 1000 | "
-                      "1000 | проходит | 100 %"),
+                      "1000 | проходит | 100.0 %"),
         std::string::npos)
         << text.Out;
     const Result table = Run("catalog --app-folder '" + AppFolder().string() + "'");

@@ -14,6 +14,7 @@
 #include "design/commands.h"
 #include "design/section_calculation.h"
 #include "design/summary_rows.h"
+#include "input/axial_force.h"
 #include "tests/input/input_fixtures.h"
 #include "tests/support/sample_forms.h"
 
@@ -85,7 +86,9 @@ const EngineeringNote* FindNote(const CheckResult& result, NoteKind kind) {
 
 }  // namespace
 
-// The rafter passes: its tip rises by the back span's rotation, a little less by its own shear.
+// The rafter passes: its tip rises by the back span's rotation, a little less by the shear line of the whole
+// beam: the eave's own shear and its rigid rotation from the shear of the span, (a / l) of the former with
+// the far support free of moment (a = 0.6, l = 4 in plan).
 TEST(Eaves, TheRafterPassesAndItsLightestSectionIsFound) {
     const SectionCatalog catalog = RafterCatalog();
     const CheckResult result = Checked(Rafter(catalog), catalog);
@@ -94,7 +97,9 @@ TEST(Eaves, TheRafterPassesAndItsLightestSectionIsFound) {
     EXPECT_NEAR(tip.DeflectionLimit, 2.0 * 693.0 / 200.0, 1e-9);
     EXPECT_LT(tip.BendingDeflection, 0.0);
     EXPECT_GT(tip.ShearDeflection, 0.0);
-    EXPECT_NEAR(tip.Deflection, -3.43, 0.01);
+    EXPECT_NEAR(tip.RotationDeflection, 0.6 / 4.0 * tip.ShearDeflection, 1e-3 * tip.ShearDeflection);
+    EXPECT_DOUBLE_EQ(tip.Deflection, tip.BendingDeflection + tip.ShearDeflection + tip.RotationDeflection);
+    EXPECT_NEAR(tip.Deflection, -3.41, 0.01);
     EXPECT_TRUE(tip.DeflectionPassed);
     EXPECT_TRUE(result.Passed);
 
@@ -108,6 +113,90 @@ TEST(Eaves, TheRafterPassesAndItsLightestSectionIsFound) {
         EXPECT_TRUE(section.AllPassed) << section.MarkName;
         EXPECT_TRUE(section.Overhangs.at(0).DeflectionPassed) << section.MarkName;
     }
+}
+
+// The rafter's axial force by hand. Both reactions are vertical; w = 0.75 · (50 · 1 + 128.6 · 1.4) = 172.53
+// kgf per metre of plan, l = 4 and a = 0.6 m (the analysis takes the lengths along the axis in whole
+// millimetres, 4619 and 693: l = 4.619 · cos 30°, a = 0.693 · cos 30°). The vertical shear just above the
+// lower support is w·l − R₂ with R₂ = w · (l² − a²) / (2l) = 337.30 kgf, i.e. w · (l² + a²) / (2l) = 352.83
+// kgf, and its component along the axis, N = V · sin 30° = 176.41 kgf, compresses the rafter there; just
+// below the upper support N = −R₂ · sin 30° = −168.65 kgf stretches it, and the eave below the lower support
+// hangs in tension, w · a · sin 30° = 51.76 kgf.
+TEST(Eaves, TheRaftersAxialForceAtTheLowerSupportByHand) {
+    const SectionCatalog catalog = RafterCatalog();
+    const CheckResult result = Checked(Rafter(catalog), catalog);
+    const DesignInput& in = result.Input;
+    const double w = 0.75 * (50.0 + 128.6 * 1.4);
+    ASSERT_NEAR(in.ConstLoadDesign + in.TempLoadDesign, w, 1e-9);
+    const double cos30 = std::sqrt(3.0) / 2.0;
+    const double l = 4.619 * cos30;
+    const double a = 0.693 * cos30;
+    const double compression = w * (l * l + a * a) / (2.0 * l) * 0.5;
+    const double tension = w * (l * l - a * a) / (2.0 * l) * 0.5;
+    EXPECT_NEAR(compression, 176.41, 0.02);
+    EXPECT_NEAR(tension, 168.65, 0.02);
+    EXPECT_NEAR(SupportAxial(in, 0), compression, 1e-6);
+    const AxialExtremes whole =
+        AxialForceExtremes(in.ForceSegments, AxialForceFactor(in), 0, in.TotalLengthMm);
+    EXPECT_NEAR(whole.Compression, compression, 1e-6);
+    EXPECT_NEAR(whole.Tension, tension, 1e-6);
+    const AxialExtremes eave =
+        AxialForceExtremes(in.ForceSegments, AxialForceFactor(in), 0, in.OverhangLeftMm);
+    EXPECT_NEAR(eave.Tension, w * a * 0.5, 1e-6);
+}
+
+// A joist of 4.2 m with a balcony of 1.6 m and a balustrade of 115 kgf permanent at its tip (LVL 300 × 58,
+// beams at 0.6 m) under the long-term load q = 0.6 · (100 + 0.35 · 150) = 91.5 kgf/m. By hand, with EI = 0.7
+// · E · I and GA_ef of the section: the bending tip deflection of an overhanging beam, 10¹⁰ · (q·a³·(4L +
+// 3a)/24
+// + P·a²·(L + a)/3 − q·L³·a/24) / EI; the overhang's own shear, 10⁴ · |M_оп| / GA with M_оп = q·a²/2 + P·a =
+// 301.1 kgf·m; the rigid rotation the back span's shear gives the tip, (a / L) of the latter, as a beam of
+// the same GA deflects (Timoshenko). The first two alone, 7.92 + 3.87 mm, keep to the limit 2a / 250 = 12.8
+// mm; with the third, 1.47 mm, the tip exceeds it and fails.
+TEST(Eaves, TheBalconysTipTakesTheShearOfTheBackSpanAndFails) {
+    SectionCatalog catalog = samples::TypicalFloorCatalog(58);
+    catalog.Sets[0].Sections[0].Height = 300;
+    FormState form = WorkedForm();
+    form.CBBeamSet = "Набор 1";
+    form.CBBeamMarka = catalog.Sets[0].Sections[0].MarkName;
+    form.LESpanA = "4.2";
+    form.LEOverhangRight = "1.6";
+    form.LEStep = "0.6";
+    ExtraLoadForm balustrade;
+    balustrade.X = "5.8";
+    balustrade.Permanent = "115";
+    balustrade.Name = "Ограждение";
+    form.ExtraLoads = {balustrade};
+    const CheckResult result = Checked(form, catalog);
+    ASSERT_EQ(result.Section.Overhangs.size(), 1u);
+    const OverhangRecord& tip = result.Section.Overhangs[0];
+
+    const double L = 4.2;
+    const double a = 1.6;
+    const double P = 115.0;
+    const double q = 0.6 * (100.0 + 0.35 * 150.0);
+    const TCalculateSection& s = result.Section;
+    const double EI = 0.7 * s.Ep2 * s.InertiaToFlange;
+    const double bending =
+        1e10 * (q * a * a * a * (4 * L + 3 * a) / 24 + P * a * a * (L + a) / 3 - q * L * L * L * a / 24) / EI;
+    const double supportMoment = q * a * a / 2 + P * a;
+    const double ownShear = 1e4 * supportMoment / s.ShearStiffness;
+    const double rotation = a / L * ownShear;
+    EXPECT_NEAR(std::fabs(tip.BendingDeflection), bending, 1e-6 * bending);
+    EXPECT_NEAR(std::fabs(tip.ShearDeflection), ownShear, 1e-6 * ownShear);
+    EXPECT_NEAR(std::fabs(tip.RotationDeflection), rotation, 1e-6 * rotation);
+    EXPECT_NEAR(std::fabs(tip.Deflection), bending + ownShear + rotation, 1e-6 * bending);
+    EXPECT_DOUBLE_EQ(tip.DeflectionLimit, 12.8);
+    EXPECT_LT(bending + ownShear, 12.8);
+    EXPECT_GT(bending + ownShear + rotation, 12.8);
+    EXPECT_NEAR(bending, 7.92, 0.01);
+    EXPECT_NEAR(ownShear, 3.87, 0.01);
+    EXPECT_NEAR(rotation, 1.47, 0.01);
+    EXPECT_FALSE(tip.DeflectionPassed);
+    const std::vector<const SummaryRow*> rows = RowsOf(result, SummaryCheck::OverhangDeflection);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->State, VerdictState::Fail);
+    EXPECT_FALSE(result.Passed);
 }
 
 // A tip deflection that grows with the overhang: a span of 6 m whose tip rises by the rotation of its
@@ -174,6 +263,41 @@ TEST(SpanDeflection, TheStrictReadingTakesTheShearAlongTheWholeSpan) {
         tightResult.Section.Spans[0].BendingDeflection + tightResult.Section.Spans[0].ShearDeflection;
     EXPECT_EQ(tightNote->VerdictChanges, row->State == VerdictState::Pass && strictA > *row->Limit)
         << row->Acting << " " << strictA << " " << *row->Limit;
+}
+
+// The shear line of the whole beam on two spans by hand: in a span of length L whose support moment is M_B at
+// one end and 0 at the other, under the long-term load q, the shear line corrected to zero at both supports
+// is the simple span's moment over GA, q·x·(L − x) / 2, and the bending line EI·w = q·x·(L³ − 2L·x² + x³) /
+// 24 + M_B·x·(L² − x²) / (6L), x from the end support; M_B = −q·(L₁³ + L₂³) / (8·(L₁ + L₂)). The largest sum
+// over the span, found at every millimetre, is the strict reading's deflection (q = 0.6 · (150 + 0.35 · 200)
+// = 132).
+TEST(SpanDeflection, TheShearLineOfTwoSpansByHand) {
+    const SectionCatalog catalog = samples::TypicalFloorCatalog();
+    for (const char* spanB : {"4.8", "3.6"}) {
+        SCOPED_TRACE(spanB);
+        FormState form = samples::TypicalFloor(catalog);
+        form.LESpanB = spanB;
+        const CheckResult result = Checked(form, catalog);
+        const TCalculateSection& s = result.Section;
+        const double q = 0.6 * (150.0 + 0.35 * 200.0);
+        const double lengths[] = {4.8, std::stod(spanB)};
+        const double supportMoment =
+            -q * (std::pow(lengths[0], 3) + std::pow(lengths[1], 3)) / (8.0 * (lengths[0] + lengths[1]));
+        const double EI = 0.7 * s.Ep2 * s.InertiaToFlange;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const double L = lengths[i];
+            double largest = 0.0;
+            for (int mm = 1; mm < static_cast<int>(L * 1000.0); ++mm) {
+                const double x = mm / 1000.0;
+                const double bending = q * x * (L * L * L - 2.0 * L * x * x + x * x * x) / 24.0 +
+                                       supportMoment * x * (L * L - x * x) / (6.0 * L);
+                const double shear = q * x * (L - x) / 2.0;
+                largest = std::max(largest, 1e10 * bending / EI + 1e4 * shear / s.ShearStiffness);
+            }
+            const TCalculateSectionSpan& span = s.Spans[i];
+            EXPECT_NEAR(span.ShearLineBending + span.ShearDeflection, largest, 1e-4 * largest) << i;
+        }
+    }
 }
 
 // A joist of 3.6 m with a balcony of 1.5 m, bearing given, strict: the back span's bottom flange is
@@ -276,9 +400,10 @@ TEST(Uplift, ASupportTheBeamLiftsOffHasItsRowAndNote) {
 
 // A beam under net uplift: two spans of 3 m, 100 + 150 kgf/m² and -400 kgf/m over the whole beam. Every
 // reaction lifts, and the bottom flange is compressed from each end support with nothing holding it: those
-// zones touch no intermediate support, so they are checked, and fail. Under w_A, w_B (kgf/m, upward negative)
-// span A's moment is zero at l · (1 - (w_A + w_B) / (8 · w_A)) from its end; farthest with A carrying
-// 1.1 · (100 - 400) = -330 and B lightened by its live load, -330 + 1.3 · 150 = -135: 2.472 m.
+// zones touch no intermediate support, so they are checked, and fail. In span A beyond 3l/4 = 2.25 m, where
+// the lifting load's own moment sags, the least moment takes it at 0.9 as A's area load (sagging up to 7l/8),
+// and B's permanent and live loads, which hog A, whole: M(x) = x · (0.9 · 100 · (7l/16 - x/2) - 0.9 · 400 ·
+// (3l/8 - x/2) - (1.1 · 100 + 1.3 · 150) · l/16), zero at x = 344.0625 / 135 = 2.549 m.
 TEST(Uplift, ABeamUnderNetUpliftFailsItsCompressedFlange) {
     const SectionCatalog catalog = samples::WorkedCatalog();
     FormState form = WorkedForm();
@@ -297,7 +422,7 @@ TEST(Uplift, ABeamUnderNetUpliftFailsItsCompressedFlange) {
     const std::vector<const SummaryRow*> zones = RowsOf(result, SummaryCheck::SpanBottomFlange);
     ASSERT_EQ(zones.size(), 2u);
     EXPECT_EQ(zones[0]->Zone->From, 0);
-    EXPECT_NEAR(zones[0]->Zone->To, 3000.0 * (1.0 - (330.0 + 135.0) / (8.0 * 330.0)), 1.0);
+    EXPECT_NEAR(zones[0]->Zone->To, 344.0625 / 135.0 * 1000.0, 1.0);
     EXPECT_EQ(zones[1]->Zone->To, 6000);
     EXPECT_EQ(zones[0]->State, VerdictState::Fail);
     EXPECT_FALSE(result.Passed);

@@ -382,50 +382,46 @@ TEST(PrincipalStresses, WorkedRecord) {
     };
     for (const Case& c : cases) {
         TCalculateSection s = Calculated(WorkedSection(), UnitFactorInput());
-        s.PrincipalSections[2].Moment = c.Moment;
-        s.PrincipalSections[2].Shear = c.Shear;
-        CalculatePrincipalStress(s, 2);
-        const PrincipalStressRecord& r = s.PrincipalSections[2];
+        s.PrincipalSections[1].Moment = c.Moment;
+        s.PrincipalSections[1].Shear = c.Shear;
+        CalculatePrincipalStress(s, 1);
+        const PrincipalStressRecord& r = s.PrincipalSections[1];
         EXPECT_NEAR(r.NormalStress, c.Sigma, c.Tolerance) << c.Moment;
         EXPECT_NEAR(r.ShearStress, c.Tau, c.Tolerance) << c.Moment;
         EXPECT_NEAR(r.PrincipalStress, c.Principal, c.Tolerance) << c.Moment;
         EXPECT_NEAR(r.PrincipalAngle, c.Angle, c.Tolerance == 1e-4 ? 1e-12 : 0.05) << c.Moment;
     }
-    TCalculateSection s = WorkedSection();
-    EXPECT_THROW(CalculatePrincipalStress(s, 4), std::out_of_range);
+    TCalculateSection s = Calculated(WorkedSection(), UnitFactorInput());
+    EXPECT_THROW(CalculatePrincipalStress(s, 2), std::out_of_range);
 }
 
-TEST(PrincipalStresses, SectionsTakenFromTheSupports) {
-    struct Case {
-        const char* Name;
-        int Spans;
-        bool PrincipalCheck;
-        std::array<double, 4> Moments;  // 0 where the record stays as created
-    };
-    const Case cases[] = {
-        {"single span", 1, true, {7.0, 0, 0, 0}},          // SupportZoneMoment
-        {"short single span", 1, false, {10.0, 0, 0, 0}},  // |MomentEnd| of the span
-        {"two spans", 2, true, {10.0, 11.0, 0, 0}},
-        {"three spans", 3, true, {10.0, 11.0, 20.0, 21.0}},
-    };
-    for (const Case& c : cases) {
-        DesignInput input = UnitFactorInput(std::vector<int>(static_cast<std::size_t>(c.Spans), 4000));
-        input.PrincipalCheck = c.PrincipalCheck;
-        input.SupportZoneMoment = 7.0;
-        input.SupportZoneShear = 70.0;
-        for (int i = 0; i < c.Spans; ++i) {
+// At both supports of every span, from the left, on the span's side: the start and the end of A, of B, …,
+// each naming its support and side; a single span's two ends whatever its length.
+TEST(PrincipalStresses, SectionsTakenAtEverySupportFaceOfEverySpan) {
+    for (const int spans : {1, 2, 3}) {
+        SCOPED_TRACE(spans);
+        DesignInput input = UnitFactorInput(std::vector<int>(static_cast<std::size_t>(spans), 4000));
+        for (int i = 0; i < spans; ++i) {
             // Span i starts with -(10i + 1) and ends with -10(i + 1); shears are ten times the moments.
             input.Spans[i].MomentStart = -(10.0 * i + 1.0);
             input.Spans[i].MomentEnd = -10.0 * (i + 1);
             input.Spans[i].ShearStart = 10.0 * input.Spans[i].MomentStart;
             input.Spans[i].ShearEnd = 10.0 * input.Spans[i].MomentEnd;
         }
-        const TCalculateSection s = Calculated(WorkedSection(c.Spans), input);
-        for (std::size_t i = 0; i < 4; ++i) {
-            const PrincipalStressRecord& r = s.PrincipalSections[i];
-            EXPECT_EQ(r.Moment, c.Moments[i]) << c.Name << " record " << i;
-            EXPECT_EQ(r.Shear, 10.0 * c.Moments[i]) << c.Name << " record " << i;
-            EXPECT_EQ(r.NormalStress > 0.0, c.Moments[i] > 0.0) << c.Name << " record " << i;
+        const TCalculateSection s = Calculated(WorkedSection(spans), input);
+        ASSERT_EQ(s.PrincipalSections.size(), 2u * spans);
+        for (int i = 0; i < spans; ++i) {
+            const PrincipalStressRecord& start = s.PrincipalSections[2 * i];
+            const PrincipalStressRecord& end = s.PrincipalSections[2 * i + 1];
+            EXPECT_EQ(start.Support, i + 1);
+            EXPECT_FALSE(start.LeftOfSupport);
+            EXPECT_EQ(start.Moment, 10.0 * i + 1.0);
+            EXPECT_EQ(start.Shear, 100.0 * i + 10.0);
+            EXPECT_EQ(end.Support, i + 2);
+            EXPECT_TRUE(end.LeftOfSupport);
+            EXPECT_EQ(end.Moment, 10.0 * (i + 1));
+            EXPECT_EQ(end.Shear, 100.0 * (i + 1));
+            EXPECT_GT(end.NormalStress, 0.0);
         }
     }
 }

@@ -71,36 +71,59 @@ ExtraLoad PointLoadOf(double permanent, double live, std::optional<double> width
 
 }  // namespace
 
+// The factors of the resistances: m_в of the service class, every other 1.
+DesignInput FactorsOf(double mv) {
+    DesignInput input;
+    input.Mv = mv;
+    input.Mt = input.Mo = input.Ma = input.GammaCC = input.Md1 = 1.0;
+    return input;
+}
+
 // σ = 10·P / (b·w): the post of 1.7 tf design on a 100 mm plate crushes a 58 mm flange with 2.93 MPa, 98 %
 // of R_см.90 = 3.0 in class 1 and 109 % of 2.7 in class 2; a 45 mm flange takes 3.78 MPa, 126 % and 140 %.
+// Its long-term share 1100 / 1700 keeps m_д 1; a post of 1000 kgf permanent and 100 live (long-term share
+// 1100 / 1220 > 0.8) takes m_д 0.8 of its own: R_см.90 = 2.4. On a beam inclined at 30° the flange takes the
+// load's component normal to the axis, 1700 · cos 30°.
 TEST(PointBearing, CrushingUnderAPost) {
     const struct {
         double Width;
+        double Live;
+        double Mv;
+        double Angle;
+        double Force;
         double Resistance;
         bool Passed;
-    } cases[] = {{58, 3.0, true}, {58, 2.7, false}, {45, 3.0, false}, {45, 2.7, false}};
+    } cases[] = {
+        {58, 500, 1.0, 0, 1700, 3.0, true},  {58, 500, 0.9, 0, 1700, 2.7, false},
+        {45, 500, 1.0, 0, 1700, 3.0, false}, {45, 500, 0.9, 0, 1700, 2.7, false},
+        {58, 100, 1.0, 0, 1220, 2.4, true},  {45, 500, 1.0, 30, 1700 * std::sqrt(3.0) / 2, 3.0, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.Width) + " " + std::to_string(c.Resistance));
+        SCOPED_TRACE(std::to_string(c.Width) + " " + std::to_string(c.Resistance) + " " +
+                     std::to_string(c.Angle));
         TCalculateSection section = WorkedSection();
         section.Width = c.Width;
+        DesignInput input = FactorsOf(c.Mv);
+        input.Inclined = c.Angle > 0;
+        input.CosAngle = std::cos(c.Angle * 3.14159265358979323846 / 180.0);
         const PointBearingRecord record =
-            CheckPointBearing(section, PointLoadOf(1000.0, 500.0, 0.1), 2, c.Resistance, true);
+            CheckPointBearing(section, input, PointLoadOf(1000.0, c.Live, 0.1), 2, true);
         EXPECT_EQ(record.Load, 2);
-        EXPECT_DOUBLE_EQ(record.Force, 1700.0);
+        EXPECT_NEAR(record.Force, c.Force, 1e-9);
+        EXPECT_NEAR(record.Resistance, c.Resistance, 1e-12);
         ASSERT_TRUE(record.Length && record.Stress && record.Passed);
         EXPECT_DOUBLE_EQ(*record.Length, 100.0);
-        EXPECT_DOUBLE_EQ(*record.Stress, 17000.0 / (c.Width * 100.0));
+        EXPECT_NEAR(*record.Stress, 10.0 * c.Force / (c.Width * 100.0), 1e-12);
         EXPECT_EQ(*record.Passed, c.Passed);
-        EXPECT_DOUBLE_EQ(record.RequiredLength, 17000.0 / (c.Width * c.Resistance));
+        EXPECT_NEAR(record.RequiredLength, 10.0 * c.Force / (c.Width * c.Resistance), 1e-9);
     }
     // Without a width only the width it needs; a load lifting the flange needs none.
     const PointBearingRecord unchecked =
-        CheckPointBearing(WorkedSection(), PointLoadOf(1000.0, 500.0, std::nullopt), 1, 3.0, true);
+        CheckPointBearing(WorkedSection(), FactorsOf(1.0), PointLoadOf(1000.0, 500.0, std::nullopt), 1, true);
     EXPECT_FALSE(unchecked.Stress);
     EXPECT_FALSE(unchecked.Passed);
     EXPECT_DOUBLE_EQ(unchecked.RequiredLength, 17000.0 / (45.0 * 3.0));
     const PointBearingRecord lifting =
-        CheckPointBearing(WorkedSection(), PointLoadOf(-200.0, 0.0, 0.1), 1, 3.0, true);
+        CheckPointBearing(WorkedSection(), FactorsOf(1.0), PointLoadOf(-200.0, 0.0, 0.1), 1, true);
     EXPECT_EQ(lifting.RequiredLength, 0.0);
     EXPECT_TRUE(lifting.Passed.value_or(false));
 }
@@ -120,14 +143,14 @@ TEST(PointBearing, RowsForPostsWithAWidthAndTheNoteForTheOthers) {
     EXPECT_EQ(FullPartLabel(row), "Нагрузка 1");
     EXPECT_EQ(ShortCheckName(row.Check), "Смятие пояса под нагрузкой");
     EXPECT_NEAR(row.Acting, 17000.0 / 5800.0, 1e-12);
-    EXPECT_NEAR(*row.Limit, CrushingResistance(result.Input), 1e-12);
+    EXPECT_NEAR(*row.Limit, CrushingResistance(result.Input, result.Input.Md1), 1e-12);
     // The rows close the summary after the bearing's.
     EXPECT_EQ(&row - result.Rows.data(), static_cast<std::ptrdiff_t>(result.Rows.size()) - 1);
     EXPECT_EQ((&row - 1)->Check, SummaryCheck::Bearing);
     const EngineeringNote* note = FindNote(result, NoteKind::PointBearing);
     ASSERT_NE(note, nullptr);
     EXPECT_FALSE(note->VerdictChanges);
-    const double needed = 17000.0 / (58.0 * CrushingResistance(result.Input));
+    const double needed = 17000.0 / (58.0 * CrushingResistance(result.Input, result.Input.Md1));
     EXPECT_NE(note->Text.find("нагрузка 2 — " + std::to_string(static_cast<int>(std::ceil(needed))) + " мм"),
               std::string::npos)
         << note->Text;

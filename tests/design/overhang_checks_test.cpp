@@ -157,6 +157,9 @@ TEST(OverhangChecks, RowsFollowTheSupportsAndTheSpansDeflections) {
         {C::Vibration, {}},
         {C::Vibration, {}},
         {C::WebStability, {}},
+        // At the four support faces of the two spans.
+        {C::PrincipalStress, {}},
+        {C::PrincipalStress, {}},
         {C::PrincipalStress, {}},
         {C::PrincipalStress, {}},
     };

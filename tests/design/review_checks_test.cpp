@@ -313,17 +313,27 @@ TEST(EngineeringNotes, GrowthAboveOnePercentIsNotable) {
     EXPECT_FALSE(IsNotableGrowth(0.8, 0.7));
 }
 
-// The largest spacing of the bottom flange's restraints rounded down to 0.01 m: it passes, 0.01 m more fails.
+// The largest spacing of the bottom flange's restraints rounded down to 0.01 m: it passes, 0.01 m more fails;
+// an axial compression with the moment shortens it.
 TEST(EngineeringNotes, LargestBottomRestraintSpacingIsTheEdge) {
     const SectionCatalog catalog = Catalog(45);
     const CheckResult result = Checked(TypicalFloor(catalog), catalog);
-    const std::vector<double> moments = {std::fabs(result.Input.Spans[0].MomentEnd)};
-    const std::optional<double> spacing = LargestBottomRestraintSpacing(result.Section, moments, 4.8);
-    ASSERT_TRUE(spacing);
-    ASSERT_LT(*spacing, 4.8);
-    EXPECT_TRUE(CheckBottomFlangeAt(result.Section, 1, *spacing, moments[0]).StabilityPassed);
-    EXPECT_FALSE(CheckBottomFlangeAt(result.Section, 1, *spacing + 0.01, moments[0]).StabilityPassed);
-    EXPECT_DOUBLE_EQ(*spacing * 100.0, std::round(*spacing * 100.0));
+    const double moment = std::fabs(result.Input.Spans[0].MomentEnd);
+    std::optional<double> previous;
+    for (const double axial : {0.0, 2000.0}) {
+        SCOPED_TRACE(axial);
+        const std::optional<double> spacing =
+            LargestBottomRestraintSpacing(result.Section, {FlangeForces{moment, axial}}, 4.8);
+        ASSERT_TRUE(spacing);
+        ASSERT_LT(*spacing, 4.8);
+        EXPECT_TRUE(CheckBottomFlangeAt(result.Section, 1, *spacing, moment, axial).StabilityPassed);
+        EXPECT_FALSE(CheckBottomFlangeAt(result.Section, 1, *spacing + 0.01, moment, axial).StabilityPassed);
+        EXPECT_DOUBLE_EQ(*spacing * 100.0, std::round(*spacing * 100.0));
+        if (previous) {
+            EXPECT_LT(*spacing, *previous);
+        }
+        previous = spacing;
+    }
 }
 
 }  // namespace balka
@@ -392,6 +402,118 @@ TEST(SelectionNotes, TellWhetherANoteChangesTheCheck) {
         }
     }
     EXPECT_GT(counted, 0u) << "some passing section should have a note that fails it";
+}
+
+}  // namespace balka
+
+namespace balka {
+
+namespace {
+
+// A post of the given normative parts at x m with its own factors (empty: the area loads').
+ExtraLoadForm PostAt(const char* x, const char* permanent, const char* permanentYf, const char* live = "0",
+                     const char* liveYf = "") {
+    ExtraLoadForm load;
+    load.X = x;
+    load.Permanent = permanent;
+    load.PermanentYf = permanentYf;
+    load.Live = live;
+    load.LiveYf = liveYf;
+    return load;
+}
+
+}  // namespace
+
+// A further load's own factor is screened by the code's least values for it: permanent 1.05 (the timber's 1.1
+// only a remark), live 1.2, snow 1.4. A factor left to the area load's draws no note of the load's own, nor
+// does a part that is not there.
+TEST(EngineeringNotes, FurtherLoadsFactorsAtTheirEdges) {
+    const SectionCatalog catalog = Catalog();
+    const struct {
+        const char* Name;
+        ExtraLoadForm Load;
+        bool Snow;
+        std::optional<NoteKind> Note;
+    } cases[] = {
+        {"permanent 1.0", PostAt("2.4", "500", "1"), false, NoteKind::PermanentYfLow},
+        {"permanent 1.04", PostAt("2.4", "500", "1.04"), false, NoteKind::PermanentYfLow},
+        {"permanent 1.05", PostAt("2.4", "500", "1.05"), false, std::nullopt},
+        {"no permanent part", PostAt("2.4", "0", "1", "300", "1.2"), false, std::nullopt},
+        {"live 1.19", PostAt("2.4", "500", "1.1", "300", "1.19"), false, NoteKind::LiveYfLow},
+        {"live 1.2", PostAt("2.4", "500", "1.1", "300", "1.2"), false, std::nullopt},
+        {"snow 1.39", PostAt("2.4", "500", "1.1", "300", "1.39"), true, NoteKind::LiveYfLow},
+        {"snow 1.4", PostAt("2.4", "500", "1.1", "300", "1.4"), true, std::nullopt},
+        {"the area loads' factors", PostAt("2.4", "500", "", "300"), false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FormState form = TypicalFloor(catalog);
+        if (c.Snow) {
+            form.FTemporaryLoad.Page = TemporaryLoadPage::Snow;
+            form.LETempLoadYf = "1.4";
+        }
+        form.ExtraLoads = {PostAt("7.2", "100", ""), c.Load};
+        const CheckResult result = Checked(form, catalog);
+        std::vector<const EngineeringNote*> ofLoads;
+        for (const EngineeringNote& note : result.Notes) {
+            if (note.Load) {
+                ofLoads.push_back(&note);
+            }
+        }
+        if (!c.Note) {
+            EXPECT_TRUE(ofLoads.empty()) << ofLoads.front()->Text;
+            continue;
+        }
+        ASSERT_EQ(ofLoads.size(), 1u);
+        EXPECT_EQ(ofLoads[0]->Kind, *c.Note);
+        EXPECT_EQ(ofLoads[0]->Load, 1u);
+        EXPECT_NE(ofLoads[0]->Text.find(" нагрузки 2 "), std::string::npos) << ofLoads[0]->Text;
+        const char* lowest = *c.Note == NoteKind::PermanentYfLow
+                                 ? "значения 1.05 (для деревянных конструкций 1.1)"
+                             : c.Snow ? "значения 1.4"
+                                      : "значения 1.2";
+        EXPECT_NE(ofLoads[0]->Text.find(lowest), std::string::npos) << ofLoads[0]->Text;
+    }
+}
+
+// A permanent post of 900 kgf (γf 1.1) 0.3 m from the first support of a single span of 4.2 m, beams at 0.6
+// m, permanent 50 kgf/m² (γf 1.1), live 200 kgf/m² (γf 1.2, Kd 0.35): q = 177 kgf/m design, 83.4 of it
+// long-term. The largest moment, at x = 2.1 − (990 · 0.3 / 4.2) / 177 = 1.7005 m: 552.91 kgf·m, 353.99 of it
+// long-term, a share of 0.640 (m_д 1). The shear at the first support, R₁ = 177 · 2.1 + 990 · 3.9 / 4.2 =
+// 1290.99 kgf, 1094.43 of it long-term, a share of 0.848: the web's shear, the glue joint in the strict
+// reading and the bearing at support 1 take m_д 0.8; the flanges, the web's bending and the bearing at
+// support 2 (R₂ = 442.41, 245.85 long-term, 0.556) keep 1.
+TEST(LoadDuration, APostNearASupportReducesTheShearChecksOnly) {
+    const SectionCatalog catalog = Catalog();
+    FormState form = TypicalFloor(catalog);
+    form.SpanCount = 1;
+    form.LESpanA = "4.2";
+    form.LEConstLoadValue = "50";
+    form.LEBearing = "0.09";
+    form.CBStrict = true;
+    form.ExtraLoads = {PostAt("0.3", "900", "1.1")};
+    const CheckResult result = Checked(form, catalog);
+    const DesignInput& in = result.Input;
+    EXPECT_NEAR(in.LongTermShareMoment, 353.99 / 552.91, 1e-3);
+    EXPECT_NEAR(in.LongTermShareShear, 1094.43 / 1290.99, 1e-4);
+    EXPECT_EQ(in.Md1, 1.0);
+    EXPECT_EQ(in.Md1Shear, 0.8);
+    const TCalculateSection& s = result.Section;
+    const double momentFactor = s.Rc / s.RcNorm;
+    EXPECT_NEAR(s.Rp / s.RpNorm, momentFactor, 1e-12);
+    EXPECT_NEAR(s.Rsr / s.RsrNorm, 0.8 * momentFactor, 1e-12);
+    EXPECT_NEAR(s.Rglue / s.RglueNorm, 0.8 * in.Mv * in.Mt, 1e-12);
+    ASSERT_EQ(result.Bearing.size(), 2u);
+    EXPECT_NEAR(result.Bearing[0].Reaction, 1290.99, 0.01);
+    EXPECT_NEAR(result.Bearing[1].Reaction, 442.41, 0.01);
+    EXPECT_NEAR(result.Bearing[0].Resistance, 0.8 * 3.0 * momentFactor, 1e-12);
+    EXPECT_NEAR(result.Bearing[1].Resistance, 3.0 * momentFactor, 1e-12);
+
+    // The same post at mid-span: every share below 0.8, nothing reduced.
+    form.ExtraLoads = {PostAt("2.1", "900", "1.1")};
+    const CheckResult middle = Checked(form, catalog);
+    EXPECT_EQ(middle.Input.Md1Shear, 1.0);
+    EXPECT_NEAR(middle.Section.Rsr / middle.Section.RsrNorm, momentFactor, 1e-12);
 }
 
 }  // namespace balka

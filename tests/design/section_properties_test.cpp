@@ -95,7 +95,9 @@ TEST(SectionProperties, ModificationFactors) {
     const Case cases[] = {
         {"m_osb", &DesignInput::Mosb, 0.6, 13.0, 6.6, 6.0, 10000, 10000, 3500, 3500},
         {"m_в", &DesignInput::Mv, 0.9, 11.7, 9.9, 5.4, 9000, 9000, 3150, 3150},
-        {"m_д,1", &DesignInput::Md1, 0.8, 10.4, 8.8, 4.8, 8000, 10000, 2800, 3500},
+        // m_д of the moment: the flanges and the web's bending; m_д of the shear: the web's shear.
+        {"m_д,1", &DesignInput::Md1, 0.8, 10.4, 8.8, 6.0, 8000, 10000, 2800, 3500},
+        {"m_д,1 of the shear", &DesignInput::Md1Shear, 0.8, 13.0, 11.0, 4.8, 10000, 10000, 3500, 3500},
         {"m_д,2", &DesignInput::Md2, 0.8, 13.0, 11.0, 6.0, 10000, 8000, 3500, 2800},
         {"γ_н(сс)", &DesignInput::GammaCC, 1.25, 10.4, 8.8, 4.8, 10000, 10000, 3500, 3500},
     };

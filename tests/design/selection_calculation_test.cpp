@@ -526,8 +526,13 @@ TEST(DemandEnvelope, CarriesEveryDemand) {
          [](DesignInput& in) {
              in.Spans[2].UnitDeflection = -100.0 * std::fabs(in.Spans[2].UnitDeflection);
          }},
-        {"moment over support 2, sagging",
-         [](DesignInput& in) { in.Spans[1].MomentEnd = 100.0 * std::fabs(in.Spans[1].MomentEnd); }},
+        // Every zone of this beam is always checked, and so over the intermediate supports by its moment.
+        {"least moment of the hogging zones",
+         [](DesignInput& in) {
+             for (HoggingZone& zone : in.SpanHoggingZones) {
+                 zone.Moment *= 100.0;
+             }
+         }},
         {"support moment of the left overhang",
          [](DesignInput& in) { in.Overhangs[0].SupportMoment *= 100.0; }},
         {"deflection of the right overhang, upward",

@@ -41,6 +41,7 @@ struct HandSetSummary : ::testing::Test {
         section.Spans[1].DeflectionPassed = true;
         section.WebSlenderness = 11.0;  // against 50
         section.WebStabilityNeeded = false;
+        section.PrincipalSections.resize(2);  // a row each
         input = UnitFactorInput({5000, 2500});
         input.Spans[0].DeflectionLimit = 20.0;
         input.Spans[1].DeflectionLimit = 10.0;
@@ -53,7 +54,7 @@ struct HandSetSummary : ::testing::Test {
 TEST_F(HandSetSummary, EveryRowCarriesItsUtilisationOrNone) {
     const std::vector<SummaryRow> rows = SummaryRows(section, input);
     // Tension, stability A and B, shear, bending, glue, deflection A and B, vibration A and B, web
-    // stability, principal stresses left and right of the support.
+    // stability, the two principal-stress records.
     ASSERT_EQ(rows.size(), 13u);
     const struct {
         std::size_t Row;
@@ -83,8 +84,25 @@ TEST_F(HandSetSummary, EveryRowCarriesItsUtilisationOrNone) {
         }
     }
     EXPECT_EQ(GoverningRow(rows), 0u);  // the tension flange at 154 %
-    EXPECT_EQ(UtilisationPercent(*rows[0].Utilisation), "155 %");
-    EXPECT_EQ(UtilisationPercent(*rows[5].Utilisation), "123 %");
+    EXPECT_EQ(UtilisationPercent(*rows[0].Utilisation, ','), "154 %");
+    EXPECT_EQ(UtilisationPercent(*rows[5].Utilisation, ','), "123 %");
+}
+
+TEST_F(HandSetSummary, WebStabilityNeverGoverns) {
+    // Its 11 / 50 is a ratio against the limit of condition 52, no utilisation: a slenderness of 49 outweighs
+    // no check, not even at 98 %.
+    section.WebSlenderness = 49.0;
+    std::vector<SummaryRow> rows = SummaryRows(section, input);
+    ASSERT_EQ(rows[10].Check, SummaryCheck::WebStability);
+    EXPECT_NEAR(*rows[10].Utilisation, 0.98, 1e-12);
+    EXPECT_EQ(WeightOf(rows[10]), std::nullopt);
+    for (SummaryRow& row : rows) {
+        if (row.Check != SummaryCheck::WebStability) {
+            row.State = VerdictState::NotNeeded;
+            row.Utilisation.reset();
+        }
+    }
+    EXPECT_EQ(GoverningRow(rows), std::nullopt);
 }
 
 TEST_F(HandSetSummary, WebStabilityBeyondItsLimitIsNotCheckedAndHasNoUtilisation) {
@@ -208,17 +226,23 @@ TEST(GoverningRow, LargestFirstOnATieNoneWithoutUtilisation) {
     EXPECT_EQ(GoverningRow({}), std::nullopt);
 }
 
-TEST(UtilisationPercent, WholePercentNeverOnTheWrongSideOfTheLimit) {
+// Rounded to the nearest whole percent, with a tenth from 99 % up to 101 % that never reads on the wrong side
+// of the limit: a pass at most 100,0 %, a failure at least 100,1 %.
+TEST(UtilisationPercent, NearestPercentWithATenthAtTheLimit) {
     const struct {
         double Utilisation;
         const char* Text;
     } cases[] = {
-        {1.542, "155 %"}, {1.54, "154 %"}, {1.0, "100 %"}, {0.9999, "99 %"},    {1.0000001, "101 %"},
-        {0.29, "29 %"},   {0.0, "0 %"},    {0.004, "0 %"}, {12.3456, "1235 %"},
+        {1.542, "154 %"}, {1.545, "155 %"},       {0.369, "37 %"},    {0.4178, "42 %"},
+        {0.29, "29 %"},   {0.0, "0 %"},           {0.004, "0 %"},     {12.3456, "1235 %"},
+        {0.9849, "98 %"}, {0.99, "99,0 %"},       {0.996, "99,6 %"},  {0.99996, "100,0 %"},
+        {1.0, "100,0 %"}, {1.0000001, "100,1 %"}, {1.004, "100,4 %"}, {1.0096, "101,0 %"},
+        {1.01, "101 %"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(UtilisationPercent(c.Utilisation), c.Text) << c.Utilisation;
+        EXPECT_EQ(UtilisationPercent(c.Utilisation, ','), c.Text) << c.Utilisation;
     }
+    EXPECT_EQ(UtilisationPercent(0.996, '.'), "99.6 %");
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace balka {
 // mm, each with the given largest moment; the vibration check is off.
 inline DesignInput UnitFactorInput(const std::vector<int>& lengths = {4000}, double spanMaxMoment = 0.0) {
     DesignInput input;
-    input.Mv = input.Mt = input.Md1 = input.Md2 = input.Mo = input.Ma = input.Mosb = input.GammaCC = 1.0;
+    input.Mv = input.Mt = input.Md1 = input.Md2 = input.Md1Shear = input.Md2Shear = 1.0;
+    input.Mo = input.Ma = input.Mosb = input.GammaCC = 1.0;
     input.DeflectionRatio = 250.0;
     input.PrincipalCheck = true;
     for (int length : lengths) {

@@ -1,6 +1,6 @@
-// The least design values of the analysis set-up: every arrangement of the live load, each also with the
-// permanent load of the unloaded parts at γf = 0.9, gives the least reactions and the hogging zones. Each
-// case is worked by hand from the statics of the beam (lengths in m, loads in kgf/m, spacing 1 m).
+// The least design values of the analysis set-up: each span's and overhang's area loads and each further load
+// contribute their permanent part at γf or 0.9 and their live part whole or not at all, whichever gives less.
+// Each case is worked by hand from the statics of the beam (lengths in m, loads in kgf/m, spacing 1 m).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +37,7 @@ FormState Balcony(const char* span) {
 }
 
 // The far support of the back span: R1 = (w_span · l² / 2 - w_balcony · a² / 2) / l, least with the live load
-// on the balcony alone (the third arrangement: all, the span, the balcony) and the back span relieved.
+// on the balcony alone (the parts' bits: the span 1, the balcony 2) and the back span relieved.
 TEST(LeastDesignValues, TheFarSupportOfABackSpanTakesTheRelievedPermanentLoad) {
     struct Case {
         const char* Span;
@@ -49,7 +49,8 @@ TEST(LeastDesignValues, TheFarSupportOfABackSpanTakesTheRelievedPermanentLoad) {
         ASSERT_EQ(input.LeastReactions.size(), 2u);
         const double expected = (90.0 * c.Length * c.Length / 2.0 - 416.25) / c.Length;
         EXPECT_NEAR(input.LeastReactions[0].Design, expected, 1e-6);
-        EXPECT_EQ(input.LeastReactions[0].Combination, (LeastCombination{2, true}));
+        EXPECT_EQ(input.LeastReactions[0].Combination, (LeastCombination{2, 1}));
+        EXPECT_EQ(LeastArrangement(input.LeastReactions[0].Combination, 2), 2u);
         // The design reaction of every part loaded is larger.
         EXPECT_GT(input.Reactions[0].Design, input.LeastReactions[0].Design);
     }
@@ -70,8 +71,8 @@ TEST(LeastDesignValues, TheBackSpanOfABalconyHasAHoggingZoneFromTheSupportToTheZ
     EXPECT_NEAR(zone.From, zero * 1000.0, 1.0);
     EXPECT_EQ(zone.To, 3600);
     EXPECT_NEAR(zone.Moment, -416.25, 1e-6);
-    // Every arrangement with live load on the balcony gives it; the first is every part loaded.
-    EXPECT_EQ(zone.Combination, (LeastCombination{0, false}));
+    // The balcony with its live load, the back span relieved (its own moment sags).
+    EXPECT_EQ(zone.Combination, (LeastCombination{2, 1}));
     EXPECT_TRUE(input.HoggingZones.empty()) << "one span: no intermediate support";
 
     // Lifted off, the back span hogs all along.
@@ -97,16 +98,18 @@ TEST(LeastDesignValues, TheZoneBesideAnIntermediateSupportComesFromTheLeastMomen
     ASSERT_EQ(input.SpanHoggingZones.size(), 2u);
     EXPECT_EQ(input.SpanHoggingZones[0].To, 4000);
     EXPECT_EQ(input.SpanHoggingZones[1].From, 4000);
-    // Its largest moment is over the support, with every span loaded.
-    EXPECT_EQ(input.SpanHoggingZones[1].Combination, (LeastCombination{0, false}));
+    // Its largest moment is over the support, with every span loaded and nothing relieved.
+    EXPECT_EQ(input.SpanHoggingZones[1].Combination, (LeastCombination{3, 0}));
+    EXPECT_EQ(LeastArrangement(input.SpanHoggingZones[1].Combination, 2), 0u);
     // The least reactions of the end supports: live load on the far span, the near one relieved, R = w_A · l
     // / 2
     // + M_support / l.
     EXPECT_NEAR(input.LeastReactions[0].Design, 90.0 * 2.0 - 395.0 / 4.0, 1e-6);
 }
 
-// A line load lifting more than the area load presses: a single span of 3 m under 1.1 · (100 - 400) = -330
-// hogs over its whole length and lifts off both supports, R = -330 · 3 / 2 = -495, M = -330 · 9 / 8.
+// A line load lifting more than the area load presses: a single span of 3 m under 0.9 · 100 - 1.1 · 400 =
+// -350 (the area load relieved, the lifting load at its own factor) hogs over its whole length and lifts off
+// both supports, R = -350 · 3 / 2 = -525, M = -350 · 9 / 8.
 TEST(LeastDesignValues, AnUpliftingLoadHogsTheWholeSpan) {
     FormState form = WorkedForm();
     form.LESpanA = "3";
@@ -120,13 +123,14 @@ TEST(LeastDesignValues, AnUpliftingLoadHogsTheWholeSpan) {
     const DesignInput input = Analysed(form);
     ASSERT_EQ(input.LeastReactions.size(), 2u);
     for (const LeastReactionResult& reaction : input.LeastReactions) {
-        EXPECT_NEAR(reaction.Design, -495.0, 1e-6);
-        EXPECT_EQ(reaction.Combination, (LeastCombination{0, false}));
+        EXPECT_NEAR(reaction.Design, -525.0, 1e-6);
+        EXPECT_EQ(reaction.Combination, (LeastCombination{0, 1}));
+        EXPECT_EQ(LeastArrangement(reaction.Combination, 1), std::nullopt);
     }
     ASSERT_EQ(input.SpanHoggingZones.size(), 1u);
     EXPECT_EQ(input.SpanHoggingZones[0].From, 0);
     EXPECT_EQ(input.SpanHoggingZones[0].To, 3000);
-    EXPECT_NEAR(input.SpanHoggingZones[0].Moment, -330.0 * 9.0 / 8.0, 1e-6);
+    EXPECT_NEAR(input.SpanHoggingZones[0].Moment, -350.0 * 9.0 / 8.0, 1e-6);
 }
 
 // A plain beam under downward loads keeps its least reactions positive and has no zone away from its
@@ -157,16 +161,15 @@ TEST(LeastDesignValues, APlainBeamHasNoUpliftAndItsArrangementsKeepTheLeastValue
     EXPECT_EQ(analysed->HoggingZones, input.HoggingZones);
 }
 
-// The least values are sums of the parts' own analyses: on the inclined beam with both overhangs and ten
-// further loads they agree with every arrangement analysed whole, its reactions never below the least and
-// every point of its negative moment inside a zone whose least moment is not above it.
-TEST(LeastDesignValues, SumsOfThePartsAgreeWithEveryArrangementAnalysedWhole) {
+// The least values are never above what any arrangement of the live load gives analysed whole: on the
+// inclined beam with both overhangs and ten further loads, no arrangement's reaction is below the least, and
+// every point of its negative moment lies inside a zone whose least moment is not above it.
+TEST(LeastDesignValues, NoArrangementAnalysedWholeGoesBelowThem) {
     const FormState form = samples::InclinedFormWithOverhangsAndLoads(SectionCatalog{});
     const DesignInput input = Analysed(form);
     const std::vector<LiveParts> arrangements = EveryLiveLoadArrangement(input);
     ASSERT_EQ(arrangements.size(), 31u);
     ASSERT_EQ(input.LeastReactions.size(), 4u);
-    std::vector<bool> reached(4, false);
     for (std::size_t k = 0; k < arrangements.size(); ++k) {
         SCOPED_TRACE(k);
         const Outcome<DesignInput> outcome = AnalyseLiveArrangement(form, input, arrangements[k]);
@@ -174,12 +177,8 @@ TEST(LeastDesignValues, SumsOfThePartsAgreeWithEveryArrangementAnalysedWhole) {
         ASSERT_NE(arranged, nullptr);
         for (std::size_t i = 0; i < 4; ++i) {
             const double design = arranged->Reactions.at(i).Design;
-            const double least = input.LeastReactions[i].Design;
-            EXPECT_LE(least, design + 1e-9 * std::fabs(design)) << "support " << i + 1;
-            if (input.LeastReactions[i].Combination == LeastCombination{k, false}) {
-                EXPECT_NEAR(least, design, 1e-9 * std::fabs(design)) << "support " << i + 1;
-                reached[i] = true;
-            }
+            EXPECT_LE(input.LeastReactions[i].Design, design + 1e-9 * std::fabs(design))
+                << "support " << i + 1;
         }
         for (const TDiagramPoint& point : arranged->Diagram) {
             if (point.Overhang || !(point.Moment < -1e-3)) {
@@ -193,11 +192,32 @@ TEST(LeastDesignValues, SumsOfThePartsAgreeWithEveryArrangementAnalysedWhole) {
             EXPECT_LE(zone->Moment, point.Moment + 1e-6) << point.X;
         }
     }
-    // The whole beam loaded is the main analysis itself.
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (!reached[i] && !input.LeastReactions[i].Combination.Relieved) {
-            ADD_FAILURE() << "support " << i + 1 << ": its least reaction is no arrangement's";
-        }
+}
+
+// No live load anywhere is one of the cases: a single span's least reaction is its permanent load at γf =
+// 0.9, 0.9 · 100 · 6 / 2 = 270, a post's live part left off and its permanent part relieved too: 270 + 0.9 ·
+// 300 · (6 - 2) / 6 = 450 at the first support. A live point load pulling up (-200 at γf 1.3) comes in whole:
+// 450 - 260 · 4 / 6.
+TEST(LeastDesignValues, ASingleSpanTakesNoLiveLoadAndItsPermanentLoadAtPointNine) {
+    FormState form = WorkedForm();
+    ExtraLoadForm post;
+    post.X = "2";
+    post.Permanent = "300";
+    post.Live = "500";
+    form.ExtraLoads = {post};
+    struct Case {
+        const char* Live;
+        double Least;
+        unsigned LiveParts;
+    };
+    for (const Case c : {Case{"500", 450.0, 0u}, Case{"-200", 450.0 - 260.0 * 4.0 / 6.0, 1u}}) {
+        SCOPED_TRACE(c.Live);
+        form.ExtraLoads[0].Live = c.Live;
+        const DesignInput input = Analysed(form);
+        ASSERT_EQ(input.LeastReactions.size(), 2u);
+        EXPECT_NEAR(input.LeastReactions[0].Design, c.Least, 1e-6);
+        EXPECT_EQ(input.LeastReactions[0].Combination, (LeastCombination{c.LiveParts, 1}));
+        EXPECT_LT(input.LeastReactions[0].Design, input.Reactions[0].Design);
     }
 }
 

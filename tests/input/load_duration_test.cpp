@@ -31,7 +31,7 @@ TEST(LoadDurationFactor, MomentsWithinTheirRoundingOfPointEightKeepOne) {
     // With the moments given they decide, whatever the area loads say.
     DesignInput input;
     input.TotalLoadDesign = input.TotalLoadNorm = 100.0;
-    input.LongTermShare = LongTermMoments{2000, 1000.0, 900.0, 1000.0, 700.0};
+    input.LongTermShare = LongTermMoments{2000, false, 1000.0, 900.0, 1000.0, 700.0};
     EXPECT_EQ(Md1For(input), 0.8);
     EXPECT_EQ(Md2For(input), 1.0);
 }

@@ -87,6 +87,16 @@ double MaxShear(const DesignInput& in) {
 std::function<double(const DesignInput&)> Span(std::size_t i, double TSpan::*member) {
     return [i, member](const DesignInput& in) { return in.Spans.at(i).*member; };
 }
+// The largest GA·w of a span's shear line.
+std::function<double(const DesignInput&)> LargestShearLine(std::size_t i) {
+    return [i](const DesignInput& input) {
+        double largest = 0.0;
+        for (const ShearLinePoint& point : input.Spans.at(i).ShearLine) {
+            largest = std::max(largest, point.Shear);
+        }
+        return largest;
+    };
+}
 std::function<double(const DesignInput&)> Overhang(std::size_t i, double OverhangResult::*member) {
     return [i, member](const DesignInput& in) { return in.Overhangs.at(i).*member; };
 }
@@ -119,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"ExtremeX", Span(0, &TSpan::ExtremeX), 3000, 0},
                       {"span MaxMoment", Span(0, &TSpan::MaxMoment), P * 6 / 4},
                       {"UnitDeflection", Span(0, &TSpan::UnitDeflection), P * 216 / 48},
-                      // GA·w of the shear deformation at the middle: the moment there, PL/4.
-                      {"UnitShearDeflection", Span(0, &TSpan::UnitShearDeflection), P * 6 / 4}}},
+                      // GA·w of the shear line at the middle: the moment there, PL/4.
+                      {"shear line", LargestShearLine(0), P * 6 / 4}}},
         TextbookCase{
             "CombinationsOfAPointLoad",
             "the same beam: the design case takes each part times its factor, the long-term case the "
@@ -175,8 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
              {"MaxMoment", MaxMoment, P * 2},
              {"MaxShear", MaxShear, P},
              {"tip", Overhang(0, &OverhangResult::UnitDeflection), P * 4 * 6 / 3},
-             // GA·w of the tip from the overhang's own shear: ∫Q dx = Pa = -M at the support.
+             // GA·w of the tip from the overhang's own shear: ∫Q dx = Pa = -M at the support; from the back
+             // span's shear line continued, (a / l) · (0 - M) = Pa² / l.
              {"tip shear", Overhang(0, &OverhangResult::UnitShearDeflection), P * 2},
+             {"tip rotation", Overhang(0, &OverhangResult::UnitRotationShearDeflection), P * 2 * 2 / 4},
              {"DeflectionLimit", Overhang(0, &OverhangResult::DeflectionLimit), 2 * 2000 / 250.0}}},
         TextbookCase{
             "CantileverUniformLoad",
@@ -191,9 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
             {{"SupportMoment", Overhang(0, &OverhangResult::SupportMoment), -q * 4 / 2},
              {"tip", Overhang(0, &OverhangResult::UnitDeflection), q * 8 * 22 / 24},
              {"tip shear", Overhang(0, &OverhangResult::UnitShearDeflection), q * 4 / 2},
+             {"tip rotation", Overhang(0, &OverhangResult::UnitRotationShearDeflection), 2.0 / 4 * q * 4 / 2},
              // The span bent by the support moment alone has no moment of its own beyond the straight line
              // between its supports': no shear deformation.
-             {"span shear", Span(0, &TSpan::UnitShearDeflection), 0.0},
+             {"span shear", LargestShearLine(0), 0.0},
              // The span is bent by the support moment alone: the far support pulls down.
              {"ShearStart", Span(0, &TSpan::ShearStart), -q * 4 / 2 / 4}}},
         TextbookCase{

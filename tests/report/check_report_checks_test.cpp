@@ -216,7 +216,7 @@ TEST(CheckReportStability, BottomFlangeOverEachSupportWhenItsRestraintIsGiven) {
                     "Нижний пояс балки на промежуточных опорах раскреплен из плоскости. Расстояние между "
                     "точками раскрепления l<font size=\"-2\"> p</font> = 1,5 м.<br>"));
     const std::vector<std::string> summary = TableRows(html, "Обобщенные данные");
-    ASSERT_EQ(summary.size(), 21u) << "the heading, 18 rows of three spans and two of the supports";
+    ASSERT_EQ(summary.size(), 23u) << "the heading, 20 rows of three spans and two of the supports";
     EXPECT_TRUE(
         Has(summary[5], "rowspan=\"2\">Устойчивость сжатого нижнего пояса</td><td align=\"center\">Опора 2"))
         << summary[5];
@@ -309,14 +309,17 @@ struct PrincipalCase {
     std::size_t SummaryRows;
 };
 
+// A section at both supports of every span, each named by its support and side; a beam shorter than 1 m has
+// its rows but no sections written out.
 TEST(CheckReportPrincipalStresses, SectionsBySpanCount) {
     const std::vector<PrincipalCase> cases{
-        {"one span under 1 m", 1, "0,8", 0, 1},
-        {"one span", 1, "6", 1, 1},
-        {"two spans", 2, "6", 2, 2},
-        {"three spans", 3, "6", 4, 4},
+        {"one span under 1 m", 1, "0,8", 0, 2},
+        {"one span", 1, "6", 2, 2},
+        {"two spans", 2, "6", 4, 4},
+        {"three spans", 3, "6", 6, 6},
     };
     for (const PrincipalCase& c : cases) {
+        SCOPED_TRACE(c.Name);
         FormState form = reporttest::BeamForm(c.Spans, false);
         form.LESpanA = c.SpanA;
         WrittenReport w(form);
@@ -325,21 +328,16 @@ TEST(CheckReportPrincipalStresses, SectionsBySpanCount) {
         EXPECT_EQ(Has(part,
                       "Так как балка длиной меньше 1 м - проверку стенки на главные растягивающие "
                       "напряжения можно не производить.<br>"),
-                  c.Sections == 0)
-            << c.Name;
-        EXPECT_EQ(Count(part, "Значение внутренних усилий:<br>M = "), c.Sections) << c.Name;
-        EXPECT_EQ(Count(part, "&deg; к волокнам.<br>"), c.Sections) << c.Name;
-        EXPECT_EQ(Has(part, "будем определять на расстоянии 0,3 м от опоры."),
-                  c.Spans == 1 && c.Sections == 1)
-            << c.Name;
-        EXPECT_EQ(Has(part, "<b>Сечение балки слева от первой промежуточной опоры.</b><br><br>"),
-                  c.Spans > 1);
-        EXPECT_EQ(Has(part, "<br><b>Сечение балки справа от первой промежуточной опоры.</b><br><br>"),
-                  c.Spans > 1);
-        EXPECT_EQ(Has(part, "<br><b>Сечение балки слева от второй промежуточной опоры.</b><br><br>"),
-                  c.Spans == 3);
-        EXPECT_EQ(Has(part, "<br><b>Сечение балки справа от второй промежуточной опоры.</b><br><br>"),
-                  c.Spans == 3);
+                  c.Sections == 0);
+        EXPECT_EQ(Count(part, "Значение внутренних усилий: M = "), c.Sections);
+        EXPECT_EQ(Count(part, "&deg; к волокнам.<br>"), c.Sections);
+        EXPECT_FALSE(Has(part, "0,3 м от опоры"));
+        if (c.Sections > 0) {
+            EXPECT_TRUE(Has(part, "<b>Сечение 1: у опоры 1 справа (начало пролета А).</b><br><br>"));
+            EXPECT_TRUE(Has(part, "<br><b>Сечение " + std::to_string(c.Sections) + ": у опоры " +
+                                      std::to_string(c.Spans + 1) + " слева (конец пролета " +
+                                      SpanLetter(static_cast<std::size_t>(c.Spans - 1)) + ").</b><br><br>"));
+        }
 
         const std::vector<std::string> summary = TableRows(html, "Обобщенные данные");
         std::size_t rows = 0;
@@ -349,18 +347,17 @@ TEST(CheckReportPrincipalStresses, SectionsBySpanCount) {
                         ? 1
                         : 0;
         }
-        EXPECT_EQ(rows, c.SummaryRows) << c.Name;
-        // The single row of a short beam still shows the value of record 0.
-        if (c.SummaryRows == 1) {
-            const std::string value = FormatNumber(w.Section.PrincipalSections[0].PrincipalStress, ',');
-            EXPECT_TRUE(Has(summary.back(),
-                            "colspan=\"2\">Главные растягивающие напряжения в стенке</td><td "
-                            "align=\"center\">МПа</td><td align=\"center\">" +
-                                value +
-                                "</td><td align=\"center\">-</td><td align=\"center\">-</td><td "
-                                "align=\"center\">не проверено</td>"))
-                << summary.back();
-        }
+        EXPECT_EQ(rows, c.SummaryRows);
+        // The last of them shows the value of the last record.
+        const auto last = std::find_if(summary.rbegin(), summary.rend(),
+                                       [](const std::string& row) { return Has(row, ">Сечение "); });
+        ASSERT_NE(last, summary.rend());
+        const std::string value = FormatNumber(w.Section.PrincipalSections.back().PrincipalStress, ',');
+        EXPECT_TRUE(Has(*last, "<td align=\"center\">Сечение " + std::to_string(c.SummaryRows) +
+                                   "</td><td align=\"center\">МПа</td><td align=\"center\">" + value +
+                                   "</td><td align=\"center\">-</td><td align=\"center\">-</td><td "
+                                   "align=\"center\">не проверено</td>"))
+            << *last;
     }
 }
 
@@ -371,9 +368,9 @@ TEST(CheckReportSummary, ThreeSpansSpanTheNameCells) {
     w.Section.WebStabilityNeeded = true;
     const std::string html = w.Write(form);
     const std::vector<std::string> rows = TableRows(html, "Обобщенные данные");
-    // Header, tension, 3 stability, shear, bending, glue, 3 deflection, 3 vibration, web stability, 4
+    // Header, tension, 3 stability, shear, bending, glue, 3 deflection, 3 vibration, web stability, 6
     // principal.
-    ASSERT_EQ(rows.size(), 19u);
+    ASSERT_EQ(rows.size(), 21u);
     EXPECT_TRUE(rows[0].starts_with("<td align=\"center\" colspan=\"2\">Наименование проверки</td>"));
     EXPECT_TRUE(rows[1].starts_with("<td align=\"left\" colspan=\"2\">Прочность растянутого пояса</td>"));
     EXPECT_TRUE(
@@ -392,9 +389,9 @@ TEST(CheckReportSummary, ThreeSpansSpanTheNameCells) {
         "align=\"center\">не "
         "проверено</td>");
     EXPECT_TRUE(
-        rows[15].starts_with("<td align=\"left\" rowspan=\"4\">Главные растягивающие напряжения в "
+        rows[15].starts_with("<td align=\"left\" rowspan=\"6\">Главные растягивающие напряжения в "
                              "стенке</td><td align=\"center\">Сечение 1</td>"));
-    EXPECT_TRUE(rows[18].starts_with("<td align=\"center\">Сечение 4</td>"));
+    EXPECT_TRUE(rows[20].starts_with("<td align=\"center\">Сечение 6</td>"));
     EXPECT_TRUE(Has(html,
                     "Остались невыполненными проверки на главные растягивающие напряжения в стенке и ее "
                     "устойчивость.<br><br>"));
@@ -408,25 +405,25 @@ TEST(CheckReportSummary, TwoSpansAndTheVerdictWords) {
     w.Section.Spans[1].DeflectionPassed = false;
     const std::string html = w.Write(form);
     const std::vector<std::string> rows = TableRows(html, "Обобщенные данные");
-    // Header, tension, 2 stability, shear, bending, glue, 2 deflection, 2 vibration, web stability, 2
+    // Header, tension, 2 stability, shear, bending, glue, 2 deflection, 2 vibration, web stability, 4
     // principal, and the short span's end support, which the beam lifts off with the live load on the long
     // span alone and the short one relieved.
-    ASSERT_EQ(rows.size(), 15u);
-    EXPECT_TRUE(rows[14].starts_with("<td align=\"left\" colspan=\"2\">Отрыв от опоры</td>") ||
-                rows[14].starts_with("<td align=\"left\" rowspan=\"1\">Отрыв от опоры</td><td "
+    ASSERT_EQ(rows.size(), 17u);
+    EXPECT_TRUE(rows[16].starts_with("<td align=\"left\" colspan=\"2\">Отрыв от опоры</td>") ||
+                rows[16].starts_with("<td align=\"left\" rowspan=\"1\">Отрыв от опоры</td><td "
                                      "align=\"center\">Опора 3</td><td align=\"center\">кгс</td>"))
-        << rows[14];
+        << rows[16];
     EXPECT_TRUE(
-        rows[14].ends_with("<td align=\"center\">-</td><td align=\"center\">-</td><td "
+        rows[16].ends_with("<td align=\"center\">-</td><td align=\"center\">-</td><td "
                            "align=\"center\">не проверено</td>"))
-        << rows[14];
+        << rows[16];
     EXPECT_TRUE(rows[1].ends_with("<td align=\"center\">не проходит</td>"));
     EXPECT_TRUE(rows[2].starts_with("<td align=\"left\" rowspan=\"2\">Устойчивость сжатого пояса</td>"));
     EXPECT_TRUE(rows[7].ends_with("<td align=\"center\">проходит</td>")) << rows[7];
     EXPECT_TRUE(rows[8].starts_with("<td align=\"center\">Пролет Б</td>")) << rows[8];
     EXPECT_TRUE(rows[8].ends_with("<td align=\"center\">не проходит</td>")) << rows[8];
     EXPECT_TRUE(rows[11].ends_with("<td align=\"center\">проходит</td>")) << "web stability";
-    EXPECT_TRUE(rows[12].starts_with("<td align=\"left\" rowspan=\"2\">Главные растягивающие"));
+    EXPECT_TRUE(rows[12].starts_with("<td align=\"left\" rowspan=\"4\">Главные растягивающие"));
     EXPECT_TRUE(
         Has(html, "Осталась невыполненной проверка на главные растягивающие напряжения в стенке.<br><br>"));
 }
@@ -465,12 +462,12 @@ TEST(CheckReportUtilisation, AfterEachVerdictInTheTableAndInTheConclusion) {
     ASSERT_TRUE(webRow != rows.end() && webRow->Utilisation);
     const std::string web = SectionText(html, "Проверка стенки на устойчивость");
     EXPECT_FALSE(Has(web, "Использование"));
-    EXPECT_TRUE(Has(
-        web, "составляет " + UtilisationPercent(*webRow->Utilisation) + " от предельного значения 50.<br>"))
+    EXPECT_TRUE(Has(web, "составляет " + UtilisationPercent(*webRow->Utilisation, ',') +
+                             " от предельного значения 50.<br>"))
         << web;
     const std::string tension = SectionText(html, "Проверка прочности растянутого пояса");
-    EXPECT_TRUE(
-        Has(tension, "обеспечена.<br>Использование " + UtilisationPercent(*rows[0].Utilisation) + "<br>"))
+    EXPECT_TRUE(Has(tension,
+                    "обеспечена.<br>Использование " + UtilisationPercent(*rows[0].Utilisation, ',') + "<br>"))
         << tension;
 
     const std::vector<std::string> table = TableRows(html, "Обобщенные данные");
@@ -482,7 +479,7 @@ TEST(CheckReportUtilisation, AfterEachVerdictInTheTableAndInTheConclusion) {
         Has(conclusion, "Определяющая проверка: «" + std::string(FullCheckName(rows[governing].Check))))
         << conclusion;
     EXPECT_TRUE(
-        Has(conclusion, "использование " + UtilisationPercent(*rows[governing].Utilisation) + ".<br>"));
+        Has(conclusion, "использование " + UtilisationPercent(*rows[governing].Utilisation, ',') + ".<br>"));
     std::size_t failed = 0;
     for (const SummaryRow& row : rows) {
         failed += row.State == VerdictState::Fail ? 1 : 0;

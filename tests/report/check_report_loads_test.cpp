@@ -151,16 +151,21 @@ TEST(CheckReportLoads, ChecksEachOverhangWithItsFormulasAndReasons) {
     EXPECT_NE(flange.find("l" + Index("p") + " = 1,5 м"), std::string::npos) << flange;
 
     const std::string deflection = SectionText(html, "Проверка по прогибам");
-    EXPECT_NE(deflection.find("табл.Д.1 [2]"), std::string::npos);
+    EXPECT_NE(deflection.find("табл.Е.1 [2]"), std::string::npos);
     EXPECT_NE(deflection.find("f" + Index("0") + " = " + Number(right.BendingDeflection) + " мм"),
               std::string::npos);
-    // Both parts of the tip's deflection and their sum are typeset, with the shear stiffness.
+    // The three parts of the tip's deflection and their sum are typeset, with the shear stiffness: bending,
+    // the overhang's own shear and its rotation by the shear line of the span beside.
     const std::vector<std::string>& formulas = written.Report.Formulas;
     const auto typeset = [&formulas](const std::string& formula) {
         return std::find(formulas.begin(), formulas.end(), formula) != formulas.end();
     };
-    EXPECT_TRUE(typeset("f=f$sub${0}+f$sub${s}=" + Number(right.BendingDeflection) + "+" +
-                        Number(right.ShearDeflection) + "=" + Number(right.Deflection) + " мм"));
+    EXPECT_TRUE(typeset("f=f$sub${0}+f$sub${s}+f$sub${пов}=" + Number(right.BendingDeflection) + "+" +
+                        Number(right.ShearDeflection) + "+" + Number(right.RotationDeflection) + "=" +
+                        Number(right.Deflection) + " мм"));
+    EXPECT_EQ(std::count_if(formulas.begin(), formulas.end(),
+                            [](const std::string& f) { return f.starts_with("f$sub${пов}=$frac${a}{L}"); }),
+              2);
     EXPECT_TRUE(typeset("f$sub${s}=-$frac${M$sub${оп}}{GA$sub${ef}}=-$frac${$squarebrace${10$sup${4}}*(" +
                         Number(-written.Input.Overhangs[1].UnitShearDeflection) + ")}{" +
                         Number(written.Section.ShearStiffness) + "}=" + Number(right.ShearDeflection) +

@@ -105,7 +105,8 @@ TEST(CheckReportReactions, TableUnderTheForcesTable) {
     EXPECT_FALSE(Has(rows[0], "р,в")) << "a horizontal beam has no vertical component apart";
     const char* const expected[][5] = {
         {"Опора 1", "0", "437,4", "378", "97,2"},
-        {"Опора 2", "4,8", "1458", "1260", "972"},
+        // No live load anywhere, the permanent load at 0.9.
+        {"Опора 2", "4,8", "1458", "1260", "486"},
         {"Опора 3", "9,6", "437,4", "378", "97,2"},
     };
     for (std::size_t k = 0; k < 3; ++k) {

@@ -121,17 +121,24 @@ TEST_P(CheckReportLayout, NumberingSpansAndPictures) {
         c.Spans + 1);
     EXPECT_EQ(written.Services.DrawingExports[0].second, written.Folder.Path() / "scheme.jpg");
 
-    // The scheme, the three diagrams under the forces table, then the formulas in order.
+    // The scheme, the three diagrams under the forces table (an inclined beam's axial force the fourth), then
+    // the formulas in order.
     const std::vector<std::string> images = Between(html, "<img src=\"", "\"");
     ASSERT_GT(images.size(), 40u);
-    EXPECT_EQ(std::vector<std::string>(images.begin(), images.begin() + 4),
-              (std::vector<std::string>{"scheme.jpg", "d1.bmp", "d2.bmp", "d3.bmp"}));
-    const std::size_t formulas = images.size() - 4;
-    for (std::size_t k = 1; k <= formulas; ++k) {
-        EXPECT_EQ(images[k + 3], "f" + std::to_string(k) + ".bmp");
-        EXPECT_TRUE(std::filesystem::exists(written.Folder.Path() / images[k + 3])) << images[k + 3];
+    std::vector<std::string> diagrams{"d1.bmp", "d2.bmp", "d3.bmp"};
+    if (c.Inclined) {
+        diagrams.push_back("d4.bmp");
     }
-    for (const char* diagram : {"d1.bmp", "d2.bmp", "d3.bmp"}) {
+    const std::size_t first = diagrams.size() + 1;
+    EXPECT_EQ(images[0], "scheme.jpg");
+    EXPECT_EQ(std::vector<std::string>(images.begin() + 1, images.begin() + first), diagrams);
+    const std::size_t formulas = images.size() - first;
+    for (std::size_t k = 1; k <= formulas; ++k) {
+        EXPECT_EQ(images[k + first - 1], "f" + std::to_string(k) + ".bmp");
+        EXPECT_TRUE(std::filesystem::exists(written.Folder.Path() / images[k + first - 1]))
+            << images[k + first - 1];
+    }
+    for (const std::string& diagram : diagrams) {
         EXPECT_TRUE(std::filesystem::exists(written.Folder.Path() / diagram)) << diagram;
     }
     EXPECT_TRUE(std::filesystem::exists(written.Folder.Path() / "scheme.jpg"));

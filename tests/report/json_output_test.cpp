@@ -52,6 +52,7 @@ TEST(CheckJson, EachObjectHoldsTheWrittenFieldsOfItsListInOrder) {
 
     TCalculateSection section;
     section.Spans.resize(2);
+    section.PrincipalSections.resize(4);
     section.Fault = "not written";
     // The bottom flange's records are written only when there are any, so are the overhangs' (the next test).
     std::vector<std::string> withoutBottomFlange = WrittenNames(section);
@@ -67,6 +68,9 @@ TEST(CheckJson, EachObjectHoldsTheWrittenFieldsOfItsListInOrder) {
     EXPECT_EQ(Keys(sectionJson["BottomFlange"][0]), WrittenNames(section.BottomFlange[0]));
     ASSERT_EQ(sectionJson["PrincipalSections"].size(), 4u);
     EXPECT_EQ(Keys(sectionJson["PrincipalSections"][3]), WrittenNames(section.PrincipalSections[3]));
+    for (const char* name : {"Support", "LeftOfSupport"}) {
+        EXPECT_FALSE(sectionJson["PrincipalSections"][3].contains(name)) << name;
+    }
 }
 
 // The overhangs and further loads: left out of a beam without them (its JSON stays as it was), written in

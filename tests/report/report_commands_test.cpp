@@ -60,8 +60,9 @@ TEST_F(ReportCommands, CheckWritesBothDocumentsAndThePictures) {
 
     const int pictures = result->FormulaCounter - 1;
     EXPECT_GT(pictures, 50);
-    EXPECT_EQ(FileCount(Report()), pictures + 10)
-        << "the formulas, scheme.jpg, the two documents, the diagrams of both, three each, and the list";
+    EXPECT_EQ(FileCount(Report()), pictures + 11)
+        << "the formulas, scheme.jpg, the two documents, the diagrams of both, three each and the inclined "
+           "beam's axial force, and the list";
     ASSERT_EQ(Services.DrawingExports.size(), 1u);
     EXPECT_EQ(Services.DrawingExports.at(0).second.filename(), "scheme.jpg");
 }

@@ -48,12 +48,12 @@ struct TwoSpanSummary : ::testing::Test {
 TEST_F(TwoSpanSummary, FourStatesInTheirColours) {
     const std::vector<std::string> rows = Rows();
     // The last row: the short span's end support, which the live load on the long span alone lifts.
-    ASSERT_EQ(rows.size(), 15u);
+    ASSERT_EQ(rows.size(), 17u);
     EXPECT_TRUE(
-        rows[14].starts_with("<td align=\"left\" rowspan=\"1\">Отрыв от опоры</td><td "
+        rows[16].starts_with("<td align=\"left\" rowspan=\"1\">Отрыв от опоры</td><td "
                              "align=\"center\">Оп. 3</td><td align=\"center\">кгс</td>"))
-        << rows[14];
-    EXPECT_TRUE(rows[14].ends_with(Coloured("#FFFF00", "н/д"))) << rows[14];
+        << rows[16];
+    EXPECT_TRUE(rows[16].ends_with(Coloured("#FFFF00", "н/д"))) << rows[16];
     EXPECT_EQ(
         rows[0],
         "<td align=\"center\" colspan=\"2\">Наименование проверки</td><td align=\"center\" width=\"45\">Ед. "
@@ -82,12 +82,12 @@ TEST_F(TwoSpanSummary, FourStatesInTheirColours) {
               "align=\"center\">16,67</td><td align=\"center\">50</td><td align=\"center\">-</td>" +
                   Coloured("#FFFF00", "н/д"));
     EXPECT_TRUE(rows[12].starts_with(
-        "<td align=\"left\" rowspan=\"2\">Главные растягивающие напряжения в стенке</td><td "
+        "<td align=\"left\" rowspan=\"4\">Главные растягивающие напряжения в стенке</td><td "
         "align=\"center\">Сеч. 1</td><td align=\"center\">МПа</td>"));
     EXPECT_TRUE(rows[12].ends_with("<td align=\"center\">-</td><td align=\"center\">-</td>" +
                                    Coloured("#FFFF00", "н/д")));
-    EXPECT_TRUE(rows[13].starts_with("<td align=\"center\">Сеч. 2</td>"));
-    EXPECT_TRUE(rows[13].ends_with(Coloured("#FFFF00", "н/д")));
+    EXPECT_TRUE(rows[15].starts_with("<td align=\"center\">Сеч. 4</td>"));
+    EXPECT_TRUE(rows[15].ends_with(Coloured("#FFFF00", "н/д")));
 }
 
 TEST_F(TwoSpanSummary, ColoursComeFromTheForm) {
@@ -213,7 +213,7 @@ TEST_F(TwoSpanSummary, UtilisationColumnAndTheGoverningRowInBold) {
         const std::string& row = rows[i + 1];
         EXPECT_EQ(row.find("<b>") != std::string::npos, i == *governing) << row;
         if (summary[i].Utilisation) {
-            EXPECT_NE(row.find(NoBreak(UtilisationPercent(*summary[i].Utilisation)) + "</"),
+            EXPECT_NE(row.find(NoBreak(UtilisationPercent(*summary[i].Utilisation, ',')) + "</"),
                       std::string::npos)
                 << row;
         }
@@ -254,9 +254,9 @@ TEST(WindowReport, OneSpanHasNoSpanLabels) {
     reporttest::WrittenReport written(form);
     const std::vector<std::string> rows =
         TableRows(WindowReportDocument(written.Check(), kColours, ',', kCaption));
-    // Header and one row per check.
-    ASSERT_EQ(rows.size(), 10u);
-    for (std::size_t i = 1; i < rows.size(); ++i) {
+    // Header and one row per check, the principal stresses at both supports.
+    ASSERT_EQ(rows.size(), 11u);
+    for (std::size_t i = 1; i + 2 < rows.size(); ++i) {
         EXPECT_NE(rows[i].find("colspan=\"2\""), std::string::npos) << rows[i];
         EXPECT_EQ(rows[i].find("Пр. "), std::string::npos) << rows[i];
     }
@@ -288,15 +288,16 @@ struct TypicalFloorSummary : ::testing::Test {
 };
 
 // Required lengths 10·R / (b·R_см.90) rounded up, with R_см.90 = 3 MPa for class 1: 10·437.4 / (58·3) = 25.1
-// and 10·1458 / (58·3) = 83.8 mm. The least reactions, with the live load on one span and the other relieved:
-// 97.2 and 972 kgf.
+// and 10·1458 / (58·3) = 83.8 mm. The least reactions: at the end supports with the live load on the far span
+// and the near one relieved, 97.2 kgf; at the middle one with no live load, the permanent load at 0.9, 486
+// kgf.
 TEST_F(TypicalFloorSummary, ReactionsRequiredBearingAndTheNotes) {
     const CheckResult check = Checked();
     ASSERT_EQ(check.Bearing.size(), 3u);
     ASSERT_DOUBLE_EQ(check.Bearing[1].Resistance, 3.0);
     const std::string lines = UnderTheTable(check);
     EXPECT_TRUE(lines.starts_with(
-        "<p>Реакции, кгс: опора 1 — 437 (наим. 97), опора 2 — 1458 (наим. 972), опора 3 — 437 (наим. 97)<br>"
+        "<p>Реакции, кгс: опора 1 — 437 (наим. 97), опора 2 — 1458 (наим. 486), опора 3 — 437 (наим. 97)<br>"
         "Требуемая длина опирания, мм: 26, 84, 26</p>"))
         << lines;
     // Every note of the check, in its order; only the bottom flange's in bold here: over the hogging zone of
@@ -351,7 +352,7 @@ TEST_F(TypicalFloorSummary, TheVerdictLineNamesTheGoverningCheckAndTheNotesThatC
     const SummaryRow& governing = plain.Rows.at(*plain.Governing);
     EXPECT_EQ(verdictLine(plain), "<p align=\"center\"><b>Вывод: проходит</b>; определяющая проверка «" +
                                       std::string(ShortCheckName(governing.Check)) + "», использование " +
-                                      UtilisationPercent(*governing.Utilisation) + "</p>");
+                                      UtilisationPercent(*governing.Utilisation, ',') + "</p>");
 
     Form.CBKlasExpIndex = 2;
     const CheckResult changed = Checked();

@@ -239,7 +239,8 @@ bool IsNumberedHeading(const std::string& line) {
 }
 
 // No page ends with a heading, or with a line that introduces a formula or a table; the line introducing a
-// diagram, which is a picture and no text, has its picture on its page.
+// diagram, which is a picture and no text, has its picture on its page: the moments, the shears, the
+// deflections and the inclined beam's axial force.
 TEST_F(FullReportPdf, NoHeadingOrCaptionEndsAPage) {
     const fs::path pdf = Folder.Path() / "отчет.pdf";
     SaveReportPdf(Report, pdf);
@@ -263,7 +264,7 @@ TEST_F(FullReportPdf, NoHeadingOrCaptionEndsAPage) {
         EXPECT_FALSE(IsNumberedHeading(last)) << "page " << page + 1 << " ends with " << last;
         EXPECT_FALSE(last.ends_with(":")) << "page " << page + 1 << " ends with " << last;
     }
-    EXPECT_EQ(diagrams, 3);
+    EXPECT_EQ(diagrams, 4);
 }
 
 // A word stays whole in a column drawn narrower than it: each number of the literature with its full stop,

@@ -1,0 +1,98 @@
+#include "input/shear_line.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace balka {
+
+namespace {
+
+bool Finite(const ShearLinePoint& p) {
+    return std::isfinite(p.Bending) && std::isfinite(p.Shear);
+}
+
+bool Before(const ShearLinePoint& a, const ShearLinePoint& b) {
+    return a.Bending < b.Bending || (a.Bending == b.Bending && a.Shear < b.Shear);
+}
+
+bool SameParts(const ShearLinePoint& a, const ShearLinePoint& b) {
+    return a.Bending == b.Bending && a.Shear == b.Shear;
+}
+
+// The corners of the convex hull, ascending: Andrew's monotone chain, the lower hull left to right, then the
+// upper one back; a point on a straight edge is no corner. points: ascending, distinct, at least three.
+std::vector<ShearLinePoint> HullCorners(const std::vector<ShearLinePoint>& points) {
+    const auto turn = [](const ShearLinePoint& o, const ShearLinePoint& a, const ShearLinePoint& b) {
+        return (a.Bending - o.Bending) * (b.Shear - o.Shear) - (a.Shear - o.Shear) * (b.Bending - o.Bending);
+    };
+    std::vector<ShearLinePoint> hull(2 * points.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && turn(hull[k - 2], hull[k - 1], points[i]) <= 0.0) {
+            --k;
+        }
+        hull[k++] = points[i];
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i > 0; --i) {
+        while (k >= lower && turn(hull[k - 2], hull[k - 1], points[i - 1]) <= 0.0) {
+            --k;
+        }
+        hull[k++] = points[i - 1];
+    }
+    hull.resize(k - 1);  // the last is the first again
+    std::sort(hull.begin(), hull.end(), Before);
+    return hull;
+}
+
+}  // namespace
+
+void KeepExtremeCorners(std::vector<ShearLinePoint>& points) {
+    std::vector<ShearLinePoint> other;  // not numbers: no order among them
+    std::vector<ShearLinePoint> finite;
+    for (const ShearLinePoint& p : points) {
+        (Finite(p) ? finite : other).push_back(p);
+    }
+    std::stable_sort(finite.begin(), finite.end(), Before);
+    finite.erase(std::unique(finite.begin(), finite.end(), SameParts), finite.end());
+    std::vector<ShearLinePoint> corners = finite.size() <= 2 ? finite : HullCorners(finite);
+    // A corner that another exceeds in both parts is never the largest, nor one that another undercuts in
+    // both the least, for positive factors. The corners are distinct and ascending, so those after a corner
+    // are the ones not below it in bending, and those before it the ones not above: it is exceeded where a
+    // later one's shear is not below its own, undercut where an earlier one's is not above.
+    const std::size_t n = corners.size();
+    std::vector<double> laterShear(n + 1, -std::numeric_limits<double>::infinity());
+    for (std::size_t i = n; i > 0; --i) {
+        laterShear[i - 1] = std::max(laterShear[i], corners[i - 1].Shear);
+    }
+    std::vector<ShearLinePoint> kept;
+    double earlierShear = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < n; ++i) {
+        const ShearLinePoint& c = corners[i];
+        if (laterShear[i + 1] < c.Shear || earlierShear > c.Shear) {
+            kept.push_back(c);
+        }
+        earlierShear = std::min(earlierShear, c.Shear);
+    }
+    kept.insert(kept.end(), other.begin(), other.end());
+    points = std::move(kept);
+}
+
+const ShearLinePoint* LargestDeflection(const std::vector<ShearLinePoint>& points, double a, double b) {
+    const ShearLinePoint* largest = nullptr;
+    double magnitude = 0.0;
+    for (const ShearLinePoint& p : points) {
+        if (!Finite(p)) {
+            return &p;
+        }
+        const double f = std::fabs(a * p.Bending + b * p.Shear);
+        if (largest == nullptr || f > magnitude) {
+            largest = &p;
+            magnitude = f;
+        }
+    }
+    return largest;
+}
+
+}  // namespace balka
