@@ -69,10 +69,15 @@ void TakeReactions(CheckResult& result) {
 }
 
 // The rows that come from the least design values, not from one arrangement: those of a span's hogging zone
-// and of the uplift, which name the arrangement of their least value, when the arrangements are listed.
+// and of the uplift, which name the arrangement of their least value, when the arrangements are listed; and
+// those of the holes, checked under the envelope of the arrangements, which name none.
 void NameLeastArrangements(CheckResult& result) {
     for (SummaryRow& row : result.Rows) {
         std::optional<std::size_t> arrangement;
+        if (row.Hole) {
+            row.Arrangement.reset();
+            continue;
+        }
         if (row.Zone) {
             arrangement = row.Zone->Combination.Arrangement;
         } else if (row.Check == SummaryCheck::Uplift && row.Support) {
@@ -132,8 +137,14 @@ Outcome<CheckResult> CalculateCheckWithoutNotes(const FormState& form, char deci
     if (auto* refusal = std::get_if<Refusal>(&arranged)) {
         return std::move(*refusal);
     }
-    return MakeCheckResult(input, std::get<TCalculateSection>(std::move(prepared)),
-                           std::get<std::vector<LoadArrangement>>(std::move(arranged)));
+    std::vector<LoadArrangement>& arrangements = std::get<std::vector<LoadArrangement>>(arranged);
+    TCalculateSection& section = std::get<TCalculateSection>(prepared);
+    // The holes are checked under the envelope of the arrangements, as the first arrangement's section is.
+    if (!arrangements.empty() && !input.Holes.empty()) {
+        TakeHoleEnvelope(input, arrangements);
+        section = arrangements.front().Section;
+    }
+    return MakeCheckResult(input, std::move(section), std::move(arrangements));
 }
 
 }  // namespace balka

@@ -9,6 +9,7 @@
 #include "common/functions.h"
 #include "common/portable_math.h"
 #include "design/check_arithmetic.h"
+#include "design/hole_checks.h"
 #include "design/local_checks.h"
 #include "input/beam_parts.h"
 
@@ -468,6 +469,7 @@ void CalculateSection(TCalculateSection& section, const DesignInput& input, Flan
     CheckWebBending(section, input, sound);
     CheckBearing(section, input, sound);
     CheckLocalForces(section, input, CrushingResistance(input), sound);
+    CheckHoles(section, input);
     CalculatePrincipalStresses(section, input);
     CheckWebSlenderness(section);
 }

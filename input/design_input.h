@@ -6,7 +6,9 @@
 
 #include "common/record_fields.h"
 #include "input/diagram_point.h"
+#include "input/design_forces.h"
 #include "input/extra_load.h"
+#include "input/hole.h"
 #include "input/hogging_zone.h"
 #include "input/long_term_moments.h"
 #include "input/overhang_result.h"
@@ -99,6 +101,14 @@ struct DesignInput {
     // With further loads, the moments Md1 and Md2 are taken from; nothing without them (the area loads'
     // share).
     std::optional<LongTermMoments> LongTermShare;
+
+    std::vector<Hole> Holes;  // the holes in the web, "Отверстие 1" first
+    // With holes: the design shear and moment of this analysis along the whole beam, piece by piece; empty
+    // without holes.
+    std::vector<ForceSegment> DesignForces;
+    // The largest design forces over each hole's opening: of this analysis, or with the arrangements of the
+    // live load analysed, over all of them (AnalyseArrangements makes it so).
+    std::vector<ForceMagnitudes> HoleForces;
 };
 
 // The field list of the record (common/record_fields.h). The JSON of balka-cli has left out the options added
@@ -171,6 +181,9 @@ void VisitFields(const DesignInput& d, Visit&& visit) {
     BALKA_FIELD_AS(visit, d, SpanHoggingZones, NotWritten);
     BALKA_FIELD_AS(visit, d, HoggingZones, NotWritten);
     BALKA_FIELD_AS(visit, d, LongTermShare, NotWritten);
+    BALKA_FIELD_AS(visit, d, Holes, NotWritten);
+    BALKA_FIELD_AS(visit, d, DesignForces, NotWritten);
+    BALKA_FIELD_AS(visit, d, HoleForces, NotWritten);
 }
 
 // Whether the beam has an overhang or a further load: only then does its JSON carry their fields.

@@ -5,6 +5,7 @@
 
 #include "input/coefficients.h"
 #include "input/extra_load.h"
+#include "input/hole.h"
 #include "input/section_catalog.h"
 
 namespace balka {
@@ -69,6 +70,7 @@ struct FormState {
     // separated by blanks ("Длина опирания, м"); empty: not given.
     std::string LEBearing;
     bool CBStrict = false;  // "Строгий расчет": the stricter reading of the codes
+    std::vector<HoleForm> Holes;  // the rows of the holes dialog, "Отверстие 1" first
 
     bool operator==(const FormState&) const = default;
 };

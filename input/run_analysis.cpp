@@ -360,7 +360,7 @@ void TakeFactors(const FormState& form, DesignInput& input) {
 
 // The results of the design combination: moments, shears and long-term deflections span by span, the
 // diagram points and the largest values; with further loads or overhangs, the largest values over every
-// stretch and the overhangs' results.
+// stretch and the overhangs' results; with holes, the forces over each hole.
 void TakeDesignResults(const TCalculateBeam& analysis, DesignInput& input, AnalysisDetail detail) {
     TakeMainResults(analysis, input);
     if (detail == AnalysisDetail::Full) {
@@ -375,6 +375,7 @@ void TakeDesignResults(const TCalculateBeam& analysis, DesignInput& input, Analy
     }
     TakeSupportZone(analysis, input);
     TakeReactions(analysis, input);
+    TakeHoleForces(analysis, input);
 }
 
 }  // namespace

@@ -48,4 +48,24 @@ void TakeOverhangResults(const TCalculateBeam& calculation, DesignInput& input) 
     }
 }
 
+void TakeHoleForces(const TCalculateBeam& calculation, DesignInput& input) {
+    input.DesignForces.clear();
+    input.HoleForces.clear();
+    if (input.Holes.empty()) {
+        return;
+    }
+    const TCalculation& design = calculation.GetCalculation(DesignCombination);
+    const std::vector<int>& keys = calculation.GetKeyPoints();
+    input.DesignForces.reserve(keys.size());
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+        const TBeamPoint from = calculation.EvaluateAt(design, keys[i]);
+        const TBeamPoint to = calculation.EvaluateAt(design, keys[i + 1]);
+        input.DesignForces.push_back({keys[i], keys[i + 1], from.ShearRight, to.ShearLeft, from.MomentRight});
+    }
+    input.HoleForces.reserve(input.Holes.size());
+    for (const Hole& hole : input.Holes) {
+        input.HoleForces.push_back(LargestForcesOver(input.DesignForces, hole.Opening.Start, hole.Opening.End));
+    }
+}
+
 }  // namespace balka

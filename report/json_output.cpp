@@ -152,6 +152,9 @@ OrderedJson SummaryJson(const std::vector<SummaryRow>& rows) {
         if (row.Load) {
             j["load"] = *row.Load + 1;
         }
+        if (row.Hole) {
+            j["hole"] = *row.Hole + 1;
+        }
         if (row.Overhang) {
             j["overhang"] = std::string(OverhangSideName(*row.Overhang));
         }
