@@ -45,8 +45,9 @@ void CheckCanBeWritten(const ReportTarget& target, const ProgramFolders& folders
             names.HoldIn(*temporaries);
         }
         const fs::path probe = target.Folder / (kWriteProbePrefix + names.Suffix());
-        THeldTemporary held(names.Temporaries(), probe);
-        if (fs::create_directory(probe, error)) {
+        THeldTemporary held;
+        if (MakeHeldTemporary(held, names.Temporaries(), probe,
+                              [&probe, &error] { return fs::create_directory(probe, error); })) {
             fs::remove(probe, error);
             held.Release();
             if (made.MadeAny()) {
@@ -97,6 +98,11 @@ Outcome<ReportTarget> CheckCommandTargets(const CliArguments& arguments, const P
         problem = ReportFolderInputProblem(target.Folder, files, inputs);
     }
     if (!problem && arguments.PdfFile) {
+        // A PDF and a report folder in each other's place: neither can be written.
+        if (const std::optional<TargetProblem> place =
+                PdfInPlaceOfReportFolder(*arguments.PdfFile, target.Folder)) {
+            throw FileWriteError(place->Path, place->Cause, {});
+        }
         problem = PdfFileProblem(*arguments.PdfFile, target.Folder, inputs);
     }
     if (problem) {

@@ -26,8 +26,9 @@ struct ReportTarget {
 // the further inputs given (the design files of a project): its report folder ("check", "select",
 // "project"), the PDF's name ("--pdf"), the catalogue table ("catalog"). Returns the refusal of a target that
 // must not be written, else the report folder (empty for "catalog"). Throws FileWriteError when the report
-// folder cannot be written or the documents have no folder at all; the check makes nothing that stays (the
-// folder it makes for a moment is held in temporaries when given).
+// folder cannot be written, when it and the PDF would stand in each other's place, or when the documents have
+// no folder at all; the check makes nothing that stays (the folder it makes for a moment is held in
+// temporaries when given).
 Outcome<ReportTarget> CheckCommandTargets(const CliArguments& arguments, const ProgramFolders& folders,
                                           TRunTemporaries* temporaries = nullptr,
                                           const InputFiles& furtherInputs = {});

@@ -152,6 +152,7 @@ void PrintProjectSummary(std::ostream& out, const ProjectCheck& project, char de
         }
         out << '\n';
     }
+    out << ProjectVerdictText(project, BidiContained) << ".\n";
     out << "Спецификация:\n";
     for (const MaterialRow& row : project.Materials) {
         out << row.SetName << kSeparator << row.MarkName << kSeparator << row.Pieces << " шт." << kSeparator

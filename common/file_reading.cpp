@@ -17,12 +17,42 @@ Error Unreadable(const std::filesystem::path& path, std::error_code reason) {
                              : "Проверьте путь к файлу и права на его чтение.");
 }
 
+// The reasons of NotAFileCode, by the file type's number.
+class NotAFileCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "balka.not-a-file"; }
+    std::string message(int type) const override {
+        switch (static_cast<std::filesystem::file_type>(type)) {
+            case std::filesystem::file_type::fifo:
+                return "это именованный канал, а не файл";
+            case std::filesystem::file_type::socket:
+                return "это сокет, а не файл";
+            case std::filesystem::file_type::block:
+            case std::filesystem::file_type::character:
+                return "это устройство, а не файл";
+            default:
+                return "это не файл";
+        }
+    }
+};
+
 }  // namespace
+
+std::error_code NotAFileCode(std::filesystem::file_type type) {
+    static const NotAFileCategory category;
+    return {static_cast<int>(type), category};
+}
 
 std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     std::error_code status;
-    if (std::filesystem::is_directory(path, status)) {
+    // What the path names, through its links, is looked at before it is opened: opening a pipe waits for
+    // its writer.
+    const std::filesystem::file_status named = std::filesystem::status(path, status);
+    if (std::filesystem::is_directory(named)) {
         throw Unreadable(path, std::make_error_code(std::errc::is_a_directory));
+    }
+    if (std::filesystem::exists(named) && !std::filesystem::is_regular_file(named)) {
+        throw Unreadable(path, NotAFileCode(named.type()));
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {

@@ -64,6 +64,24 @@ TextDecodingError::TextDecodingError(std::size_t line)
                          "сохраните его целиком в UTF-8."),
       Line_(line) {}
 
+TextDecodingError::TextDecodingError(const std::string& problem) : std::runtime_error(problem), Line_(0) {}
+
+std::optional<std::string> WideTextProblem(std::string_view bytes) {
+    // UTF-32's little-endian mark starts as UTF-16's does: it is told first.
+    if (bytes.starts_with(std::string_view("\x00\x00\xFE\xFF", 4)) ||
+        bytes.starts_with(std::string_view("\xFF\xFE\x00\x00", 4))) {
+        return "текст записан в кодировке UTF-32, а программа читает UTF-8; " + std::string(kSaveAsUtf8) +
+               ".";
+    }
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+        bytes.find('\0') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return "в тексте есть нулевые байты: он записан в кодировке UTF-16 без метки порядка байтов или в UTF-32 "
+           "(либо это не текстовый файл), а программа читает UTF-8; " +
+           std::string(kSaveAsUtf8) + ".";
+}
+
 std::string Cp1251ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);
@@ -94,6 +112,9 @@ std::optional<std::string> DecodeUtf16File(std::string_view bytes) {
 }
 
 std::string DecodeTextFile(std::string bytes) {
+    if (std::optional<std::string> problem = WideTextProblem(bytes)) {
+        throw TextDecodingError(*problem);
+    }
     if (std::optional<std::string> text = DecodeUtf16File(bytes)) {
         return std::move(*text);
     }

@@ -20,7 +20,9 @@ std::string Cp1251ToUtf8(std::string_view bytes);
 class TextDecodingError : public std::runtime_error {
 public:
     explicit TextDecodingError(std::size_t line);
-    // The line, from 1, of the first byte that is not UTF-8.
+    // Text in an encoding the program does not read at all (WideTextProblem), with the problem's words.
+    explicit TextDecodingError(const std::string& problem);
+    // The line, from 1, of the first byte that is not UTF-8; 0 for a whole file in another encoding.
     std::size_t Line() const { return Line_; }
 
 private:
@@ -34,14 +36,23 @@ private:
 // result is UTF-8 without byte-order mark.
 std::string DecodeUtf8OrCp1251(std::string bytes);
 
+// What the program asks of a file in an encoding it does not read: the end of the message that refuses it.
+inline constexpr std::string_view kSaveAsUtf8 = "сохраните файл в кодировке UTF-8";
+
+// Why the bytes are no text the program reads, though they may be valid UTF-8: UTF-32, or UTF-16 without its
+// byte-order mark, which put NUL bytes in every Latin letter (no text of the program's files holds one); ends
+// with kSaveAsUtf8. Nothing for any other bytes, UTF-16 with its byte-order mark among them.
+std::optional<std::string> WideTextProblem(std::string_view bytes);
+
 // Text of a file that starts with the byte-order mark of UTF-16 (little or big endian), as UTF-8 without
 // byte-order mark; malformed UTF-16 becomes U+FFFD. Nothing for any other bytes.
 std::optional<std::string> DecodeUtf16File(std::string_view bytes);
 
 // Text of a file in any of the encodings a catalogue file comes in: UTF-16 (little or big
 // endian) when it starts with its byte-order mark, otherwise as DecodeUtf8OrCp1251 (which may throw
-// TextDecodingError). The result is UTF-8 without byte-order mark; malformed UTF-16 becomes U+FFFD. The
-// bytes are taken over: UTF-8, by far the most common, is returned without a copy.
+// TextDecodingError); throws TextDecodingError for text in UTF-32 or in UTF-16 without its mark. The result
+// is UTF-8 without byte-order mark; malformed UTF-16 becomes U+FFFD. The bytes are taken over: UTF-8, by far
+// the most common, is returned without a copy.
 std::string DecodeTextFile(std::string bytes);
 
 }  // namespace balka

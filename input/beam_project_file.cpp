@@ -10,7 +10,6 @@
 #include "common/file_reading.h"
 #include "common/message_text.h"
 #include "common/path_text.h"
-#include "common/text_encoding.h"
 #include "common/utf8.h"
 #include "input/design_file.h"
 #include "input/ini_lines.h"
@@ -261,11 +260,11 @@ Error ProjectFileError(const std::string& fileName, int line, const std::string&
 }
 
 BeamProject BeamProjectFromText(std::string_view text, const std::string& fileName) {
-    // Saved in UTF-16 with its byte-order mark, as a design file may be: read as it is.
     std::string decoded;
-    if (std::optional<std::string> utf16 = DecodeUtf16File(text)) {
-        decoded = std::move(*utf16);
-        text = decoded;
+    try {
+        text = IniFileText(text, decoded);
+    } catch (const BadIniText& bad) {
+        throw ProjectFileError(fileName, 0, bad.Problem);
     }
     Parser parser(fileName);
     ForEachIniLine(text, [&parser](std::string_view raw) { parser.Line(raw); });
@@ -370,10 +369,14 @@ bool LooksLikeBeamProject(std::string_view text) {
 
 bool IsBeamProjectFile(const fs::path& file) {
     // The first of the beams stands after at most the project's few texts.
-    constexpr std::uintmax_t kHead = 64 * 1024;
+    constexpr std::size_t kHead = 64 * 1024;
     try {
-        return LooksLikeBeamProject(ReadFileBytes(file, kMaxProjectFileSize).substr(0, kHead));
+        const std::string bytes = ReadFileBytes(file, kMaxProjectFileSize);
+        std::string decoded;
+        return LooksLikeBeamProject(IniFileText(bytes, decoded).substr(0, kHead));
     } catch (const Error&) {
+        return false;
+    } catch (const BadIniText&) {
         return false;
     }
 }

@@ -78,7 +78,8 @@ std::string DesignPathText(const std::filesystem::path& design, const std::files
 // Whether the text is a project file's rather than a design file's: a [beam N] section comes before any
 // section but [project] (a design file has none).
 bool LooksLikeBeamProject(std::string_view text);
-// The same of a file's first kilobytes; false for a file that cannot be read.
+// The same of a file's first kilobytes, in UTF-8 or in UTF-16 with its byte-order mark; false for a file that
+// cannot be read (a pipe is not waited on) or is in no encoding the program reads.
 bool IsBeamProjectFile(const std::filesystem::path& file);
 
 // A beam of the project with its design file read.

@@ -12,7 +12,6 @@
 #include "common/file_reading.h"
 #include "common/message_text.h"
 #include "common/path_text.h"
-#include "common/text_encoding.h"
 #include "input/coefficients.h"
 #include "input/ini_lines.h"
 #include "input/number_parse.h"
@@ -448,11 +447,11 @@ Error DesignFileError(const std::string& fileName, int line, const std::string& 
 
 FormState FormFromDesignText(std::string_view text, const std::string& fileName,
                              const SectionCatalog& catalog, char decimalSeparator) {
-    // Saved in UTF-16 (as some editors of Windows do) with its byte-order mark: read as the catalogue is.
     std::string decoded;
-    if (std::optional<std::string> utf16 = DecodeUtf16File(text)) {
-        decoded = std::move(*utf16);
-        text = decoded;
+    try {
+        text = IniFileText(text, decoded);
+    } catch (const BadIniText& bad) {
+        throw DesignFileError(fileName, 0, bad.Problem);
     }
     Parser parser(fileName, catalog, decimalSeparator);
     ForEachIniLine(text, [&parser](std::string_view raw) { parser.Line(raw); });

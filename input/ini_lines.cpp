@@ -1,8 +1,11 @@
 #include "input/ini_lines.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "common/message_text.h"
+#include "common/text_encoding.h"
 #include "common/utf8.h"
 
 namespace balka {
@@ -143,6 +146,17 @@ std::string IniQuotedWhereNeeded(std::string_view value) {
         }
     }
     return quoted + '"';
+}
+
+std::string_view IniFileText(std::string_view bytes, std::string& decoded) {
+    if (std::optional<std::string> problem = WideTextProblem(bytes)) {
+        throw BadIniText{std::move(*problem)};
+    }
+    if (std::optional<std::string> utf16 = DecodeUtf16File(bytes)) {
+        decoded = std::move(*utf16);
+        return decoded;
+    }
+    return bytes;
 }
 
 }  // namespace balka

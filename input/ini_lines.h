@@ -42,6 +42,16 @@ std::string IniValue(const IniLine& line);
 // the window holds, and a terminal would obey when the text is shown.
 void RefuseIniControlCharacters(std::string_view value);
 
+// A text in an encoding the program does not read: why, with what to do, for the reader's message.
+struct BadIniText {
+    std::string Problem;
+};
+
+// The text of a design or project file as UTF-8: one saved in UTF-16 with its byte-order mark (as some
+// editors of Windows do) decoded into `decoded`, which then holds it; UTF-8 as it stands. Throws BadIniText
+// for UTF-32 and UTF-16 without its mark (WideTextProblem of common/text_encoding.h).
+std::string_view IniFileText(std::string_view bytes, std::string& decoded);
+
 // Hands each line of text to line(raw) in order, after a UTF-8 byte-order mark at its start, each without
 // its line break (LF or CR LF).
 template <class Line>

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "output/file_error.h"
+#include "output/temporary_files.h"
 
 #ifdef __linux__
 #include <fcntl.h>  // AT_FDCWD
@@ -18,21 +19,18 @@ namespace balka {
 
 namespace {
 
-std::filesystem::path TemporaryName(const std::filesystem::path& path, TTemporaryNames& names) {
-    std::filesystem::path temporary = path;
-    temporary += "." + names.Suffix() + ".tmp";
-    return temporary;
-}
-
 // Puts the written temporary in the file's place. Over an existing file, Linux swaps the two names in one
 // step and the old file, now under the temporary name, is removed: a rename over it would make ext4 write
 // the new file out to disk at once (its guard for files replaced without fsync), which cost a selection
 // table of a large catalogue more time than building it. Where there is nothing to swap with, or the
-// file system cannot swap, an ordinary rename replaces the file.
+// file system cannot swap, an ordinary rename replaces the file. A folder that has come to stand in the
+// file's place (a report folder made since the file was begun) is never swapped away: the rename then fails.
 void MoveIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& path,
                    std::error_code& error) {
 #ifdef __linux__
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+    std::error_code absent;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, absent)) &&
+        ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
         std::filesystem::remove(temporary, error);
         error.clear();  // the new file is in place; a leftover of the old one harms nothing
         return;
@@ -121,10 +119,17 @@ TAtomicFileWriter::TAtomicFileWriter(std::filesystem::path path, TTemporaryNames
     } else if (fs::exists(own) && !fs::is_regular_file(own) && !fs::is_symlink(own)) {
         throw SpecialFileInThePlace(Path_);
     }
+    // Nothing is made once a signal's removal of the run's temporaries has run: a staging folder it took is
+    // never made anew.
+    const auto hold = Temporaries_.Hold();
     MakeParentFolder(Path_, Made_);
-    Temporary_ = TemporaryName(Path_, names);
-    Held_ = THeldTemporary(Temporaries_, Temporary_);
-    OpenStream();
+    RemoveStaleTemporaries(Path_);
+    Temporary_ = TemporaryFileName(Path_, names);
+    MakeHeldTemporary(Held_, Temporaries_, Temporary_, [this] {
+        OpenStream();
+        return true;
+    });
+    Lock_ = TTemporaryFileLock(Temporary_, Path_);
 }
 
 TAtomicFileWriter::~TAtomicFileWriter() {
@@ -206,7 +211,8 @@ void WriteUserFile(const std::filesystem::path& path, std::string_view bytes, TT
     WriteFile(path, {bytes}, names, FileNaming::User);
 }
 
-void WriteStagedFile(const std::filesystem::path& path, std::string_view bytes) {
+void WriteStagedFile(const std::filesystem::path& path, std::string_view bytes,
+                     TRunTemporaries& temporaries) {
     namespace fs = std::filesystem;
     RefuseFolderName(path);
     std::error_code error;
@@ -224,7 +230,9 @@ void WriteStagedFile(const std::filesystem::path& path, std::string_view bytes) 
     MadeFolders made;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) {
-        // A missing folder: only where the file is written outside a report (a test, a benchmark).
+        // A missing folder: only where the file is written outside a report (a test, a benchmark), or where a
+        // signal's removal has taken the staging folder, which then waits here for the run's end.
+        const auto hold = temporaries.Hold();
         MakeParentFolder(path, made);
         out.open(path, std::ios::binary | std::ios::trunc);
         if (!out) {

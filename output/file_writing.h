@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "output/made_folders.h"
+#include "output/temporary_files.h"
 #include "output/temporary_names.h"
 
 namespace balka {
@@ -31,7 +32,8 @@ enum class FileNaming {
 // and the temporary, so that a file that cannot be written is known before anything is; it, Finish and
 // Commit throw FileWriteError naming the path. A device, pipe or link that a user's path names is opened
 // only on the first write (a pipe waits for its reader) and written straight into. The temporary is held
-// in the run's list of temporaries (TTemporaryNames::Temporaries) while it exists.
+// in the run's list of temporaries (TTemporaryNames::Temporaries) while it exists, and locked against a
+// later run, which removes the temporaries of the file that killed runs left (temporary_files.h).
 class TAtomicFileWriter {
 public:
     TAtomicFileWriter(std::filesystem::path path, TTemporaryNames& names,
@@ -54,6 +56,7 @@ private:
     std::filesystem::path Temporary_;  // empty when the file is written into in place (a device, a pipe)
     TRunTemporaries& Temporaries_;
     THeldTemporary Held_;
+    TTemporaryFileLock Lock_;  // tells a later run that the temporary is not a killed run's
     MadeFolders Made_;
     std::ofstream Out_;
     int SystemError_ = 0;  // the system's reason of the first write that failed; 0: none known
@@ -77,7 +80,8 @@ void WritePiecesAtomically(const std::filesystem::path& path, std::initializer_l
 // temporaries and renames made a check with its report a few per cent slower. An earlier file of that name
 // (a picture this report wrote before, or a link) is removed first, never written through. Refuses a
 // folder, a device, a pipe or a socket in the file's place, creates a missing parent folder, and removes
-// a file it could not write whole. Throws FileWriteError naming the path.
-void WriteStagedFile(const std::filesystem::path& path, std::string_view bytes);
+// a file it could not write whole. Throws FileWriteError naming the path. A missing folder is made while
+// holding the run's temporaries: a staging folder that a signal's removal took is never made anew.
+void WriteStagedFile(const std::filesystem::path& path, std::string_view bytes, TRunTemporaries& temporaries);
 
 }  // namespace balka

@@ -43,7 +43,8 @@ void TFormulaToPicture::Draw(TCanvas& canvas) const {
 void TFormulaToPicture::Save(const std::filesystem::path& path, TPictureServices& services) const {
     const std::unique_ptr<TCanvas> canvas = services.CreateFormulaCanvas(PictureWidth_, PictureHeight_);
     Draw(*canvas);
-    WriteStagedFile(path, EncodeGreyBmp(canvas->Crop(PictureWidth_, PictureHeight_)));
+    WriteStagedFile(path, EncodeGreyBmp(canvas->Crop(PictureWidth_, PictureHeight_)),
+                    services.TemporaryNames().Temporaries());
 }
 
 }  // namespace frm

@@ -57,7 +57,8 @@ bool IsOwnName(const fs::path& name, std::string_view prefix) {
 // Folders of transactions that ended before their commit or cleanup. The lock is held, so no other
 // transaction writes them; a discarded report may still be on its way out by its own run. Only the
 // program's own names are taken, and only folders: a link of such a name is removed itself, never
-// followed, and whatever else stands there is left as it is.
+// followed, and whatever else stands there is left as it is. So are the empty folders of runs that looked
+// whether the report folder can be written.
 void RemoveLeftovers(const fs::path& report) {
     std::error_code ignored;
     std::vector<fs::path> leftovers;
@@ -67,9 +68,12 @@ void RemoveLeftovers(const fs::path& report) {
             leftovers.push_back(entry.path());
         }
     }
+    std::vector<fs::path> probes;
     for (const fs::directory_entry& entry : fs::directory_iterator(report, ignored)) {
         if (IsOwnName(entry.path(), kInsideStagingPrefix)) {
             leftovers.push_back(entry.path());
+        } else if (IsOwnName(entry.path(), kWriteProbePrefix)) {
+            probes.push_back(entry.path());
         }
     }
     for (const fs::path& leftover : leftovers) {
@@ -78,11 +82,21 @@ void RemoveLeftovers(const fs::path& report) {
             RemoveTemporary(leftover);
         }
     }
+    // A probe is an empty folder, made without the lock: one another run has just made goes only once
+    // that run no longer needs it, as an empty folder.
+    for (const fs::path& probe : probes) {
+        const fs::file_status status = fs::symlink_status(probe, ignored);
+        if (fs::is_directory(status) || fs::is_symlink(status)) {
+            fs::remove(probe, ignored);
+        }
+    }
 }
 
+using Names = std::vector<fs::path>;
+
 // The names of the files in folder: entries that are files themselves, not links or folders.
-std::vector<fs::path> FileNames(const fs::path& folder) {
-    std::vector<fs::path> names;
+Names FileNames(const fs::path& folder) {
+    Names names;
     std::error_code ignored;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
         if (entry.is_regular_file(ignored) && !entry.is_symlink(ignored)) {
@@ -97,10 +111,22 @@ bool IsFileItself(const fs::path& path) {
     return fs::is_regular_file(fs::symlink_status(path, ignored));
 }
 
+// Whether the entry is a folder itself, not a link to one.
+bool IsRealFolder(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_directory(fs::symlink_status(path, ignored));
+}
+
+// Whether nothing, not even a link to nothing, stands at path.
+bool IsFree(const fs::path& path) {
+    std::error_code ignored;
+    return !fs::exists(fs::symlink_status(path, ignored));
+}
+
 // What a report wrote into its staging folder: its files, and its folders (each a part of the report, such
 // as one beam's report in a project's).
-std::vector<fs::path> WrittenNames(const fs::path& staging) {
-    std::vector<fs::path> names;
+Names WrittenNames(const fs::path& staging) {
+    Names names;
     std::error_code ignored;
     for (const fs::directory_entry& entry : fs::directory_iterator(staging, ignored)) {
         const fs::file_status status = entry.symlink_status(ignored);
@@ -111,18 +137,12 @@ std::vector<fs::path> WrittenNames(const fs::path& staging) {
     return names;
 }
 
-// Whether the entry is a folder itself, not a link to one.
-bool IsRealFolder(const fs::path& path) {
-    std::error_code ignored;
-    return fs::is_directory(fs::symlink_status(path, ignored));
-}
-
 // Whether the sorted names hold name.
-bool Contains(const std::vector<fs::path>& names, const fs::path& name) {
+bool Contains(const Names& names, const fs::path& name) {
     return std::binary_search(names.begin(), names.end(), name);
 }
 
-void SortUnique(std::vector<fs::path>& names) {
+void SortUnique(Names& names) {
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
 }
@@ -130,22 +150,27 @@ void SortUnique(std::vector<fs::path>& names) {
 // A list longer than this is not one the program wrote.
 constexpr std::streamsize kMaxListSize = 1 << 20;
 
-// A name on a list that names a file of the folder itself: no folder part, not "." or "..", not the list.
+// A name on a list that names an entry of the folder itself: no folder part, not "." or "..", not the list.
 bool PlainName(const fs::path& name) {
     return !name.empty() && name == name.filename() && name != "." && name != ".." && name != kReportListName;
 }
 
 }  // namespace
 
-std::optional<std::vector<fs::path>> ReadReportList(const fs::path& folder) {
-    std::ifstream in(folder / kReportListName, std::ios::binary);
+std::optional<Names> ReadReportList(const fs::path& folder) {
+    const fs::path list = folder / kReportListName;
+    // Read only when it is a file itself: the program writes no other, and a pipe would hold the read.
+    if (!IsFileItself(list)) {
+        return std::nullopt;
+    }
+    std::ifstream in(list, std::ios::binary);
     if (!in) {
         return std::nullopt;
     }
     std::string text(static_cast<std::size_t>(kMaxListSize), '\0');
     in.read(text.data(), kMaxListSize);
     text.resize(static_cast<std::size_t>(in.gcount()));
-    std::vector<fs::path> names;
+    Names names;
     std::size_t begin = 0;
     while (begin < text.size()) {
         std::size_t end = text.find('\n', begin);
@@ -168,7 +193,7 @@ std::optional<std::vector<fs::path>> ReadReportList(const fs::path& folder) {
 
 namespace {
 
-void WriteList(const fs::path& folder, const std::vector<fs::path>& names, TTemporaryNames& temporaryNames) {
+void WriteList(const fs::path& folder, const Names& names, TTemporaryNames& temporaryNames) {
     std::string text;
     for (const fs::path& name : names) {
         const std::u8string bytes = name.u8string();
@@ -176,6 +201,87 @@ void WriteList(const fs::path& folder, const std::vector<fs::path>& names, TTemp
         text += '\n';
     }
     WriteFileAtomically(folder / kReportListName, text, temporaryNames);
+}
+
+// The entries of the earlier report's list in folder that are that report's: names it writes there, each
+// itself of the type it writes; sorted. Nothing without a list.
+std::optional<Names> ListedEntries(const fs::path& folder, const ReportNames& names) {
+    std::optional<Names> listed = ReadReportList(folder);
+    if (!listed) {
+        return std::nullopt;
+    }
+    Names entries;
+    for (const fs::path& name : *listed) {
+        const ReportEntry entry = names.Listed(*listed, name);
+        if ((entry == ReportEntry::File && IsFileItself(folder / name)) ||
+            (entry == ReportEntry::Folder && IsRealFolder(folder / name))) {
+            entries.push_back(name);
+        }
+    }
+    return entries;
+}
+
+// The files of the earlier list of a report's folder that the report wrote: names it writes there, each a
+// file itself. Nothing without a list: a folder is the report's only by the list of its report folder, and
+// what it holds besides the report's files is the user's.
+Names ListedFilesInFolder(const fs::path& folder, const ReportNames& names) {
+    Names files;
+    if (std::optional<Names> listed = ReadReportList(folder)) {
+        for (const fs::path& name : *listed) {
+            if (names.InFolder(name) && IsFileItself(folder / name)) {
+                files.push_back(name);
+            }
+        }
+    }
+    return files;
+}
+
+Error NotReplaced(const fs::path& path, const char* cause) {
+    return FileWriteError(path, std::string(cause) + "; уберите его или выберите другую папку", {});
+}
+
+// What stands in the place of the list of the report in folder and is not a file: never read, never replaced.
+void CheckListPlace(const fs::path& folder) {
+    const fs::path list = folder / kReportListName;
+    std::error_code ignored;
+    const fs::file_status status = fs::symlink_status(list, ignored);
+    if (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status)) {
+        throw NotReplaced(
+            list,
+            "на месте списка файлов отчета находится папка, устройство, канал или сокет, которые "
+            "программа не читает и не заменяет");
+    }
+}
+
+// What stands in the place of a folder of the report: nothing, or the earlier report's folder of that name,
+// whose list is then looked at too.
+void CheckFolderPlace(const fs::path& folder, const Names& earlier) {
+    if (IsFree(folder)) {
+        return;
+    }
+    if (!IsRealFolder(folder) || !Contains(earlier, folder.filename())) {
+        throw NotReplaced(
+            folder,
+            "здесь отчет записывает свою папку, а на ее месте находится файл, ссылка или папка, "
+            "которые программа не записывала и не заменяет");
+    }
+    CheckListPlace(folder);
+}
+
+// What stands in folder in the places of files written into staging: a file or a link, which a file of the
+// report replaces (a link itself, never followed), or nothing.
+void CheckFilePlaces(const fs::path& folder, const fs::path& staging) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        const fs::file_status status = it->symlink_status(ignored);
+        if (!fs::is_regular_file(status) && !fs::is_symlink(status) &&
+            IsFileItself(staging / it->path().filename())) {
+            throw NotReplaced(it->path(),
+                              "на месте файла отчета находится папка, устройство, канал или сокет, которые "
+                              "программа не заменяет");
+        }
+    }
 }
 
 // Puts the entry `from` at `to` without touching it: a hard link, or a copy where the file system has none;
@@ -205,7 +311,93 @@ bool Carry(const fs::path& from, const fs::path& to) {
     return fs::is_regular_file(status) && fs::copy_file(from, to, error) && !error;
 }
 
+// Carries what the earlier folder of the report `from` holds besides its listed files and its list into the
+// new folder `to` (made when it is missing and something is to be carried), where no new entry of that name
+// stands. False when some part could not be carried.
+bool CarryFolderRest(const fs::path& from, const fs::path& to, const ReportNames& names) {
+    const Names listed = ListedFilesInFolder(from, names);
+    std::error_code error;
+    for (fs::directory_iterator it(from, error), end; !error && it != end; it.increment(error)) {
+        const fs::path name = it->path().filename();
+        if (name == kReportListName || Contains(listed, name) || !IsFree(to / name)) {
+            continue;
+        }
+        std::error_code made;
+        if (!IsRealFolder(to) && !fs::create_directory(to, from, made)) {
+            return false;
+        }
+        if (!Carry(it->path(), to / name)) {
+            return false;
+        }
+    }
+    return !error;
+}
+
+// Puts the files of the written folder `from` into the earlier report's folder `to`: its listed files that
+// are not written anew go, everything else in it stays. Its list names the files of both while they change.
+void FillFolderInPlace(const fs::path& from, const fs::path& to, const ReportNames& names,
+                       TTemporaryNames& temporaryNames) {
+    Names written = FileNames(from);
+    written.erase(std::remove(written.begin(), written.end(), fs::path(kReportListName)), written.end());
+    SortUnique(written);
+    const Names earlier = ListedFilesInFolder(to, names);
+    Names both = earlier;
+    both.insert(both.end(), written.begin(), written.end());
+    SortUnique(both);
+    WriteList(to, both, temporaryNames);
+    std::error_code error;
+    for (const fs::path& name : written) {
+        fs::rename(from / name, to / name, error);
+        if (error) {
+            throw FileWriteError(to / name, "не удалось заменить прежний файл (" + FileReason(error) + ")");
+        }
+    }
+    for (const fs::path& name : earlier) {
+        if (!Contains(written, name) && IsFileItself(to / name)) {
+            fs::remove(to / name, error);
+        }
+    }
+    WriteList(to, written, temporaryNames);
+}
+
+// Takes the earlier report's files out of its folder, which goes when nothing else is left in it.
+void EmptyFolderInPlace(const fs::path& folder, const ReportNames& names) {
+    std::error_code ignored;
+    for (const fs::path& name : ListedFilesInFolder(folder, names)) {
+        fs::remove(folder / name, ignored);
+    }
+    if (IsFileItself(folder / kReportListName)) {
+        fs::remove(folder / kReportListName, ignored);
+    }
+    fs::remove(folder, ignored);  // only an empty folder goes
+}
+
+// Exchanges two folders in one step where the system can (Linux); false where it cannot.
+bool SwapFolders(const fs::path& a, const fs::path& b) {
+#ifdef __linux__
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+#else
+    (void)a;
+    (void)b;
+    return false;
+#endif
+}
+
 }  // namespace
+
+void CheckReportPlaces(const fs::path& reportFolder, const Names& folders, const ReportNames& names) {
+    if (reportFolder.empty()) {
+        return;  // no folder: the transaction says so
+    }
+    CheckListPlace(reportFolder);
+    if (folders.empty()) {
+        return;
+    }
+    const Names earlier = ListedEntries(reportFolder, names).value_or(Names{});
+    for (const fs::path& folder : folders) {
+        CheckFolderPlace(reportFolder / folder, earlier);
+    }
+}
 
 TReportTransaction::TReportTransaction(fs::path reportFolder, TTemporaryNames& names, ReportFolderUse use)
     : Report_(std::move(reportFolder)),
@@ -241,20 +433,25 @@ TReportTransaction::TReportTransaction(fs::path reportFolder, TTemporaryNames& n
         }
     }
     RemoveLeftovers(Report_);
+    const auto makeFolder = [&error](const fs::path& folder) {
+        return [&error, folder] { return fs::create_directory(folder, error); };
+    };
     if (!StagingInside_) {
         const fs::path beside = FolderOf(Report_) / (StagingPrefix(Report_) + Names_.Suffix());
-        if (fs::create_directory(beside, error)) {
-            StageAt(beside);
+        THeldTemporary held;
+        if (MakeHeldTemporary(held, Names_.Temporaries(), beside, makeFolder(beside))) {
+            StageAt(beside, std::move(held));
         } else {
             StagingInside_ = true;  // the parent cannot be written
         }
     }
     if (StagingInside_) {
         const fs::path inside = Report_ / (kInsideStagingPrefix + Names_.Suffix());
-        if (!fs::create_directory(inside, error)) {
+        THeldTemporary held;
+        if (!MakeHeldTemporary(held, Names_.Temporaries(), inside, makeFolder(inside))) {
             throw FileWriteError(Report_, "в эту папку нельзя записать (" + FileReason(error) + ")");
         }
-        StageAt(inside);
+        StageAt(inside, std::move(held));
     }
 }
 
@@ -264,23 +461,35 @@ TReportTransaction::~TReportTransaction() {
     }
 }
 
-void TReportTransaction::StageAt(const fs::path& staging) {
+void TReportTransaction::StageAt(const fs::path& staging, THeldTemporary held) {
     Staging_ = staging;
-    HeldStaging_ = THeldTemporary(Names_.Temporaries(), Staging_);
+    HeldStaging_ = std::move(held);
 }
 
-fs::path TReportTransaction::Commit(const KeepFromOld& keep, const ReportFileName& reportFile,
-                                    const ReportFolderName& reportFolder) {
+fs::path TReportTransaction::Commit(const ReportNames& names) {
     // Whatever ends the run meanwhile, the folder holds one whole report when it ends.
     const auto hold = Names_.Temporaries().Hold();
     Names written = WrittenNames(Staging_);
     SortUnique(written);
-    const Names earlier = EarlierReportFiles(keep, reportFile, reportFolder);
-    CheckPlacesOf(written, earlier);
+    const Names earlier = EarlierEntries(names);
+    CheckListPlace(Report_);
+    CheckFilePlaces(Report_, Staging_);
+    for (const fs::path& name : written) {
+        if (IsRealFolder(Staging_ / name)) {
+            CheckFolderPlace(Report_ / name, earlier);
+            if (IsRealFolder(Report_ / name)) {
+                CheckFilePlaces(Report_ / name, Staging_ / name);
+            }
+            // Each folder of the report names its files for the next report.
+            Names files = FileNames(Staging_ / name);
+            SortUnique(files);
+            WriteList(Staging_ / name, files, Names_);
+        }
+    }
     if (StagingInside_) {
-        CommitInPlace(written, earlier);
+        CommitInPlace(written, earlier, names);
     } else {
-        CommitBySwap(written, earlier);
+        CommitBySwap(written, earlier, names);
     }
     Committed_ = true;
     HeldStaging_.Release();
@@ -288,46 +497,15 @@ fs::path TReportTransaction::Commit(const KeepFromOld& keep, const ReportFileNam
     return Discarded_;
 }
 
-void TReportTransaction::CheckPlacesOf(const Names& written, const Names& earlier) const {
-    // One listing of the folder tells the type of every entry.
-    std::error_code error;
-    for (fs::directory_iterator it(Report_, error), end; !error && it != end; it.increment(error)) {
-        std::error_code ignored;
-        const fs::file_status status = it->symlink_status(ignored);
-        const fs::path name = it->path().filename();
-        // A folder of the earlier report gives way to the new report's folder of that name.
-        const bool earlierFolder =
-            fs::is_directory(status) && Contains(earlier, name) && IsRealFolder(Staging_ / name);
-        if (!fs::is_regular_file(status) && !fs::is_symlink(status) && !earlierFolder &&
-            Contains(written, name)) {
-            throw FileWriteError(
-                it->path(),
-                "на месте файла отчета находится папка, устройство, канал или сокет, которые "
-                "программа не заменяет; уберите его или выберите другую папку",
-                {});
-        }
-    }
-}
-
-TReportTransaction::Names TReportTransaction::EarlierReportFiles(const KeepFromOld& keep,
-                                                                 const ReportFileName& reportFile,
-                                                                 const ReportFolderName& reportFolder) const {
-    Names earlier;
-    if (std::optional<Names> listed = ReadReportList(Report_)) {
-        // The list is a file like any other, which anyone may have written into: it removes only files
-        // and folders that a report writes, each one itself, never a link.
-        for (const fs::path& name : *listed) {
-            if ((reportFile(name) && IsFileItself(Report_ / name)) ||
-                (reportFolder && reportFolder(name) && IsRealFolder(Report_ / name))) {
-                earlier.push_back(name);
-            }
-        }
-        return earlier;
+TReportTransaction::Names TReportTransaction::EarlierEntries(const ReportNames& names) const {
+    if (std::optional<Names> listed = ListedEntries(Report_, names)) {
+        return std::move(*listed);
     }
     // A folder reached through a link may be anyone's: without a list nothing in it is taken for a report.
+    Names earlier;
     if (Use_ == ReportFolderUse::Own && !ThroughLink_) {
         for (const fs::path& name : FileNames(Report_)) {
-            if (!keep(name)) {
+            if (!names.KeepFromOld(name)) {
                 earlier.push_back(name);
             }
         }
@@ -336,37 +514,26 @@ TReportTransaction::Names TReportTransaction::EarlierReportFiles(const KeepFromO
     return earlier;
 }
 
-namespace {
-
-// Exchanges two folders in one step where the system can (Linux); false where it cannot.
-bool SwapFolders(const fs::path& a, const fs::path& b) {
-#ifdef __linux__
-    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
-#else
-    (void)a;
-    (void)b;
-    return false;
-#endif
-}
-
-}  // namespace
-
-bool TReportTransaction::CarryOver(const Names& written, const Names& earlier) {
+bool TReportTransaction::CarryOver(const Names& written, const Names& earlier, const ReportNames& names) {
     std::error_code error;
     for (fs::directory_iterator it(Report_, error), end; !error && it != end; it.increment(error)) {
         const fs::path name = it->path().filename();
-        if (name == kReportListName || Contains(written, name) || Contains(earlier, name) ||
-            name.string().starts_with(kWriteProbePrefix)) {
+        if (name == kReportListName || name.string().starts_with(kWriteProbePrefix)) {
             continue;
         }
-        if (!Carry(it->path(), Staging_ / name)) {
+        const bool report = Contains(written, name) || Contains(earlier, name);
+        // An earlier folder of the report keeps in the new report folder what it holds besides the report.
+        const bool carried = !report                    ? Carry(it->path(), Staging_ / name)
+                             : IsRealFolder(it->path()) ? CarryFolderRest(it->path(), Staging_ / name, names)
+                                                        : true;
+        if (!carried) {
             return false;
         }
     }
     return !error;
 }
 
-void TReportTransaction::CommitBySwap(const Names& written, const Names& earlier) {
+void TReportTransaction::CommitBySwap(const Names& written, const Names& earlier, const ReportNames& names) {
     std::error_code error;
     WriteList(Staging_, written, Names_);
     // An empty folder (the first report's, made for it) is replaced in one step where the system can.
@@ -391,7 +558,7 @@ void TReportTransaction::CommitBySwap(const Names& written, const Names& earlier
         error.clear();
     }
     const fs::path discarded = FolderOf(Report_) / (DiscardedPrefix(Report_) + Names_.Suffix());
-    if (!CarryOver(written, earlier)) {
+    if (!CarryOver(written, earlier, names)) {
         error = std::make_error_code(std::errc::operation_not_supported);
     } else if (SwapFolders(Staging_, Report_)) {
         // The name never stood without a folder, so no other run takes it for a missing folder and makes
@@ -404,23 +571,25 @@ void TReportTransaction::CommitBySwap(const Names& written, const Names& earlier
     }
     if (error) {
         // The folder cannot move (a mount point, a file open on Windows) or what it holds besides the
-        // report cannot be carried: bring the report's files in instead.
+        // report cannot be carried: bring the report's entries in instead.
         const fs::path inside = Report_ / (kInsideStagingPrefix + Names_.Suffix());
-        error.clear();
-        fs::create_directory(inside, error);
-        for (const fs::path& name : written) {
-            if (!error) {
-                fs::copy(Staging_ / name, inside / name, fs::copy_options::recursive, error);
+        THeldTemporary held;
+        if (MakeHeldTemporary(held, Names_.Temporaries(), inside,
+                              [&] { return fs::create_directory(inside, error); })) {
+            for (const fs::path& name : written) {
+                if (!error) {
+                    fs::copy(Staging_ / name, inside / name, fs::copy_options::recursive, error);
+                }
             }
         }
         RemoveTemporary(Staging_);
-        StageAt(inside);
+        StageAt(inside, std::move(held));
         StagingInside_ = true;
         if (error) {
             throw FileWriteError(Report_,
                                  "не удалось записать новый отчет в папку (" + FileReason(error) + ")");
         }
-        CommitInPlace(written, earlier);
+        CommitInPlace(written, earlier, names);
         return;
     }
     fs::rename(Staging_, Report_, error);
@@ -432,28 +601,21 @@ void TReportTransaction::CommitBySwap(const Names& written, const Names& earlier
     Discarded_ = discarded;
 }
 
-void TReportTransaction::CommitInPlace(const Names& written, const Names& earlier) {
-    // The list names both reports' files while the new ones take their places, so that the next report
-    // knows every file of the two whatever stops this one half-way.
+void TReportTransaction::CommitInPlace(const Names& written, const Names& earlier, const ReportNames& names) {
+    // The list names both reports' entries while the new ones take their places, so that the next report
+    // knows every entry of the two whatever stops this one half-way.
     Names both = earlier;
     both.insert(both.end(), written.begin(), written.end());
     SortUnique(both);
     WriteList(Report_, both, Names_);
     std::error_code error;
     for (const fs::path& name : written) {
-        std::error_code absent;
-        if (IsRealFolder(Staging_ / name) && fs::exists(fs::symlink_status(Report_ / name, absent))) {
-            // No folder is renamed over another: the earlier one goes aside into the staging folder, which
-            // is removed at the end; a file in its place (the only other entry CheckPlacesOf lets by) goes.
-            if (IsRealFolder(Report_ / name)) {
-                fs::rename(Report_ / name, Staging_ / (kInsideStagingPrefix + name.string()), error);
-            } else {
-                fs::remove(Report_ / name, error);
-            }
+        if (IsRealFolder(Staging_ / name) && IsRealFolder(Report_ / name)) {
+            // The earlier report's folder of that name (CheckFolderPlace), never replaced whole.
+            FillFolderInPlace(Staging_ / name, Report_ / name, names, Names_);
+            continue;
         }
-        if (!error) {
-            fs::rename(Staging_ / name, Report_ / name, error);
-        }
+        fs::rename(Staging_ / name, Report_ / name, error);
         if (error) {
             throw FileWriteError(Report_ / name,
                                  "не удалось заменить прежний файл (" + FileReason(error) + ")");
@@ -463,11 +625,10 @@ void TReportTransaction::CommitInPlace(const Names& written, const Names& earlie
         if (Contains(written, name)) {
             continue;
         }
-        const fs::file_status status = fs::symlink_status(Report_ / name, error);
-        if (fs::is_regular_file(status)) {
+        if (IsFileItself(Report_ / name)) {
             fs::remove(Report_ / name, error);
-        } else if (fs::is_directory(status)) {
-            RemoveTemporary(Report_ / name);
+        } else if (IsRealFolder(Report_ / name)) {
+            EmptyFolderInPlace(Report_ / name, names);
         }
     }
     WriteList(Report_, written, Names_);

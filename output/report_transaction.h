@@ -7,22 +7,25 @@
 // written into a staging folder inside it and renamed into place only when all are written; so is a folder
 // that is not the program's own (ReportFolderUse::Shared), which is never moved.
 //
-// A report removes only what the report before it wrote: each report keeps the list of its files in its
+// A report removes only what the report before it wrote: each report keeps the list of its entries in its
 // folder (kReportListName), and whatever else the folder holds, the user's own files and folders, stays
 // through every report, carried into a swapped folder by hard links (or copies). The list is trusted no
-// further than the names a report writes: a name on it that a report does not write, or a link, stays. A
-// report may consist of folders too (a project's report holds each beam's report in a folder of its own): a
-// folder written into the staging folder is one entry of the report, listed, replaced and removed whole
-// (never through a link).
+// further than the names the report that wrote it writes (ReportNames): a name on it that such a report does
+// not write, or an entry of another type (a link, a folder for a file), stays. A report may consist of
+// folders too (a project's report holds each beam's report in a folder of its own): such a folder keeps the
+// list of its own files in it, and is never replaced or removed whole: it loses only the files on its list
+// that the report writes there, gains the new ones, and goes only when nothing else is left in it. A folder
+// of the report never takes the place of anything but the earlier report's folder of that name.
 //
 // What interrupted transactions left is removed by the next: the staging folders and old folders of that
 // very report folder, real folders whose names are exactly the program's own (a prefix and the digits of
-// a suffix from TTemporaryNames). A link of such a name is removed itself, never followed; a look-alike
-// name is the user's.
+// a suffix from TTemporaryNames), and the empty folders of the runs that looked whether the folder can be
+// written (kWriteProbePrefix). A link of such a name is removed itself, never followed; a look-alike name is
+// the user's.
 //
 //   TReportTransaction transaction(reportFolder, names);
 //   ... write the files into transaction.Folder() ...
-//   const std::filesystem::path discarded = transaction.Commit(keepFromOld, isReportFile);
+//   const std::filesystem::path discarded = transaction.Commit(reportNames);
 //   ... show the report; later RemoveDiscardedReport(discarded) ...
 //
 // The transaction holds the folder's lock (TFolderLock) from its start to its end, so that programs
@@ -49,9 +52,41 @@ inline constexpr const char* kReportListName = ".balka-report-files";
 // written; another run's report never carries one over.
 inline constexpr const char* kWriteProbePrefix = ".balka-write-test-";
 
-// The names on the list of the report in folder (plain names of files in it, nothing else), sorted;
-// nothing when the folder holds no list.
+// The names on the list of the report in folder (plain names of entries in it, nothing else), sorted;
+// nothing when the folder holds no list, or when what stands in its place is not a file itself (a link, or a
+// pipe that a read would wait on for ever).
 std::optional<std::vector<std::filesystem::path>> ReadReportList(const std::filesystem::path& folder);
+
+// What a report writes under a name of its folder.
+enum class ReportEntry {
+    None,
+    File,
+    Folder,  // a folder of files of its own, with their list (one beam's report in a project's report)
+};
+
+// The names of the program's entries in a report folder, by which an earlier report's are told from the
+// user's.
+struct ReportNames {
+    // What the report that wrote `list` (ReadReportList) writes under `name` into the report folder. An entry
+    // of an earlier report's list is taken for that report's only as what this gives, itself of that type.
+    std::function<ReportEntry(const std::vector<std::filesystem::path>& list,
+                              const std::filesystem::path& name)>
+        Listed;
+    // Whether a report writes a file of this name into a folder of its own: the only names of such a folder's
+    // list that go.
+    std::function<bool(const std::filesystem::path& name)> InFolder;
+    // For a folder of the program's own that holds no list of the earlier report's files (one written before
+    // reports kept it): which of its files, by name, are not the earlier report's and stay.
+    std::function<bool(const std::filesystem::path& name)> KeepFromOld;
+};
+
+// Throws FileWriteError naming what stands in reportFolder where a report would put its entries and must not
+// be replaced: in the place of the list, anything but a file (a pipe there is never read); in the place of
+// one of folders (names of the folders the report writes), anything but the earlier report's folder of that
+// name (ReportNames::Listed): a file, a link, a folder of the user's; in such a folder, anything but a file
+// in the place of its list. For a command that refuses before it writes anything.
+void CheckReportPlaces(const std::filesystem::path& reportFolder,
+                       const std::vector<std::filesystem::path>& folders, const ReportNames& names);
 
 // Why a command was given no report folder: the user's data folder, where it would be, is unknown.
 inline constexpr const char* kNoReportFolderCause =
@@ -65,15 +100,6 @@ enum class ReportFolderUse {
 
 class TReportTransaction {
 public:
-    // For a folder of the program's own that holds no list of the earlier report's files (one written
-    // before reports kept it): which of its files, by name, are not the earlier report's and stay.
-    using KeepFromOld = std::function<bool(const std::filesystem::path& name)>;
-    // Whether a file of this name is one that a report of this kind writes: the only names of an earlier
-    // report's list that go.
-    using ReportFileName = std::function<bool(const std::filesystem::path& name)>;
-    // The same of a folder that a report writes whole (a beam's report in a project's report).
-    using ReportFolderName = std::function<bool(const std::filesystem::path& name)>;
-
     // Makes the report folder when it is missing, takes its lock, removes what earlier, interrupted
     // transactions left, and makes the staging folder. The staging folder and the old folder moved aside
     // take suffixes from `names`, which must outlive the transaction. Throws FileWriteError naming the report
@@ -85,31 +111,29 @@ public:
     TReportTransaction(const TReportTransaction&) = delete;
     TReportTransaction& operator=(const TReportTransaction&) = delete;
 
-    // Where the new report's files are written.
+    // Where the new report's files, and its folders with their files, are written.
     const std::filesystem::path& Folder() const { return Staging_; }
 
-    // Makes the written files the report folder's content in place of the earlier report's: the files on
-    // the earlier report's list go unless written anew, each only when reportFile() takes its name and it
-    // is a file itself, or reportFolder() takes it and it is a folder itself (never a link), and everything
-    // else in the folder stays. Without a list, a folder of the program's own loses the old files that
-    // keep() does not name; a shared one, or one reached through a symbolic link, loses nothing. Returns the
-    // old folder, moved aside, for RemoveDiscardedReport; empty when there is nothing to remove. Throws
-    // FileWriteError when the files cannot be put in place (a folder other than the earlier report's, a
-    // device or a pipe stands in the place of one: it is never replaced); the report folder then holds the
-    // old report.
-    std::filesystem::path Commit(const KeepFromOld& keep, const ReportFileName& reportFile,
-                                 const ReportFolderName& reportFolder = {});
+    // Makes the written entries the report folder's content in place of the earlier report's: the entries of
+    // the earlier report's list go unless written anew, each only as ReportNames::Listed takes it, and
+    // everything else in the folder stays. A folder of the report is filled in place of the earlier one of
+    // its name in the same way, by the list of its own files, which each written folder gets; an earlier one
+    // that is not written anew loses its listed files and goes when then empty. Without a list, a folder of
+    // the program's own loses the old files that KeepFromOld does not name; a shared one, or one reached
+    // through a symbolic link, loses nothing. Returns the old folder, moved aside, for RemoveDiscardedReport;
+    // empty when there is nothing to remove. Throws FileWriteError when the entries cannot be put in place (a
+    // folder, a device or a pipe in the place of a file; anything but the earlier report's folder in the
+    // place of a folder: CheckReportPlaces); the report folder then holds the old report.
+    std::filesystem::path Commit(const ReportNames& names);
 
 private:
     using Names = std::vector<std::filesystem::path>;
 
-    void StageAt(const std::filesystem::path& staging);
-    void CheckPlacesOf(const Names& written, const Names& earlier) const;
-    Names EarlierReportFiles(const KeepFromOld& keep, const ReportFileName& reportFile,
-                             const ReportFolderName& reportFolder) const;
-    bool CarryOver(const Names& written, const Names& earlier);
-    void CommitBySwap(const Names& written, const Names& earlier);
-    void CommitInPlace(const Names& written, const Names& earlier);
+    void StageAt(const std::filesystem::path& staging, THeldTemporary held);
+    Names EarlierEntries(const ReportNames& names) const;
+    bool CarryOver(const Names& written, const Names& earlier, const ReportNames& names);
+    void CommitBySwap(const Names& written, const Names& earlier, const ReportNames& names);
+    void CommitInPlace(const Names& written, const Names& earlier, const ReportNames& names);
 
     std::filesystem::path Report_;
     TTemporaryNames& Names_;

@@ -27,9 +27,13 @@ std::unique_lock<std::recursive_mutex> TRunTemporaries::Hold() {
 
 std::unique_lock<std::recursive_mutex> TRunTemporaries::RemoveAll() {
     std::unique_lock lock(Mutex_);
-    // The latest first: a file written inside a staging folder goes before the folder.
+    // The latest first: a file written inside a staging folder goes before the folder. The run may still be
+    // writing pictures into a staging folder; once it is gone, nothing makes it anew (the writers make a
+    // missing folder only holding this list), so a few more passes take what came meanwhile.
+    constexpr int kPasses = 100;
     for (auto path = Paths_.rbegin(); path != Paths_.rend(); ++path) {
-        RemoveTemporary(*path);
+        for (int pass = 0; pass < kPasses && !RemoveTemporary(*path); ++pass) {
+        }
     }
     Paths_.clear();
     return lock;

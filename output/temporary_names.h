@@ -75,4 +75,19 @@ private:
     std::filesystem::path Path_;
 };
 
+// Makes a temporary file or folder at path with make() and holds it in temporaries as one step for a signal
+// that ends the run: TRunTemporaries::RemoveAll finds it either not yet made or made and held, never made
+// and unknown. Returns whether make() made it; held then holds it. A make() that throws leaves nothing held.
+template <class Make>
+bool MakeHeldTemporary(THeldTemporary& held, TRunTemporaries& temporaries, const std::filesystem::path& path,
+                       Make&& make) {
+    const auto hold = temporaries.Hold();
+    THeldTemporary candidate(temporaries, path);
+    if (!make()) {
+        return false;
+    }
+    held = std::move(candidate);
+    return true;
+}
+
 }  // namespace balka

@@ -67,6 +67,13 @@ Outcome<ProjectCommandResult> RunProjectCommand(const ProjectRequest& request, c
     ProjectCommandResult result;
     result.Check = std::get<ProjectCheck>(std::move(checked));
     result.Document = request.ReportFolder / kProjectDocumentName;
+    // A beam's folder whose place holds the user's file, link or folder refuses the project before anything
+    // is made.
+    std::vector<fs::path> folders;
+    for (std::size_t i = 1; i <= result.Check.Beams.size(); ++i) {
+        folders.push_back(BeamReportFolderName(i));
+    }
+    CheckReportPlaces(request.ReportFolder, folders, ReportFolderNames());
     // The picture services are needed only now, once every design has been accepted.
     TPictureServices& pictures = services.Pictures();
     // The PDF's file is made ready before the report is written: one that cannot be written stops the
@@ -84,8 +91,7 @@ Outcome<ProjectCommandResult> RunProjectCommand(const ProjectRequest& request, c
         pdf->Write(services.MakePdf(printed, *request.PdfFile));
         pdf->Finish();
     }
-    result.Discarded = transaction.Commit([](const fs::path& name) { return !IsFormulaPictureName(name); },
-                                          IsReportFileName, IsReportFolderName);
+    result.Discarded = transaction.Commit(ReportFolderNames());
     if (pdf) {
         try {
             pdf->Commit();

@@ -146,16 +146,8 @@ std::string SelectionNote(ProjectSections choice) {
     return {};
 }
 
-// Which beams fail, or that none does.
 std::string ConclusionText(const ProjectCheck& project) {
-    std::string failing;
-    for (const ProjectBeamCheck& beam : project.Beams) {
-        if (!beam.Passed) {
-            failing += (failing.empty() ? "" : ", ") + UserText(beam.Beam.Name);
-        }
-    }
-    return failing.empty() ? "<p><b>Все балки проекта проходят выполненные проверки.</b></p>"
-                           : "<p><b>Не проходят проверки балки: " + failing + ".</b></p>";
+    return "<p><b>" + ProjectVerdictText(project, UserText) + ".</b></p>";
 }
 
 std::string Body(const ProjectCheck& project, ProjectSections choice, const VerdictColours& colours,
@@ -215,6 +207,29 @@ std::string BeamSchemeText(const DesignInput& input, bool inclined, char decimal
     text += " м";
     if (inclined) {
         text += ", наклон " + number(input.Angle) + "°";
+    }
+    return text;
+}
+
+std::string ProjectVerdictText(const ProjectCheck& project,
+                               const std::function<std::string(const std::string&)>& shownMark) {
+    std::string failing;
+    std::string changed;
+    const auto add = [&shownMark](std::string& marks, const ProjectBeamCheck& beam) {
+        marks += (marks.empty() ? "" : ", ") + shownMark(beam.Beam.Name);
+    };
+    for (const ProjectBeamCheck& beam : project.Beams) {
+        // A note changes the verdict of a passing beam only: a failing one it gives more checks that fail.
+        if (!beam.Passed) {
+            add(failing, beam);
+        } else if (!beam.Check.VerdictChangingNotes.empty()) {
+            add(changed, beam);
+        }
+    }
+    std::string text = failing.empty() ? "Все балки проекта проходят выполненные проверки"
+                                       : "Не проходят проверки балки: " + failing;
+    if (!changed.empty()) {
+        text += "; замечания меняют вывод для " + changed;
     }
     return text;
 }

@@ -4,6 +4,7 @@
 // it; each mark a link to the beam's full report) and the material list (pieces, lengths and mass of each
 // section, with their totals).
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,13 @@ bool IsBeamReportFolderName(std::string_view name);
 // "2 × 4,8 м", "4,5 + 3,6 м", "консоль 0,6 + 4,8 + консоль 0,9 м", "…, наклон 30°": the spans of the
 // beam as entered (in plan), equal spans counted, its overhangs where they are, its inclination.
 std::string BeamSchemeText(const DesignInput& input, bool inclined, char decimalSeparator);
+
+// "Все балки проекта проходят выполненные проверки; замечания меняют вывод для Б-1, Б-3", "Не проходят
+// проверки балки: Б-2": the beams that fail, or that none does, and the passing beams whose verdict-changing
+// notes change it, as a beam's conclusion names its notes; each mark as shownMark gives it. Without a full
+// stop.
+std::string ProjectVerdictText(const ProjectCheck& project,
+                               const std::function<std::string(const std::string&)>& shownMark);
 
 struct ProjectReport {
     std::string Document;       // project.html, its marks linking the beams' reports

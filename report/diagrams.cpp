@@ -412,7 +412,8 @@ void SaveDiagramPicture(const TDiagram& diagram, TDiagramSize size, const std::f
                         TPictureServices& services) {
     const std::unique_ptr<TCanvas> canvas = services.CreateFormulaCanvas(size.Width, size.Height);
     DrawDiagram(diagram, size, services.FormulaTextMeasurer(), *canvas);
-    WriteStagedFile(path, EncodeGreyBmp(canvas->Crop(size.Width, size.Height)));
+    WriteStagedFile(path, EncodeGreyBmp(canvas->Crop(size.Width, size.Height)),
+                    services.TemporaryNames().Temporaries());
 }
 
 }  // namespace balka

@@ -58,7 +58,19 @@ bool IsProjectReportName(const fs::path& name) {
     return text == kProjectDocumentName || IsBeamReportFolderName(text);
 }
 
-// The entries of folder that a command writes or removes there, as they stand.
+// Whether the entry is a folder itself, not a link to one.
+bool IsRealFolder(const fs::path& entry) {
+    std::error_code error;
+    return fs::is_directory(fs::symlink_status(entry, error));
+}
+
+// Whether the file's name is on the list.
+bool Listed(const std::vector<fs::path>& list, const fs::path& name) {
+    return std::binary_search(list.begin(), list.end(), name);
+}
+
+// The entries of folder that a command writes or removes there, as they stand: in the folder, and the files
+// in the folders of the beams' reports, which a project fills and a report removes file by file.
 std::vector<fs::path> ReportEntries(const fs::path& folder, ReportFiles files) {
     std::vector<fs::path> entries;
     if (files == ReportFiles::Selection) {
@@ -69,19 +81,23 @@ std::vector<fs::path> ReportEntries(const fs::path& folder, ReportFiles files) {
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const fs::path name = it->path().filename();
-        if (IsCheckReportFileName(name) || (files == ReportFiles::Project && IsProjectReportName(name)) ||
-            std::binary_search(listed.begin(), listed.end(), name)) {
+        if (IsBeamReportFolderName(name.string()) && IsRealFolder(it->path())) {
+            const std::vector<fs::path> inFolder =
+                ReadReportList(it->path()).value_or(std::vector<fs::path>{});
+            std::error_code inner;
+            for (fs::directory_iterator file(it->path(), inner); !inner && file != end;
+                 file.increment(inner)) {
+                if (IsCheckReportFileName(file->path().filename()) ||
+                    Listed(inFolder, file->path().filename())) {
+                    entries.push_back(file->path());
+                }
+            }
+        } else if (IsCheckReportFileName(name) ||
+                   (files == ReportFiles::Project && IsProjectReportName(name)) || Listed(listed, name)) {
             entries.push_back(it->path());
         }
     }
     return entries;
-}
-
-// Whether path lies inside the entry, a folder itself (not a link to one) that a report replaces or removes
-// whole.
-bool LiesInFolderEntry(const fs::path& path, const fs::path& entry) {
-    std::error_code error;
-    return fs::is_directory(fs::symlink_status(entry, error)) && IsWithin(Resolved(path), Resolved(entry));
 }
 
 // The input named, when the target names it otherwise: a link, another spelling, a second hard link.
@@ -130,12 +146,22 @@ bool IsCheckReportFileName(const fs::path& name) {
            IsNumberedPicture(text, "dw");
 }
 
-bool IsReportFileName(const fs::path& name) {
-    return IsCheckReportFileName(name) || name == kProjectDocumentName;
-}
-
-bool IsReportFolderName(const fs::path& name) {
-    return IsBeamReportFolderName(name.string());
+ReportNames ReportFolderNames() {
+    const auto listed = [](const std::vector<fs::path>& list, const fs::path& name) {
+        if (Listed(list, kReportDocumentName) && IsCheckReportFileName(name)) {
+            return ReportEntry::File;
+        }
+        if (Listed(list, kProjectDocumentName)) {
+            if (name == kProjectDocumentName) {
+                return ReportEntry::File;
+            }
+            if (IsBeamReportFolderName(name.string())) {
+                return ReportEntry::Folder;
+            }
+        }
+        return ReportEntry::None;
+    };
+    return {listed, IsCheckReportFileName, [](const fs::path& name) { return !IsFormulaPictureName(name); }};
 }
 
 bool IsSystemFolder(const fs::path& folder) {
@@ -186,14 +212,14 @@ std::optional<TargetProblem> ReportFolderInputProblem(const fs::path& folder, Re
         if (const fs::path* input = InputNamedBy(entry, inputs)) {
             return InputProblem(entry, *input, "выберите для отчета другую папку");
         }
-        for (const fs::path& input : inputs) {
-            if (!input.empty() && LiesInFolderEntry(input, entry)) {
-                return TargetProblem{
-                    entry, "в этой папке отчета лежит файл, который команда читает («" + PathToUtf8(input) +
-                               "»), а отчет заменяет папку целиком; выберите для отчета другую "
-                               "папку"};
-            }
-        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TargetProblem> PdfInPlaceOfReportFolder(const fs::path& file, const fs::path& reportFolder) {
+    if (!reportFolder.empty() && IsWithin(Resolved(reportFolder), Resolved(file))) {
+        return TargetProblem{file,
+                             "это папка отчета или папка, в которой она лежит; укажите для PDF другое имя"};
     }
     return std::nullopt;
 }
@@ -201,6 +227,9 @@ std::optional<TargetProblem> ReportFolderInputProblem(const fs::path& folder, Re
 std::optional<TargetProblem> PdfFileProblem(const fs::path& file, const fs::path& reportFolder,
                                             const InputFiles& inputs) {
     if (std::optional<TargetProblem> problem = OutputFileProblem(file, inputs)) {
+        return problem;
+    }
+    if (std::optional<TargetProblem> problem = PdfInPlaceOfReportFolder(file, reportFolder)) {
         return problem;
     }
     const TargetProblem ownFile{file,
@@ -215,11 +244,11 @@ std::optional<TargetProblem> PdfFileProblem(const fs::path& file, const fs::path
         }
     }
     for (const fs::path& entry : ReportEntries(reportFolder, ReportFiles::Project)) {
-        if (SameFile(file, entry) || LiesInFolderEntry(file, entry)) {
+        if (SameFile(file, entry)) {
             return ownFile;
         }
     }
-    // A beam's report folder that the project has yet to write.
+    // A beam's report folder, which the project fills or has yet to write.
     const fs::path inReport = Resolved(file).lexically_relative(Resolved(reportFolder));
     if (!inReport.empty() && IsBeamReportFolderName(inReport.begin()->string())) {
         return ownFile;

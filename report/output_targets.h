@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "input/refusal.h"
+#include "output/report_transaction.h"
 
 namespace balka {
 
@@ -29,12 +30,12 @@ enum class ReportFiles {
 // d<N>.bmp and dw<N>.bmp, and the list of its files.
 bool IsCheckReportFileName(const std::filesystem::path& name);
 
-// Whether name is one of the files, or the folders, that a report of the report folder writes, a check's
-// or a project's: the files of a check report and project.html; the folders of the beams' reports
-// (beam-N). A report in the folder removes the earlier report's entries of these names, whichever command
-// wrote them.
-bool IsReportFileName(const std::filesystem::path& name);
-bool IsReportFolderName(const std::filesystem::path& name);
+// The names of the entries a report of the report folder writes there, a check's or a project's, by which an
+// earlier report's list is read: by a list that names report.html, the files of a check report; by one that
+// names project.html, project.html and the folders of the beams' reports (beam-N); in a beam's folder, the
+// files of a check report. A report in the folder removes the earlier report's entries of these names,
+// whichever command wrote them.
+ReportNames ReportFolderNames();
 
 // Whether the folder belongs to the operating system, where no report goes: the root of a file system, the
 // system's own trees (/etc, /usr, /dev, /proc, … and every folder in them but those in a scratch folder
@@ -56,13 +57,19 @@ Refusal RefusalOf(const TargetProblem& problem);
 std::optional<TargetProblem> ReportFolderProblem(const std::filesystem::path& folder,
                                                  const std::filesystem::path& programReportFolder);
 
-// A file that the command would write or remove in its report folder and that is one of the inputs, or a
-// folder it would replace or remove that holds one.
+// A file that the command would write or remove in its report folder, or in a folder of a beam's report
+// there, and that is one of the inputs.
 std::optional<TargetProblem> ReportFolderInputProblem(const std::filesystem::path& folder, ReportFiles files,
                                                       const InputFiles& inputs);
 
-// A PDF of the report in reportFolder that would replace one of the inputs or a file of that report, or lie
-// in a folder of that report (a beam's report of a project).
+// A PDF of the report in reportFolder that would stand where the report folder is, however spelt, or where a
+// folder is that the report folder lies in: either would take the other's place.
+std::optional<TargetProblem> PdfInPlaceOfReportFolder(const std::filesystem::path& file,
+                                                      const std::filesystem::path& reportFolder);
+
+// A PDF of the report in reportFolder that would replace one of the inputs or a file of that report, lie in a
+// folder of that report (a beam's report of a project), or take the report folder's place
+// (PdfInPlaceOfReportFolder).
 std::optional<TargetProblem> PdfFileProblem(const std::filesystem::path& file,
                                             const std::filesystem::path& reportFolder,
                                             const InputFiles& inputs);

@@ -96,9 +96,7 @@ CheckCommandResult WriteCheckDocuments(const CheckRequest& request, CheckResult 
                                   *request.PdfFile));
         pdf->File.Finish();
     }
-    result.Discarded =
-        transaction.Commit([](const std::filesystem::path& name) { return !IsFormulaPictureName(name); },
-                           IsReportFileName, IsReportFolderName);
+    result.Discarded = transaction.Commit(ReportFolderNames());
     result.Printable = {std::move(written.Report), request.ReportFolder, RunningHeaderText(form.Project)};
     return result;
 }
@@ -111,6 +109,8 @@ Outcome<CheckCommandResult> RunCheckCommand(const CheckRequest& request, const S
     if (auto* refusal = std::get_if<Refusal>(&calculated)) {
         return std::move(*refusal);
     }
+    // What stands in the report's places and must stay refuses the check before anything is made.
+    CheckReportPlaces(request.ReportFolder, {}, ReportFolderNames());
     // The picture services are needed only now, once the input has been accepted.
     TPictureServices& pictures = services.Pictures();
     // The PDF's file is made ready before the report is written: one that cannot be written stops the

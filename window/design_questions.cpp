@@ -58,9 +58,12 @@ public:
         const QStringList chosen = selectedFiles();
         if (!chosen.isEmpty() && !QFileInfo::exists(chosen.constFirst()) &&
             !QDir().mkpath(chosen.constFirst())) {
-            QMessageBox::warning(this, windowTitle(),
-                                 QStringLiteral("Не удалось создать папку «%1». Выберите другую папку.")
-                                     .arg(QDir::toNativeSeparators(chosen.constFirst())));
+            QMessageBox box(QMessageBox::Warning, windowTitle(),
+                            QStringLiteral("Не удалось создать папку «%1». Выберите другую папку.")
+                                .arg(QDir::toNativeSeparators(chosen.constFirst())),
+                            QMessageBox::Ok, this);
+            box.setTextFormat(Qt::PlainText);  // a path is never taken for markup
+            box.exec();
             return;
         }
         QFileDialog::accept();
@@ -91,6 +94,7 @@ private:
 // "Сохранить" / "Не сохранять" / "Отмена" for the question.
 UnsavedChangesAnswer AskToSave(QWidget* parent, const QString& question) {
     QMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);  // it names the file
     QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);

@@ -93,6 +93,7 @@ QWidget* NewSchemePanel(QWidget* parent, PictureBox*& picture) {
 // A label over the section picture, in the box kept free for it in the drawing.
 QLabel* NewSectionLabel(PictureBox& picture, const char* name, const char* caption) {
     QLabel* label = NewLabel(&picture, name, caption);
+    label->setTextFormat(Qt::PlainText);  // the catalogue's texts, never taken for markup
     for (const sectionpicture::TLabelPlace& place : sectionpicture::LabelPlaces) {
         if (place.Label != name) {
             continue;

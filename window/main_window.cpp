@@ -640,7 +640,8 @@ void TFMain::ShowMovedReportFolder() {
     } else {
         C.WBWindowReport->append(note.toHtmlEscaped());
     }
-    C.WBWindowReport->setToolTip(note);
+    // A tooltip takes a text that looks like markup for markup: the path goes escaped into one that is.
+    C.WBWindowReport->setToolTip(QStringLiteral("<qt>") + note.toHtmlEscaped() + QStringLiteral("</qt>"));
 }
 
 DocumentStamp TFMain::Stamp() const {

@@ -58,6 +58,8 @@ namespace {
 
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, parent);
+    // The program's texts quote the user's (marks, names, paths): never taken for markup.
+    box.setTextFormat(Qt::PlainText);
     // Desktop themes put a tick on the button; the program's buttons carry their caption only.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
@@ -75,6 +77,7 @@ void MessageBoxes::ShowError(QWidget* parent, const QString& text) {
 
 bool MessageBoxes::ShowSaved(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Information, ApplicationTitle(), text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
     QAbstractButton* open = box.addButton(QStringLiteral("Открыть"), QMessageBox::AcceptRole);
     QAbstractButton* close = box.addButton(QStringLiteral("Закрыть"), QMessageBox::RejectRole);
     box.setDefaultButton(qobject_cast<QPushButton*>(close));

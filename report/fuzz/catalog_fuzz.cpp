@@ -60,8 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         text = DecodeTextFile(std::string(bytes));
     } catch (const TextDecodingError& error) {
-        Require(error.Line() >= 1 && error.Line() <= 1 + Occurrences(bytes, "\n"));
-        return 0;  // mostly UTF-8 and broken: no catalogue is read of it
+        // Mostly UTF-8 and broken, or in an encoding not read at all (line 0): no catalogue is read of it.
+        Require(error.Line() <= 1 + Occurrences(bytes, "\n"));
+        Require(error.Line() >= 1 || WideTextProblem(bytes).has_value());
+        return 0;
     }
     const IniFile ini = IniFile::Parse(std::move(text));
     const SectionCatalog catalog = ReadSectionCatalog(ini);

@@ -198,6 +198,56 @@ TEST_F(CliSafety, ASignalEndsTheRunAfterItsTemporariesAreRemoved) {
     EXPECT_EQ(FolderBytes(App() / "report"), own);
 }
 
+// A run killed outright (SIGKILL: no chance to tidy up) leaves its PDF's temporary; the next run that writes
+// that PDF removes it, and the earlier report stays whole meanwhile.
+TEST_F(CliSafety, AKilledRunsPdfTemporaryGoesWithTheNextRun) {
+    const fs::path out = Folder() / "out";
+    const fs::path pdf = Folder() / "r.pdf";
+    ASSERT_EQ(Check(Design(), {"--out", out.string()}).Status, 0);
+    const std::map<std::string, std::string> earlier = FolderBytes(out);
+    {
+        const TFolderLock lock(out);  // the run waits for it with its PDF's temporary made
+        StartedRun run{Start({"check", Design().string(), "--app-folder", App().string(), "--out",
+                              out.string(), "--pdf", pdf.string()})};
+        ASSERT_TRUE(WaitFor([&] { return EntryNamed(Folder(), "r.pdf.", ".tmp").has_value(); }));
+        ::kill(run.Pid, SIGKILL);
+        EXPECT_EQ(Finish(run.Release()).Status, 128 + SIGKILL);
+    }
+    EXPECT_TRUE(EntryNamed(Folder(), "r.pdf.", ".tmp")) << "nothing tidied up after SIGKILL";
+    EXPECT_EQ(FolderBytes(out), earlier);
+    ASSERT_EQ(Check(Design(), {"--out", out.string(), "--pdf", pdf.string()}).Status, 0);
+    EXPECT_FALSE(EntryNamed(Folder(), "r.pdf.", ".tmp"));
+    EXPECT_TRUE(ReadBytes(pdf).starts_with("%PDF-"));
+}
+
+// A signal that comes early, however early, leaves no staging folder: the folder is held from the moment it
+// is made. The signals come at times spread over the start of the run, where the report is begun.
+TEST_F(CliSafety, AnEarlySignalLeavesNoStagingFolder) {
+    const fs::path out = Folder() / "out";
+    ASSERT_EQ(Check(Design(), {"--out", out.string()}).Status, 0);
+    std::vector<std::string> earlierNames;
+    for (const auto& [name, bytes] : FolderBytes(out)) {
+        earlierNames.push_back(name);
+    }
+    for (int delay = 0; delay < 200; delay += 5) {
+        StartedRun run{
+            Start({"check", Design().string(), "--app-folder", App().string(), "--out", out.string()})};
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        ::kill(run.Pid, delay % 10 == 0 ? SIGTERM : SIGINT);
+        const int status = Finish(run.Release()).Status;
+        EXPECT_TRUE(status == 0 || status == 128 + SIGTERM || status == 128 + SIGINT)
+            << delay << ": " << status;
+        // One whole report, the earlier or, for a signal after its commit, the new one (the same files), and
+        // no staging folder beside them.
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(out)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, earlierNames) << delay;
+    }
+}
+
 // A file larger than the run may write (ulimit -f) ends it with status 3 and a message naming the file, the
 // earlier report whole and nothing of the run left, where the signal of the limit would end it without a
 // word.

@@ -1855,17 +1855,18 @@ TEST_F(CliProjectTest, ProjectPrintsItsScheduleAndMaterialListAndExitsWithItsVer
     EXPECT_EQ(result.Status, 1) << result.Err;
     EXPECT_EQ(result.Err, "");
     const std::vector<std::string> lines = Lines(result.Out);
-    ASSERT_EQ(lines.size(), 7u) << result.Out;
+    ASSERT_EQ(lines.size(), 8u) << result.Out;
     EXPECT_TRUE(lines[0].starts_with("Б-1 | 12 шт. | 3 м | Л400, набор 1 | ")) << lines[0];
     EXPECT_TRUE(lines[0].ends_with(" | проходит")) << lines[0];
     EXPECT_TRUE(lines[1].starts_with("Б-2 | 3 шт. | 3 + консоль 0.6 м | Б240, набор 1 | ")) << lines[1];
     EXPECT_NE(lines[1].find(" | не проходит"), std::string::npos) << lines[1];
-    EXPECT_EQ(lines[2], "Спецификация:");
-    EXPECT_TRUE(lines[3].starts_with("Набор 1 | Л400 | 12 шт. | 3 м | 36 м | ")) << lines[3];
-    EXPECT_TRUE(lines[4].starts_with("Набор 1 | Б240 | 3 шт. | 3.6 м | 10.8 м | ")) << lines[4];
-    EXPECT_TRUE(lines[5].starts_with("Итого: 15 шт., 46.8 м, ")) << lines[5];
+    EXPECT_EQ(lines[2], "Не проходят проверки балки: Б-2.");
+    EXPECT_EQ(lines[3], "Спецификация:");
+    EXPECT_TRUE(lines[4].starts_with("Набор 1 | Л400 | 12 шт. | 3 м | 36 м | ")) << lines[4];
+    EXPECT_TRUE(lines[5].starts_with("Набор 1 | Б240 | 3 шт. | 3.6 м | 10.8 м | ")) << lines[5];
+    EXPECT_TRUE(lines[6].starts_with("Итого: 15 шт., 46.8 м, ")) << lines[6];
     const std::filesystem::path report = AppFolder() / "report";
-    EXPECT_EQ(lines[6], "Отчет проекта: " + (report / "project.html").string());
+    EXPECT_EQ(lines[7], "Отчет проекта: " + (report / "project.html").string());
     for (const char* file :
          {"project.html", "beam-1/report.html", "beam-2/report.html", "beam-2/scheme.jpg"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(report / file)) << file;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace balka {
 
@@ -65,6 +67,47 @@ TEST(DecodeUtf8OrCp1251, MostlyUtf8WithBytesThatAreNotIsRefusedNamingTheLine) {
         }
     }
     EXPECT_THROW(DecodeTextFile("Набор\n\xC1"), TextDecodingError);
+}
+
+// "[scheme]" in the encodings that put NUL bytes in Latin letters.
+std::string Wide(std::string_view marker, int unitSize, bool bigEndian) {
+    std::string bytes(marker);
+    for (const char c : std::string_view("[scheme]\n")) {
+        std::string unit(static_cast<std::size_t>(unitSize), '\0');
+        unit[bigEndian ? unit.size() - 1 : 0] = c;
+        bytes += unit;
+    }
+    return bytes;
+}
+
+// UTF-32 and UTF-16 without its byte-order mark are refused saying what to do; UTF-16 with its mark is read,
+// and text without a NUL byte is no concern of this look.
+TEST(WideTextProblem, TellsUtf32AndUtf16WithoutItsMark) {
+    struct Case {
+        std::string Bytes;
+        const char* Problem;  // the start of the problem; "" for none
+    };
+    const Case cases[] = {
+        {Wide("", 2, false), "в тексте есть нулевые байты: он записан в кодировке UTF-16 без метки"},
+        {Wide("", 2, true), "в тексте есть нулевые байты"},
+        {Wide("", 4, false), "в тексте есть нулевые байты"},
+        {Wide(std::string_view("\xFF\xFE\0\0", 4), 4, false), "текст записан в кодировке UTF-32"},
+        {Wide(std::string_view("\0\0\xFE\xFF", 4), 4, true), "текст записан в кодировке UTF-32"},
+        {Wide("\xFF\xFE", 2, false), ""},
+        {Wide("\xFE\xFF", 2, true), ""},
+        {"[scheme]\nspan_a = 5\n", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> problem = WideTextProblem(c.Bytes);
+        EXPECT_EQ(problem.has_value(), *c.Problem != '\0') << c.Problem;
+        if (problem) {
+            EXPECT_TRUE(problem->starts_with(c.Problem)) << *problem;
+            EXPECT_TRUE(problem->ends_with("; сохраните файл в кодировке UTF-8.")) << *problem;
+        }
+    }
+    // A catalogue file so written is refused too.
+    EXPECT_THROW(DecodeTextFile(Wide("", 2, false)), TextDecodingError);
 }
 
 }  // namespace

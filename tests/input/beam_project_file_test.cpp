@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <string>
 #include <vector>
 
@@ -113,6 +117,32 @@ TEST(BeamProjectFile, AProjectSavedInUtf16IsReadAsADesignIs) {
     ASSERT_EQ(project.Beams.size(), 1u);
     EXPECT_EQ(project.Beams[0].Name, "B-1");
     EXPECT_EQ(project.Beams[0].Design, "a.ini");
+}
+
+// Told from a design and read alike in UTF-8 and in UTF-16 with its mark; in UTF-16 without it, refused
+// asking for UTF-8. A pipe is no project and is not waited on.
+TEST(BeamProjectFile, AProjectInUtf16IsToldAsAProjectAndOneWithoutItsMarkIsRefused) {
+    std::string marked = "\xFE\xFF";
+    std::string unmarked;
+    for (const char c : std::string_view("[beam 1]\ndesign = a.ini\nname = B-1\n")) {
+        marked += '\0';
+        marked += c;
+        unmarked += c;
+        unmarked += '\0';
+    }
+    const TempFolder folder;
+    WriteBytes(folder.Path() / "marked.ini", marked);
+    WriteBytes(folder.Path() / "unmarked.ini", unmarked);
+    EXPECT_TRUE(IsBeamProjectFile(folder.Path() / "marked.ini"));
+    EXPECT_FALSE(IsBeamProjectFile(folder.Path() / "unmarked.ini"));
+    EXPECT_THROW_MSG(LoadBeamProjectFile(folder.Path() / "unmarked.ini"), ErrorKind::Input,
+                     ::testing::EndsWith("; сохраните файл в кодировке UTF-8."));
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo((folder.Path() / "pipe.ini").c_str(), 0600), 0);
+    EXPECT_FALSE(IsBeamProjectFile(folder.Path() / "pipe.ini"));
+    EXPECT_THROW_MSG(LoadBeamProjectFile(folder.Path() / "pipe.ini"), ErrorKind::File,
+                     ::testing::HasSubstr("(это именованный канал, а не файл)"));
+#endif
 }
 
 TEST(BeamProjectFile, TwoHundredBeamsAndNoMore) {

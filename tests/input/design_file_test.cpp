@@ -241,6 +241,16 @@ TEST(DesignFile, Utf16WithItsByteOrderMarkReadsAsUtf8) {
         testing::StartsWith("Файл расчета «design.ini», строка 2: строка «x» — не заголовок раздела"));
 }
 
+// UTF-16 without its byte-order mark and UTF-32 are refused asking for UTF-8, never read as broken lines.
+TEST(DesignFile, Utf16WithoutItsMarkAndUtf32AreRefusedAskingForUtf8) {
+    for (const std::string& bytes :
+         {std::string("[\0s\0c\0h\0e\0m\0e\0]\0\n\0", 18), std::string("\xFF\xFE\0\0[\0\0\0]\0\0\0", 12)}) {
+        EXPECT_THROW_MSG(Parse(bytes), ErrorKind::Input,
+                         testing::AllOf(testing::StartsWith("Файл расчета «design.ini»: "),
+                                        testing::EndsWith("; сохраните файл в кодировке UTF-8.")));
+    }
+}
+
 // The lengths of the bearing are separated by blanks: spaces or tabs.
 TEST(DesignFile, BearingLengthsAreSeparatedBySpacesOrTabs) {
     EXPECT_EQ(Parse("[options]\nbearing = 0.09\t0.12 \t 0.09\n").LEBearing, "0,09 0,12   0,09");

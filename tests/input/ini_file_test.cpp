@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <string>
 
 #include "common/path_text.h"
@@ -142,9 +146,12 @@ TEST(IniFile, LoadRefusesWhatCannotBeATextFileOfItsSize) {
     EXPECT_THROW_AT(IniFile::Load(folder.Path()), ErrorKind::File, folder.Path(),
                     testing::HasSubstr("» (это папка). "));
 #ifndef _WIN32
-    // A device that never ends stops at the limit.
+    // A device or a pipe is refused before a read that could wait for ever.
     EXPECT_THROW_AT(IniFile::Load("/dev/zero"), ErrorKind::File, "/dev/zero",
-                    testing::HasSubstr("(файл слишком большой)"));
+                    testing::HasSubstr("(это устройство, а не файл)"));
+    ASSERT_EQ(::mkfifo((folder.Path() / "pipe.ini").c_str(), 0600), 0);
+    EXPECT_THROW_AT(IniFile::Load(folder.Path() / "pipe.ini"), ErrorKind::File, folder.Path() / "pipe.ini",
+                    testing::HasSubstr("(это именованный канал, а не файл)"));
 #endif
 }
 

@@ -29,8 +29,8 @@ namespace {
 
 using TWriter = void (*)(const std::filesystem::path&, std::string_view, TTemporaryNames&);
 
-void WriteStaged(const std::filesystem::path& path, std::string_view bytes, TTemporaryNames&) {
-    WriteStagedFile(path, bytes);
+void WriteStaged(const std::filesystem::path& path, std::string_view bytes, TTemporaryNames& names) {
+    WriteStagedFile(path, bytes, names.Temporaries());
 }
 
 class FileWritingTest : public ::testing::TestWithParam<TWriter> {
@@ -170,6 +170,55 @@ TEST(AtomicFileWriter, TheOldFileStandsUntilTheNewOneIsCommitted) {
     EXPECT_EQ(ReadBytes(path), "new table");
     EXPECT_EQ(FileCount(folder.Path()), 1);
 }
+
+// A folder that comes to stand where a file is being written (a report folder of that name, made meanwhile)
+// is never swapped away for the file: the commit fails and the folder stays with what it holds.
+TEST(AtomicFileWriter, AFolderMadeInTheFilesPlaceMeanwhileStays) {
+    TempFolder folder;
+    TTemporaryNames names;
+    const auto path = folder.Path() / "x";
+    TAtomicFileWriter file(path, names, FileNaming::User);
+    file.Write("%PDF-");
+    WriteBytes(path / "project.html", "the report");
+    EXPECT_THROW_AT(file.Commit(), ErrorKind::File, path,
+                    testing::HasSubstr("не удалось заменить прежний файл"));
+    EXPECT_EQ(ReadBytes(path / "project.html"), "the report");
+}
+
+#ifndef _WIN32
+// The temporaries that killed runs left beside a file go when the file is written again: those of its own
+// name that no writer holds, and links of such a name (themselves). A live writer's temporary stays, and so
+// does what only looks like one.
+TEST(AtomicFileWriter, AKilledRunsTemporariesGoWithTheNextWrite) {
+    TempFolder folder;
+    TTemporaryNames names;
+    const auto path = folder.Path() / "house.pdf";
+    WriteBytes(path.string() + ".123456.tmp", "a killed run's");
+    WriteBytes(folder.Path() / "work.txt", "the user's");
+    std::filesystem::create_symlink(folder.Path() / "work.txt", path.string() + ".77.tmp");
+    const std::vector<std::string> lookAlikes{path.string() + ".tmp", path.string() + ".12a.tmp",
+                                              path.string() + ".12.tmp.bak",
+                                              (folder.Path() / "other.pdf.12.tmp").string()};
+    for (const std::string& name : lookAlikes) {
+        WriteBytes(name, "the user's");
+    }
+    TAtomicFileWriter live(path, names);
+    live.Write("the live one");
+    {
+        TAtomicFileWriter next(path, names);
+        next.Commit();
+    }
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".123456.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path.string() + ".77.tmp")));
+    EXPECT_EQ(ReadBytes(folder.Path() / "work.txt"), "the user's");
+    for (const std::string& name : lookAlikes) {
+        EXPECT_EQ(ReadBytes(name), "the user's") << name;
+    }
+    live.Commit();
+    EXPECT_EQ(ReadBytes(path), "the live one") << "the live writer's temporary was left to it";
+    EXPECT_EQ(FileCount(folder.Path()), 6);
+}
+#endif
 
 // Two writers of one folder (two programs, or two services objects) must not pick the same temporary
 // name: each object is seeded on its own.

@@ -25,19 +25,28 @@ namespace balka {
 
 namespace {
 
-// Keeps every old file except pictures, as a check report does.
-bool KeepAllButPictures(const std::filesystem::path& name) {
-    return name.extension() != ".bmp";
-}
-
 // The names a report of these tests writes: its document and its pictures.
 bool ReportFile(const std::filesystem::path& name) {
     return name == "report.html" || name == "scheme.jpg" || name.extension() == ".bmp";
 }
 
-// Commits as a check report does.
+// The names a report of these tests writes, by the list: its files, and, where the list names project.html,
+// that document and folders "beam-N" of report files. Without a list every old file but the pictures stays.
+ReportNames TestReportNames() {
+    return {[](const std::vector<std::filesystem::path>& list, const std::filesystem::path& name) {
+                const bool project = std::binary_search(list.begin(), list.end(), "project.html");
+                if (ReportFile(name) || (project && name == "project.html")) {
+                    return ReportEntry::File;
+                }
+                return project && name.string().starts_with("beam-") ? ReportEntry::Folder
+                                                                     : ReportEntry::None;
+            },
+            ReportFile, [](const std::filesystem::path& name) { return name.extension() != ".bmp"; }};
+}
+
+// Commits as a report of these tests does.
 std::filesystem::path CommitReport(TReportTransaction& transaction) {
-    return transaction.Commit(KeepAllButPictures, ReportFile);
+    return transaction.Commit(TestReportNames());
 }
 
 class ReportTransactionTest : public ::testing::Test {
@@ -361,57 +370,104 @@ TEST_F(ReportTransactionTest, NothingButAFileIsReplacedByAFileOfTheReport) {
 #endif
 }
 
-// A report made of folders too (a project's: each beam's report in a folder of its own): each folder is one
-// entry of the report, replaced whole by the next report that writes it and removed by one that does not; a
-// folder of the user's of that name is never replaced.
-TEST_F(ReportTransactionTest, AReportsFoldersAreReplacedAndRemovedWhole) {
+// A report made of folders too (a project's: each beam's report in a folder of its own), each with the list
+// of its files: a folder is filled in place of the earlier one of its name, file by file, and one that the
+// next report does not write loses its listed files and goes when then empty. What the user put in them
+// stays; a file, a link or a folder of the user's in the place of a report's folder refuses the commit.
+TEST_F(ReportTransactionTest, AReportsFoldersAreFilledAndEmptiedFileByFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need rights Windows does not give by default";
+#else
+    namespace fs = std::filesystem;
     for (const ReportFolderUse use : {ReportFolderUse::Own, ReportFolderUse::Shared}) {
-        // The names a project's report writes, besides those of a check's: its document and its folders.
-        const auto reportFile = [](const std::filesystem::path& name) {
-            return ReportFile(name) || name == "project.html";
-        };
-        const auto reportFolder = [](const std::filesystem::path& name) {
-            return name.string().starts_with("beam-");
-        };
-        const auto report = [&](const std::vector<std::string>& folders) {
+        SCOPED_TRACE(static_cast<int>(use));
+        const auto report = [&](const std::vector<std::string>& folders, int pictures = 1) {
             TReportTransaction transaction(Report, Names, use);
             WriteBytes(transaction.Folder() / "project.html", "project");
             for (const std::string& folder : folders) {
                 WriteBytes(transaction.Folder() / folder / "report.html", "report of " + folder);
+                for (int i = 1; i <= pictures; ++i) {
+                    WriteBytes(transaction.Folder() / folder / ("f" + std::to_string(i) + ".bmp"), "picture");
+                }
             }
-            RemoveDiscardedReport(transaction.Commit(KeepAllButPictures, reportFile, reportFolder));
+            RemoveDiscardedReport(CommitReport(transaction));
         };
+        report({"beam-1", "beam-2", "beam-3"}, 2);
+        EXPECT_EQ(ReadReportList(Report / "beam-1"),
+                  (std::vector<fs::path>{"f1.bmp", "f2.bmp", "report.html"}))
+            << "each folder names its files";
+        WriteBytes(Report / "beam-1" / "notes.txt", "the user's notes");
+        WriteBytes(Report / "beam-1" / "photos" / "a.jpg", "the user's photo");
+        WriteBytes(Report / "beam-2" / "f9.bmp", "the user's picture, on no list");
+        WriteBytes(Report / "beam-3" / "notes.txt", "the user's notes");
         report({"beam-1", "beam-2"});
-        WriteBytes(Report / "beam-1" / "f9.bmp", "a picture of the earlier report's");
-        report({"beam-1"});
         EXPECT_EQ(ReadBytes(Report / "beam-1" / "report.html"), "report of beam-1");
-        EXPECT_FALSE(std::filesystem::exists(Report / "beam-1" / "f9.bmp")) << "the folder is replaced whole";
-        EXPECT_FALSE(std::filesystem::exists(Report / "beam-2")) << "removed with its report";
-        EXPECT_EQ(ReadBytes(Report / "all_sections_report.html"), "old selection");
+        EXPECT_FALSE(fs::exists(Report / "beam-1" / "f2.bmp")) << "a picture of the longer earlier report";
+        EXPECT_EQ(ReadBytes(Report / "beam-1" / "notes.txt"), "the user's notes");
+        EXPECT_EQ(ReadBytes(Report / "beam-1" / "photos" / "a.jpg"), "the user's photo");
+        EXPECT_EQ(ReadBytes(Report / "beam-2" / "f9.bmp"), "the user's picture, on no list");
+        EXPECT_EQ(ReadReportList(Report / "beam-1"), (std::vector<fs::path>{"f1.bmp", "report.html"}));
+        // A folder no longer written keeps the user's file and nothing of the report's.
+        EXPECT_EQ(ReadBytes(Report / "beam-3" / "notes.txt"), "the user's notes");
+        EXPECT_EQ(FileCount(Report / "beam-3"), 1);
+        EXPECT_EQ(ReadReportList(Report), (std::vector<fs::path>{"beam-1", "beam-2", "project.html"}))
+            << "the folder the user's file keeps is the user's";
 
-        // A check after it removes the folders of the project.
+        // A check after it takes the project's files; a folder with nothing of the user's goes.
+        fs::remove(Report / "beam-2" / "f9.bmp");
         {
             TReportTransaction transaction(Report, Names, use);
             WriteBytes(transaction.Folder() / "report.html", "new report");
-            RemoveDiscardedReport(transaction.Commit(KeepAllButPictures, reportFile, reportFolder));
+            RemoveDiscardedReport(CommitReport(transaction));
         }
-        EXPECT_FALSE(std::filesystem::exists(Report / "beam-1"));
-        EXPECT_FALSE(std::filesystem::exists(Report / "project.html"));
+        EXPECT_FALSE(fs::exists(Report / "project.html"));
+        EXPECT_FALSE(fs::exists(Report / "beam-2"));
+        EXPECT_FALSE(fs::exists(Report / "beam-1" / "report.html"));
+        EXPECT_FALSE(fs::exists(Report / "beam-1" / kReportListName));
+        EXPECT_EQ(ReadBytes(Report / "beam-1" / "notes.txt"), "the user's notes");
 
-        // The user's own folder of a name the report writes stays as it was, and so does the report.
-        WriteBytes(Report / "beam-3" / u8"мое.txt", "the user's");
+        // Now the user's, beam-1 and beam-3 refuse a report that would put its folders there; so do a file
+        // and a link of a folder's name. The earlier report stays whole.
+        WriteBytes(Report / "beam-4", "the user's file");
+        fs::create_directory_symlink(App.Path(), Report / "beam-5");
+        for (const char* folder : {"beam-1", "beam-3", "beam-4", "beam-5"}) {
+            TReportTransaction transaction(Report, Names, use);
+            WriteBytes(transaction.Folder() / "project.html", "project");
+            WriteBytes(transaction.Folder() / folder / "report.html", "report");
+            const std::optional<Error> error = ThrownError([&] { CommitReport(transaction); });
+            ASSERT_TRUE(error) << folder;
+            EXPECT_EQ(error->Path(), Report / folder);
+            EXPECT_THROW_AT(CheckReportPlaces(Report, {folder}, TestReportNames()), ErrorKind::File,
+                            Report / folder, testing::HasSubstr("уберите его или выберите другую папку"));
+        }
+        EXPECT_EQ(ReadBytes(Report / "report.html"), "new report");
+        EXPECT_EQ(ReadBytes(Report / "beam-4"), "the user's file");
+        EXPECT_EQ(fs::read_symlink(Report / "beam-5"), App.Path());
+        EXPECT_EQ(ReadBytes(Report / "beam-1" / "notes.txt"), "the user's notes");
+        EXPECT_NO_THROW(CheckReportPlaces(Report, {"beam-6"}, TestReportNames()));
+        for (const char* entry : {"beam-1", "beam-3", "beam-4", "beam-5"}) {
+            fs::remove_all(Report / entry);
+        }
+    }
+#endif
+}
+
+// A list edited to name a folder of the user's as a report's: the folder keeps everything that its own list
+// does not name as a report's file, and it holds no list.
+TEST_F(ReportTransactionTest, AListNamingTheUsersFolderTakesNothingOfIt) {
+    for (const ReportFolderUse use : {ReportFolderUse::Own, ReportFolderUse::Shared}) {
+        WriteBytes(Report / "beam-7" / "plan.txt", "the user's plan");
+        WriteBytes(Report / "beam-7" / "report.html", "the user's copy of a report");
+        WriteBytes(Report / kReportListName, "project.html\nbeam-7\n");
+        WriteBytes(Report / "project.html", "old project");
         {
             TReportTransaction transaction(Report, Names, use);
-            WriteBytes(transaction.Folder() / "beam-3" / "report.html", "report of beam-3");
-            const std::optional<Error> error =
-                ThrownError([&] { transaction.Commit(KeepAllButPictures, reportFile, reportFolder); });
-            ASSERT_TRUE(error);
-            EXPECT_EQ(error->Path(), Report / "beam-3");
+            WriteBytes(transaction.Folder() / "project.html", "project");
+            RemoveDiscardedReport(CommitReport(transaction));
         }
-        EXPECT_EQ(ReadBytes(Report / "beam-3" / u8"мое.txt"), "the user's");
-        EXPECT_EQ(ReadBytes(Report / "report.html"), "new report");
-        std::filesystem::remove_all(Report / "beam-3");
-        EXPECT_EQ(AppFolderEntries(), (std::vector<std::string>{"report"}));
+        EXPECT_EQ(ReadBytes(Report / "beam-7" / "plan.txt"), "the user's plan");
+        EXPECT_EQ(ReadBytes(Report / "beam-7" / "report.html"), "the user's copy of a report");
+        EXPECT_EQ(ReadBytes(Report / "project.html"), "project");
     }
 }
 

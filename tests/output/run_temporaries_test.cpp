@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "output/file_writing.h"
 #include "output/report_transaction.h"
@@ -47,6 +49,23 @@ TEST(RunTemporaries, RemoveAllTakesTheStagingFolderAndTheTemporariesOfTheRun) {
         EXPECT_EQ(ReadBytes(app.Path() / "work" / "plan.txt"), "the user's");
         EXPECT_EQ(ReadBytes(app.Path() / "written.html"), "new");
     }
+}
+
+// A temporary made while a signal's removal runs is either not yet made or made and held, never made and
+// unknown: the removal waits for it and takes it.
+TEST(RunTemporaries, ATemporaryBeingMadeIsTakenByARemovalThatStartsMeanwhile) {
+    const TempFolder app;
+    const std::filesystem::path staging = app.Path() / ".new-1";
+    TRunTemporaries temporaries;
+    THeldTemporary held;
+    std::thread removal;
+    EXPECT_TRUE(MakeHeldTemporary(held, temporaries, staging, [&] {
+        removal = std::thread([&] { const auto kept = temporaries.RemoveAll(); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return std::filesystem::create_directory(staging);
+    }));
+    removal.join();
+    EXPECT_FALSE(std::filesystem::exists(staging));
 }
 
 // A link is removed itself, never what it leads to; a folder with all it holds.

@@ -249,23 +249,61 @@ TEST_F(ProjectReportTest, ARefusedBeamWritesNothing) {
     EXPECT_FALSE(fs::exists(AppFolder.Path() / u8"дом.pdf"));
 }
 
-TEST_F(ProjectReportTest, NoInputOrPdfIsInAFolderTheProjectReplaces) {
+// A beam's folder is filled and emptied file by file: an input of the user's in it is safe unless it stands
+// under a name of a report's file or one on the folder's list, for the project and for a check after it. A
+// PDF goes into no beam's folder, whether the project has written it or has yet to.
+TEST_F(ProjectReportTest, NoInputOrPdfTakesTheNameOfAFileOfABeamsReport) {
     Run(Request(2));
     const fs::path design = Report() / "beam-1" / u8"моя.ini";
     WriteBytes(design, "[scheme]\n");
-    const std::optional<TargetProblem> problem =
-        ReportFolderInputProblem(Report(), ReportFiles::Project, {AppFolder.Path() / u8"дом.ini", design});
-    ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->Path, Report() / "beam-1");
-    // The check that would come next removes the project's folders too.
-    EXPECT_TRUE(ReportFolderInputProblem(Report(), ReportFiles::Check, {design}));
-    EXPECT_FALSE(ReportFolderInputProblem(Report(), ReportFiles::Project, {AppFolder.Path() / u8"дом.ini"}));
+    EXPECT_FALSE(
+        ReportFolderInputProblem(Report(), ReportFiles::Project, {AppFolder.Path() / u8"дом.ini", design}));
+    EXPECT_FALSE(ReportFolderInputProblem(Report(), ReportFiles::Check, {design}));
+    for (const char* name : {"report.html", "f1.bmp"}) {
+        fs::remove(Report() / "beam-2" / name);
+        fs::create_hard_link(design, Report() / "beam-2" / name);
+        for (const ReportFiles files : {ReportFiles::Project, ReportFiles::Check}) {
+            const std::optional<TargetProblem> problem = ReportFolderInputProblem(Report(), files, {design});
+            ASSERT_TRUE(problem) << name;
+            EXPECT_EQ(problem->Path, Report() / "beam-2" / name);
+        }
+        fs::remove(Report() / "beam-2" / name);
+    }
 
     EXPECT_TRUE(PdfFileProblem(Report() / "beam-1" / u8"отчет.pdf", Report(), {}));
     EXPECT_TRUE(PdfFileProblem(Report() / "beam-7" / u8"отчет.pdf", Report(), {}))
         << "a beam the project has yet to write";
     EXPECT_TRUE(PdfFileProblem(Report() / "project.html", Report(), {}));
     EXPECT_FALSE(PdfFileProblem(Report() / u8"дом.pdf", Report(), {}));
+}
+
+// The verdict of the whole project names the beams that fail, and the passing beams whose verdict-changing
+// notes change it, as a beam's conclusion names its notes: in project.html, its print (the PDF) and for the
+// text summary.
+TEST_F(ProjectReportTest, TheProjectsVerdictNamesTheBeamsWhoseNotesChangeIt) {
+    ProjectCheck project;
+    project.Beams.resize(3);
+    for (std::size_t i = 0; i < project.Beams.size(); ++i) {
+        project.Beams[i].Beam.Name = "Б-" + std::to_string(i + 1);
+        project.Beams[i].Passed = true;
+    }
+    const auto plain = [](const std::string& mark) { return mark; };
+    EXPECT_EQ(ProjectVerdictText(project, plain), "Все балки проекта проходят выполненные проверки");
+    project.Beams[0].Check.VerdictChangingNotes = {2};
+    project.Beams[2].Check.VerdictChangingNotes = {1, 3};
+    project.Beams[2].Beam.Name = "<b>Б-3</b>";
+    EXPECT_EQ(ProjectVerdictText(project, plain),
+              "Все балки проекта проходят выполненные проверки; замечания меняют вывод для Б-1, <b>Б-3</b>");
+    project.Beams[0].Passed = false;
+    EXPECT_EQ(ProjectVerdictText(project, plain),
+              "Не проходят проверки балки: Б-1; замечания меняют вывод для <b>Б-3</b>")
+        << "a failing beam's notes change no verdict";
+
+    const ProjectReport report = BeamProjectReport(project, ProjectSections::AsDesigned, {}, ',', "");
+    for (const std::string* document : {&report.Document, &report.PrintDocument}) {
+        EXPECT_THAT(*document, HasSubstr("<p><b>Не проходят проверки балки: Б-1; замечания меняют вывод для "
+                                         "&lt;b&gt;Б-3&lt;/b&gt;.</b></p>"));
+    }
 }
 
 }  // namespace

@@ -44,6 +44,34 @@ protected:
     const InputFiles Inputs{Design, Catalogue};
 };
 
+// The entries of an earlier report that a list gives the report: a check's files by a check's list,
+// project.html and the beams' folders by a project's; a name of one kind on a list of the other is the
+// user's.
+TEST(ReportFolderNames, ReadAListByWhatItsReportWrites) {
+    const ReportNames names = ReportFolderNames();
+    const std::vector<fs::path> check{"f1.bmp", "report.html", "window_report.html"};
+    const std::vector<fs::path> project{"beam-1", "f1.bmp", "project.html"};
+    const std::vector<fs::path> both{"beam-1", "f1.bmp", "project.html", "report.html"};
+    struct Case {
+        const std::vector<fs::path>* List;
+        const char* Name;
+        ReportEntry Entry;
+    };
+    const Case cases[] = {
+        {&check, "f1.bmp", ReportEntry::File},       {&check, "beam-1", ReportEntry::None},
+        {&check, "project.html", ReportEntry::None}, {&project, "f1.bmp", ReportEntry::None},
+        {&project, "beam-1", ReportEntry::Folder},   {&project, "project.html", ReportEntry::File},
+        {&project, "beam-01", ReportEntry::None},    {&project, "notes.txt", ReportEntry::None},
+        {&both, "f1.bmp", ReportEntry::File},        {&both, "beam-1", ReportEntry::Folder},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(names.Listed(*c.List, c.Name), c.Entry) << c.Name;
+    }
+    EXPECT_TRUE(names.InFolder("f3.bmp"));
+    EXPECT_FALSE(names.InFolder("project.html"));
+    EXPECT_FALSE(names.InFolder("beam-1"));
+}
+
 TEST(CheckReportFileNames, AreTheDocumentsPicturesAndListOfACheck) {
     for (const char* name : {"report.html", "window_report.html", "scheme.jpg", "f1.bmp", "f120.bmp",
                              "d2.bmp", "dw3.bmp", ".balka-report-files"}) {
@@ -184,6 +212,11 @@ TEST_F(OutputTargetsTest, APdfReplacesNeitherAnInputNorAFileOfItsReport) {
         {Out / "отчет.pdf", ""},
         {Root.Path() / "отчет.pdf", ""},
         {ProgramReports / "report.pdf", ""},
+        {Out, "это папка отчета или папка, в которой она лежит"},
+        {Out / "", "это папка отчета или папка, в которой она лежит"},
+        {Root.Path() / "x" / ".." / "out", "это папка отчета или папка, в которой она лежит"},
+        {Root.Path(), "это папка отчета или папка, в которой она лежит"},  // the folder would go into it
+        {Root.Path() / "out.pdf", ""},
     };
     for (const Case& c : cases) {
         const std::string cause = CauseOf(PdfFileProblem(c.File, Out, Inputs));

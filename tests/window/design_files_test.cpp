@@ -3,6 +3,7 @@
 // the title with the file and the mark of unsaved changes, the question before they are lost, the recent
 // designs, the project dialog, and a saved design checked by balka-cli as the window checks it.
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <QAction>
@@ -382,6 +383,16 @@ TEST_F(DesignWindowTest, DesignFileThatCannotBeUsedChangesNothing) {
                   "» (такого файла нет). Проверьте путь к файлу и права на его чтение.");
     EXPECT_EQ(Main().ReadForm(), before);
     EXPECT_EQ(Main().windowTitle(), title);
+    // A pipe (balka started on one, say) is refused at once: no read waits for a writer that never comes.
+    const std::filesystem::path pipe = File("pipe.ini");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    Window.Messages->Errors.clear();
+    Window.Open(pipe);
+    ASSERT_EQ(Window.Messages->Errors.size(), 1u);
+    EXPECT_EQ(Window.Messages->Errors[0],
+              "Расчет не открыт.\nНе удалось прочитать файл расчета «" + Qs(PathToUtf8(pipe)) +
+                  "» (это именованный канал, а не файл). Проверьте путь к файлу и права на его чтение.");
+    EXPECT_EQ(Main().ReadForm(), before);
 }
 
 TEST_F(DesignWindowTest, TitleNamesTheFileAndMarksUnsavedChanges) {

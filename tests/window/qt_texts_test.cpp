@@ -6,8 +6,10 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QTimer>
+#include <functional>
 
 #include "tests/window/window_fixture.h"
+#include "window/design_questions.h"
 #include "window/qt_translations.h"
 
 namespace balka {
@@ -81,6 +83,37 @@ TEST_F(QtTextsTest, MessageBoxesShowTheTitleTheTextAndAnOkButtonWithoutIcon) {
         EXPECT_TRUE(seen);
     }
     QApplication::setStyle(style);
+}
+
+// Marks, names and paths are the user's: a message box shows them as they are, never as markup, whatever
+// they hold (bold, a link).
+TEST_F(QtTextsTest, MessageBoxesShowTheUsersTextsAsPlainText) {
+    const QString text = QStringLiteral("Балка «<b>Б-1</b> <a href=\"https://example.com\">сюда</a>»");
+    MessageBoxes boxes;
+    DesignDialogs questions;
+    const std::function<void()> shows[] = {
+        [&] { boxes.ShowMessage(nullptr, text); },
+        [&] { boxes.ShowError(nullptr, text); },
+        [&] { boxes.ShowSaved(nullptr, text); },
+        [&] { questions.SaveChanges(nullptr, text); },
+        [&] { questions.SaveProjectChanges(nullptr, text); },
+    };
+    for (const std::function<void()>& show : shows) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                ADD_FAILURE() << "no message box shown";
+                return;
+            }
+            seen = true;
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            EXPECT_TRUE(box->text().contains(text)) << box->text().toStdString();
+            box->reject();
+        });
+        show();
+        EXPECT_TRUE(seen);
+    }
 }
 
 }  // namespace
