@@ -405,7 +405,7 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
 
     if (worst != nullptr) {
         const bool strengthPassed =
-            Judged && tensionPassed && webShearPassed && gluePassed && webBendingPassed;
+            Judged && tensionPassed && webShearPassed && gluePassed && webBendingPassed && holesPassed;
         worst->TensionPassed = worst->TensionPassed && tensionPassed;
         worst->WebShearPassed = worst->WebShearPassed && webShearPassed;
         worst->WebBendingPassed = worst->WebBendingPassed && webBendingPassed;

@@ -123,8 +123,20 @@ Outcome<CheckResult> CalculateCheck(const FormState& form, char decimalSeparator
     if (auto* result = std::get_if<CheckResult>(&outcome)) {
         result->Notes = CheckNotes(*result, form, decimalSeparator, catalog);
         result->VerdictChangingNotes = VerdictChangingNoteNumbers(result->Notes);
+        result->HoleChart = HoleChartOf(*result);
     }
     return outcome;
+}
+
+std::vector<HoleChartRow> HoleChartOf(const CheckResult& result) {
+    std::vector<const std::vector<ForceSegment>*> forces;
+    for (const LoadArrangement& arrangement : result.Arrangements) {
+        forces.push_back(&arrangement.Input.DesignForces);
+    }
+    if (forces.empty()) {
+        forces.push_back(&result.Input.DesignForces);
+    }
+    return HoleChart(result.Section, result.Input, forces);
 }
 
 Outcome<CheckResult> CalculateCheckWithoutNotes(const FormState& form, char decimalSeparator,

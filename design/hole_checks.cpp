@@ -99,7 +99,9 @@ void CheckHoles(TCalculateSection& s, const DesignInput& in) {
     for (std::size_t i = 0; i < in.Holes.size(); ++i) {
         const HoleRecord record =
             CheckHole(HoleModelOf(s, in.Holes[i].Opening), in.HoleForces.at(i), static_cast<int>(i + 1));
-        s.AllPassed = s.AllPassed && record.ShearPassed && record.FlangePassed;
+        const bool passed = record.ShearPassed && record.FlangePassed;
+        s.StrengthPassed = s.StrengthPassed && passed;
+        s.AllPassed = s.AllPassed && passed;
         s.Holes.push_back(record);
     }
 }

@@ -76,7 +76,7 @@ inline bool FlangeHolds(const HoleModel& m, const HoleStresses& s) {
 HoleRecord CheckHole(const HoleModel& model, const ForceMagnitudes& forces, int number);
 
 // Fills section.Holes from input's holes and the forces over them (its HoleForces); a failure clears
-// AllPassed. The section's design values and geometry must be set.
+// StrengthPassed and AllPassed. The section's design values and geometry must be set.
 void CheckHoles(TCalculateSection& section, const DesignInput& input);
 
 }  // namespace balka

@@ -77,12 +77,12 @@ struct SummaryRow {
 
 // The rows in the order of the report: tension flange, stability per span, the bottom flange over each
 // intermediate support when asked for, over each hogging zone of a span that is always checked and of each
-// overhang, web shear, the web's shear beside each hole and the flanges across each hole, web bending, glue joint, deflection per span, the deflection of each overhang,
-// vibration per span, web stability, principal stresses per section (one for a single span, two for two
-// spans, four for three), with a bearing length given or in the strict reading the bearing at every
-// support, every support the beam lifts off; then the top flange under each point load with its post's
-// width given, the web at every support and the web under each point load between the supports, where the
-// catalogue gives the web's capacity. Overhangs left first.
+// overhang, web shear, the web's shear beside each hole and the flanges across each hole, web bending, glue
+// joint, deflection per span, the deflection of each overhang, vibration per span, web stability, principal
+// stresses per section (one for a single span, two for two spans, four for three), with a bearing length
+// given or in the strict reading the bearing at every support, every support the beam lifts off; then the top
+// flange under each point load with its post's width given, the web at every support and the web under each
+// point load between the supports, where the catalogue gives the web's capacity. Overhangs left first.
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& section, const DesignInput& input);
 
 // What a row brings to the choice of the governing one: a failed check outweighs every check that did not

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "common/record_fields.h"
-#include "input/diagram_point.h"
 #include "input/design_forces.h"
+#include "input/diagram_point.h"
 #include "input/extra_load.h"
-#include "input/hole.h"
 #include "input/hogging_zone.h"
+#include "input/hole.h"
 #include "input/long_term_moments.h"
 #include "input/overhang_result.h"
 #include "input/span_result.h"
@@ -103,8 +103,7 @@ struct DesignInput {
     std::optional<LongTermMoments> LongTermShare;
 
     std::vector<Hole> Holes;  // the holes in the web, "Отверстие 1" first
-    // With holes: the design shear and moment of this analysis along the whole beam, piece by piece; empty
-    // without holes.
+    // The design shear and moment of this analysis along the whole beam, piece by piece.
     std::vector<ForceSegment> DesignForces;
     // The largest design forces over each hole's opening: of this analysis, or with the arrangements of the
     // live load analysed, over all of them (AnalyseArrangements makes it so).

@@ -41,14 +41,16 @@ std::optional<Refusal> RefusePlace(const Hole& hole, const HoleReader& reader, c
                                    const std::vector<BearingStretch>& bearings, char separator) {
     const std::string half = Millimetres(hole.Length / 2.0, separator);
     if (hole.Start() < -kTouching) {
-        return reader.Refuse(kX, "отверстие выходит за левый конец балки: его центр должен отстоять от конца "
-                                 "балки не меньше чем на половину размера отверстия вдоль балки, " +
-                                     half + ".");
+        return reader.Refuse(kX,
+                             "отверстие выходит за левый конец балки: его центр должен отстоять от конца "
+                             "балки не меньше чем на половину размера отверстия вдоль балки, " +
+                                 half + ".");
     }
     if (hole.End() > input.TotalLengthMm + kTouching) {
-        return reader.Refuse(kX, "отверстие выходит за правый конец балки: его центр должен отстоять от конца "
-                                 "балки не меньше чем на половину размера отверстия вдоль балки, " +
-                                     half + ".");
+        return reader.Refuse(kX,
+                             "отверстие выходит за правый конец балки: его центр должен отстоять от конца "
+                             "балки не меньше чем на половину размера отверстия вдоль балки, " +
+                                 half + ".");
     }
     for (const BearingStretch& bearing : bearings) {
         if (!(hole.Start() < bearing.To - kTouching && hole.End() > bearing.From + kTouching)) {
@@ -145,13 +147,14 @@ std::optional<Refusal> HoleTooDeep(const Hole& hole, std::size_t index, double w
         return std::nullopt;
     }
     const bool round = hole.Shape == HoleShape::Round;
-    return HoleRefusal(
-        index, round ? HoleColumn::Diameter : HoleColumn::Height,
-        TableRowLabel("Отверстие", index, hole.Name) + (round ? "диаметр " : "высота ") + "отверстия " +
-            Millimetres(hole.Depth, decimalSeparator) + " оставляет между отверстием и полкой меньше " +
-            Millimetres(kLeastWebBesideHole, decimalSeparator) + " стенки: у сечения " + mark +
-            " стенка высотой в свету " + Millimetres(webHeight, decimalSeparator) + ", отверстие в ней — не " +
-            (round ? "больше " : "выше ") + Millimetres(std::max(deepest, 0.0), decimalSeparator) + ".");
+    return HoleRefusal(index, round ? HoleColumn::Diameter : HoleColumn::Height,
+                       TableRowLabel("Отверстие", index, hole.Name) + (round ? "диаметр " : "высота ") +
+                           "отверстия " + Millimetres(hole.Depth, decimalSeparator) +
+                           " оставляет между отверстием и полкой меньше " +
+                           Millimetres(kLeastWebBesideHole, decimalSeparator) + " стенки: у сечения " + mark +
+                           " стенка высотой в свету " + Millimetres(webHeight, decimalSeparator) +
+                           ", отверстие в ней — не " + (round ? "больше " : "выше ") +
+                           Millimetres(std::max(deepest, 0.0), decimalSeparator) + ".");
 }
 
 std::optional<Refusal> ReadHoles(const FormState& form, char decimalSeparator, DesignInput& input) {

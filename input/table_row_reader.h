@@ -112,7 +112,9 @@ public:
         return std::nullopt;
     }
 
-    Refusal Refuse(const Field& field, const std::string& message) const { return Refuse(field.Cell, message); }
+    Refusal Refuse(const Field& field, const std::string& message) const {
+        return Refuse(field.Cell, message);
+    }
     Refusal Refuse(Column column, const std::string& message) const {
         return makeRefusal_(row_, column, label_ + message);
     }

@@ -51,9 +51,6 @@ void TakeOverhangResults(const TCalculateBeam& calculation, DesignInput& input) 
 void TakeHoleForces(const TCalculateBeam& calculation, DesignInput& input) {
     input.DesignForces.clear();
     input.HoleForces.clear();
-    if (input.Holes.empty()) {
-        return;
-    }
     const TCalculation& design = calculation.GetCalculation(DesignCombination);
     const std::vector<int>& keys = calculation.GetKeyPoints();
     input.DesignForces.reserve(keys.size());
@@ -64,7 +61,8 @@ void TakeHoleForces(const TCalculateBeam& calculation, DesignInput& input) {
     }
     input.HoleForces.reserve(input.Holes.size());
     for (const Hole& hole : input.Holes) {
-        input.HoleForces.push_back(LargestForcesOver(input.DesignForces, hole.Opening.Start, hole.Opening.End));
+        input.HoleForces.push_back(
+            LargestForcesOver(input.DesignForces, hole.Opening.Start, hole.Opening.End));
     }
 }
 

@@ -17,8 +17,8 @@ void TakeWholeBeamExtremes(const TCalculateBeam& calculation, DesignInput& input
 // overhang alone. Its limit is set with the spans'.
 void TakeOverhangResults(const TCalculateBeam& calculation, DesignInput& input);
 
-// With holes in the web: the design forces along the whole beam piece by piece (DesignInput.DesignForces)
-// and the largest over each hole's opening (DesignInput.HoleForces); both empty without holes.
+// The design forces along the whole beam piece by piece (DesignInput.DesignForces), which the chart of the
+// holes reads, and the largest over each hole's opening (DesignInput.HoleForces).
 void TakeHoleForces(const TCalculateBeam& calculation, DesignInput& input);
 
 }  // namespace balka

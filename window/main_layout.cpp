@@ -139,6 +139,7 @@ QLayout* BuildScheme(QWidget& column, TMainControls& c) {
     c.LEOverhangLeft = NewEdit(&column, "LEOverhangLeft", "Консоль слева, м", "");
     c.LEOverhangRight = NewEdit(&column, "LEOverhangRight", "Консоль справа, м", "");
     c.SpeedButtonLoads = NewSpeedButton(&column, "SpeedButtonLoads", QStringLiteral("Нагрузки…"), 8, false);
+    c.SpeedButtonHoles = NewSpeedButton(&column, "SpeedButtonHoles", QStringLiteral("Отверстия…"), 8, false);
     c.LESpanB->setEnabled(false);
     c.LESpanC->setEnabled(false);
     c.LEAngle->setEnabled(false);
@@ -159,6 +160,7 @@ QLayout* BuildScheme(QWidget& column, TMainControls& c) {
     overhangRight->addWidget(c.LEOverhangRight);
     overhangRight->addStretch();
     overhangRight->addWidget(c.SpeedButtonLoads);
+    overhangRight->addWidget(c.SpeedButtonHoles);
     scheme->addLayout(overhangRight);
     scheme->addStretch();
 

@@ -25,15 +25,10 @@ void WriteUtilisation(ReportDocument& d, const CheckReportData& data, SummaryChe
     }
 }
 
-namespace {
-
-// The verdict sentence: "Условие выполняется, значит <what> обеспечена.<br>" or its negation.
 std::string Verdict(bool passed, const char* what) {
     return std::string(passed ? "Условие выполняется, значит " : "Условие не выполняется, значит ") + what +
            (passed ? " обеспечена.<br>" : " не обеспечена.<br>");
 }
-
-}  // namespace
 
 void WriteTensionCheck(ReportDocument& d, const CheckReportData& all) {
     const CheckReportData data = all.For(SummaryCheck::Tension);
