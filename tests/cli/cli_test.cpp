@@ -524,6 +524,10 @@ TEST_F(CliTest, CheckJsonCarriesTheHolesTheirNotesAndTheChart) {
         kinds.push_back(note["kind"].get<std::string>());
     }
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "hole_near_support"), kinds.end());
+    // The summary names each hole's rows by the hole.
+    const std::string summary = Run("check", Design(text)).Out;
+    EXPECT_NE(summary.find("Прочность поясов над отверстием | Отверстие 2 | МПа"), std::string::npos)
+        << summary;
     // The chart of the span of 3 m: every stretch within the span, off the supports by h + d/2.
     for (const json& row : document["hole_chart"]) {
         const int radius = row["diameter"].get<int>() / 2;
