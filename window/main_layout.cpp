@@ -150,17 +150,21 @@ QLayout* BuildScheme(QWidget& column, TMainControls& c) {
     }
     inputs->addStretch();
 
-    // Under the picture, where the inputs beside it leave room: the overhangs, the loads dialog's button at
-    // the right of the second.
+    // Under the picture, where the inputs beside it leave room: the overhangs, the holes dialog's button at
+    // the right of the first and the loads dialog's at the right of the second.
     auto* scheme = new QVBoxLayout;
     scheme->setSpacing(3);
     scheme->addWidget(NewSchemePanel(&column, c.IMScheme));
-    scheme->addWidget(c.LEOverhangLeft);
+    // The holes dialog's button stands over the loads dialog's, at the right of the first overhang.
+    auto* overhangLeft = new QHBoxLayout;
+    overhangLeft->addWidget(c.LEOverhangLeft);
+    overhangLeft->addStretch();
+    overhangLeft->addWidget(c.SpeedButtonHoles);
+    scheme->addLayout(overhangLeft);
     auto* overhangRight = new QHBoxLayout;
     overhangRight->addWidget(c.LEOverhangRight);
     overhangRight->addStretch();
     overhangRight->addWidget(c.SpeedButtonLoads);
-    overhangRight->addWidget(c.SpeedButtonHoles);
     scheme->addLayout(overhangRight);
     scheme->addStretch();
 
