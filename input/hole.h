@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace balka {
@@ -94,8 +93,5 @@ struct Hole {
 
     bool operator==(const Hole&) const = default;
 };
-
-// "Отверстие 2" or, with a name, "Отверстие 2 «Вентиляция»": a hole (from 0) as the messages name it.
-std::string HoleLabel(std::size_t index, std::string_view name);
 
 }  // namespace balka

@@ -118,12 +118,6 @@ void GroupCloseHoles(std::vector<Hole>& holes) {
 
 }  // namespace
 
-std::string HoleLabel(std::size_t index, std::string_view name) {
-    std::string label = TableRowLabel("Отверстие", index, name);
-    label.resize(label.size() - 2);  // without the ": " of a message
-    return label;
-}
-
 bool HolesTooClose(const Hole& a, const Hole& b) {
     const double clear = std::max(a.Start(), b.Start()) - std::min(a.End(), b.End());
     return clear < 2.0 * std::max(a.Size(), b.Size()) - kTouching;
