@@ -166,6 +166,28 @@ void BM_CheckCommandWithOverhangsAndLoads(benchmark::State& state) {
     RunCheckCommands(state, InclinedFormWithOverhangsAndLoads);
 }
 
+// The beam held at points with five holes in the web, round and rectangular, two of them close enough to be
+// checked as one: their rows, notes and formulas, and the chart of the holes. Under 15 ms.
+FormState FiveHolesForm(const SectionCatalog& catalog) {
+    FormState form = ThreeSpanPointRestraintForm(catalog);
+    const auto hole = [](const char* x, const char* diameter, const char* width, const char* height) {
+        HoleForm h;
+        h.X = x;
+        h.Diameter = diameter;
+        h.Width = width;
+        h.Height = height;
+        h.Shape = *diameter == '\0' ? HoleShape::Rectangular : HoleShape::Round;
+        return h;
+    };
+    form.Holes = {hole("1", "100", "", ""), hole("2.2", "", "200", "80"), hole("3", "60", "", ""),
+                  hole("3.15", "60", "", ""), hole("6.5", "120", "", "")};
+    return form;
+}
+
+void BM_CheckCommandWithFiveHoles(benchmark::State& state) {
+    RunCheckCommands(state, FiveHolesForm);
+}
+
 void BM_DiagramSetThreeSpanInclined(benchmark::State& state) {
     EnsureGuiApplication();
     TQtPictureServices services;
@@ -205,6 +227,10 @@ BENCHMARK(BM_FirstCheckCommandThreeSpanPointRestraint)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CheckCommandThreeSpanInclined)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CheckCommandWithFiveHoles)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

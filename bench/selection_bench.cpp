@@ -117,6 +117,23 @@ void BM_SelectionOverTenThousandSections(benchmark::State& state) {
     }
 }
 
+// The same with two holes in the web, a duct of 80 mm in span A and an opening of 150 × 60 mm in span C,
+// checked with every section. Target: a median under 4 ms.
+void BM_SelectionOverTenThousandSectionsWithTwoHoles(benchmark::State& state) {
+    const SectionCatalog catalog = GeneratedCatalog();
+    FormState form = ThreeSpanForm(catalog);
+    HoleForm duct;
+    duct.X = "1.5";
+    duct.Diameter = "80";
+    HoleForm opening;
+    opening.Shape = HoleShape::Rectangular;
+    opening.X = "10.2";
+    opening.Width = "150";
+    opening.Height = "60";
+    form.Holes = {duct, opening};
+    SelectAll(state, catalog, form);
+}
+
 // The same with the live load arranged unfavourably: seven arrangements analysed once, every section
 // checked under each. Target: a median under 40 ms.
 void BM_SelectionOverTenThousandSectionsArranged(benchmark::State& state) {
@@ -247,6 +264,10 @@ BENCHMARK(BM_SelectionOverTenThousandSectionsArranged)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_SelectionOverTenThousandSections)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SelectionOverTenThousandSectionsWithTwoHoles)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

@@ -21,7 +21,7 @@ constexpr std::string_view kSeparator = " | ";
 
 // The span of a check made span by span (even a single one) or of a hogging zone, the overhang of an
 // overhang's check, the support of a row at a support (bottom flange, bearing, uplift, web), the further
-// load of a row under a load, the section of the beam of the principal stresses,
+// load of a row under a load, the section of the beam of the principal stresses, the hole of a hole's row,
 // "-" for a check of the whole beam.
 std::string Part(const SummaryRow& row) {
     switch (row.Check) {
@@ -42,6 +42,9 @@ std::string Part(const SummaryRow& row) {
             return row.Zone && row.Zone->Span < 3 ? "Пролет " + std::string(SpanLetter(row.Zone->Span)) : "-";
         case SummaryCheck::PrincipalStress:
             return "Сечение " + std::to_string(row.Part + 1);
+        case SummaryCheck::HoleShear:
+        case SummaryCheck::HoleFlange:
+            return "Отверстие " + std::to_string(row.Hole.value_or(0) + 1);
         case SummaryCheck::OverhangBottomFlange:
         case SummaryCheck::OverhangDeflection:
             return row.Overhang == OverhangSide::Right ? "Консоль справа" : "Консоль слева";

@@ -131,6 +131,10 @@ void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& all
         const OverhangRecord& record = s.Overhangs[i];
         Overhangs[i] = OverhangData{record.StabilityNeeded, record.BucklingFactor, record.DeflectionLimit};
     }
+    Holes.resize(allParts.Holes.size());
+    for (std::size_t i = 0; i < Holes.size(); ++i) {
+        Holes[i] = HoleModelOf(s, allParts.Holes[i].Opening);
+    }
 }
 
 double TArrangedChecks::TipDeflection(double unitDeflection, double unitShearDeflection,
@@ -293,6 +297,16 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
     const double webShear = kForceToN * in.MaxShear * HalfStaticMoment / WebShearDivisor;
     const bool webShearPassed = Holds(webShear, Rsr, Sound);
     weigh(webShear, Rsr, webShearPassed);
+    bool holesPassed = true;
+    for (std::size_t i = 0; i < Holes.size(); ++i) {
+        const HoleModel& hole = Holes[i];
+        const HoleStresses stresses = HoleStressesOf(hole, in.HoleForces.at(i));
+        const bool shearPassed = ShearHolds(hole, stresses);
+        const bool flangePassed = FlangeHolds(hole, stresses);
+        weigh(stresses.Shear, hole.ShearLimit, shearPassed);
+        weigh(stresses.Flange, hole.FlangeLimit, flangePassed);
+        holesPassed = holesPassed && shearPassed && flangePassed;
+    }
     const double webBending = kMomentToNmm * in.MaxMoment * WebBendingLever / InertiaToWeb;
     const bool webBendingPassed = Holds(webBending, Ri, Sound);
     weigh(webBending, Ri, webBendingPassed);
@@ -394,7 +408,7 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
 
     if (worst != nullptr) {
         const bool strengthPassed =
-            Judged && tensionPassed && webShearPassed && gluePassed && webBendingPassed;
+            Judged && tensionPassed && webShearPassed && gluePassed && webBendingPassed && holesPassed;
         worst->TensionPassed = worst->TensionPassed && tensionPassed;
         worst->WebShearPassed = worst->WebShearPassed && webShearPassed;
         worst->WebBendingPassed = worst->WebBendingPassed && webBendingPassed;
@@ -404,7 +418,7 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
         worst->DeflectionPassed = worst->DeflectionPassed && deflectionPassed;
         worst->VibrationPassed = worst->VibrationPassed && vibrationPassed;
         worst->AllPassed = worst->AllPassed && strengthPassed && stabilityPassed && deflectionPassed &&
-                           vibrationPassed && bearingPassed && localPassed;
+                           vibrationPassed && bearingPassed && localPassed && holesPassed;
     }
     return governing;
 }
@@ -468,6 +482,10 @@ DemandEnvelope EnvelopeOf(const std::vector<const DesignInput*>& analyses) {
         }
         for (std::size_t i = 0; i < e.Reactions.size(); ++i) {
             keepLarger(e.Reactions[i].Design, in.Reactions.at(i).Design);
+        }
+        for (std::size_t i = 0; i < e.HoleForces.size(); ++i) {
+            keepLarger(e.HoleForces[i].Shear, in.HoleForces.at(i).Shear);
+            keepLarger(e.HoleForces[i].Moment, in.HoleForces.at(i).Moment);
         }
         // A point load's design value differs between analyses whose load factors differ.
         for (std::size_t i = 0; i < e.ExtraLoads.size(); ++i) {

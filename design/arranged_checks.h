@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "design/hole_checks.h"
 #include "design/load_arrangements.h"
 #include "design/section_calculation.h"
 #include "design/section_result.h"
@@ -48,7 +49,8 @@ struct DemandEnvelope {
     // shear of the beam and of each span, each span's largest long-term deflection (in the usual reading),
     // each overhang's largest long-term deflection and support moment (in magnitude), each support's design
     // reaction, each point load with its largest design value, each hogging zone's least moment; the support
-    // moments in magnitude when the bottom flange's spacing is given, else the first analysis's.
+    // moments in magnitude when the bottom flange's spacing is given, else the first analysis's; the largest
+    // forces over each hole.
     DesignInput Input;
     // Per intermediate support, the demand of every analysis but the first, when the spacing is each
     // analysis's hogging zone; empty otherwise.
@@ -151,6 +153,7 @@ private:
     };
     std::vector<PointLoadData> PointLoads;
     std::vector<OverhangData> Overhangs;
+    std::vector<HoleModel> Holes;  // one per hole: its checks whatever the forces
 };
 
 }  // namespace balka

@@ -7,6 +7,7 @@
 
 #include "common/number_format.h"
 #include "design/check_arithmetic.h"
+#include "design/hole_places.h"
 #include "design/local_checks.h"
 #include "design/section_calculation.h"
 #include "design/section_from_catalogue.h"
@@ -476,6 +477,64 @@ std::optional<EngineeringNote> UpliftNote(const CheckResult& result, char separa
     return note;
 }
 
+// The holes whose edge comes nearer than the section's height to a support's face (support) or to a point
+// load's edge: "отверстие 1 — опора 2, отверстие 3 — опора 3".
+std::optional<EngineeringNote> HoleNearNote(const CheckResult& result, bool support, char separator) {
+    const std::vector<NearStretch> near = NearStretches(result.Input, result.Section.Height);
+    std::string listed;
+    for (std::size_t i = 0; i < result.Input.Holes.size(); ++i) {
+        const Hole& hole = result.Input.Holes[i];
+        for (const NearStretch& stretch : near) {
+            if (stretch.Support == support && Overlaps(stretch, hole.Start(), hole.End())) {
+                listed += (listed.empty() ? "" : ", ") + std::string("отверстие ") + std::to_string(i + 1) +
+                          (support ? " — опора " : " — нагрузка ") + std::to_string(stretch.Index + 1);
+            }
+        }
+    }
+    if (listed.empty()) {
+        return std::nullopt;
+    }
+    const std::string height = "h = " + Number(result.Section.Height, separator) + " мм";
+    EngineeringNote note;
+    note.Kind = support ? NoteKind::HoleNearSupport : NoteKind::HoleNearLoad;
+    note.Text = support ? "Край отверстия ближе высоты сечения (" + height + ") к грани опоры: " + listed +
+                              ". Здесь стенка передает опорную реакцию, и проверка отверстия на срез и изгиб "
+                              "поясов этого не учитывает; отодвиньте отверстие от опоры."
+                        : "Край отверстия ближе высоты сечения (" + height +
+                              ") к краю сосредоточенной нагрузки: " + listed +
+                              ". Здесь стенка передает нагрузку, и проверка отверстия на срез и изгиб поясов "
+                              "этого не учитывает; отодвиньте отверстие от нагрузки.";
+    return note;
+}
+
+// The groups of holes whose clear distance is below twice the larger one's size: each checked as one opening.
+std::optional<EngineeringNote> HolesCloseNote(const CheckResult& result, char separator) {
+    std::string listed;
+    for (std::size_t i = 0; i < result.Input.Holes.size(); ++i) {
+        const Hole& hole = result.Input.Holes[i];
+        if (hole.Group.empty() || hole.Group.front() != i) {
+            continue;  // alone, or named with the first of its group
+        }
+        std::string numbers;
+        for (const std::size_t j : hole.Group) {
+            numbers += (numbers.empty() ? "" : ", ") + std::to_string(j + 1);
+        }
+        listed += (listed.empty() ? "" : "; ") + std::string("отверстия ") + numbers +
+                  " — как одно отверстие шириной " +
+                  Number(hole.Opening.End - hole.Opening.Start, separator) + " мм и высотой " +
+                  Number(hole.Opening.Depth, separator) + " мм";
+    }
+    if (listed.empty()) {
+        return std::nullopt;
+    }
+    EngineeringNote note;
+    note.Kind = NoteKind::HolesClose;
+    note.Text =
+        "Отверстия стоят друг от друга в свету ближе двух размеров большего из них и проверены вместе: " +
+        listed + ".";
+    return note;
+}
+
 }  // namespace
 
 std::vector<LowLoadFactor> LowLoadFactors(const DesignInput& input, const FormState& form) {
@@ -575,6 +634,9 @@ std::vector<EngineeringNote> CheckNotes(const CheckResult& result, const FormSta
     add(PointBearingNote(result));
     add(StiffenersNote(result, decimalSeparator));
     add(WebBearingNote(result, decimalSeparator));
+    add(HoleNearNote(result, true, decimalSeparator));
+    add(HoleNearNote(result, false, decimalSeparator));
+    add(HolesCloseNote(result, decimalSeparator));
     return notes;
 }
 

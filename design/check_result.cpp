@@ -76,9 +76,14 @@ void TakeReactions(CheckResult& result) {
 }
 
 // The rows that come from the least design values, not from one arrangement: those of a span's hogging zone
-// and of the uplift, which name the arrangement of their least value, when the arrangements are listed.
+// and of the uplift, which name the arrangement of their least value, when the arrangements are listed; and
+// those of the holes, checked under the envelope of the arrangements, which name none.
 void NameLeastArrangements(CheckResult& result) {
     for (SummaryRow& row : result.Rows) {
+        if (row.Hole) {
+            row.Arrangement.reset();
+            continue;
+        }
         if (row.Zone) {
             row.Arrangement = ListedArrangement(row.Zone->Combination, result);
         } else if (row.Check == SummaryCheck::Uplift && row.Support) {
@@ -121,8 +126,20 @@ Outcome<CheckResult> CalculateCheck(const FormState& form, char decimalSeparator
     if (auto* result = std::get_if<CheckResult>(&outcome)) {
         result->Notes = CheckNotes(*result, form, decimalSeparator, catalog);
         result->VerdictChangingNotes = VerdictChangingNoteNumbers(result->Notes);
+        result->HoleChart = HoleChartOf(*result);
     }
     return outcome;
+}
+
+std::vector<HoleChartRow> HoleChartOf(const CheckResult& result) {
+    std::vector<const std::vector<ForceSegment>*> forces;
+    for (const LoadArrangement& arrangement : result.Arrangements) {
+        forces.push_back(&arrangement.Input.ForceSegments);
+    }
+    if (forces.empty()) {
+        forces.push_back(&result.Input.ForceSegments);
+    }
+    return HoleChart(result.Section, result.Input, forces);
 }
 
 Outcome<CheckResult> CalculateCheckWithoutNotes(const FormState& form, char decimalSeparator,
@@ -135,8 +152,14 @@ Outcome<CheckResult> CalculateCheckWithoutNotes(const FormState& form, char deci
     if (auto* refusal = std::get_if<Refusal>(&arranged)) {
         return std::move(*refusal);
     }
-    return MakeCheckResult(input, std::get<TCalculateSection>(std::move(prepared)),
-                           std::get<std::vector<LoadArrangement>>(std::move(arranged)));
+    std::vector<LoadArrangement>& arrangements = std::get<std::vector<LoadArrangement>>(arranged);
+    TCalculateSection& section = std::get<TCalculateSection>(prepared);
+    // The holes are checked under the envelope of the arrangements, as the first arrangement's section is.
+    if (!arrangements.empty() && !input.Holes.empty()) {
+        TakeHoleEnvelope(input, arrangements);
+        section = arrangements.front().Section;
+    }
+    return MakeCheckResult(input, std::move(section), std::move(arrangements));
 }
 
 }  // namespace balka

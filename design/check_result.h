@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "design/engineering_notes.h"
+#include "design/hole_places.h"
 #include "design/load_arrangements.h"
 #include "design/section_result.h"
 #include "design/summary_rows.h"
@@ -60,7 +61,12 @@ struct CheckResult {
     // The numbers of the notes that change the verdict (VerdictChangingNoteNumbers): Passed stays the verdict
     // as computed, and every document says beside it what these notes change.
     std::vector<std::size_t> VerdictChangingNotes;
+    // Where round holes of the standard diameters may go in this section (HoleChartOf).
+    std::vector<HoleChartRow> HoleChart;
 };
+
+// The chart of the holes of result: under the envelope of its arrangements, else of its one analysis.
+std::vector<HoleChartRow> HoleChartOf(const CheckResult& result);
 
 // The result of a section checked under input and, when the live load is arranged, under each arrangement
 // (CheckArrangements, the first on every span): its summary, governing row, diagrams and verdict.
@@ -72,7 +78,7 @@ CheckResult MakeCheckResult(DesignInput input, TCalculateSection section,
 Outcome<CheckResult> CalculateCheckWithoutNotes(const FormState& form, char decimalSeparator,
                                                 const SectionCatalog& catalog, DesignInput& input);
 
-// "Проверка" computed: CalculateCheckWithoutNotes, then the notes (CheckNotes).
+// "Проверка" computed: CalculateCheckWithoutNotes, then the notes (CheckNotes) and the chart of the holes.
 // Refused as they are; input is the validation pass's record, as in PrepareCheck (a field it does not read
 // keeps its value), and the result holds a copy of it.
 Outcome<CheckResult> CalculateCheck(const FormState& form, char decimalSeparator,

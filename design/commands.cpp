@@ -3,6 +3,7 @@
 #include "design/section_calculation.h"
 #include "design/section_from_catalogue.h"
 #include "design/selection_notes.h"
+#include "input/hole_validation.h"
 #include "input/run_analysis.h"
 
 namespace balka {
@@ -29,6 +30,12 @@ Outcome<TCalculateSection> PrepareCheck(const FormState& form, char decimalSepar
     }
     TCalculateSection section = SectionForCheck(*row, input.Spans.size());
     CalculateSection(section, input, FlangeRestraintOf(form));
+    for (std::size_t i = 0; i < input.Holes.size(); ++i) {
+        if (std::optional<Refusal> refusal =
+                HoleTooDeep(input.Holes[i], i, section.WebHeight, section.MarkName, decimalSeparator)) {
+            return *refusal;
+        }
+    }
     if (const std::optional<std::string> value = NonFiniteResult(section)) {
         return Refusal{std::nullopt, NotComputableMessage(*value)};
     }
@@ -69,6 +76,7 @@ std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparat
         return std::move(*refusal);
     }
     const std::vector<LoadArrangement>& arrangements = std::get<std::vector<LoadArrangement>>(analysed);
+    TakeHoleEnvelope(input, arrangements);
     std::vector<const TMarka*> rows;
     for (const SectionSet& set : catalog.Sets) {
         for (const TMarka& row : set.Sections) {

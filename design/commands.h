@@ -32,8 +32,8 @@ std::string UnsupportedFlangeMessage(std::string_view flangeMaterial);
 
 // "Проверка": RunAnalysis (a bad input ends it with its refusal naming the input), then the section
 // chosen in the set and mark lists, calculated. Refused without a field when the catalogue has no such
-// section, or when its flange material is not one the program has values for. input keeps the analysis
-// results.
+// section, or when its flange material is not one the program has values for; refused naming the hole when a
+// hole leaves the section's web too little room (HoleTooDeep). input keeps the analysis results.
 Outcome<TCalculateSection> PrepareCheck(const FormState& form, char decimalSeparator,
                                         const SectionCatalog& catalog, DesignInput& input);
 

@@ -28,6 +28,12 @@ std::string_view NoteKindName(NoteKind kind) {
             return "stiffeners";
         case NoteKind::WebBearing:
             return "web_bearing";
+        case NoteKind::HoleNearSupport:
+            return "hole_near_support";
+        case NoteKind::HoleNearLoad:
+            return "hole_near_load";
+        case NoteKind::HolesClose:
+            return "holes_close";
     }
     return {};
 }

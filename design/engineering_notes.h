@@ -24,6 +24,9 @@ enum class NoteKind {
     PointBearing,     // a point load without the width of its post: the width it needs
     Stiffeners,       // the web holds a force only with stiffeners
     WebBearing,       // the catalogue gives no capacity of the web for a force it carries
+    HoleNearSupport,  // a hole's edge nearer than the section's height to a support's face
+    HoleNearLoad,     // a hole's edge nearer than the section's height to a point load's edge
+    HolesClose,       // holes too close to each other, checked as one opening
 };
 
 // "permanent_yf_low" … as in the JSON.

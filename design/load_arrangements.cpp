@@ -27,6 +27,23 @@ std::string OverhangPlace(const std::vector<OverhangSide>& overhangs, bool sente
     return sentence ? "на консолях слева и справа" : "консоли слева и справа";
 }
 
+// Every arrangement's holes take the largest forces over all of them: a hole is checked under the envelope of
+// the arrangements, the shear of one with the moment of another.
+void ShareHoleForces(std::vector<LoadArrangement>& arrangements) {
+    if (arrangements.empty()) {
+        return;
+    }
+    std::vector<ForceMagnitudes> envelope = arrangements.front().Input.HoleForces;
+    for (const LoadArrangement& arrangement : arrangements) {
+        for (std::size_t i = 0; i < envelope.size(); ++i) {
+            envelope[i] = Larger(envelope[i], arrangement.Input.HoleForces.at(i));
+        }
+    }
+    for (LoadArrangement& arrangement : arrangements) {
+        arrangement.Input.HoleForces = envelope;
+    }
+}
+
 }  // namespace
 
 std::string ArrangementPlace(const std::vector<int>& liveSpans, std::size_t spanCount) {
@@ -161,7 +178,14 @@ Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form,
         }
         arrangements.push_back(std::move(arrangement));
     }
+    ShareHoleForces(arrangements);
     return arrangements;
+}
+
+void TakeHoleEnvelope(DesignInput& input, const std::vector<LoadArrangement>& arrangements) {
+    if (!arrangements.empty()) {
+        input.HoleForces = arrangements.front().Input.HoleForces;
+    }
 }
 
 void CheckArrangements(std::vector<LoadArrangement>& arrangements, const TCalculateSection& blank,

@@ -45,13 +45,18 @@ std::string LeastCombinationPlace(const LeastCombination& combination, const Des
 // The inputs of every arrangement of the live load the form asks for (LiveLoadArrangements), allSpans
 // being RunAnalysis's result for the form and the first of them: their live spans and their analyses.
 // Empty when the option is off or the beam has one span; refused when an analysis is. The analyses run on
-// several threads where there are enough of them.
+// several threads where there are enough of them. Every arrangement's HoleForces are the largest over them
+// all (the first's too, which allSpans's own are not: TakeHoleEnvelope).
 Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form, const DesignInput& allSpans,
                                                           AnalysisDetail detail = AnalysisDetail::Full);
 // The same for the given arrangements, all parts first (EveryLiveLoadArrangement, say).
 Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form, const DesignInput& allSpans,
                                                           const std::vector<LiveParts>& parts,
                                                           AnalysisDetail detail = AnalysisDetail::Full);
+
+// The holes' forces of the arrangements analysed for input (AnalyseArrangements: the envelope) given to
+// input, whose own are those of the live load on every part; nothing without arrangements.
+void TakeHoleEnvelope(DesignInput& input, const std::vector<LoadArrangement>& arrangements);
 
 // Every arrangement's section checked: `blank` is the section as made from its catalogue row, before any
 // calculation.

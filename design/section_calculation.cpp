@@ -9,6 +9,7 @@
 #include "common/functions.h"
 #include "common/portable_math.h"
 #include "design/check_arithmetic.h"
+#include "design/hole_checks.h"
 #include "design/local_checks.h"
 #include "input/beam_parts.h"
 #include "input/load_duration.h"
@@ -466,14 +467,14 @@ FlangeForces LargestFlangeForces(const TCalculateSection& s, const DesignInput& 
 }  // namespace
 
 FlangeForces TensionFlangeForces(const TCalculateSection& s, const DesignInput& in) {
-    if (in.ForceSegments.empty()) {
+    if (!in.Inclined || in.ForceSegments.empty()) {
         return {in.MaxMoment, 0.0};
     }
     return LargestFlangeForces(s, in, 0, in.TotalLengthMm, false);
 }
 
 FlangeForces SpanStabilityForces(const TCalculateSection& s, const DesignInput& in, std::size_t span) {
-    if (in.ForceSegments.empty()) {
+    if (!in.Inclined || in.ForceSegments.empty()) {
         return {in.Spans.at(span).MaxMoment, 0.0};
     }
     const std::vector<std::int32_t> supports = SupportPositions(in);
@@ -485,7 +486,7 @@ double ZoneAxial(const DesignInput& in, const HoggingZone& zone) {
 }
 
 double OverhangAxial(const DesignInput& in, OverhangSide side) {
-    if (in.ForceSegments.empty()) {
+    if (!in.Inclined || in.ForceSegments.empty()) {
         return 0.0;
     }
     const BeamPart part = OverhangPart(in, side);
@@ -493,7 +494,7 @@ double OverhangAxial(const DesignInput& in, OverhangSide side) {
 }
 
 double SupportAxial(const DesignInput& in, std::size_t support) {
-    if (in.ForceSegments.empty()) {
+    if (!in.Inclined || in.ForceSegments.empty()) {
         return 0.0;
     }
     const std::int32_t x = SupportPositions(in).at(support);
@@ -559,6 +560,7 @@ void CalculateSection(TCalculateSection& section, const DesignInput& input, Flan
     CheckWebBending(section, input, sound);
     CheckBearing(section, input, sound);
     CheckLocalForces(section, input, sound);
+    CheckHoles(section, input);
     CalculatePrincipalStresses(section, input);
     CheckWebSlenderness(section);
 }

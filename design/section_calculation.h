@@ -66,8 +66,8 @@ FlangeRestraint FlangeRestraintOf(const FormState& form);
 // Fills the material values, the reduced geometry, every check and its verdict of one section from the
 // analysis results in input (RunAnalysis must have run for the current input). The caller fills the
 // catalogue data, GrooveDepth and one empty span record per span (see section_from_catalogue.h); the
-// records of the bottom flange over the supports, of the overhangs, of the bearing, the posts and the web are
-// made here. Every other field is written.
+// records of the bottom flange over the supports, of the overhangs, of the bearing, the posts, the web and
+// the holes in it (hole_checks.h) are made here. Every other field is written.
 //
 // A check passes only when its acting value and its limit are finite and the acting value does not
 // exceed the limit. A section whose flange material is unknown, with a zero or negative dimension, or

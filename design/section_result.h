@@ -277,6 +277,67 @@ void VisitFields(const WebForceRecord& r, Visit&& visit) {
     BALKA_FIELD(visit, r, Stiffeners);
 }
 
+// A hole in the web (its opening: the hole, or the one opening of a group of close holes) under the largest
+// design forces over it. The web's shear: τ = τ_web(V) · h_ст / (h_ст − d), the web's shear stress under |V|
+// on the clear depth the hole leaves. The flanges across it: each T-section above and below (a flange with
+// its strip of web, reduced to the flange material as the whole section is) carries ±|M|/z and bends under
+// V/2 with the moment V·w/4 at the opening's corners: σ = |M|/(z·A_т) + (|V|·w/4)/W_т against the flange's
+// resistance, R_р on the tension side (both T-sections are stressed alike, R_р ≤ R_с). A round hole is
+// bridged as a rectangle 0.45·d wide and 0.9·d deep. A hole that leaves less than kLeastWebBesideHole of web
+// to a flange fails both.
+struct HoleRecord {
+    int Hole = 0;                 // the hole's number, from 1
+    double Shear = 0.0;           // |V|, kgf
+    double Moment = 0.0;          // |M|, kgf·m
+    double Depth = 0.0;           // d, the depth of web the opening takes out, mm
+    double WebShearStress = 0.0;  // τ_web(V), MPa
+    double ShearStress = 0.0;     // τ, MPa
+    double ShearLimit = 0.0;      // the web's shear resistance R_ср, MPa
+    bool ShearPassed = false;
+    double BridgedWidth = 0.0;   // w, mm
+    double BridgedDepth = 0.0;   // the depth of the rectangle bridged, mm
+    double StripHeight = 0.0;    // the web of a T-section between its flange and the opening, mm
+    double TeeArea = 0.0;        // A_т, mm², reduced to the flange material
+    double TeeCentroid = 0.0;    // y_т, mm from the flange's outer face
+    double TeeInertia = 0.0;     // I_т about its centroid, mm⁴
+    double TeeModulus = 0.0;     // W_т, the smaller of its two section moduli, mm³
+    double Lever = 0.0;          // z = h − 2·y_т, mm
+    double AxialStress = 0.0;    // |M|/(z·A_т), MPa
+    double BendingStress = 0.0;  // (|V|·w/4)/W_т, MPa
+    double FlangeStress = 0.0;   // σ, MPa
+    double FlangeLimit = 0.0;    // R_р (or R_с, were it the smaller), MPa
+    bool FlangePassed = false;
+    bool TooDeep = false;  // less than kLeastWebBesideHole of web to a flange: nothing else of it is computed
+
+    bool operator==(const HoleRecord&) const = default;
+};
+
+template <typename Visit>
+void VisitFields(const HoleRecord& r, Visit&& visit) {
+    BALKA_FIELD(visit, r, Hole);
+    BALKA_FIELD(visit, r, Shear);
+    BALKA_FIELD(visit, r, Moment);
+    BALKA_FIELD(visit, r, Depth);
+    BALKA_FIELD(visit, r, WebShearStress);
+    BALKA_FIELD(visit, r, ShearStress);
+    BALKA_FIELD(visit, r, ShearLimit);
+    BALKA_FIELD(visit, r, ShearPassed);
+    BALKA_FIELD(visit, r, BridgedWidth);
+    BALKA_FIELD(visit, r, BridgedDepth);
+    BALKA_FIELD(visit, r, StripHeight);
+    BALKA_FIELD(visit, r, TeeArea);
+    BALKA_FIELD(visit, r, TeeCentroid);
+    BALKA_FIELD(visit, r, TeeInertia);
+    BALKA_FIELD(visit, r, TeeModulus);
+    BALKA_FIELD(visit, r, Lever);
+    BALKA_FIELD(visit, r, AxialStress);
+    BALKA_FIELD(visit, r, BendingStress);
+    BALKA_FIELD(visit, r, FlangeStress);
+    BALKA_FIELD(visit, r, FlangeLimit);
+    BALKA_FIELD(visit, r, FlangePassed);
+    BALKA_FIELD(visit, r, TooDeep);
+}
+
 // Stresses in the web at the flange-to-web junction of one section of the beam: a face of a support, on the
 // side of one span.
 struct PrincipalStressRecord {
@@ -364,7 +425,7 @@ struct TCalculateSection {
     bool VibrationPassed = false;
     bool StabilityPassed = false;
     bool DeflectionPassed = false;
-    bool StrengthPassed = false;      // tension, web shear, glue and web bending together
+    bool StrengthPassed = false;      // tension, web shear, glue, web bending and the holes together
     bool WebStabilityNeeded = false;  // the web would need ribs and a check the program does not make
 
     // Acting values, MPa.
@@ -411,6 +472,9 @@ struct TCalculateSection {
     // The lever of the web's bending stress, mm: h_ст/2, or h_ст/2 + a (the bottom of the groove) in the
     // strict reading.
     double WebBendingLever = 0.0;
+
+    // One record per hole in the web, in the order of the holes; none without holes.
+    std::vector<HoleRecord> Holes;
 
     // Why the catalogue row cannot be checked (TMarka::Fault); every check fails then.
     std::string Fault;
@@ -492,6 +556,7 @@ void VisitFields(const TCalculateSection& s, Visit&& visit) {
     BALKA_FIELD_AS(visit, s, WebUnderLoads, NotWritten);
     BALKA_FIELD_AS(visit, s, GlueFactor, NotWritten);
     BALKA_FIELD_AS(visit, s, WebBendingLever, NotWritten);
+    BALKA_FIELD_AS(visit, s, Holes, NotWritten);
     BALKA_FIELD_AS(visit, s, Fault, NotWritten);
 }
 

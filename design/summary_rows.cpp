@@ -35,6 +35,7 @@ struct RowPlace {
     const HoggingZone* Zone = nullptr;
     std::optional<std::size_t> Load;
     bool WithStiffeners = false;
+    std::optional<std::size_t> Hole{};
 };
 
 // The state of a web's row: not checked where the catalogue gives no capacity for it.
@@ -94,6 +95,20 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
         [](const OverhangRecord& r) { return OverhangBottomFlangeState(r); });
     visit(SummaryCheck::WebShear, 0, 1, "МПа", s.WebShearStress, std::optional<double>(s.Rsr),
           WebShearState(s), wholeBeam);
+    const std::size_t holes = s.Holes.size();
+    const auto atHole = [](std::size_t i) {
+        return RowPlace{std::nullopt, std::nullopt, nullptr, std::nullopt, false, i};
+    };
+    for (std::size_t i = 0; i < holes; ++i) {
+        const HoleRecord& record = s.Holes[i];
+        visit(SummaryCheck::HoleShear, i, holes, "МПа", record.ShearStress,
+              std::optional<double>(record.ShearLimit), PassOrFail(record.ShearPassed), atHole(i));
+    }
+    for (std::size_t i = 0; i < holes; ++i) {
+        const HoleRecord& record = s.Holes[i];
+        visit(SummaryCheck::HoleFlange, i, holes, "МПа", record.FlangeStress,
+              std::optional<double>(record.FlangeLimit), PassOrFail(record.FlangePassed), atHole(i));
+    }
     visit(SummaryCheck::WebBending, 0, 1, "МПа", s.WebBendingStress, std::optional<double>(s.Ri),
           WebBendingState(s), wholeBeam);
     visit(SummaryCheck::Glue, 0, 1, "МПа", s.GlueShearStress, std::optional<double>(s.Rglue), GlueState(s),
@@ -172,7 +187,7 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInput& input) {
     std::vector<SummaryRow> rows;
     rows.reserve(6 + 3 * s.Spans.size() + s.BottomFlange.size() + s.SpanBottomFlange.size() +
-                 2 * s.Overhangs.size() + s.PrincipalSections.size() + 2 * s.Bearing.size() +
+                 2 * s.Holes.size() + 2 * s.Overhangs.size() + s.PrincipalSections.size() + 2 * s.Bearing.size() +
                  s.PointBearing.size() + s.WebAtSupports.size() + s.WebUnderLoads.size());
     VisitSummaryRows(s, input,
                      [&rows](SummaryCheck check, std::size_t part, std::size_t partCount,
@@ -182,7 +197,7 @@ std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInpu
                              check, part, partCount, unit, acting, limit, state,
                              UtilisationOf(acting, limit, state), std::nullopt, place.Overhang, place.Support,
                              place.Zone ? std::optional<HoggingZone>(*place.Zone) : std::nullopt, place.Load,
-                             place.WithStiffeners});
+                             place.WithStiffeners, place.Hole});
                      });
     return rows;
 }
@@ -282,6 +297,10 @@ std::string_view FullCheckName(SummaryCheck check) {
             return "Устойчивость сжатого нижнего пояса в пролете";
         case SummaryCheck::WebShear:
             return "Прочность стенки на срез";
+        case SummaryCheck::HoleShear:
+            return "Прочность стенки на срез у отверстия";
+        case SummaryCheck::HoleFlange:
+            return "Прочность поясов над отверстием";
         case SummaryCheck::WebBending:
             return "Прочность стенки на изгиб";
         case SummaryCheck::Glue:
@@ -324,6 +343,10 @@ std::string_view ShortCheckName(SummaryCheck check) {
             return "Сжатый нижний пояс, пролет";
         case SummaryCheck::WebShear:
             return "Стенка на срез";
+        case SummaryCheck::HoleShear:
+            return "Отверстие: срез стенки";
+        case SummaryCheck::HoleFlange:
+            return "Отверстие: пояс над отверстием";
         case SummaryCheck::WebBending:
             return "Стенка на изгиб";
         case SummaryCheck::Glue:
@@ -357,10 +380,13 @@ std::string_view ShortCheckName(SummaryCheck check) {
 namespace {
 
 std::string PartLabel(const SummaryRow& row, std::string_view spanWord, std::string_view supportWord,
-                      std::string_view sectionWord, std::string_view overhangWord,
-                      std::string_view loadWord) {
+                      std::string_view sectionWord, std::string_view overhangWord, std::string_view loadWord,
+                      std::string_view holeWord) {
     if (!HasPartLabel(row)) {
         return {};
+    }
+    if (row.Hole) {
+        return std::string(holeWord) + std::to_string(*row.Hole + 1);
     }
     if (row.Overhang) {
         return std::string(overhangWord) + (*row.Overhang == OverhangSide::Left ? "слева" : "справа");
@@ -381,15 +407,15 @@ std::string PartLabel(const SummaryRow& row, std::string_view spanWord, std::str
 
 bool HasPartLabel(const SummaryRow& row) {
     return row.PartCount >= 2 || row.Support.has_value() || row.Zone.has_value() ||
-           row.Overhang.has_value() || row.Load.has_value();
+           row.Overhang.has_value() || row.Load.has_value() || row.Hole.has_value();
 }
 
 std::string FullPartLabel(const SummaryRow& row) {
-    return PartLabel(row, "Пролет ", "Опора ", "Сечение ", "Консоль ", "Нагрузка ");
+    return PartLabel(row, "Пролет ", "Опора ", "Сечение ", "Консоль ", "Нагрузка ", "Отверстие ");
 }
 
 std::string ShortPartLabel(const SummaryRow& row) {
-    return PartLabel(row, "Пр. ", "Оп. ", "Сеч. ", "", "Нагр. ");
+    return PartLabel(row, "Пр. ", "Оп. ", "Сеч. ", "", "Нагр. ", "Отв. ");
 }
 
 }  // namespace balka

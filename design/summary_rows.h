@@ -21,6 +21,8 @@ enum class SummaryCheck {
     BottomFlange,      // over an intermediate support, when its restraint spacing is given
     SpanBottomFlange,  // over a hogging zone of a span, "Сжатый нижний пояс, пролет"
     WebShear,
+    HoleShear,   // the web's shear beside a hole, "Отверстие: срез стенки"
+    HoleFlange,  // the flanges across a hole, "Отверстие: пояс над отверстием"
     WebBending,
     Glue,
     Deflection,
@@ -69,16 +71,18 @@ struct SummaryRow {
     std::optional<std::size_t> Load{};
     // A row of the web that passes only with web stiffeners ("с ребрами жесткости").
     bool WithStiffeners = false;
+    // The hole of a row of a hole in the web (HoleShear, HoleFlange), from 0; nothing for every other row.
+    std::optional<std::size_t> Hole{};
 };
 
 // The rows in the order of the report: tension flange, stability per span, the bottom flange over each
 // intermediate support when asked for, over each hogging zone of a span that is always checked and of each
-// overhang, web shear, web bending, glue joint, deflection per span, the deflection of each overhang,
-// vibration per span, web stability, principal stresses per section (one for a single span, two for two
-// spans, four for three), with a bearing length given or in the strict reading the bearing at every
-// support, every support the beam lifts off; then the top flange under each point load with its post's
-// width given, the web at every support and the web under each point load between the supports, where the
-// catalogue gives the web's capacity. Overhangs left first.
+// overhang, web shear, the web's shear beside each hole and the flanges across each hole, web bending, glue
+// joint, deflection per span, the deflection of each overhang, vibration per span, web stability, principal
+// stresses per section (one for a single span, two for two spans, four for three), with a bearing length
+// given or in the strict reading the bearing at every support, every support the beam lifts off; then the top
+// flange under each point load with its post's width given, the web at every support and the web under each
+// point load between the supports, where the catalogue gives the web's capacity. Overhangs left first.
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& section, const DesignInput& input);
 
 // What a row brings to the choice of the governing one: a failed check outweighs every check that did not
@@ -158,13 +162,14 @@ std::string_view FullCheckName(SummaryCheck check);
 // "Растянутый пояс" … as in the compact summary.
 std::string_view ShortCheckName(SummaryCheck check);
 
-// Whether the row names its span, support, overhang, section or load: when its check has several rows, and
-// always for a row at a support, over a span's hogging zone, of an overhang or under a load, which the
-// scheme does not imply.
+// Whether the row names its span, support, overhang, section, load or hole: when its check has several rows,
+// and always for a row at a support, over a span's hogging zone, of an overhang, under a load or of a hole,
+// which the scheme does not imply.
 bool HasPartLabel(const SummaryRow& row);
-// "Пролет А", "Опора 1", "Консоль слева", "Сечение 1" or "Нагрузка 2"; empty without a part label.
+// "Пролет А", "Опора 1", "Консоль слева", "Сечение 1", "Нагрузка 2" or "Отверстие 1"; empty without a part
+// label.
 std::string FullPartLabel(const SummaryRow& row);
-// "Пр. А", "Оп. 1", "слева", "Сеч. 1" or "Нагр. 2"; empty without a part label.
+// "Пр. А", "Оп. 1", "слева", "Сеч. 1", "Нагр. 2" or "Отв. 1"; empty without a part label.
 std::string ShortPartLabel(const SummaryRow& row);
 
 }  // namespace balka

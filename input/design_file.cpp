@@ -194,19 +194,65 @@ const LoadKeyRule* FindLoadKey(std::string_view key) {
     return found == kLoadKeys.end() ? nullptr : &*found;
 }
 
-// The number N of a section named "load N" with N written plainly (no sign, no leading zero); nothing
+// The holes in the web, sections [hole 1] … [hole 20] numbered without gaps in any order: a round hole
+// by its diameter, a rectangular one by its width and height.
+constexpr std::string_view kHoleSection = "hole N";
+
+struct HoleKeyRule {
+    std::string_view Key;
+    void (*Set)(HoleForm&, std::string_view);
+    ValueKind Kind = ValueKind::Text;
+};
+
+const std::array<HoleKeyRule, 5> kHoleKeys = {{
+    {"x", [](HoleForm& h, std::string_view v) { h.X = v; }, ValueKind::Number},
+    {"diameter",
+     [](HoleForm& h, std::string_view v) {
+         h.Shape = HoleShape::Round;
+         h.Diameter = v;
+     },
+     ValueKind::Number},
+    {"width",
+     [](HoleForm& h, std::string_view v) {
+         h.Shape = HoleShape::Rectangular;
+         h.Width = v;
+     },
+     ValueKind::Number},
+    {"height",
+     [](HoleForm& h, std::string_view v) {
+         h.Shape = HoleShape::Rectangular;
+         h.Height = v;
+     },
+     ValueKind::Number},
+    {"name", [](HoleForm& h, std::string_view v) { h.Name = v; }},
+}};
+
+const HoleKeyRule* FindHoleKey(std::string_view key) {
+    const auto found = std::find_if(kHoleKeys.begin(), kHoleKeys.end(),
+                                    [&](const HoleKeyRule& rule) { return rule.Key == key; });
+    return found == kHoleKeys.end() ? nullptr : &*found;
+}
+
+// The number N of a section named prefix + "N" with N written plainly (no sign, no leading zero); nothing
 // for another name.
-std::optional<int> LoadSectionNumber(std::string_view name) {
-    constexpr std::string_view kPrefix = "load ";
-    if (!name.starts_with(kPrefix)) {
+std::optional<int> NumberedSection(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) {
         return std::nullopt;
     }
-    const std::string_view digits = name.substr(kPrefix.size());
+    const std::string_view digits = name.substr(prefix.size());
     if (digits.empty() || digits.size() > 3 || digits.front() == '0' ||
         !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     return std::stoi(std::string(digits));
+}
+
+std::optional<int> LoadSectionNumber(std::string_view name) {
+    return NumberedSection(name, "load ");
+}
+
+std::optional<int> HoleSectionNumber(std::string_view name) {
+    return NumberedSection(name, "hole ");
 }
 
 bool IsKnownSection(std::string_view section) {
@@ -235,6 +281,9 @@ std::string_view SectionOfKey(std::string_view key) {
     if (section.empty() && FindLoadKey(key) != nullptr) {
         section = kLoadSection;
     }
+    if (section.empty() && FindHoleKey(key) != nullptr) {
+        section = kHoleSection;
+    }
     return section;
 }
 
@@ -248,7 +297,8 @@ std::string SectionList() {
             last = rule.Section;
         }
     }
-    return list + ", [load 1] … [load " + std::to_string(kMaxExtraLoads) + "]";
+    return list + ", [load 1] … [load " + std::to_string(kMaxExtraLoads) + "], [hole 1] … [hole " +
+           std::to_string(kMaxHoles) + "]";
 }
 
 // "spans, inclined, …": the keys of a section, for the messages.
@@ -256,6 +306,12 @@ std::string KeyList(std::string_view section) {
     std::string list;
     if (LoadSectionNumber(section)) {
         for (const LoadKeyRule& rule : kLoadKeys) {
+            list.append(list.empty() ? "" : ", ").append(rule.Key);
+        }
+        return list;
+    }
+    if (HoleSectionNumber(section)) {
+        for (const HoleKeyRule& rule : kHoleKeys) {
             list.append(list.empty() ? "" : ", ").append(rule.Key);
         }
         return list;
@@ -290,6 +346,7 @@ public:
 
     FormState Finish(const SectionCatalog& catalog) {
         RequireLoadType();
+        TakeHoles();
         ResolveSection(catalog);
         return form_;
     }
@@ -301,7 +358,8 @@ private:
 
     void Section(const std::string& name) {
         const std::optional<int> load = LoadSectionNumber(name);
-        if (!load && !IsKnownSection(name)) {
+        const std::optional<int> hole = HoleSectionNumber(name);
+        if (!load && !hole && !IsKnownSection(name)) {
             Fail("неизвестный раздел [" + QuotedText(name) + "]. Допустимые разделы: " + SectionList() + ".");
         }
         if (!sections_.insert(name).second) {
@@ -311,7 +369,45 @@ private:
         if (load) {
             LoadSection(*load);
         }
+        hole_ = hole;
+        if (hole) {
+            if (*hole > static_cast<int>(kMaxHoles)) {
+                Fail("раздел [hole " + std::to_string(*hole) + "]: отверстий может быть не больше " +
+                     std::to_string(kMaxHoles) + ". Уберите лишние отверстия.");
+            }
+            holes_[*hole] = HoleSectionRead{lineNumber_, {}};
+        }
         section_ = name;
+    }
+
+    // The holes, numbered 1 … n in whatever order their sections stand, each with its sizes of one shape.
+    void TakeHoles() {
+        int expected = 1;
+        for (auto& [number, read] : holes_) {
+            const std::string section = "[hole " + std::to_string(number) + "]";
+            if (number != expected) {
+                throw DesignFileError(fileName_, read.Line,
+                                      "раздел " + section + " есть, а раздела [hole " +
+                                          std::to_string(expected) +
+                                          "] нет: отверстия нумеруются с 1 без пропусков. Исправьте номер.");
+            }
+            const HoleForm& h = read.Form;
+            const bool round = !h.Diameter.empty();
+            const bool rectangular = !h.Width.empty() || !h.Height.empty();
+            if (round == rectangular) {
+                throw DesignFileError(
+                    fileName_, read.Line,
+                    "в разделе " + section +
+                        (round ? " указаны и диаметр, и ширина или высота отверстия. Оставьте "
+                                 "ключ diameter (круглое отверстие) или ключи width и height "
+                                 "(прямоугольное)."
+                               : " не указаны размеры отверстия. Добавьте ключ diameter "
+                                 "(круглое отверстие) или ключи width и height (прямоугольное)."),
+                    round ? "diameter" : "");
+            }
+            form_.Holes.push_back(h);
+            ++expected;
+        }
     }
 
     // The further loads are numbered from 1 in the order of their sections, without gaps.
@@ -357,9 +453,11 @@ private:
                  key);
         }
         const bool inLoad = LoadSectionNumber(*section_).has_value();
-        const KeyRule* rule = inLoad ? nullptr : FindKey(*section_, key);
+        const bool inHole = hole_.has_value();
+        const KeyRule* rule = inLoad || inHole ? nullptr : FindKey(*section_, key);
         const LoadKeyRule* loadRule = inLoad ? FindLoadKey(key) : nullptr;
-        if (rule == nullptr && loadRule == nullptr) {
+        const HoleKeyRule* holeRule = inHole ? FindHoleKey(key) : nullptr;
+        if (rule == nullptr && loadRule == nullptr && holeRule == nullptr) {
             Fail("в разделе [" + *section_ + "] нет ключа «" + QuotedText(key) + "». " +
                      (home.empty() ? "Ключи этого раздела: " + KeyList(*section_) + "."
                                    : "Этот ключ относится к разделу [" + std::string(home) +
@@ -373,7 +471,9 @@ private:
         }
         try {
             std::string value = IniValue(line);
-            const ValueKind kind = loadRule != nullptr ? loadRule->Kind : rule->Kind;
+            const ValueKind kind = loadRule != nullptr   ? loadRule->Kind
+                                   : holeRule != nullptr ? holeRule->Kind
+                                                         : rule->Kind;
             if (kind == ValueKind::Numbers) {
                 std::replace(value.begin(), value.end(), '\t', ' ');  // a tab is a blank between numbers
             }
@@ -382,6 +482,8 @@ private:
                 kind == ValueKind::Text ? value : WithDecimalSeparator(value, decimalSeparator_);
             if (loadRule != nullptr) {
                 loadRule->Set(form_.ExtraLoads.back(), typed);
+            } else if (holeRule != nullptr) {
+                holeRule->Set(holes_[*hole_].Form, typed);
             } else {
                 rule->Set(form_, typed);
             }
@@ -432,6 +534,13 @@ private:
     int markLine_ = 0;
     int loadLine_ = 0;  // the header line of the last [load N]; 0 before the first
     bool loadTyped_ = false;
+    // The holes read so far by their numbers, each with the line of its header.
+    struct HoleSectionRead {
+        int Line = 0;
+        HoleForm Form;
+    };
+    std::map<int, HoleSectionRead> holes_;
+    std::optional<int> hole_;  // the number of the [hole N] being read
 };
 
 }  // namespace
@@ -474,6 +583,14 @@ std::vector<DesignFileKey> DesignFileLoadKeys() {
     }
     for (const LoadKeyRule& rule : kLoadKeys) {
         keys.push_back({kLoadSection, rule.Key});
+    }
+    return keys;
+}
+
+std::vector<DesignFileKey> DesignFileHoleKeys() {
+    std::vector<DesignFileKey> keys;
+    for (const HoleKeyRule& rule : kHoleKeys) {
+        keys.push_back({kHoleSection, rule.Key});
     }
     return keys;
 }

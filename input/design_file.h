@@ -60,6 +60,8 @@ std::vector<DesignFileKey> DesignFileKeys();
 // The keys of the overhangs and of the further loads (Section "load N" for [load 1] … [load 20]), which
 // the reader knows besides; --help and the manual page list them too.
 std::vector<DesignFileKey> DesignFileLoadKeys();
+// The keys of the holes in the web (Section "hole N" for [hole 1] … [hole 20]), listed there too.
+std::vector<DesignFileKey> DesignFileHoleKeys();
 
 // Reads the file and parses it as above. Throws a FileReadError (kind File) when the file cannot be read
 // and a DesignFileError when it is larger than kMaxDesignFileSize. Text from the file quoted in a message has

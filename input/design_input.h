@@ -8,9 +8,11 @@
 
 #include "common/record_fields.h"
 #include "input/axial_force.h"
+#include "input/design_forces.h"
 #include "input/diagram_point.h"
 #include "input/extra_load.h"
 #include "input/hogging_zone.h"
+#include "input/hole.h"
 #include "input/long_term_moments.h"
 #include "input/overhang_result.h"
 #include "input/span_result.h"
@@ -79,8 +81,9 @@ struct DesignInput {
     bool VibrationCheck = false;
     bool PrincipalCheck = false;  // false only for a single span shorter than 1000 mm
     std::vector<TSpan> Spans;     // A, B, C
-    // An inclined beam's design forces between its key points, for its axial force N = Q · tan α and the
-    // flanges' stresses under it; empty for a horizontal beam.
+    // The design forces between the key points of the beam: of an inclined beam, for its axial force
+    // N = Q · tan α and the flanges' stresses under it; of a beam with holes, for the largest forces over each
+    // hole and the chart of where holes may go. Empty for a horizontal beam without holes.
     std::vector<ForceSegment> ForceSegments;
     std::int32_t SpanCount = 0;
     // The diagrams of moment, shear and deflection along the beam, part by part from its left end.
@@ -116,6 +119,11 @@ struct DesignInput {
     // The long-term share of each support's design reaction, from the left: m_д of its bearing and of the web
     // over it.
     std::vector<double> ReactionLongTermShares;
+
+    std::vector<Hole> Holes;  // the holes in the web, "Отверстие 1" first
+    // The largest design forces over each hole's opening: of this analysis, or with the arrangements of the
+    // live load analysed, over all of them (AnalyseArrangements makes it so).
+    std::vector<ForceMagnitudes> HoleForces;
 };
 
 // The field list of the record (common/record_fields.h). The JSON of balka-cli has left out the options added
@@ -195,6 +203,8 @@ void VisitFields(const DesignInput& d, Visit&& visit) {
     BALKA_FIELD_AS(visit, d, LongTermShare, NotWritten);
     BALKA_FIELD_AS(visit, d, LongTermShearShare, NotWritten);
     BALKA_FIELD_AS(visit, d, ReactionLongTermShares, NotWritten);
+    BALKA_FIELD_AS(visit, d, Holes, NotWritten);
+    BALKA_FIELD_AS(visit, d, HoleForces, NotWritten);
 }
 
 // tan α of an inclined beam, 0 of a horizontal one: the axial force is N = Q · tan α.

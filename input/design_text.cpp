@@ -117,6 +117,27 @@ void WriteExtraLoads(DesignWriter& out, const std::vector<ExtraLoadForm>& loads)
     }
 }
 
+// The sections [hole 1] … of the holes in the web: the place, the sizes of the hole's shape, the name.
+void WriteHoles(DesignWriter& out, const std::vector<HoleForm>& holes) {
+    if (holes.size() > kMaxHoles) {
+        throw std::out_of_range("no design file holds " + std::to_string(holes.size()) + " holes");
+    }
+    for (std::size_t i = 0; i < holes.size(); ++i) {
+        const HoleForm& hole = holes[i];
+        out.Section("hole " + std::to_string(i + 1));
+        out.Number("x", hole.X);
+        if (hole.Shape == HoleShape::Round) {
+            out.Number("diameter", hole.Diameter);
+        } else {
+            out.Number("width", hole.Width);
+            out.Number("height", hole.Height);
+        }
+        if (!hole.Name.empty()) {
+            out.Key("name", hole.Name);
+        }
+    }
+}
+
 }  // namespace
 
 std::string DesignText(const FormState& form) {
@@ -147,6 +168,7 @@ std::string DesignText(const FormState& form) {
     out.Key("live_category", LiveCategory(form.FTemporaryLoad));
 
     WriteExtraLoads(out, form.ExtraLoads);
+    WriteHoles(out, form.Holes);
 
     out.Section("options");
     const int classes = static_cast<int>(kServiceClassItems.size());

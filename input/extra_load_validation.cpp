@@ -1,15 +1,11 @@
 #include "input/extra_load_validation.h"
 
-#include <array>
 #include <string>
-#include <string_view>
+#include <utility>
 
 #include "common/bidi_text.h"
-#include "common/message_text.h"
-#include "common/number_format.h"
 #include "input/beam_parts.h"
-#include "input/number_parse.h"
-#include "input/range_rule.h"
+#include "input/table_row_reader.h"
 
 namespace balka {
 
@@ -19,14 +15,8 @@ namespace {
 constexpr double kMaxLoad = 100000.0;
 constexpr double kMaxLoadFactor = 10.0;
 
-// One numeric field of a further load. Its messages follow "Нагрузка N: " and read "введите значение
-// <Genitive>.", "значение <Genitive> не является числом." and "значение <Genitive> <rule's message>".
-struct LoadField {
-    ExtraLoadColumn Column;
-    std::string ExtraLoadForm::*Text;
-    std::string_view Genitive;
-    std::array<RangeRule, 2> Rules;  // tested in order
-};
+using LoadField = TableField<ExtraLoadForm, ExtraLoadColumn>;
+using LoadReader = TableRowReader<ExtraLoadForm, ExtraLoadColumn>;
 
 constexpr LoadField kX{ExtraLoadColumn::X, &ExtraLoadForm::X, "координаты x", {}};
 // The width of a post or plate on the top flange: up to a metre, beyond which it is no longer a point load.
@@ -73,88 +63,9 @@ constexpr LoadField kLiveKd{ExtraLoadColumn::LiveKd,
                             {{{Need::NotBelow, 0, "не может быть отрицательным."},
                               {Need::NotAbove, 1, "не может быть больше единицы."}}}};
 
-// Reads the fields of one load, each refusal naming the load.
-class LoadReader {
-public:
-    LoadReader(const ExtraLoadForm& load, std::size_t row, char decimalSeparator)
-        : load_(load), row_(row), decimalSeparator_(decimalSeparator) {
-        label_ = "Нагрузка " + std::to_string(row + 1);
-        if (!load.Name.empty()) {
-            // Shown as a value is, so that the message around it reads in its own order.
-            label_ += " «" + QuotedText(load.Name, std::string::npos) + "»";
-        }
-        label_ += ": ";
-    }
-
-    // The field's number, or the refusal of its text.
-    std::optional<Refusal> Read(const LoadField& field, double& target) const {
-        const std::string& text = load_.*field.Text;
-        if (text.empty()) {
-            return Refuse(field, "введите значение " + std::string(field.Genitive) + ".");
-        }
-        const std::optional<double> value = ParseRegionalNumber(text, decimalSeparator_);
-        if (!value) {
-            return Refuse(field, "значение " + std::string(field.Genitive) + " не является числом.");
-        }
-        for (const RangeRule& rule : field.Rules) {
-            if (!Satisfies(rule, *value)) {
-                return Refuse(field,
-                              "значение " + std::string(field.Genitive) + " " + std::string(rule.Message));
-            }
-        }
-        target = *value;
-        return std::nullopt;
-    }
-
-    // A factor: the area load's when its text is empty.
-    std::optional<Refusal> ReadFactor(const LoadField& field, double areaLoadFactor, double& target) const {
-        if ((load_.*field.Text).empty()) {
-            target = areaLoadFactor;
-            return std::nullopt;
-        }
-        return Read(field, target);
-    }
-
-    // A position in plan within the beam, 0 to length.
-    std::optional<Refusal> ReadPosition(const LoadField& field, double length, double& target) const {
-        if (auto error = Read(field, target)) {
-            return error;
-        }
-        if (CompareWithTolerance(0, target) == -1) {
-            return Refuse(field, "значение " + std::string(field.Genitive) + " должно быть не меньше нуля.");
-        }
-        if (CompareWithTolerance(length, target) == 1) {
-            return Refuse(field, "значение " + std::string(field.Genitive) +
-                                     " должно быть не больше длины балки в плане, " +
-                                     FormatNumber(length, decimalSeparator_) + " м.");
-        }
-        return std::nullopt;
-    }
-
-    // A value that may be left empty: nothing then.
-    std::optional<Refusal> ReadOptional(const LoadField& field, std::optional<double>& target) const {
-        target.reset();
-        if ((load_.*field.Text).empty()) {
-            return std::nullopt;
-        }
-        double value = 0.0;
-        if (auto error = Read(field, value)) {
-            return error;
-        }
-        target = value;
-        return std::nullopt;
-    }
-
-    Refusal Refuse(const LoadField& field, const std::string& message) const {
-        return Refusal{InputField::ExtraLoad, label_ + message, ExtraLoadCell{row_, field.Column}};
-    }
-
-private:
-    const ExtraLoadForm& load_;
-    std::size_t row_;
-    char decimalSeparator_;
-    std::string label_;
-};
+Refusal LoadRefusal(std::size_t row, ExtraLoadColumn column, std::string message) {
+    return Refusal{InputField::ExtraLoad, std::move(message), ExtraLoadCell{row, column}};
+}
 
 }  // namespace
 
@@ -169,7 +80,8 @@ std::optional<Refusal> ReadExtraLoads(const FormState& form, char decimalSeparat
     const double planToAxis = form.CBNaklon ? 1.0 / input.CosAngle : 1.0;
     for (std::size_t row = 0; row < form.ExtraLoads.size(); ++row) {
         const ExtraLoadForm& typed = form.ExtraLoads[row];
-        const LoadReader reader(typed, row, decimalSeparator);
+        const LoadReader reader(typed, row, TableRowLabel("Нагрузка", row, typed.Name), decimalSeparator,
+                                LoadRefusal);
         ExtraLoad load;
         load.Type = typed.Type;
         // The name stands inside the lines of every document, picture and message: what it opens it closes.
@@ -218,13 +130,13 @@ std::optional<Refusal> ReadExtraLoads(const FormState& form, char decimalSeparat
         if (auto error = reader.Read(point ? kPointLive : kLineLive, load.Live)) {
             return error;
         }
-        if (auto error = reader.ReadFactor(kPermanentYf, input.ConstLoadYf, load.PermanentYf)) {
+        if (auto error = reader.ReadOr(kPermanentYf, input.ConstLoadYf, load.PermanentYf)) {
             return error;
         }
-        if (auto error = reader.ReadFactor(kLiveYf, input.TempLoadYf, load.LiveYf)) {
+        if (auto error = reader.ReadOr(kLiveYf, input.TempLoadYf, load.LiveYf)) {
             return error;
         }
-        if (auto error = reader.ReadFactor(kLiveKd, input.TempLoadKd, load.LiveKd)) {
+        if (auto error = reader.ReadOr(kLiveKd, input.TempLoadKd, load.LiveKd)) {
             return error;
         }
         input.ExtraLoads.push_back(std::move(load));

@@ -5,6 +5,7 @@
 
 #include "input/coefficients.h"
 #include "input/extra_load.h"
+#include "input/hole.h"
 #include "input/section_catalog.h"
 
 namespace balka {
@@ -69,7 +70,8 @@ struct FormState {
     // The bearing length at the supports, m: one value for every support or one per support from the left,
     // separated by blanks ("Длина опирания, м"); empty: not given.
     std::string LEBearing;
-    bool CBStrict = false;  // "Строгий расчет": the stricter reading of the codes
+    bool CBStrict = false;        // "Строгий расчет": the stricter reading of the codes
+    std::vector<HoleForm> Holes;  // the rows of the holes dialog, "Отверстие 1" first
 
     bool operator==(const FormState&) const = default;
 };

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "input/extra_load.h"
+#include "input/hole.h"
 
 namespace balka {
 
@@ -29,6 +30,7 @@ enum class InputField {
     OverhangRight,
     Bearing,    // the bearing length at the supports
     ExtraLoad,  // a further load: Refusal.Load names its row and field
+    Hole,       // a hole in the web: Refusal.Hole names its row and field
 };
 
 // The cell of the loads table at fault.
@@ -39,11 +41,21 @@ struct ExtraLoadCell {
     bool operator==(const ExtraLoadCell&) const = default;
 };
 
+// The cell of the holes table at fault.
+struct HoleCell {
+    std::size_t Row = 0;  // 0 for "Отверстие 1"
+    HoleColumn Column = HoleColumn::X;
+
+    bool operator==(const HoleCell&) const = default;
+};
+
 struct Refusal {
     std::optional<InputField> Field;  // nothing when the refusal concerns no input
     std::string Message;
     // With Field ExtraLoad: the load and its field; nothing when no single load is at fault (too many).
     std::optional<ExtraLoadCell> Load{};
+    // With Field Hole: the hole and its field; nothing when no single hole is at fault (too many).
+    std::optional<HoleCell> Hole{};
 
     bool operator==(const Refusal&) const = default;
 };

@@ -301,11 +301,11 @@ void TakeDiagram(const TCalculateBeam& calculation, DesignInput& input) {
     }
 }
 
-// An inclined beam's design forces between consecutive key points, where only a uniform load acts; none for a
-// horizontal beam.
+// The design forces between consecutive key points, where only a uniform load acts: of an inclined beam or one
+// with holes; none for a horizontal beam without holes.
 void TakeForceSegments(const TCalculateBeam& calculation, DesignInput& input) {
     input.ForceSegments.clear();
-    if (!input.Inclined) {
+    if (!input.Inclined && input.Holes.empty()) {
         return;
     }
     const TCalculation& design = calculation.GetCalculation(DesignCombination);
@@ -442,7 +442,7 @@ void TakeFactors(const FormState& form, DesignInput& input) {
 
 // The results of the design combination: moments, shears and long-term deflections span by span, the
 // diagram points and the largest values; with further loads or overhangs, the largest values over every
-// stretch and the overhangs' results.
+// stretch and the overhangs' results; with holes, the forces over each hole.
 void TakeDesignResults(const TCalculateBeam& analysis, DesignInput& input, AnalysisDetail detail) {
     TakeMainResults(analysis, input);
     if (detail == AnalysisDetail::Full) {
@@ -458,6 +458,7 @@ void TakeDesignResults(const TCalculateBeam& analysis, DesignInput& input, Analy
     TakeSupportZone(analysis, input);
     TakeReactions(analysis, input);
     TakeForceSegments(analysis, input);
+    TakeHoleForces(input);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "input/beam_parts.h"
 #include "input/bearing_validation.h"
 #include "input/extra_load_validation.h"
+#include "input/hole_validation.h"
 #include "input/number_parse.h"
 #include "input/range_rule.h"
 
@@ -419,8 +420,11 @@ std::optional<Refusal> RunValidationPass(const FormState& form, char decimalSepa
     input.Bearing = std::get<std::vector<double>>(std::move(bearing));
     input.Strict = form.CBStrict;
 
-    // 7. The further loads, whose factors default to those of the area loads.
-    return ReadExtraLoads(form, decimalSeparator, input);
+    // 7. The further loads, whose factors default to those of the area loads, then the holes in the web.
+    if (auto error = ReadExtraLoads(form, decimalSeparator, input)) {
+        return error;
+    }
+    return ReadHoles(form, decimalSeparator, input);
 }
 
 }  // namespace balka

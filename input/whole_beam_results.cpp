@@ -55,4 +55,13 @@ void TakeOverhangResults(const TCalculateBeam& calculation, DesignInput& input) 
     }
 }
 
+void TakeHoleForces(DesignInput& input) {
+    input.HoleForces.clear();
+    input.HoleForces.reserve(input.Holes.size());
+    for (const Hole& hole : input.Holes) {
+        input.HoleForces.push_back(
+            LargestForcesOver(input.ForceSegments, hole.Opening.Start, hole.Opening.End));
+    }
+}
+
 }  // namespace balka

@@ -18,4 +18,8 @@ void TakeWholeBeamExtremes(const TCalculateBeam& calculation, DesignInput& input
 // limit is set with the spans'.
 void TakeOverhangResults(const TCalculateBeam& calculation, DesignInput& input);
 
+// The largest design forces over each hole's opening (DesignInput.HoleForces), from the design forces along
+// the whole beam piece by piece (DesignInput.ForceSegments, taken before).
+void TakeHoleForces(DesignInput& input);
+
 }  // namespace balka

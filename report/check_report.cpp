@@ -21,6 +21,7 @@ CheckReport WriteCheckReport(const FormState& form, const CheckResult& check, ch
     WriteSpanBottomFlangeCheck(document, data);
     WriteOverhangBottomFlangeCheck(document, data);
     WriteWebShearCheck(document, data);
+    WriteHoleChecks(document, data);
     WriteWebBendingCheck(document, data);
     WriteGlueCheck(document, data);
     WriteDeflectionCheck(document, data);

@@ -152,6 +152,9 @@ OrderedJson SummaryJson(const std::vector<SummaryRow>& rows) {
         if (row.Load) {
             j["load"] = *row.Load + 1;
         }
+        if (row.Hole) {
+            j["hole"] = *row.Hole + 1;
+        }
         if (row.Overhang) {
             j["overhang"] = std::string(OverhangSideName(*row.Overhang));
         }
@@ -224,6 +227,22 @@ OrderedJson NotesJson(const std::vector<EngineeringNote>& notes) {
     return list;
 }
 
+// Per diameter, the stretches of the holes' centres, mm along the axis.
+OrderedJson HoleChartJson(const std::vector<HoleChartRow>& chart) {
+    OrderedJson list = OrderedJson::array();
+    for (const HoleChartRow& row : chart) {
+        OrderedJson zones = OrderedJson::array();
+        for (const auto& [from, to] : row.Zones) {
+            zones.push_back({from, to});
+        }
+        OrderedJson j = OrderedJson::object();
+        j["diameter"] = static_cast<int>(std::lround(row.Diameter));
+        j["zones"] = std::move(zones);
+        list.push_back(std::move(j));
+    }
+    return list;
+}
+
 OrderedJson CheckJson(const CheckResult& check, const DesignInputContext& context) {
     OrderedJson j = OrderedJson::object();
     j["design_input"] = DesignInputJson(check.Input, context);
@@ -239,6 +258,7 @@ OrderedJson CheckJson(const CheckResult& check, const DesignInputContext& contex
     j["reactions"] = ReactionsJson(check.Reactions);
     j["notes"] = NotesJson(check.Notes);
     j["verdict_changing_notes"] = check.VerdictChangingNotes;
+    j["hole_chart"] = HoleChartJson(check.HoleChart);
     if (!check.Arrangements.empty()) {
         OrderedJson patterns = OrderedJson::array();
         for (std::size_t k = 0; k < check.Arrangements.size(); ++k) {

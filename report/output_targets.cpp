@@ -12,6 +12,7 @@
 #include "output/report_transaction.h"
 #include "report/beam_project_csv.h"
 #include "report/beam_project_report.h"
+#include "report/hole_chart_picture.h"
 #include "report/report_commands.h"
 
 namespace balka {
@@ -144,8 +145,8 @@ bool InScratchFolder(const fs::path& path, const fs::path& tree) {
 bool IsCheckReportFileName(const fs::path& name) {
     const std::string text = name.string();
     return text == kReportDocumentName || text == kWindowReportDocumentName || text == "scheme.jpg" ||
-           text == kReportListName || IsNumberedPicture(text, "f") || IsNumberedPicture(text, "d") ||
-           IsNumberedPicture(text, "dw");
+           text == kHoleChartPictureName || text == kReportListName || IsNumberedPicture(text, "f") ||
+           IsNumberedPicture(text, "d") || IsNumberedPicture(text, "dw");
 }
 
 ReportNames ReportFolderNames() {

@@ -101,6 +101,17 @@ std::optional<SchemeLoad> LoadOfForm(const ExtraLoadForm& typed, std::size_t num
     return load;
 }
 
+std::optional<SchemeHole> HoleOfForm(const HoleForm& typed, double length, char decimalSeparator) {
+    const bool round = typed.Shape == HoleShape::Round;
+    const std::optional<double> x = Position(typed.X, decimalSeparator, length);
+    const std::optional<double> size =
+        NumberAbove(round ? typed.Diameter : typed.Width, decimalSeparator, 0.0, 1000.0 * length);
+    if (!x || !size) {
+        return std::nullopt;
+    }
+    return SchemeHole{*x, *size, round};
+}
+
 bool ReadsAsZero(const std::string& text, char decimalSeparator) {
     const std::optional<double> value = ParseRegionalNumber(text, decimalSeparator);
     return value && *value == 0.0;
@@ -127,6 +138,11 @@ SchemeDescription SchemeOfForm(const FormState& form, char decimalSeparator) {
         if (std::optional<SchemeLoad> load =
                 LoadOfForm(form.ExtraLoads[i], i + 1, length, decimalSeparator)) {
             scheme.Loads.push_back(std::move(*load));
+        }
+    }
+    for (const HoleForm& typed : form.Holes) {
+        if (std::optional<SchemeHole> hole = HoleOfForm(typed, length, decimalSeparator)) {
+            scheme.Holes.push_back(*hole);
         }
     }
     return scheme;
@@ -162,6 +178,9 @@ SchemeDescription SchemeOfDesign(const DesignInput& input, bool inclined) {
         load.Permanent = extra.Permanent;
         load.Live = extra.Live;
         scheme.Loads.push_back(std::move(load));
+    }
+    for (const Hole& hole : input.Holes) {
+        scheme.Holes.push_back({hole.X, hole.Length, hole.Shape == HoleShape::Round});
     }
     return scheme;
 }

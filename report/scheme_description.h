@@ -29,6 +29,15 @@ struct SchemeLoad {
     bool operator==(const SchemeLoad&) const = default;
 };
 
+// A hole in the web on the scheme, drawn to scale on the beam.
+struct SchemeHole {
+    double X = 0.0;       // its centre, m in plan from the left end of the beam
+    double Length = 0.0;  // mm along the axis: the diameter or the width
+    bool Round = true;
+
+    bool operator==(const SchemeHole&) const = default;
+};
+
 struct SchemeDescription {
     std::vector<double> Spans;  // m in plan, left to right
     // The spans whose typed text is no positive number (a span of 0 too): drawn as long as the mean of the
@@ -40,6 +49,7 @@ struct SchemeDescription {
     bool PermanentAreaLoad = true;  // the area loads are drawn unless they are zero
     bool LiveAreaLoad = true;
     std::vector<SchemeLoad> Loads;  // those whose position is known, in the order of their numbers
+    std::vector<SchemeHole> Holes;  // those whose place and size are known
 
     // The length of the beam in plan, overhangs included.
     double PlanLength() const;
@@ -51,7 +61,8 @@ struct SchemeDescription {
 // to 6 m (anything else is none); a span that is no positive number takes the mean of the spans that are (1 m
 // when none is) and is marked unread; an angle that is no number of 0 to 60 degrees is drawn as 30; an area
 // load is drawn unless its text reads as 0; a further load whose position is no number within the beam (from
-// before to for a line load) is left out, and a part that is no number of at most 100000 in size is unknown.
+// before to for a line load) is left out, and a part that is no number of at most 100000 in size is unknown;
+// so is a hole whose place is no number within the beam or whose size is no positive number.
 SchemeDescription SchemeOfForm(const FormState& form, char decimalSeparator);
 
 // The scheme of a validated design; `inclined` as the form that gave it says.

@@ -54,6 +54,10 @@ constexpr double kPartTextGap = 3.0;
 // An area load's arrow this close to a further load's arrow is left out, and a line load's end arrow where a
 // point load's arrow stands.
 constexpr double kArrowClearance = 5.0;
+// A hole in the web: at least this half-length, and a rectangular one's bar this half-height within the
+// beam's line of 5 pixels.
+constexpr double kLeastHoleHalf = 1.5;
+constexpr double kHoleBarHalf = 1.5;
 
 constexpr DrawingFont kAreaFont{12, true};
 constexpr DrawingFont kPartFont{12, true};
@@ -380,6 +384,33 @@ private:
         }
     }
 
+    // Each hole in the web, white on the beam, its length along the beam to scale (at least a few pixels, so
+    // that it shows): a round hole a circle, a rectangular one a bar across the beam's line.
+    void Holes() {
+        const double length = S.PlanLength();
+        if (S.Holes.empty() || !(length > 0.0)) {
+            return;
+        }
+        const double cosine = S.Angle ? std::cos(*S.Angle * std::numbers::pi / 180.0) : 1.0;
+        const double pixelsPerMm = BeamLength() / (1000.0 * length);
+        for (const SchemeHole& hole : S.Holes) {
+            const double x = PlanX(hole.X);
+            const double half = std::max(hole.Length / 2.0 * cosine * pixelsPerMm, kLeastHoleHalf);
+            if (hole.Round) {
+                Add(DrawnCircle{{x, AxisY(x)}, half, kWhite, kInk, 0.8});
+            } else {
+                const double rise = half * H.Slope;
+                Add(DrawnPolygon{{{x - half, AxisY(x) - kHoleBarHalf + rise},
+                                  {x + half, AxisY(x) - kHoleBarHalf - rise},
+                                  {x + half, AxisY(x) + kHoleBarHalf - rise},
+                                  {x - half, AxisY(x) + kHoleBarHalf + rise}},
+                                 kWhite,
+                                 kInk,
+                                 0.8});
+            }
+        }
+    }
+
     // A hinged support: the hinge under the beam, a triangle down to the ground line, hatching below it.
     void HingedSupport(DrawingPoint hinge) {
         const double ground = hinge.Y + kSupportHeight;
@@ -396,6 +427,7 @@ private:
         const double left = S.OverhangLeft > 0.0 ? kBeamLeft : kBeamLeft - 6;
         const double right = S.OverhangRight > 0.0 ? BeamRight : BeamRight + 6;
         Line({left, AxisY(left)}, {right, AxisY(right)}, 5.0, kBeam);
+        Holes();
         for (const Boundary& b : Boundaries()) {
             if (b.Support) {
                 HingedSupport({b.X, AxisY(b.X) + kHingeBelowAxis});

@@ -6,6 +6,7 @@
 #include "common/number_format.h"
 #include "design/summary_rows.h"
 #include "output/html_text.h"
+#include "report/hole_chart_table.h"
 #include "report/report_html.h"
 
 namespace balka {
@@ -280,6 +281,14 @@ std::string WindowReportDocument(const CheckResult& check, const VerdictColours&
     for (const TPictureRef& picture : pictures) {
         html += "<p align=\"center\">" + picture.Caption + "<br><img src=\"" + HtmlText(picture.File) +
                 "\" alt=\"" + WithoutTags(picture.Caption) + "\"></p>";
+    }
+    if (!check.Input.Holes.empty()) {
+        html +=
+            "<p align=\"center\">Допустимые отверстия: участки центра круглого отверстия, мм вдоль оси "
+            "балки</p>"
+            "<table class=\"table1\" style=\"font-size:10px Tahoma\" align=\"center\" border=\"1\" "
+            "cellspacing=\"0\" cellpadding=\"3\">" +
+            HoleChartRows(check.HoleChart, decimalSeparator) + "</table>";
     }
     return HtmlDocument("Проверка — " + caption, html, style, titleBlock);
 }

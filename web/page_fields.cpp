@@ -44,6 +44,7 @@ std::string_view FieldKey(InputField field) {
         case InputField::Bearing:
             return "bearing";
         case InputField::ExtraLoad:
+        case InputField::Hole:
             break;
     }
     return {};
@@ -73,6 +74,24 @@ std::string_view LoadKey(ExtraLoadColumn column) {
         case ExtraLoadColumn::LiveKd:
             return "live_kd";
         case ExtraLoadColumn::Name:
+            return "name";
+    }
+    return {};
+}
+
+// The key of a column of the holes table.
+std::string_view HoleKey(HoleColumn column) {
+    switch (column) {
+        case HoleColumn::Shape:
+        case HoleColumn::Diameter:
+            return "diameter";
+        case HoleColumn::X:
+            return "x";
+        case HoleColumn::Width:
+            return "width";
+        case HoleColumn::Height:
+            return "height";
+        case HoleColumn::Name:
             return "name";
     }
     return {};
@@ -113,6 +132,11 @@ nlohmann::ordered_json RefusalJson(const Refusal& refusal) {
         if (refusal.Load) {
             json["key"] = LoadKey(refusal.Load->Column);
             json["load"] = refusal.Load->Row;
+        }
+    } else if (refusal.Field == InputField::Hole) {
+        if (refusal.Hole) {
+            json["key"] = HoleKey(refusal.Hole->Column);
+            json["hole"] = refusal.Hole->Row;
         }
     } else if (refusal.Field) {
         json["key"] = FieldKey(*refusal.Field);

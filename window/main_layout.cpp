@@ -139,6 +139,7 @@ QLayout* BuildScheme(QWidget& column, TMainControls& c) {
     c.LEOverhangLeft = NewEdit(&column, "LEOverhangLeft", "Консоль слева, м", "");
     c.LEOverhangRight = NewEdit(&column, "LEOverhangRight", "Консоль справа, м", "");
     c.SpeedButtonLoads = NewSpeedButton(&column, "SpeedButtonLoads", QStringLiteral("Нагрузки…"), 8, false);
+    c.SpeedButtonHoles = NewSpeedButton(&column, "SpeedButtonHoles", QStringLiteral("Отверстия…"), 8, false);
     c.LESpanB->setEnabled(false);
     c.LESpanC->setEnabled(false);
     c.LEAngle->setEnabled(false);
@@ -149,12 +150,17 @@ QLayout* BuildScheme(QWidget& column, TMainControls& c) {
     }
     inputs->addStretch();
 
-    // Under the picture, where the inputs beside it leave room: the overhangs, the loads dialog's button at
-    // the right of the second.
+    // Under the picture, where the inputs beside it leave room: the overhangs, the holes dialog's button at
+    // the right of the first and the loads dialog's at the right of the second.
     auto* scheme = new QVBoxLayout;
     scheme->setSpacing(3);
     scheme->addWidget(NewSchemePanel(&column, c.IMScheme));
-    scheme->addWidget(c.LEOverhangLeft);
+    // The holes dialog's button stands over the loads dialog's, at the right of the first overhang.
+    auto* overhangLeft = new QHBoxLayout;
+    overhangLeft->addWidget(c.LEOverhangLeft);
+    overhangLeft->addStretch();
+    overhangLeft->addWidget(c.SpeedButtonHoles);
+    scheme->addLayout(overhangLeft);
     auto* overhangRight = new QHBoxLayout;
     overhangRight->addWidget(c.LEOverhangRight);
     overhangRight->addStretch();

@@ -41,6 +41,7 @@ struct TMainControls {
     LabeledEdit* LEOverhangLeft;  // empty or 0: no overhang
     LabeledEdit* LEOverhangRight;
     QToolButton* SpeedButtonLoads;  // "Нагрузки…": the further loads
+    QToolButton* SpeedButtonHoles;  // "Отверстия…": the holes in the web
     PictureBox* IMScheme;
     // Loads
     LabeledEdit* LEConstLoadValue;

@@ -35,6 +35,7 @@
 #include "window/extra_loads_dialog.h"
 #include "window/form_reading.h"
 #include "window/form_style.h"
+#include "window/holes_dialog.h"
 #include "window/labeled_edit.h"
 #include "window/live_load_dialog.h"
 #include "window/numeric_keys.h"
@@ -122,6 +123,7 @@ void TFMain::ConnectHandlers() {
     bind(C.SpeedButton8, &QToolButton::clicked, &TFMain::SpeedButton8Click);
     bind(C.SpeedButton9, &QToolButton::clicked, &TFMain::SpeedButton9Click);
     bind(C.SpeedButtonLoads, &QToolButton::clicked, &TFMain::SpeedButtonLoadsClick);
+    bind(C.SpeedButtonHoles, &QToolButton::clicked, &TFMain::SpeedButtonHolesClick);
     bind(C.SpeedButtonOptions, &QToolButton::clicked, &TFMain::SpeedButtonOptionsClick);
     for (LabeledEdit* edit : C.NumericEdits()) {
         edit->Edit().installEventFilter(this);
@@ -262,6 +264,7 @@ FormState TFMain::ReadForm() const {
         C, Dialogs.FTemporaryLoad != nullptr ? Dialogs.FTemporaryLoad->Choice() : TemporaryLoadChoice{});
     form.Project = Project_;
     form.ExtraLoads = ExtraLoads_;
+    form.Holes = Holes_;
     form.LEBearing = Options_.Bearing;
     form.CBStrict = Options_.Strict;
     return form;
@@ -285,6 +288,7 @@ void TFMain::ApplyForm(const FormState& form) {
     }
     Project_ = form.Project;
     ExtraLoads_ = form.ExtraLoads;
+    Holes_ = form.Holes;
     Options_ = {form.LEBearing, form.CBStrict};
     ShowCalculationOptions();
     ShowScheme();
@@ -474,6 +478,28 @@ void TFMain::EditExtraLoads(std::optional<ExtraLoadCell> focus) {
     ShowScheme();
 }
 
+void TFMain::SpeedButtonHolesClick() {
+    EditHoles(std::nullopt);
+}
+
+void TFMain::EditHoles(std::optional<HoleCell> focus) {
+    TFHoles dialog(this, Holes_, DecimalSeparator_);
+    if (focus) {
+        dialog.FocusCell(*focus);
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    std::vector<HoleForm> holes = dialog.Holes();
+    if (holes == Holes_) {
+        return;
+    }
+    Holes_ = std::move(holes);
+    StaleMark_->InputChanged();
+    Designs_->InputChanged();
+    ShowScheme();
+}
+
 void TFMain::SpeedButtonOptionsClick() {
     EditCalculationOptions(false);
 }
@@ -618,6 +644,8 @@ void TFMain::ShowOutcome(const Refusal* refusal, const std::filesystem::path& pa
     if (refusal->Field == InputField::ExtraLoad) {
         // The load at fault is the dialog's: it opens with the focus in its cell.
         EditExtraLoads(refusal->Load);
+    } else if (refusal->Field == InputField::Hole) {
+        EditHoles(refusal->Hole);
     } else if (refusal->Field == InputField::Bearing) {
         EditCalculationOptions(true);
     } else if (refusal->Field) {

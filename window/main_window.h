@@ -141,6 +141,8 @@ public:
     void SpeedButton9Click();
     // "Нагрузки…": the further loads in their dialog.
     void SpeedButtonLoadsClick();
+    // "Отверстия…": the holes in the web in their dialog.
+    void SpeedButtonHolesClick();
     // "Параметры расчета…": the bearing length and the strict reading in their dialog.
     void SpeedButtonOptionsClick();
     // The menu "Файл".
@@ -184,6 +186,8 @@ private:
     void ShowBitmapResource(PictureBox& image, const std::string& name);
     // Opens the loads dialog, with the focus in the cell given; the loads it hands back become the design's.
     void EditExtraLoads(std::optional<ExtraLoadCell> focus);
+    // Opens the holes dialog, with the focus in the cell given; the holes it hands back become the design's.
+    void EditHoles(std::optional<HoleCell> focus);
     // Opens the options dialog, with the bearing edit focused and selected when asked; the options it hands
     // back become the design's.
     void EditCalculationOptions(bool selectBearing);
@@ -227,6 +231,7 @@ private:
     TBeamProjectSession BeamProject_;             // the beams of one building ("Проект…")
     TFBeamProject* BeamProjectWindow_ = nullptr;  // its window, made on first use; the main window owns it
     std::vector<ExtraLoadForm> ExtraLoads_;       // the rows of the loads dialog
+    std::vector<HoleForm> Holes_;                 // the rows of the holes dialog
     CalculationOptions Options_;                  // of the options dialog
     QtDrawingMeasurer SchemeTexts_;
     std::optional<Drawing> ShownSchemeDrawing_;

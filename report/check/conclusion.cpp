@@ -44,6 +44,9 @@ std::string RowName(const SummaryRow& row) {
     if (row.Overhang) {
         return name + (*row.Overhang == OverhangSide::Left ? " (консоль слева)" : " (консоль справа)");
     }
+    if (row.Hole) {
+        return name + " (отверстие " + std::to_string(*row.Hole + 1) + ")";
+    }
     if (row.Check == SummaryCheck::PrincipalStress) {
         return name + " (сечение " + std::to_string(row.Part + 1) + ")";
     }

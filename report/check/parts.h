@@ -44,6 +44,8 @@ void WriteSpanBottomFlangeCheck(ReportDocument& document, const CheckReportData&
 // Only for a beam with overhangs: the bottom flange of each overhang.
 void WriteOverhangBottomFlangeCheck(ReportDocument& document, const CheckReportData& data);
 void WriteWebShearCheck(ReportDocument& document, const CheckReportData& data);
+// Only for a beam with holes in the web: the model, each hole's two checks and the chart of the holes.
+void WriteHoleChecks(ReportDocument& document, const CheckReportData& data);
 void WriteWebBendingCheck(ReportDocument& document, const CheckReportData& data);
 void WriteGlueCheck(ReportDocument& document, const CheckReportData& data);
 // The spans, then the tip of each overhang.
@@ -88,6 +90,9 @@ void WritePointBearingCheck(ReportDocument& document, const CheckReportData& dat
 void WriteWebForcesCheck(ReportDocument& document, const CheckReportData& data);
 // Before the conclusion: what a reviewer would raise, when there is anything.
 void WriteEngineeringNotes(ReportDocument& document, const CheckReportData& data);
+
+// The verdict sentence: "Условие выполняется, значит <what> обеспечена.<br>" or its negation.
+std::string Verdict(bool passed, const char* what);
 
 // "<", ">" or "=" between an acting value and its limit, compared exactly.
 const char* ComparisonSign(double acting, double limit);

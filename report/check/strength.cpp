@@ -25,13 +25,12 @@ void WriteUtilisation(ReportDocument& d, const CheckReportData& data, SummaryChe
     }
 }
 
-namespace {
-
-// The verdict sentence: "Условие выполняется, значит <what> обеспечена.<br>" or its negation.
 std::string Verdict(bool passed, const char* what) {
     return std::string(passed ? "Условие выполняется, значит " : "Условие не выполняется, значит ") + what +
            (passed ? " обеспечена.<br>" : " не обеспечена.<br>");
 }
+
+namespace {
 
 // The tension flange of an inclined beam: the bending moment and the axial tension together, in the section
 // where they stretch the flange most.

@@ -328,7 +328,7 @@ TEST_F(CliTest, CheckJsonCarriesEveryRecordUnderItsOwnNames) {
     const json document = json::parse(result.Out);
     EXPECT_EQ(Keys(document),
               (std::vector<std::string>{"design_input", "section", "summary", "governing", "diagrams",
-                                        "reactions", "notes", "verdict_changing_notes"}));
+                                        "reactions", "notes", "verdict_changing_notes", "hole_chart"}));
 
     const json& input = document["design_input"];
     EXPECT_EQ(Keys(input), (std::vector<std::string>{"SpanA",
@@ -508,6 +508,74 @@ TEST_F(CliTest, CheckJsonCarriesEveryRecordUnderItsOwnNames) {
                 1e4 * input["MaxMoment"].get<double>() / section["SectionModulus"].get<double>(), 1e-12);
 }
 
+// The holes of a design file: two rows each in the summary, their notes, and the chart of round holes up to
+// h_ст − 10 (Л400: 400 − 2·45 − 10 = 300 mm) always written; a hole over a support refused naming it.
+TEST_F(CliTest, CheckJsonCarriesTheHolesTheirNotesAndTheChart) {
+    std::string text(kLightSpan);
+    Result result = Run("check", Design(text), "--json");
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    json document = json::parse(result.Out);
+    ASSERT_EQ(document["hole_chart"].size(), 11u);
+    EXPECT_EQ(document["hole_chart"][0]["diameter"], 50);
+    EXPECT_EQ(document["hole_chart"][10]["diameter"], 300);
+    for (const json& row : document["summary"]) {
+        EXPECT_FALSE(row.contains("hole"));
+    }
+
+    text +=
+        "[hole 2]\nx = 1.5\nwidth = 200\nheight = 100\n[hole 1]\nx = 0.3\ndiameter = 100\nname = "
+        "Вентиляция\n";
+    result = Run("check", Design(text), "--json");
+    ASSERT_LE(result.Status, 1) << result.Err;
+    document = json::parse(result.Out);
+    std::vector<std::pair<std::string, int>> holeRows;
+    for (const json& row : document["summary"]) {
+        if (row.contains("hole")) {
+            holeRows.emplace_back(row["check"].get<std::string>(), row["hole"].get<int>());
+        }
+    }
+    EXPECT_EQ(holeRows, (std::vector<std::pair<std::string, int>>{{"Отверстие: срез стенки", 1},
+                                                                  {"Отверстие: срез стенки", 2},
+                                                                  {"Отверстие: пояс над отверстием", 1},
+                                                                  {"Отверстие: пояс над отверстием", 2}}));
+    std::vector<std::string> kinds;
+    for (const json& note : document["notes"]) {
+        kinds.push_back(note["kind"].get<std::string>());
+    }
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "hole_near_support"), kinds.end());
+    // The summary names each hole's rows by the hole.
+    const std::string summary = Run("check", Design(text)).Out;
+    EXPECT_NE(summary.find("Прочность поясов над отверстием | Отверстие 2 | МПа"), std::string::npos)
+        << summary;
+    // The chart of the span of 3 m: every stretch within the span, off the supports by h + d/2.
+    for (const json& row : document["hole_chart"]) {
+        const int radius = row["diameter"].get<int>() / 2;
+        for (const json& zone : row["zones"]) {
+            EXPECT_GE(zone[0].get<int>(), 400 + radius);
+            EXPECT_LE(zone[1].get<int>(), 3000 - 400 - radius);
+            EXPECT_LE(zone[0].get<int>(), zone[1].get<int>());
+        }
+    }
+
+    result = Run("check", Design(std::string(kLightSpan) + "[hole 1]\nx = 3\ndiameter = 100\n"));
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_EQ(
+        result.Err,
+        "Отверстие 1: отверстие выходит за правый конец балки: его центр должен отстоять от конца балки не "
+        "меньше чем на половину размера отверстия вдоль балки, 50 мм.\n");
+}
+
+// "select" checks each section with its holes: a hole of 200 mm is deeper than Б240's web leaves room for.
+TEST_F(CliTest, SelectChecksEachSectionWithItsHoles) {
+    const Result result =
+        Run("select", Design(std::string(kLightSpan) + "[hole 1]\nx = 1.5\ndiameter = 200\n"));
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    const std::vector<std::string> lines = Lines(result.Out);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("Л400 | Прочн.: проходит"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("Б240 | Прочн.: не проходит"), std::string::npos) << lines[1];
+}
+
 TEST_F(CliTest, SelectListsEveryRowAndWritesNullForValuesThatAreNotNumbers) {
     const std::filesystem::path design = Design(kLightSpan);
     Result result = Run("select", design);
@@ -625,6 +693,9 @@ std::vector<std::string> EnglishWords(std::string_view message) {
         allowed.insert(std::string(key.Key));
     }
     for (const DesignFileKey& key : DesignFileLoadKeys()) {
+        allowed.insert(std::string(key.Key));
+    }
+    for (const DesignFileKey& key : DesignFileHoleKeys()) {
         allowed.insert(std::string(key.Key));
     }
     // Each quoted, bracketed or parenthesised part runs to its first closing mark.
@@ -828,6 +899,8 @@ TEST(CliManualPage, HelpAndManualPageListEveryDesignKey) {
     const std::vector<DesignFileKey> loadKeys = DesignFileLoadKeys();
     ASSERT_GE(loadKeys.size(), 12u);
     keys.insert(keys.end(), loadKeys.begin(), loadKeys.end());
+    const std::vector<DesignFileKey> holeKeys = DesignFileHoleKeys();
+    keys.insert(keys.end(), holeKeys.begin(), holeKeys.end());
     for (const DesignFileKey& key : keys) {
         const std::string section = "[" + std::string(key.Section) + "]";
         const std::string name(key.Key);

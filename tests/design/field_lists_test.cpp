@@ -24,10 +24,10 @@ using testing_fields::ListedFields;
 template <typename Record>
 class FieldList : public ::testing::Test {};
 
-using Records =
-    ::testing::Types<DesignInput, TSpan, TCalculateSection, TCalculateSectionSpan, TBottomFlangeRecord,
-                     HoggingZoneRecord, HoggingZone, LeastCombination, PrincipalStressRecord, OverhangRecord,
-                     ExtraLoad, LongTermMoments, PointBearingRecord, WebForceRecord, WebCapacities>;
+using Records = ::testing::Types<DesignInput, TSpan, TCalculateSection, TCalculateSectionSpan,
+                                 TBottomFlangeRecord, HoggingZoneRecord, HoggingZone, LeastCombination,
+                                 PrincipalStressRecord, OverhangRecord, ExtraLoad, LongTermMoments,
+                                 PointBearingRecord, WebForceRecord, WebCapacities, HoleRecord>;
 TYPED_TEST_SUITE(FieldList, Records);
 
 TYPED_TEST(FieldList, NamesEveryFieldOnceInDeclaredOrder) {

@@ -155,7 +155,7 @@ TEST(DesignFileLoads, MistakesAreNamedWithTheirLine) {
         {"[load 01]\n", 1,
          "неизвестный раздел [load 01]. Допустимые разделы: [scheme], [loads], [options], [section], "
          "[project], "
-         "[load 1] … [load 20]."},
+         "[load 1] … [load 20], [hole 1] … [hole 20]."},
         {"[load 1]\nposition = 2\n", 2,
          "в разделе [load 1] нет ключа «position». Ключи этого раздела: type, x, width, from, to, permanent, "
          "live, "

@@ -287,7 +287,7 @@ TEST(DesignFile, MistakesAreNamed) {
     const Case cases[] = {
         {"[schema]\n", 1,
          "неизвестный раздел [schema]. Допустимые разделы: [scheme], [loads], [options], [section], "
-         "[project], [load 1] … [load 20]."},
+         "[project], [load 1] … [load 20], [hole 1] … [hole 20]."},
         {"[scheme]\nspan_d = 4\n", 2,
          "в разделе [scheme] нет ключа «span_d». Ключи этого раздела: spans, inclined, span_a, span_b, "
          "span_c, angle, step, overhang_left, overhang_right."},
