@@ -187,8 +187,9 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
 std::vector<SummaryRow> SummaryRows(const TCalculateSection& s, const DesignInput& input) {
     std::vector<SummaryRow> rows;
     rows.reserve(6 + 3 * s.Spans.size() + s.BottomFlange.size() + s.SpanBottomFlange.size() +
-                 2 * s.Holes.size() + 2 * s.Overhangs.size() + s.PrincipalSections.size() + 2 * s.Bearing.size() +
-                 s.PointBearing.size() + s.WebAtSupports.size() + s.WebUnderLoads.size());
+                 2 * s.Holes.size() + 2 * s.Overhangs.size() + s.PrincipalSections.size() +
+                 2 * s.Bearing.size() + s.PointBearing.size() + s.WebAtSupports.size() +
+                 s.WebUnderLoads.size());
     VisitSummaryRows(s, input,
                      [&rows](SummaryCheck check, std::size_t part, std::size_t partCount,
                              std::string_view unit, double acting, const std::optional<double>& limit,

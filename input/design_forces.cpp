@@ -15,7 +15,9 @@ ForceMagnitudes LargestForcesOver(const std::vector<ForceSegment>& segments, dou
         const double shearFrom = segment->Shear;
         // The moment at s mm into the piece: M0 + ∫Q, the shear in kgf and s in m.
         const auto shear = [&](double s) { return shearFrom + slope * s; };
-        const auto moment = [&](double s) { return segment->Moment + (shearFrom * s + slope * s * s / 2.0) / 1000.0; };
+        const auto moment = [&](double s) {
+            return segment->Moment + (shearFrom * s + slope * s * s / 2.0) / 1000.0;
+        };
         const double a = std::max(from, static_cast<double>(segment->From)) - segment->From;
         const double b = std::min(to, static_cast<double>(segment->To)) - segment->From;
         largest.Shear = std::max({largest.Shear, std::fabs(shear(a)), std::fabs(shear(b))});

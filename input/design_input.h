@@ -82,8 +82,8 @@ struct DesignInput {
     bool PrincipalCheck = false;  // false only for a single span shorter than 1000 mm
     std::vector<TSpan> Spans;     // A, B, C
     // The design forces between the key points of the beam: of an inclined beam, for its axial force
-    // N = Q · tan α and the flanges' stresses under it; of a beam with holes, for the largest forces over each
-    // hole and the chart of where holes may go. Empty for a horizontal beam without holes.
+    // N = Q · tan α and the flanges' stresses under it; of a beam with holes, for the largest forces over
+    // each hole and the chart of where holes may go. Empty for a horizontal beam without holes.
     std::vector<ForceSegment> ForceSegments;
     std::int32_t SpanCount = 0;
     // The diagrams of moment, shear and deflection along the beam, part by part from its left end.

@@ -301,8 +301,8 @@ void TakeDiagram(const TCalculateBeam& calculation, DesignInput& input) {
     }
 }
 
-// The design forces between consecutive key points, where only a uniform load acts: of an inclined beam or one
-// with holes; none for a horizontal beam without holes.
+// The design forces between consecutive key points, where only a uniform load acts: of an inclined beam or
+// one with holes; none for a horizontal beam without holes.
 void TakeForceSegments(const TCalculateBeam& calculation, DesignInput& input) {
     input.ForceSegments.clear();
     if (!input.Inclined && input.Holes.empty()) {
