@@ -101,11 +101,16 @@ TEST_F(ApplySections, EveryFileGetsItsSectionAndKeepsTheRest) {
             << name;
     }
     EXPECT_EQ(FileCount(Folder.Path()), 3) << "no temporary is left";
+}
 
-    // A link is followed: the file it names changes, the link stays a link.
+// A link is followed: the file it names changes, the link stays a link.
+TEST_F(ApplySections, ALinkIsFollowedAndStaysALink) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need rights Windows does not give by default";
+#endif
     const fs::path link = File("link.ini");
     fs::create_symlink(File("b1.ini"), link);
-    ApplySectionChanges({{{"Б-1"}, link, "Набор 1", "ЛБ-360", "Набор 1", "ЛБ-400"}}, Names);
+    ApplySectionChanges({{{"Б-1"}, link, "Набор 1", "ЛБ-300", "Набор 1", "ЛБ-400"}}, Names);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_THAT(ReadBytes(File("b1.ini")), HasSubstr("mark = ЛБ-400 ; as drawn\n"));
 }
