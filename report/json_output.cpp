@@ -331,7 +331,7 @@ OrderedJson ProjectJson(const ProjectCheck& project) {
     }
     OrderedJson j = OrderedJson::object();
     j["beams"] = std::move(beams);
-    j["specification"] = std::move(materials);  // the material list
+    j[kMaterialListKey] = std::move(materials);
     j["by_section"] = std::move(sections);
     j["passed"] = project.Passed;
     return j;

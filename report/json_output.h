@@ -63,6 +63,10 @@ OrderedJson CheckJson(const CheckResult& check, const DesignInputContext& contex
 // "mark", "pieces", "length_m", "total_length_m", "mass_kg"}, ...], then "passed"}: a beam's design as the
 // project file names it, its group or null, the section it was checked with, its length along the axis and
 // mass, one beam; "governing" null when nothing was checked.
+// The key of the material list in a project's JSON: the name scripts read, in the engineers' word for a bill
+// of materials (спецификация).
+inline constexpr const char* kMaterialListKey = "specification";
+
 OrderedJson ProjectJson(const ProjectCheck& project);
 
 // The selection's JSON, {"design_input": ..., "sections": [...], "lightest_passing": ...,

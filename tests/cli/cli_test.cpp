@@ -27,6 +27,7 @@
 #include "common/error.h"
 #include "design/summary_rows.h"
 #include "input/design_file.h"
+#include "report/json_output.h"
 #include "tests/input/catalog_fixtures.h"
 #include "tests/support/fake_canvas.h"
 #include "tests/support/temp_folder.h"
@@ -1976,7 +1977,7 @@ TEST_F(CliProjectTest, ProjectJsonSaysWhichSectionEachBeamTook) {
     const Result asDesigned = Run("project", Project(kTwoBeams), "--json");
     ASSERT_EQ(asDesigned.Status, 1) << asDesigned.Err;
     const json project = json::parse(asDesigned.Out);
-    EXPECT_EQ(Keys(project), (std::vector<std::string>{"beams", "specification", "by_section", "passed"}));
+    EXPECT_EQ(Keys(project), (std::vector<std::string>{"beams", kMaterialListKey, "by_section", "passed"}));
     ASSERT_EQ(project["beams"].size(), 2u);
     const json& first = project["beams"][0];
     EXPECT_EQ(Keys(first),
@@ -1996,7 +1997,7 @@ TEST_F(CliProjectTest, ProjectJsonSaysWhichSectionEachBeamTook) {
     EXPECT_EQ(second["group"], nullptr);
     EXPECT_EQ(second["verdict"], "fail");
     EXPECT_EQ(second["length_m"], 3.6);
-    const json& materials = project["specification"];
+    const json& materials = project[kMaterialListKey];
     ASSERT_EQ(materials.size(), 2u);
     EXPECT_EQ(Keys(materials[1]),
               (std::vector<std::string>{"set", "mark", "pieces", "length_m", "total_length_m", "mass_kg"}));
