@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "input/beam_parts.h"
 #include "output/file_error.h"
 #include "output/file_writing.h"
 #include "output/folder_lock.h"
@@ -14,6 +15,7 @@
 #include "output/report_transaction.h"
 #include "report/check_report.h"
 #include "report/diagrams.h"
+#include "report/hole_chart_picture.h"
 #include "report/output_targets.h"
 #include "report/report_caption.h"
 #include "report/selection_report.h"
@@ -37,7 +39,7 @@ CheckServices CheckServicesOf(TPictureServices& pictures) {
 
 std::string WriteWindowReportFiles(const FormState& form, const CheckResult& check, char decimalSeparator,
                                    const std::string& titleBlock, const std::filesystem::path& folder,
-                                   TPictureServices& services) {
+                                   TPictureServices& services, HoleChartView holeChart) {
     // The window shows smaller diagrams of its own under its summary.
     std::vector<TPictureRef> diagrams;
     const std::array<std::pair<DiagramKind, const char*>, 3> kinds{{{DiagramKind::Moment, "dw1.bmp"},
@@ -50,8 +52,15 @@ std::string WriteWindowReportFiles(const FormState& form, const CheckResult& che
         SaveDiagramPicture(drawn[i].Diagram, kWindowDiagramSize, folder / file, services);
         diagrams.push_back({file, drawn[i].Caption});
     }
+    std::string chartPicture;
+    if (holeChart == HoleChartView::TableAndPicture && !check.Input.Holes.empty()) {
+        chartPicture = kHoleChartPictureName;
+        SaveHoleChartPicture(services, check.HoleChart, check.Input.TotalLengthMm,
+                             SupportPositions(check.Input), decimalSeparator, folder / chartPicture);
+    }
     return WindowReportDocument(check, form.Colours, decimalSeparator,
-                                CheckCaption(form, check.Input, decimalSeparator), diagrams, titleBlock);
+                                CheckCaption(form, check.Input, decimalSeparator), diagrams, titleBlock,
+                                chartPicture);
 }
 
 WrittenCheckReport WriteCheckReportFiles(const FormState& form, const CheckResult& check,

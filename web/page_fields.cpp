@@ -1,6 +1,11 @@
 #include "web/page_fields.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "input/design_file.h"
 #include "input/design_text.h"
@@ -97,18 +102,62 @@ std::string_view HoleKey(HoleColumn column) {
     return {};
 }
 
+// The keys of a hole's sizes, of either shape.
+constexpr std::array<const char*, 3> kSizeKeys = {"diameter", "width", "height"};
+
+// The place (from 0) of the hole of a section [hole N]; nothing for any other section.
+std::optional<std::size_t> HolePlace(std::string_view section) {
+    constexpr std::string_view kPrefix = "hole ";
+    if (section.substr(0, kPrefix.size()) != kPrefix) {
+        return std::nullopt;
+    }
+    const std::string_view digits = section.substr(kPrefix.size());
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || number == 0) {
+        return std::nullopt;
+    }
+    return number - 1;
+}
+
+// Whether a hole's row has any of its sizes typed.
+bool HasSizeTyped(const PageFields& hole) {
+    return std::any_of(kSizeKeys.begin(), kSizeKeys.end(), [&hole](const char* key) {
+        return hole.contains(key) && !hole[key].get<std::string>().empty();
+    });
+}
+
 }  // namespace
 
 FormState FormOfFields(const PageFields& fields, const std::string& fileName, const SectionCatalog& catalog,
                        char decimalSeparator) {
+    // A design file tells a hole's shape by its sizes, which it must hold; a row of the holes table tells it
+    // by the sizes' keys, and may have none typed yet. Such a row is read with a stand-in size and then gets
+    // its empty sizes back, so that the validation asks for them by their cells, as it does in the window.
+    constexpr const char* kStandInSize = "1";
+    std::vector<std::size_t> unsizedHoles;
     std::string text;
     for (const auto& [section, keys] : fields.items()) {
         text += "[" + section + "]\n";
+        const std::optional<std::size_t> hole = HolePlace(section);
+        const bool unsized = hole && !HasSizeTyped(keys);
+        if (unsized) {
+            unsizedHoles.push_back(*hole);
+        }
         for (const auto& [key, value] : keys.items()) {
-            text += key + " = " + IniQuotedWhereNeeded(value.get<std::string>()) + "\n";
+            const bool size = std::find(kSizeKeys.begin(), kSizeKeys.end(), key) != kSizeKeys.end();
+            const std::string typed = unsized && size ? kStandInSize : value.get<std::string>();
+            text += key + " = " + IniQuotedWhereNeeded(typed) + "\n";
         }
     }
-    return FormFromDesignText(text, fileName, catalog, decimalSeparator);
+    FormState form = FormFromDesignText(text, fileName, catalog, decimalSeparator);
+    for (const std::size_t hole : unsizedHoles) {
+        HoleForm& typed = form.Holes.at(hole);
+        typed.Diameter.clear();
+        typed.Width.clear();
+        typed.Height.clear();
+    }
+    return form;
 }
 
 PageFields FieldsOfForm(const FormState& form) {

@@ -1,7 +1,8 @@
 #pragma once
 // The fields of the web page and the design they hold. The page's fields carry the design file's keys as
 // their names, grouped by the file's sections: {"scheme": {"spans": "2", "span_a": "4,8", …}, "loads": {…},
-// "load 1": {"type": "point", …}, …}, every value a text as typed (flags "yes" or "no"). The design file's
+// "load 1": {"type": "point", …}, "hole 1": {"x": …, "diameter": …}, …}, every value a text as typed (flags
+// "yes" or "no"; a hole's shape told by the keys of its sizes, typed or not). The design file's
 // reader and writer are the one place that knows what the keys mean: the fields are read as a design file
 // holding them, and a design is shown by the keys its file is written with.
 

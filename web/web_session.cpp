@@ -159,9 +159,9 @@ std::string WebSession::Check(const std::string& fields, const std::string& stam
         }
         const std::filesystem::path folder = WorkFolder / "pane";
         std::filesystem::remove_all(folder);
-        const std::string pane =
-            WriteWindowReportFiles(form, std::get<CheckResult>(outcome), DecimalSeparator,
-                                   TitleBlockHtml(form.Project, documentStamp), folder, Pictures);
+        const std::string pane = WriteWindowReportFiles(
+            form, std::get<CheckResult>(outcome), DecimalSeparator,
+            TitleBlockHtml(form.Project, documentStamp), folder, Pictures, HoleChartView::TableAndPicture);
         return Json{{"pane", InlinePictures(pane, folder).Html}}.dump();
     });
 }

@@ -34,7 +34,8 @@ public:
     // {"text": the design file of the fields}, as the window saves it.
     std::string DesignOfFields(const std::string& fields, const std::string& fileName) const;
 
-    // "Проверка": {"pane": the window's compact summary with its diagrams}.
+    // "Проверка": {"pane": the window's compact summary with its diagrams, and with holes the chart of
+    // allowed holes as a table and a picture}.
     std::string Check(const std::string& fields, const std::string& stamp);
     // "Отчет": {"html": the full report with its pictures, "title": the printed page header, "pictures":
     // formula pictures, "pane": the compact summary}.

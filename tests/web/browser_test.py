@@ -13,6 +13,7 @@ Exits 77 (CTest's "skipped") when the page or the browser is missing, unless BAL
 
 import argparse
 import difflib
+import html.parser
 import json
 import math
 import os
@@ -79,6 +80,41 @@ def json_differences(expected, actual, place="$"):
     elif type(expected) is type(actual) and expected == actual:
         return []
     return [f"{place}: {expected!r} != {actual!r}"]
+
+
+def words(text):
+    return " ".join(text.split())
+
+
+class DocumentRows(html.parser.HTMLParser):
+    """The paragraphs and the tables' rows of an HTML document, as texts with their blanks folded: paragraphs
+    [text …], tables [[[cell text …] per row] per table]."""
+
+    def __init__(self, document):
+        super().__init__()
+        self.paragraphs, self.tables = [], []
+        self.text = None
+        self.feed(document)
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "table":
+            self.tables.append([])
+        elif tag == "tr":
+            self.tables[-1].append([])
+        elif tag in ("td", "th", "p"):
+            self.text = []
+
+    def handle_endtag(self, tag):
+        if tag in ("td", "th") and self.text is not None:
+            self.tables[-1][-1].append(words("".join(self.text)))
+            self.text = None
+        elif tag == "p" and self.text is not None:
+            self.paragraphs.append(words("".join(self.text)))
+            self.text = None
+
+    def handle_data(self, data):
+        if self.text is not None:
+            self.text.append(data)
 
 
 class Browser:
@@ -149,6 +185,19 @@ class Browser:
         from selenium.webdriver.common.by import By
         return self.driver.find_element(By.XPATH, f'//button[normalize-space()="{caption}"]')
 
+    def open_file(self, path):
+        """A design file chosen with "Открыть…"."""
+        chooser = self.element("#design-file")
+        self.driver.execute_script("arguments[0].hidden = false", chooser)
+        chooser.send_keys(str(path))
+        self.driver.execute_script("arguments[0].hidden = true", chooser)
+        self.wait_until(f"return document.title.includes({json.dumps(path.name)})")
+
+    def pane(self):
+        """The result pane's document, its verdict line put back where it stood, as DocumentRows."""
+        return DocumentRows(self.driver.execute_script(
+            "return document.querySelector('#verdict').innerHTML + document.querySelector('#pane').shadowRoot.innerHTML"))
+
     def collect_requests(self):
         """The addresses the browser was asked to fetch since the last call."""
         for entry in self.driver.get_log("performance"):
@@ -188,12 +237,12 @@ class ScriptApiTest(unittest.TestCase):
         self.assertEqual(differences, [], f"{command} {design}")
 
     def test_check_gives_the_json_of_balka_cli(self):
-        for design in ("plain.ini", "arrangements.ini", "overhangs.ini", "inclined.ini"):
+        for design in ("plain.ini", "arrangements.ini", "overhangs.ini", "inclined.ini", "holes.ini"):
             with self.subTest(design=design):
                 self.assert_same_json("check", design)
 
     def test_select_gives_the_json_of_balka_cli(self):
-        for design in ("plain.ini", "overhangs.ini"):
+        for design in ("plain.ini", "overhangs.ini", "holes.ini"):
             with self.subTest(design=design):
                 self.assert_same_json("select", design)
 
@@ -296,13 +345,6 @@ class FormTest(unittest.TestCase):
         self.type_into("span_a", "4.a5")  # a letter is refused, a full stop becomes the separator
         self.assertEqual(browser.element('#form [name="span_a"]').get_attribute("value"), "4,5")
 
-    def open_file(self, path):
-        chooser = browser.element("#design-file")
-        browser.driver.execute_script("arguments[0].hidden = false", chooser)
-        chooser.send_keys(str(path))
-        browser.driver.execute_script("arguments[0].hidden = true", chooser)
-        browser.wait_until(f"return document.title.includes({json.dumps(path.name)})")
-
     def save(self):
         for old in browser.downloads.iterdir():
             old.unlink()
@@ -316,16 +358,19 @@ class FormTest(unittest.TestCase):
         raise AssertionError("nothing was saved")
 
     def test_a_design_opened_and_saved_is_the_same_design(self):
-        for design in ("overhangs.ini", "arrangements.ini", "inclined.ini"):
+        for design in ("overhangs.ini", "arrangements.ini", "inclined.ini", "holes.ini"):
             with self.subTest(design=design):
                 original = design_path(design)
-                self.open_file(original)
+                browser.open_file(original)
                 saved = self.save()
                 self.assertEqual(saved.name, original.name)
+                sections = [line for line in saved.read_text(encoding="utf-8").splitlines() if line.startswith("[")]
+                holes = [line for line in original.read_text(encoding="utf-8").splitlines() if line.startswith("[hole")]
+                self.assertEqual([line for line in sections if line.startswith("[hole")], sorted(holes))
                 # Saved again after opening, it is written the same.
                 kept = browser.folder / ("kept-" + design)
                 shutil.copy(saved, kept)
-                self.open_file(kept)
+                browser.open_file(kept)
                 again = self.save()
                 self.assertEqual(again.read_text(encoding="utf-8"), kept.read_text(encoding="utf-8"))
                 # And it is the design of the file opened.
@@ -389,12 +434,77 @@ class FormTest(unittest.TestCase):
         self.assertEqual(message, process.stderr.strip())
         browser.element("#loads-dialog button[value=cancel]").click()
 
+    def type_holes(self, holes):
+        """Rows added to the holes dialog, each (shape, {cell: text}), and "OK"."""
+        from selenium.webdriver.common.keys import Keys
+        from selenium.webdriver.support.ui import Select
+        browser.button("Отверстия…").send_keys(Keys.ENTER)  # from the keyboard: the commands' row hides it from a click
+        for number, (shape, cells) in enumerate(holes, start=1):
+            browser.element("#add-hole").click()
+            row = f"#holes-table tbody tr:nth-child({number})"
+            Select(browser.element(row + ' [name="shape"]')).select_by_visible_text(shape)
+            for name, text in cells.items():
+                browser.element(f'{row} [name="{name}"]').send_keys(text)
+        browser.element("#holes-dialog button[value=ok]").click()
+
+    def test_holes_typed_into_their_dialog_get_the_verdict_and_rows_of_balka_cli(self):
+        browser.open_file(design_path("plain.ini"))
+        self.type_holes((("Круглое", {"x": "1,2", "diameter": "150", "name": "Канализация"}),
+                         ("Прямоугольное", {"x": "2,6", "width": "250", "height": "120"})))
+        self.assertEqual(browser.element("#holes-text").text, "Задано отверстий: 2 (Канализация, Отверстие 2)")
+        browser.button("Проверка").click()
+        page = browser.pane()
+
+        design = browser.folder / "typed-holes.ini"
+        design.write_text(design_path("plain.ini").read_text(encoding="utf-8") +
+                          "\n[hole 1]\nx = 1.2\ndiameter = 150\nname = Канализация\n"
+                          "\n[hole 2]\nx = 2.6\nwidth = 250\nheight = 120\n", encoding="utf-8")
+        process, out = run_cli("check", str(design))
+        self.assertIn(process.returncode, (0, 1), process.stderr)
+        cli = DocumentRows((out / "window_report.html").read_text(encoding="utf-8"))
+        verdict = [p for p in cli.paragraphs if p.startswith("Вывод:")]
+        self.assertEqual(len(verdict), 1)
+        self.assertEqual(words(browser.element("#verdict").text), verdict[0])
+        # The holes' rows of the summary, and the chart of allowed holes under the diagrams.
+        hole_rows = lambda document: [row for table in document.tables for row in table
+                                      if any(cell.startswith("Отв. ") for cell in row)]
+        self.assertEqual(len(hole_rows(cli)), 4)
+        self.assertEqual(hole_rows(page), hole_rows(cli))
+        self.assertIn("Допустимые отверстия: участки центра круглого отверстия, мм вдоль оси балки", page.paragraphs)
+        self.assertEqual(page.tables[-1], cli.tables[-1])
+        self.assertEqual(page.tables[-1][1][0], "50")
+
+    def test_a_hole_refused_shows_its_message_by_its_cell(self):
+        self.type_holes((("Круглое", {"x": "2", "diameter": "500"}),))  # deeper than the web of any section
+        browser.button("Проверка").click()
+        self.assertTrue(browser.element("#holes-dialog").get_attribute("open") is not None)
+        cell = browser.element('#holes-table tbody tr:first-child [name="diameter"]')
+        self.assertEqual(browser.driver.switch_to.active_element, cell)
+        self.assertEqual(cell.get_attribute("aria-invalid"), "true")
+        message = browser.element("#" + cell.get_attribute("aria-describedby")).text
+        design = browser.folder / "hole.ini"
+        design.write_text("[hole 1]\nx = 2\ndiameter = 500\n", encoding="utf-8")
+        process, _ = run_cli("check", str(design))
+        self.assertEqual(process.returncode, 2)
+        self.assertEqual(message, process.stderr.strip())
+        # A hole whose size is not typed yet is asked for it by its cell, as the window asks.
+        from selenium.webdriver.support.ui import Select
+        Select(browser.element('#holes-table tbody tr:first-child [name="shape"]')).select_by_visible_text("Прямоугольное")
+        browser.element("#holes-dialog button[value=ok]").click()
+        browser.button("Проверка").click()
+        cell = browser.element('#holes-table tbody tr:first-child [name="width"]')
+        self.assertEqual(browser.driver.switch_to.active_element, cell)
+        self.assertEqual(browser.element("#holes-message").text, "Отверстие 1: введите значение ширины.")
+        browser.element("#holes-dialog button[value=cancel]").click()
+
     def test_what_is_typed_is_kept_for_the_next_visit(self):
         self.type_into("span_a", "7,25")
         browser.element('#form input[name="spans"][value="2"]').click()
+        self.type_holes((("Прямоугольное", {"x": "3", "width": "200", "height": "100", "name": "Короб"}),))
         browser.open_page(clear_storage=False)
         self.assertEqual(browser.element('#form [name="span_a"]').get_attribute("value"), "7,25")
         self.assertTrue(browser.element('#form input[name="spans"][value="2"]').is_selected())
+        self.assertEqual(browser.element("#holes-text").text, "Задано отверстий: 1 (Короб)")
 
     def test_every_field_has_a_label(self):
         unlabelled = browser.driver.execute_script("""
@@ -405,7 +515,7 @@ class FormTest(unittest.TestCase):
         self.assertEqual(unlabelled, [])
 
     def test_the_report_opens_in_a_tab_of_its_own(self):
-        self.open_file(design_path("plain.ini"))
+        browser.open_file(design_path("plain.ini"))
         page = browser.driver.current_window_handle
         browser.button("Отчет").click()
         browser.wait_until("return true")
@@ -434,13 +544,14 @@ class FormTest(unittest.TestCase):
 
 class ScreenTest(unittest.TestCase):
     """The page fits a 1280 x 720 screen at 100 % and 150 % (853 x 480 CSS pixels), and a phone 390 pixels
-    wide."""
+    wide, with the widest of the result pane's tables: the chart of allowed holes."""
 
     def test_no_screen_scrolls_sideways(self):
         for width, height, scale in ((1280, 720, 1.0), (853, 480, 1.5), (390, 844, 3.0)):
             with self.subTest(width=width, scale=scale):
                 browser.screen(width, height, scale)
                 browser.open_page()
+                browser.open_file(design_path("holes.ini"))
                 for command in ("Проверка", "Подбор"):
                     browser.button(command).click()
                     sizes = browser.driver.execute_script(

@@ -33,10 +33,15 @@ TEST(PageFields, AFormShownAndReadBackIsTheSameForm) {
         load.Name = "Стойка " + std::to_string(i);
         form.ExtraLoads.push_back(load);
     }
+    form.Holes = {{HoleShape::Round, "1,2", "100", "", "", "Вытяжка"},
+                  {HoleShape::Rectangular, "2,5", "", "200", "120", ""}};
     const PageFields fields = FieldsOfForm(form);
     EXPECT_EQ(fields["scheme"]["span_a"], "4.8");  // a design file's numbers have "."
     EXPECT_EQ(fields["project"]["object"], " Дом ; корпус 2 ");
     EXPECT_EQ(fields["load 11"]["name"], "Стойка 11");
+    // A hole's shape is told by its sizes' keys.
+    EXPECT_EQ(fields["hole 1"], PageFields({{"x", "1.2"}, {"diameter", "100"}, {"name", "Вытяжка"}}));
+    EXPECT_EQ(fields["hole 2"], PageFields({{"x", "2.5"}, {"width", "200"}, {"height", "120"}}));
     EXPECT_EQ(FormOfFields(fields, "балка.ini", catalog, ','), form);
 }
 
@@ -76,6 +81,11 @@ TEST(PageFields, ARefusalNamesTheFieldOfItsInput) {
         RefusalJson({InputField::ExtraLoad, "нагрузка", ExtraLoadCell{3, ExtraLoadColumn::LiveYf}});
     EXPECT_EQ(load["key"], "live_yf");
     EXPECT_EQ(load["load"], 3);
+    const nlohmann::ordered_json hole =
+        RefusalJson({InputField::Hole, "отверстие", std::nullopt, HoleCell{1, HoleColumn::Height}});
+    EXPECT_EQ(hole["key"], "height");
+    EXPECT_EQ(hole["hole"], 1);
+    EXPECT_TRUE(hole["load"].is_null());
     EXPECT_TRUE(RefusalJson({std::nullopt, "без поля"})["key"].is_null());
 }
 
@@ -88,6 +98,32 @@ TEST(PageFields, TheValidationsRefusalOfATypedFieldNamesThatField) {
         RunValidationPass(FormOfFields(fields, "балка.ini", catalog, ','), ',', input);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(RefusalJson(*refusal)["key"], "live_kd");
+}
+
+// A row of the holes table with no size typed yet is a hole of its shape, whose size the validation asks for
+// by its cell (a design file could not hold it: it tells the shape by the sizes).
+TEST(PageFields, AHoleWithNoSizeTypedIsAskedForItsSizeByItsCell) {
+    const SectionCatalog catalog = samples::WorkedCatalog();
+    const std::vector<std::tuple<PageFields, HoleShape, std::string_view>> cases = {
+        {{{"x", "2"}, {"diameter", ""}}, HoleShape::Round, "diameter"},
+        {{{"x", "2"}, {"width", ""}, {"height", ""}, {"name", "Короб"}}, HoleShape::Rectangular, "width"},
+        {{{"x", "2"}, {"width", "200"}, {"height", ""}}, HoleShape::Rectangular, "height"},
+    };
+    for (const auto& [hole, shape, key] : cases) {
+        PageFields fields = FieldsOfForm(StartupFormState(catalog));
+        fields["hole 1"] = hole;
+        const FormState form = FormOfFields(fields, "балка.ini", catalog, ',');
+        ASSERT_EQ(form.Holes.size(), 1u);
+        EXPECT_EQ(form.Holes[0].Shape, shape);
+        EXPECT_EQ(form.Holes[0].Width, hole.value("width", ""));
+        EXPECT_EQ(FieldsOfForm(form)["hole 1"], hole);  // kept as typed
+        DesignInput input;
+        const std::optional<Refusal> refusal = RunValidationPass(form, ',', input);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(RefusalJson(*refusal)["key"], key) << refusal->Message;
+        EXPECT_EQ(RefusalJson(*refusal)["hole"], 0);
+        EXPECT_THAT(refusal->Message, testing::HasSubstr(": введите значение "));
+    }
 }
 
 }  // namespace

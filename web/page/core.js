@@ -16,6 +16,7 @@ const kUserCatalogue = "/balka/user/sortament.ini";
 const kOpenedFolder = "/balka/opened";
 const kUnsavedName = "балка.ini";
 const kMaxLoads = 20;
+const kMaxHoles = 20;
 
 // The decimal separator of the user's language, as the window takes its locale's.
 const separator = (() => {
@@ -31,6 +32,7 @@ const state = {
   tables: null,       // the coefficient dialogs and the section labels
   fileName: "",       // the design's file, "" for a design in no file
   loads: [],          // the further loads, [{type, x, width, …}] as typed
+  holes: [],          // the holes in the web, [{shape: "round" or "rectangular", x, diameter, …}] as typed
   selectionRows: [],  // the rows of the selection table shown
   pageShown: false,   // the pane shows a result of the form
   dialogRows: {},     // the row each coefficient dialog last closed on

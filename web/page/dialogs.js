@@ -1,4 +1,4 @@
-// The page's script, part 4 of 5: the coefficient dialogs and the further loads.
+// The page's script, part 4 of 5: the coefficient dialogs, the further loads and the holes in the web.
 
 // --- The coefficient dialogs ---
 
@@ -120,7 +120,7 @@ $("#coefficient-dialog").addEventListener("close", () => {
   formChanged();
 });
 
-// The live-load row chosen, named under its button.
+// The live-load row chosen, named under its button; the further loads and the holes under theirs.
 function showChosenRows() {
   if (!state.tables) return;
   const category = form.elements.live_category.value;
@@ -130,9 +130,85 @@ function showChosenRows() {
     if (row) text = (page.title ? page.title + ": " : "") + [row.caption, row.description.split("\n")[0]].filter(Boolean).join(" ");
   }
   $("#live-category-text").textContent = text;
-  $("#extra-loads-text").textContent = state.loads.length
-    ? "Задано нагрузок: " + state.loads.length + " (" + state.loads.map((load, i) => load.name || "Нагрузка " + (i + 1)).join(", ") + ")"
+  const listed = (rows, counted, unnamed) => rows.length
+    ? counted + rows.length + " (" + rows.map((row, i) => row.name || unnamed + " " + (i + 1)).join(", ") + ")"
     : "Не заданы";
+  $("#extra-loads-text").textContent = listed(state.loads, "Задано нагрузок: ", "Нагрузка");
+  $("#holes-text").textContent = listed(state.holes, "Задано отверстий: ", "Отверстие");
+}
+
+// --- The table dialogs: the further loads and the holes ---
+
+// A dialog that edits a copy of the design's rows as a table: the rows made by rowOf, numbered, added at the
+// end and removed where the focus was last; "OK" hands them to closed as {key: text} by keys (the first key's
+// control is where a row takes the focus), "Отмена" and Escape leave the design's rows as they were.
+function tableDialog({ dialog, add, remove, keys, most, rowOf, closed }) {
+  const body = $("tbody", dialog);
+  const message = $(".message", dialog);
+  let current = null;  // the row the focus was in last
+
+  const focusRow = (row) => {
+    if (row) $(`[name="${keys[0]}"]`, row).focus();
+  };
+  const numberRows = () => {
+    Array.from(body.rows).forEach((row, i) => { $("th", row).textContent = String(i + 1); });
+    add.disabled = body.rows.length >= most;
+    remove.disabled = body.rows.length === 0;
+  };
+  body.addEventListener("focusin", (event) => {
+    const row = event.target.closest("tr");
+    if (current) current.classList.remove("current");
+    current = row;
+    if (current) current.classList.add("current");
+  });
+  add.addEventListener("click", () => {
+    if (body.rows.length >= most) return;
+    const row = rowOf({});
+    body.append(row);
+    numberRows();
+    focusRow(row);
+  });
+  remove.addEventListener("click", () => {
+    const row = current && current.isConnected ? current : body.rows[body.rows.length - 1];
+    if (!row) return;
+    const index = row.sectionRowIndex;
+    row.remove();
+    current = null;
+    numberRows();
+    if (body.rows.length) {
+      focusRow(body.rows[Math.min(index, body.rows.length - 1)]);
+    } else {
+      add.focus();
+    }
+  });
+  dialog.addEventListener("close", () => {
+    if (dialog.returnValue !== "ok") return;
+    closed(Array.from(body.rows).map((row) =>
+      Object.fromEntries(keys.map((key) => [key, $(`[name="${key}"]`, row).value]))));
+  });
+
+  // Opens on the rows; a refusal {message, key, row} shows its message and takes the focus to its cell.
+  return (rows, refusal) => {
+    body.replaceChildren(...rows.map(rowOf));
+    current = null;
+    numberRows();
+    message.textContent = refusal ? refusal.message : "";
+    dialog.returnValue = "";
+    dialog.showModal();
+    const cell = refusal && body.rows[refusal.row] && $(`[name="${refusal.key}"]`, body.rows[refusal.row]);
+    if (cell) {
+      cell.setAttribute("aria-invalid", "true");
+      cell.setAttribute("aria-describedby", message.id);
+      cell.focus();
+      if (cell.select) cell.select();
+    }
+  };
+}
+
+// Closed with "OK": the rows are the design's.
+function rowsChanged() {
+  showChosenRows();
+  formChanged();
 }
 
 // --- The further loads ---
@@ -161,56 +237,41 @@ function showLoadType(row) {
   $(".unit", row).textContent = point ? "кгс" : "кгс/м";
 }
 
-function numberLoadRows() {
-  $$("#loads-table tbody tr").forEach((row, i) => { $("th", row).textContent = String(i + 1); });
-  $("#add-load").disabled = $$("#loads-table tbody tr").length >= kMaxLoads;
-}
-
-function openLoadsDialog(refusal) {
-  const body = $("#loads-table tbody");
-  body.replaceChildren(...state.loads.map(loadRow));
-  numberLoadRows();
-  const dialog = $("#loads-dialog");
-  dialog.returnValue = "";
-  dialog.showModal();
-  if (refusal) {
-    $("#loads-message").textContent = refusal.message;
-    const row = body.rows[refusal.load];
-    const cell = row && $(`[name="${refusal.key}"]`, row);
-    if (cell) {
-      cell.setAttribute("aria-invalid", "true");
-      cell.setAttribute("aria-describedby", "loads-message");
-      cell.focus();
-      if (cell.select) cell.select();
-    }
-  }
-}
-
-$("#add-load").addEventListener("click", () => {
-  const body = $("#loads-table tbody");
-  if (body.rows.length >= kMaxLoads) return;
-  const row = loadRow({});
-  body.append(row);
-  numberLoadRows();
-  $('[name="type"]', row).focus();
+const openLoadsDialog = tableDialog({
+  dialog: $("#loads-dialog"), add: $("#add-load"), remove: $("#remove-load"), keys: loadKeys, most: kMaxLoads,
+  rowOf: loadRow,
+  closed: (rows) => {
+    state.loads = rows;
+    rowsChanged();
+  },
 });
 
-$("#remove-load").addEventListener("click", () => {
-  const body = $("#loads-table tbody");
-  const focused = document.activeElement && document.activeElement.closest("#loads-table tbody tr");
-  const row = focused || body.rows[body.rows.length - 1];
-  if (!row) return;
-  const index = row.sectionRowIndex;
-  row.remove();
-  numberLoadRows();
-  const next = body.rows[Math.min(index, body.rows.length - 1)];
-  if (next) $('[name="type"]', next).focus();
-});
+// --- The holes in the web ---
 
-$("#loads-dialog").addEventListener("close", () => {
-  if ($("#loads-dialog").returnValue !== "ok") return;
-  state.loads = $$("#loads-table tbody tr").map((row) =>
-    Object.fromEntries(loadKeys.map((key) => [key, $(`[name="${key}"]`, row).value])));
-  showChosenRows();
-  formChanged();
+// "shape" is the page's own: a design file tells a round hole by its diameter, a rectangular one by its width
+// and height.
+const holeKeys = ["shape", "x", "diameter", "width", "height", "name"];
+
+function holeRow(hole) {
+  const row = $("#hole-row").content.firstElementChild.cloneNode(true);
+  for (const key of holeKeys) $(`[name="${key}"]`, row).value = hole[key] ?? (key === "shape" ? "round" : "");
+  $('[name="shape"]', row).addEventListener("change", () => showHoleShape(row));
+  showHoleShape(row);
+  return row;
+}
+
+// The shape enables its sizes; the other shape's keep what was typed, unread.
+function showHoleShape(row) {
+  const round = $('[name="shape"]', row).value === "round";
+  $('[name="diameter"]', row).disabled = !round;
+  for (const key of ["width", "height"]) $(`[name="${key}"]`, row).disabled = round;
+}
+
+const openHolesDialog = tableDialog({
+  dialog: $("#holes-dialog"), add: $("#add-hole"), remove: $("#remove-hole"), keys: holeKeys, most: kMaxHoles,
+  rowOf: holeRow,
+  closed: (rows) => {
+    state.holes = rows;
+    rowsChanged();
+  },
 });

@@ -3,10 +3,11 @@
 
 // --- The fields ---
 
-const numericInput = (control) => control.matches(".field.number input, .field.numbers input, #loads-table input.number");
+const numericInput = (control) => control.matches(".field.number input, .field.numbers input, .rows-table input.number");
 const controls = () => $$("[data-ini]", form);
 
-// The fields as the core reads them: {section: {key: text}}, the further loads as [load N].
+// The fields as the core reads them: {section: {key: text}}, the further loads as [load N], the holes as
+// [hole N] with the sizes of their shape.
 function readFields() {
   const fields = {};
   for (const control of controls()) {
@@ -20,6 +21,10 @@ function readFields() {
     }
   }
   state.loads.forEach((load, i) => { fields["load " + (i + 1)] = { ...load }; });
+  state.holes.forEach((hole, i) => {
+    const sizes = hole.shape === "round" ? { diameter: hole.diameter } : { width: hole.width, height: hole.height };
+    fields["hole " + (i + 1)] = { x: hole.x, ...sizes, name: hole.name };
+  });
   return fields;
 }
 
@@ -43,17 +48,21 @@ function showFields(fields) {
       control.value = value === undefined ? "" : numericInput(control) ? shownNumber(value) : value;
     }
   }
-  const loadNumber = (key) => Number(key.slice(5));
-  state.loads = Object.keys(fields)
-    .filter((key) => /^load \d+$/.test(key))
-    .sort((a, b) => loadNumber(a) - loadNumber(b))
-    .map((key) => {
-      const load = { ...fields[key] };
-      for (const name of Object.keys(load)) {
-        if (name !== "type" && name !== "name") load[name] = shownNumber(load[name]);
+  // The rows of [load N] or [hole N] in their numbers' order, numbers shown as typed.
+  const numbered = (kind, texts) => Object.keys(fields)
+    .map((key) => new RegExp("^" + kind + " (\\d+)$").exec(key))
+    .filter(Boolean)
+    .sort((a, b) => Number(a[1]) - Number(b[1]))
+    .map((match) => {
+      const row = { ...fields[match[0]] };
+      for (const name of Object.keys(row)) {
+        if (!texts.includes(name)) row[name] = shownNumber(row[name]);
       }
-      return load;
+      return row;
     });
+  state.loads = numbered("load", ["type", "name"]);
+  state.holes = numbered("hole", ["name"]).map((hole) =>
+    ({ shape: "width" in hole || "height" in hole ? "rectangular" : "round", ...hole }));
   afterFieldsChanged();
 }
 
@@ -205,7 +214,7 @@ function clearMessages() {
     control.removeAttribute("aria-invalid");
     control.removeAttribute("aria-describedby");
   }
-  $("#loads-message").textContent = "";
+  for (const message of $$("dialog .message")) message.textContent = "";
 }
 
 function showMessageBy(control, message) {
@@ -223,8 +232,12 @@ function showMessageBy(control, message) {
 
 function showRefusal(refusal) {
   clearMessages();
-  if (refusal.load !== null && refusal.load !== undefined) {
-    openLoadsDialog(refusal);
+  // A further load's or a hole's: its dialog opens with the focus in its cell.
+  const table = refusal.load != null ? [openLoadsDialog, state.loads, refusal.load]
+    : refusal.hole != null ? [openHolesDialog, state.holes, refusal.hole] : null;
+  if (table) {
+    const [open, rows, row] = table;
+    open(rows, { message: refusal.message, key: refusal.key, row });
     return;
   }
   const control = refusal.key ? form.elements.namedItem(refusal.key) : null;

@@ -88,7 +88,8 @@ $("#catalogue-file").addEventListener("change", (event) => {
   if (file) useCatalogueFile(file);
 });
 $("#sample-catalogue").addEventListener("click", useSampleCatalogue);
-$("#edit-loads").addEventListener("click", () => openLoadsDialog(null));
+$("#edit-loads").addEventListener("click", () => openLoadsDialog(state.loads, null));
+$("#edit-holes").addEventListener("click", () => openHolesDialog(state.holes, null));
 for (const button of $$("[data-dialog]")) {
   button.addEventListener("click", () => openCoefficientDialog(button.dataset.dialog));
 }
