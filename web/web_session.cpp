@@ -157,13 +157,17 @@ std::string WebSession::Check(const std::string& fields, const std::string& stam
         if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
             return RefusalAnswer(*refusal);
         }
-        const std::filesystem::path folder = WorkFolder / "pane";
-        std::filesystem::remove_all(folder);
-        const std::string pane = WriteWindowReportFiles(
-            form, std::get<CheckResult>(outcome), DecimalSeparator,
-            TitleBlockHtml(form.Project, documentStamp), folder, Pictures, HoleChartView::TableAndPicture);
-        return Json{{"pane", InlinePictures(pane, folder).Html}}.dump();
+        return Json{{"pane", Pane(form, std::get<CheckResult>(outcome), documentStamp)}}.dump();
     });
+}
+
+std::string WebSession::Pane(const FormState& form, const CheckResult& check, const DocumentStamp& stamp) {
+    const std::filesystem::path folder = WorkFolder / "pane";
+    std::filesystem::remove_all(folder);
+    const std::string pane =
+        WriteWindowReportFiles(form, check, DecimalSeparator, TitleBlockHtml(form.Project, stamp), folder,
+                               Pictures, HoleChartView::TableAndPicture);
+    return InlinePictures(pane, folder).Html;
 }
 
 std::string WebSession::ReportAnswer(const FormState& form, const DocumentStamp& stamp,
@@ -180,7 +184,7 @@ std::string WebSession::ReportAnswer(const FormState& form, const DocumentStamp&
     return Json{{"html", InlinePictures(result.Printable.Report.Document, request.ReportFolder).Html},
                 {"title", result.Printable.RunningHeader},
                 {"pictures", result.FormulaCounter - 1},
-                {"pane", InlinePictures(ReadFile(result.WindowReport), request.ReportFolder).Html}}
+                {"pane", Pane(form, result.Check, stamp)}}
         .dump();
 }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "design/check_result.h"
 #include "input/section_catalog.h"
 #include "output/web/web_picture_services.h"
 #include "report/title_block.h"
@@ -69,6 +70,8 @@ public:
 private:
     // The session's catalogue, or the one of the text when it is given.
     SectionCatalog CatalogueFor(const std::string& catalogueText) const;
+    // The result pane of a check: the window's compact summary, its pictures put in.
+    std::string Pane(const FormState& form, const CheckResult& check, const DocumentStamp& stamp);
     // The answer of "Отчет" for the form.
     std::string ReportAnswer(const FormState& form, const DocumentStamp& stamp,
                              const SectionCatalog& catalog);
