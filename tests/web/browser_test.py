@@ -435,7 +435,7 @@ class FormTest(unittest.TestCase):
         browser.element("#loads-dialog button[value=cancel]").click()
 
     def type_holes(self, holes):
-        """Rows added to the holes dialog, each (shape, {cell: text}), and "OK"."""
+        """Rows added to the holes dialog, each (shape, {cell: text}), and Enter in the last cell typed: "OK"."""
         from selenium.webdriver.common.keys import Keys
         from selenium.webdriver.support.ui import Select
         browser.button("Отверстия…").send_keys(Keys.ENTER)  # from the keyboard: the commands' row hides it from a click
@@ -444,8 +444,10 @@ class FormTest(unittest.TestCase):
             row = f"#holes-table tbody tr:nth-child({number})"
             Select(browser.element(row + ' [name="shape"]')).select_by_visible_text(shape)
             for name, text in cells.items():
-                browser.element(f'{row} [name="{name}"]').send_keys(text)
-        browser.element("#holes-dialog button[value=ok]").click()
+                cell = browser.element(f'{row} [name="{name}"]')
+                cell.send_keys(text)
+        cell.send_keys(Keys.ENTER)
+        self.assertIsNone(browser.element("#holes-dialog").get_attribute("open"))
 
     def test_holes_typed_into_their_dialog_get_the_verdict_and_rows_of_balka_cli(self):
         browser.open_file(design_path("plain.ini"))
