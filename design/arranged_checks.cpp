@@ -144,8 +144,9 @@ double TArrangedChecks::TipDeflection(double unitDeflection, double unitShearDef
            ShearDeflection(*Section, unitRotationShearDeflection);
 }
 
-double TArrangedChecks::SpanDeflectionWithShear(const std::vector<ShearLinePoint>& line) const {
-    const DeflectionWithShear f = LargestDeflectionWithShear(*Section, line);
+double TArrangedChecks::SpanDeflectionWithShear(const std::vector<ShearLinePoint>& line,
+                                                const ShearLineRuns* runs) const {
+    const DeflectionWithShear f = LargestDeflectionWithShear(*Section, line, runs);
     return f.Bending + f.Shear;
 }
 
@@ -320,8 +321,9 @@ FlatWeight TArrangedChecks::Weigh(const DesignInput& in, TCalculateSection* wors
     bool deflectionPassed = Judged;
     for (std::size_t i = 0; i < spans; ++i) {
         const double bending = in.Spans[i].UnitDeflection * kUnitDeflectionToNmm3 / DeflectionDivisor;
-        const double deflection =
-            Strict ? SpanDeflectionWithShear(in.Spans[i].ShearLine) : bending * Spans[i].ShearTerm;
+        const double deflection = Strict
+                                      ? SpanDeflectionWithShear(in.Spans[i].ShearLine, &in.Spans[i].ShearRuns)
+                                      : bending * Spans[i].ShearTerm;
         const bool passed = Holds(std::fabs(deflection), Spans[i].DeflectionLimit, Sound);
         weigh(deflection, Spans[i].DeflectionLimit, passed);
         deflectionPassed = deflectionPassed && passed;

@@ -107,7 +107,8 @@ private:
     // CheckOverhangs sums them; of a span with shear where its shear line gives the largest.
     double TipDeflection(double unitDeflection, double unitShearDeflection,
                          double unitRotationShearDeflection) const;
-    double SpanDeflectionWithShear(const std::vector<ShearLinePoint>& line) const;
+    double SpanDeflectionWithShear(const std::vector<ShearLinePoint>& line,
+                                   const ShearLineRuns* runs = nullptr) const;
     bool DeflectionHolds(double deflection, double limit) const;
 
     // The checks of Check; with VerdictOnly, the weight says only whether a check failed, and the walk

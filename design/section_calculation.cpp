@@ -315,7 +315,7 @@ void CheckDeflections(TCalculateSection& s, const DesignInput& in, bool sound) {
         TCalculateSectionSpan& span = s.Spans[i];
         const TSpan& result = in.Spans[i];
         const DeflectionPair f = DeflectionOf(s, result.UnitDeflection, result.Length);
-        const DeflectionWithShear line = LargestDeflectionWithShear(s, result.ShearLine);
+        const DeflectionWithShear line = LargestDeflectionWithShear(s, result.ShearLine, &result.ShearRuns);
         span.ShearLineBending = line.Bending;
         span.ShearDeflection = line.Shear;
         span.ShearLineX = line.X;
@@ -583,10 +583,12 @@ double ShearDeflection(const TCalculateSection& s, double unitShearDeflection) {
 }
 
 DeflectionWithShear LargestDeflectionWithShear(const TCalculateSection& s,
-                                               const std::vector<ShearLinePoint>& line) {
+                                               const std::vector<ShearLinePoint>& line,
+                                               const ShearLineRuns* runs) {
+    const double a = kUnitDeflectionToNmm3 / (kRigidityFactor * s.Ep2 * s.InertiaToFlange);
+    const double b = kMomentToNmm / s.ShearStiffness;
     const ShearLinePoint* largest =
-        LargestDeflection(line, kUnitDeflectionToNmm3 / (kRigidityFactor * s.Ep2 * s.InertiaToFlange),
-                          kMomentToNmm / s.ShearStiffness);
+        runs != nullptr ? LargestDeflection(line, *runs, a, b) : LargestDeflection(line, a, b);
     if (largest == nullptr) {
         return {};
     }

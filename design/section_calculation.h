@@ -143,14 +143,16 @@ double ShearStiffnessOf(const TCalculateSection& section);
 double ShearDeflection(const TCalculateSection& section, double unitShearDeflection);
 
 // A deflection with shear by the shear line of the whole beam, mm: where it is largest in magnitude among the
-// points of a span's ShearLine (or of several analyses' lines) for the section, its two parts and the point.
+// points of a span's ShearLine (or of several analyses' lines) for the section, its two parts and the point;
+// runs, when given, are those of line (RunsOf) and only make the search shorter.
 struct DeflectionWithShear {
     std::int32_t X = 0;  // mm from the left end of the beam
     double Bending = 0.0;
     double Shear = 0.0;
 };
 DeflectionWithShear LargestDeflectionWithShear(const TCalculateSection& section,
-                                               const std::vector<ShearLinePoint>& line);
+                                               const std::vector<ShearLinePoint>& line,
+                                               const ShearLineRuns* runs = nullptr);
 
 // The first stress or deflection of a calculated section that is not a finite number, named for the
 // user ("напряжение в растянутом поясе", "прогиб в пролете А"); nothing when all are finite.

@@ -96,8 +96,19 @@ Outcome<SelectionNoteVariants> PrepareSelectionNotes(const FormState& form, char
                                                        line.end());
             }
         }
-        for (auto& points : variants.SpanDeflectionPairs) {
+        variants.DeflectionPairsAreDesigns = analyses.size() == 1;
+        for (std::size_t i = 0; i < input.Spans.size(); ++i) {
+            std::vector<ShearLinePoint>& points = variants.SpanDeflectionPairs[i];
             KeepExtremeCorners(points);
+            // Points that are not numbers never compare equal: such a span is weighed from its points.
+            variants.DeflectionPairsAreDesigns =
+                variants.DeflectionPairsAreDesigns && points == input.Spans[i].ShearLine;
+            double largest = 0.0;
+            for (const ShearLinePoint& point : points) {
+                largest = std::max(largest, std::fabs(point.Bending));  // one not a number is passed over
+            }
+            variants.SpanLargestBending.push_back(largest);
+            variants.SpanDeflectionRuns.push_back(RunsOf(points));
         }
     }
     if (input.Spans.size() >= 2 && !input.BottomFixingLength && !input.Strict) {
@@ -174,23 +185,41 @@ bool TSelectionNotes::ChangesVerdict(const TMarka& row, const TCalculateSection&
 
 bool TSelectionNotes::DeflectionShearChanges(const TCalculateSection& s) const {
     // As the check's note: a span's deflection by the shear line of the whole beam, the largest over the
-    // analyses, well above the usual one and above the limit. The usual one, f₀ · (1 + c · (h / l)²), is
-    // largest where f₀ is, which the points keep.
+    // analyses, well above the usual one and above the limit.
     for (std::size_t i = 0; i < Variants.SpanDeflectionPairs.size(); ++i) {
         const TSpan& span = Input.Spans.at(i);
         const double ratio = s.Height / span.Length;
-        double usual = 0.0;
-        for (const ShearLinePoint& point : Variants.SpanDeflectionPairs[i]) {
-            const double bending = BendingDeflection(s, point.Bending);
-            usual = std::max(usual, std::fabs(bending * (1.0 + s.ShearCoefficient * ratio * ratio)));
+        const double usual = UsualDeflection(s, i, 1.0 + s.ShearCoefficient * ratio * ratio);
+        double strict = 0.0;
+        if (Variants.DeflectionPairsAreDesigns) {
+            strict = std::fabs(s.Spans.at(i).ShearLineBending + s.Spans.at(i).ShearDeflection);
+        } else {
+            const DeflectionWithShear line = LargestDeflectionWithShear(s, Variants.SpanDeflectionPairs[i],
+                                                                        &Variants.SpanDeflectionRuns[i]);
+            strict = std::fabs(line.Bending + line.Shear);
         }
-        const DeflectionWithShear line = LargestDeflectionWithShear(s, Variants.SpanDeflectionPairs[i]);
-        const double strict = std::fabs(line.Bending + line.Shear);
         if (strict > usual * (1.0 + kNotableDeflectionRaise) && !(strict <= span.DeflectionLimit)) {
             return true;
         }
     }
     return false;
+}
+
+double TSelectionNotes::UsualDeflection(const TCalculateSection& s, std::size_t span,
+                                        double shearTerm) const {
+    // The largest of |f₀ · shearTerm| over the points. Each step of f₀ · shearTerm is a multiplication or a
+    // division by a number of the section, and a rounded product or quotient grows in magnitude with its
+    // operand's magnitude; with the section's numbers finite and not zero it is therefore largest, to the
+    // last bit, at the point of the largest |EI·w|. Otherwise every point is weighed.
+    const double perUnit = BendingDeflection(s, 1.0);  // finite and not zero only with a divisor so
+    if (std::isfinite(perUnit) && perUnit != 0.0 && std::isfinite(shearTerm) && shearTerm != 0.0) {
+        return std::fabs(BendingDeflection(s, Variants.SpanLargestBending[span]) * shearTerm);
+    }
+    double usual = 0.0;
+    for (const ShearLinePoint& point : Variants.SpanDeflectionPairs[span]) {
+        usual = std::max(usual, std::fabs(BendingDeflection(s, point.Bending) * shearTerm));
+    }
+    return usual;
 }
 
 }  // namespace balka

@@ -43,6 +43,13 @@ struct SelectionNoteVariants {
     // usual reading keeps formula 55 and the deflection by the shear line of the whole beam is weighed; empty
     // in the strict reading.
     std::vector<std::vector<ShearLinePoint>> SpanDeflectionPairs;
+    // Per span, the largest EI·w in magnitude among those points (0 without a number among them): the usual
+    // deflection, f₀ · (1 + c · (h / l)²), is largest there for every section.
+    std::vector<double> SpanLargestBending;
+    std::vector<ShearLineRuns> SpanDeflectionRuns;  // RunsOf each span's points
+    // Whether those points are the design's own analysis's, each span's as it stands: then a section's
+    // deflection by the shear line is the one its check has already found.
+    bool DeflectionPairsAreDesigns = false;
 };
 
 // The variants of the design of form, input being its analysis and arrangements those it checks. Refused
@@ -65,6 +72,8 @@ private:
     // Whether the deflection with the shear along the whole span fails a span of the section as the check's
     // note finds it.
     bool DeflectionShearChanges(const TCalculateSection& section) const;
+    // The largest usual deflection of a span over its points, f₀ · shearTerm in magnitude.
+    double UsualDeflection(const TCalculateSection& section, std::size_t span, double shearTerm) const;
 
     const SelectionNoteVariants& Variants;
     const DesignInput& Input;

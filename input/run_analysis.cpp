@@ -206,6 +206,7 @@ void TakeShearLine(const TCalculateBeam& calculation, int s0, int s1, TSpan& spa
         line.push_back({x, point.Deflection, point.MomentRight - straight});
     }
     KeepExtremeCorners(line);
+    span.ShearRuns = RunsOf(line);
 }
 
 // Moments and shears of the design combination, and the long-term deflection, of every span.

@@ -9,6 +9,10 @@ namespace balka {
 
 namespace {
 
+// Points per run of ShearLineRuns: few enough that a run near the largest is searched quickly, enough that
+// the bounds are few.
+constexpr std::size_t kRunLength = 16;
+
 bool Finite(const ShearLinePoint& p) {
     return std::isfinite(p.Bending) && std::isfinite(p.Shear);
 }
@@ -90,6 +94,80 @@ const ShearLinePoint* LargestDeflection(const std::vector<ShearLinePoint>& point
         if (largest == nullptr || f > magnitude) {
             largest = &p;
             magnitude = f;
+        }
+    }
+    return largest;
+}
+
+ShearLineRuns RunsOf(const std::vector<ShearLinePoint>& points) {
+    ShearLineRuns runs;
+    runs.Count = points.size();
+    runs.FirstOther = static_cast<std::size_t>(
+        std::find_if(points.begin(), points.end(), [](const ShearLinePoint& p) { return !Finite(p); }) -
+        points.begin());
+    for (std::size_t begin = 0; begin < runs.FirstOther; begin += kRunLength) {
+        const std::size_t end = std::min(begin + kRunLength, runs.FirstOther);
+        ShearLineRun run{points[begin].Bending, points[begin].Bending, points[begin].Shear,
+                         points[begin].Shear};
+        for (std::size_t i = begin + 1; i < end; ++i) {
+            run.LeastBending = std::min(run.LeastBending, points[i].Bending);
+            run.MostBending = std::max(run.MostBending, points[i].Bending);
+            run.LeastShear = std::min(run.LeastShear, points[i].Shear);
+            run.MostShear = std::max(run.MostShear, points[i].Shear);
+        }
+        runs.Runs.push_back(run);
+    }
+    return runs;
+}
+
+const ShearLinePoint* LargestDeflection(const std::vector<ShearLinePoint>& points, const ShearLineRuns& runs,
+                                        double a, double b) {
+    const bool positive = std::isfinite(a) && std::isfinite(b) && a > 0.0 && b > 0.0;
+    if (runs.Count != points.size() || !positive) {
+        return LargestDeflection(points, a, b);
+    }
+    if (runs.FirstOther < points.size()) {
+        return &points[runs.FirstOther];  // the plain search stops at it too, whatever came before
+    }
+    // With positive factors a rounded a·Bending + b·Shear never falls as either part grows, so every point of
+    // a run lies, to the last bit, between the values of its least and its most parts: the larger of their
+    // magnitudes bounds the run. Bounds that are not finite leave the plain search to tell what it finds.
+    const auto bound = [a, b](const ShearLineRun& run) {
+        return std::max(std::fabs(a * run.MostBending + b * run.MostShear),
+                        std::fabs(a * run.LeastBending + b * run.LeastShear));
+    };
+    std::size_t first = 0;  // the run of the largest bound, searched first for a large deflection to beat
+    double firstBound = -1.0;
+    for (std::size_t k = 0; k < runs.Runs.size(); ++k) {
+        const double runBound = bound(runs.Runs[k]);
+        if (!std::isfinite(runBound)) {
+            return LargestDeflection(points, a, b);
+        }
+        if (runBound > firstBound) {
+            first = k;
+            firstBound = runBound;
+        }
+    }
+    const ShearLinePoint* largest = nullptr;
+    double magnitude = 0.0;
+    const auto search = [&](std::size_t k) {
+        const std::size_t end = std::min((k + 1) * kRunLength, points.size());
+        for (std::size_t i = k * kRunLength; i < end; ++i) {
+            const double f = std::fabs(a * points[i].Bending + b * points[i].Shear);
+            // The first of equal ones, as the plain search in order keeps it.
+            if (largest == nullptr || f > magnitude || (f == magnitude && &points[i] < largest)) {
+                largest = &points[i];
+                magnitude = f;
+            }
+        }
+    };
+    if (!runs.Runs.empty()) {
+        search(first);
+    }
+    for (std::size_t k = 0; k < runs.Runs.size(); ++k) {
+        // A run below the largest found holds no point that reaches it, not even one equal to it.
+        if (k != first && !(bound(runs.Runs[k]) < magnitude)) {
+            search(k);
         }
     }
     return largest;

@@ -40,4 +40,31 @@ void KeepExtremeCorners(std::vector<ShearLinePoint>& points);
 // KeepExtremeCorners.
 const ShearLinePoint* LargestDeflection(const std::vector<ShearLinePoint>& points, double a, double b);
 
+// The range of both parts over a run of consecutive points.
+struct ShearLineRun {
+    double LeastBending = 0.0;
+    double MostBending = 0.0;
+    double LeastShear = 0.0;
+    double MostShear = 0.0;
+
+    bool operator==(const ShearLineRun&) const = default;
+};
+
+// A list of points cut into runs of a few, made once for the list by RunsOf: with positive factors no point
+// of a run deflects more in magnitude than the corners of its ranges, so that a run whose bound stays below
+// the largest deflection found is passed over. Runs of a list the record was not made of are not used.
+struct ShearLineRuns {
+    std::size_t Count = 0;           // the points of the list it was made of
+    std::size_t FirstOther = 0;      // the first point that is not a number; Count without one
+    std::vector<ShearLineRun> Runs;  // over the points before FirstOther, in order
+
+    bool operator==(const ShearLineRuns&) const = default;
+};
+
+ShearLineRuns RunsOf(const std::vector<ShearLinePoint>& points);
+
+// LargestDeflection, the same point to the last bit, passing over the runs that cannot hold it.
+const ShearLinePoint* LargestDeflection(const std::vector<ShearLinePoint>& points, const ShearLineRuns& runs,
+                                        double a, double b);
+
 }  // namespace balka

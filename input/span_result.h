@@ -36,6 +36,7 @@ struct TSpan {
     // long-term moment less the straight line between the span's support moments (zero at both supports),
     // kgf·m; the shear deflection with a shear stiffness GA is 10⁴ · GA·w / GA mm.
     std::vector<ShearLinePoint> ShearLine;
+    ShearLineRuns ShearRuns;  // RunsOf(ShearLine), for the search of every section's largest
 
     bool operator==(const TSpan&) const = default;
 };
@@ -62,6 +63,7 @@ void VisitFields(const TSpan& s, Visit&& visit) {
     BALKA_FIELD(visit, s, ExtremeX);
     BALKA_FIELD(visit, s, VibB);
     BALKA_FIELD_AS(visit, s, ShearLine, NotWritten);
+    BALKA_FIELD_AS(visit, s, ShearRuns, NotWritten);
 }
 
 }  // namespace balka

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "input/shear_line.h"
@@ -86,6 +87,62 @@ TEST(KeepExtremeCorners, APointNotANumberIsKeptAndFound) {
     ASSERT_NE(found, nullptr);
     EXPECT_TRUE(std::isnan(found->Bending));
     EXPECT_EQ(LargestDeflection({}, 1.0, 1.0), nullptr);
+}
+
+// The search by runs finds the very point the plain search finds, over lists long enough for many runs:
+// curves of many corners, ties between points of equal deflection (the first wins, in whichever run), upward
+// deflections, a point not a number, and factors the runs cannot serve (not positive, overflowing).
+TEST(LargestDeflection, TheSearchByRunsFindsThePointThePlainSearchFinds) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    std::vector<ShearLinePoint> arc;  // convex: every point a corner, the largest anywhere along it
+    for (int i = 0; i < 140; ++i) {
+        const double t = i / 139.0;
+        arc.push_back({i, 700.0 + 70.0 * std::sin(1.5 * t), 630.0 * std::cos(1.5 * t)});
+    }
+    std::vector<ShearLinePoint> upward = arc;
+    for (ShearLinePoint& p : upward) {
+        p.Bending = -p.Bending;
+        p.Shear = -p.Shear;
+    }
+    std::vector<ShearLinePoint> ties;  // a·B + b·S the same for a = b at points far apart
+    for (int i = 0; i < 60; ++i) {
+        ties.push_back({i, static_cast<double>(i % 20), static_cast<double>(19 - i % 20)});
+    }
+    // The same largest in two runs, the later one's bound higher: the earlier run is searched after it and
+    // its point, equal, is the one found.
+    std::vector<ShearLinePoint> tieAcrossRuns(32, ShearLinePoint{0, 1.0, 1.0});
+    tieAcrossRuns[5] = {5, 10.0, 10.0};
+    tieAcrossRuns[17] = {17, 12.0, 0.0};
+    tieAcrossRuns[18] = {18, 0.0, 12.0};
+    tieAcrossRuns[20] = {20, 10.0, 10.0};
+    std::vector<ShearLinePoint> withNaN = arc;
+    withNaN.push_back({200, kNaN, 1.0});
+    std::vector<ShearLinePoint> both = arc;  // sagging and hogging points of one list
+    both.insert(both.begin() + 40, upward.begin(), upward.end());
+    const std::vector<std::pair<const char*, const std::vector<ShearLinePoint>*>> lists = {
+        {"arc", &arc},
+        {"upward", &upward},
+        {"ties", &ties},
+        {"tie across runs", &tieAcrossRuns},
+        {"not a number", &withNaN},
+        {"both", &both}};
+    const double factors[][2] = {{1.0, 1.0}, {1.0, 1e-6}, {1e-6, 1.0}, {1.0, 0.09},   {0.3, 3.0},
+                                 {0.0, 1.0}, {-1.0, 1.0}, {1.0, kNaN}, {1e308, 1e308}};
+    for (const auto& [name, points] : lists) {
+        const ShearLineRuns runs = RunsOf(*points);
+        for (const auto& [a, b] : factors) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(a) + " " + std::to_string(b));
+            EXPECT_EQ(LargestDeflection(*points, runs, a, b), LargestDeflection(*points, a, b));
+        }
+        // Over the steps of the ratio between the factors that move the largest along the arc.
+        for (double ratio = 1e-3; ratio < 1e3; ratio *= 1.07) {
+            ASSERT_EQ(LargestDeflection(*points, runs, 1.0, ratio), LargestDeflection(*points, 1.0, ratio))
+                << name << " " << ratio;
+        }
+    }
+    // Runs made of another list are not used for this one.
+    EXPECT_EQ(LargestDeflection(ties, RunsOf(arc), 1.0, 1.0), LargestDeflection(ties, 1.0, 1.0));
+    EXPECT_EQ(LargestDeflection({}, RunsOf({}), 1.0, 1.0), nullptr);
 }
 
 }  // namespace
