@@ -1,10 +1,10 @@
 #include "report/report_commands.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <utility>
 
+#include "input/beam_parts.h"
 #include "output/file_error.h"
 #include "output/file_writing.h"
 #include "output/folder_lock.h"
@@ -14,6 +14,7 @@
 #include "output/report_transaction.h"
 #include "report/check_report.h"
 #include "report/diagrams.h"
+#include "report/hole_chart_picture.h"
 #include "report/output_targets.h"
 #include "report/report_caption.h"
 #include "report/selection_report.h"
@@ -38,20 +39,24 @@ CheckServices CheckServicesOf(TPictureServices& pictures) {
 std::string WriteWindowReportFiles(const FormState& form, const CheckResult& check, char decimalSeparator,
                                    const std::string& titleBlock, const std::filesystem::path& folder,
                                    TPictureServices& services) {
-    // The window shows smaller diagrams of its own under its summary.
+    // The window shows smaller diagrams of its own under its summary, the report's chart of the holes under
+    // them.
     std::vector<TPictureRef> diagrams;
-    const std::array<std::pair<DiagramKind, const char*>, 3> kinds{{{DiagramKind::Moment, "dw1.bmp"},
-                                                                    {DiagramKind::Shear, "dw2.bmp"},
-                                                                    {DiagramKind::Deflection, "dw3.bmp"}}};
     const std::vector<TCaptionedDiagram> drawn = CheckDiagrams(check, decimalSeparator);
-    // The axial force of an inclined beam only in the report.
-    for (std::size_t i = 0; i < drawn.size() && i < kinds.size(); ++i) {
-        const char* file = kinds.at(i).second;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const std::string file = "dw" + std::to_string(i + 1) + ".bmp";
         SaveDiagramPicture(drawn[i].Diagram, kWindowDiagramSize, folder / file, services);
         diagrams.push_back({file, drawn[i].Caption});
     }
+    std::string holeChart;
+    if (!check.Input.Holes.empty()) {
+        holeChart = kHoleChartPictureName;
+        SaveHoleChartPicture(services, check.HoleChart, check.Input.TotalLengthMm,
+                             SupportPositions(check.Input), decimalSeparator, folder / holeChart);
+    }
     return WindowReportDocument(check, form.Colours, decimalSeparator,
-                                CheckCaption(form, check.Input, decimalSeparator), diagrams, titleBlock);
+                                CheckCaption(form, check.Input, decimalSeparator), diagrams, titleBlock,
+                                holeChart);
 }
 
 WrittenCheckReport WriteCheckReportFiles(const FormState& form, const CheckResult& check,

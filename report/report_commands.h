@@ -69,7 +69,8 @@ struct CheckServices {
 CheckServices CheckServicesOf(TPictureServices& pictures);
 
 // The compact summary of a check that the window shows (window_report.html's text, opening with titleBlock),
-// its diagrams written into folder (dw1.bmp …), which it shows by their bare names. The colours are the
+// its diagrams written into folder (dw1.bmp …, an inclined beam's axial force the fourth) and with holes the
+// chart of the holes (kHoleChartPictureName), which it shows by their bare names. The colours are the
 // form's. Throws FileWriteError naming a picture that cannot be written.
 std::string WriteWindowReportFiles(const FormState& form, const CheckResult& check, char decimalSeparator,
                                    const std::string& titleBlock, const std::filesystem::path& folder,
