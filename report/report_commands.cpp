@@ -39,8 +39,8 @@ CheckServices CheckServicesOf(TPictureServices& pictures) {
 std::string WriteWindowReportFiles(const FormState& form, const CheckResult& check, char decimalSeparator,
                                    const std::string& titleBlock, const std::filesystem::path& folder,
                                    TPictureServices& services) {
-    // The window shows smaller diagrams of its own under its summary, the report's chart of the holes under
-    // them.
+    // The window shows smaller diagrams of its own under its summary, and the report's chart of the holes as
+    // wide as they are.
     std::vector<TPictureRef> diagrams;
     const std::vector<TCaptionedDiagram> drawn = CheckDiagrams(check, decimalSeparator);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
@@ -50,9 +50,10 @@ std::string WriteWindowReportFiles(const FormState& form, const CheckResult& che
     }
     std::string holeChart;
     if (!check.Input.Holes.empty()) {
-        holeChart = kHoleChartPictureName;
+        holeChart = kWindowHoleChartPictureName;
         SaveHoleChartPicture(services, check.HoleChart, check.Input.TotalLengthMm,
-                             SupportPositions(check.Input), decimalSeparator, folder / holeChart);
+                             SupportPositions(check.Input), decimalSeparator, kWindowDiagramSize.Width,
+                             folder / holeChart);
     }
     return WindowReportDocument(check, form.Colours, decimalSeparator,
                                 CheckCaption(form, check.Input, decimalSeparator), diagrams, titleBlock,

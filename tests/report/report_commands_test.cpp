@@ -87,7 +87,7 @@ TEST_F(ReportCommands, WindowSummaryShowsTheReportsDiagramsAndTheChartOfTheHoles
         {"with holes",
          withHoles,
          samples::TypicalFloorCatalog(),
-         {"dw1.bmp", "dw2.bmp", "dw3.bmp", kHoleChartPictureName}},
+         {"dw1.bmp", "dw2.bmp", "dw3.bmp", kWindowHoleChartPictureName}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -106,7 +106,8 @@ TEST_F(ReportCommands, WindowSummaryShowsTheReportsDiagramsAndTheChartOfTheHoles
         EXPECT_EQ(axial != std::string::npos, c.Form.CBNaklon);
         EXPECT_EQ(axial < summary.find("dw4.bmp"), c.Form.CBNaklon) << "the caption over its picture";
         if (!c.Form.Holes.empty()) {
-            EXPECT_LT(summary.find("Допустимые отверстия: участки"), summary.find(kHoleChartPictureName))
+            EXPECT_LT(summary.find("Допустимые отверстия: участки"),
+                      summary.find(kWindowHoleChartPictureName))
                 << "the picture under the chart's table";
         }
     }
