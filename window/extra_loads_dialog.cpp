@@ -211,14 +211,6 @@ QLabel& TFExtraLoads::UnitLabel(std::size_t row) const {
     return *UnitOf(Rows->Row(row));
 }
 
-void TFExtraLoads::FocusCell(const ExtraLoadCell& cell) {
-    if (cell.Row >= Rows->Count()) {
-        return;
-    }
-    Rows->Focus(cell.Column == ExtraLoadColumn::Type ? static_cast<QWidget&>(TypeBox(cell.Row))
-                                                     : CellEdit(cell.Row, cell.Column));
-}
-
 ItemRow TFExtraLoads::MakeRow(const ExtraLoadForm& load, std::size_t index) {
     const int gridRow = static_cast<int>(index) + 1;
     ItemRow row;

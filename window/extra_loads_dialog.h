@@ -43,7 +43,9 @@ public:
 
     // Gives the cell the focus and selects its text: the cell a refusal names. A row beyond the table's,
     // or a load without a cell, focuses nothing.
-    void FocusCell(const ExtraLoadCell& cell);
+    void FocusCell(const ExtraLoadCell& cell) const {
+        Rows->FocusCell(cell.Row, static_cast<std::size_t>(cell.Column));
+    }
 
     // The controls of a row: the kind's list and the edit of any other column.
     QComboBox& TypeBox(std::size_t row) const;

@@ -128,14 +128,6 @@ QLineEdit& TFHoles::CellEdit(std::size_t row, HoleColumn column) const {
     return Rows->Edit(row, static_cast<std::size_t>(column));
 }
 
-void TFHoles::FocusCell(const HoleCell& cell) {
-    if (cell.Row >= Rows->Count()) {
-        return;
-    }
-    Rows->Focus(cell.Column == HoleColumn::Shape ? static_cast<QWidget&>(ShapeBox(cell.Row))
-                                                 : CellEdit(cell.Row, cell.Column));
-}
-
 ItemRow TFHoles::MakeRow(const HoleForm& hole, std::size_t index) {
     const int gridRow = static_cast<int>(index) + 1;
     ItemRow row;

@@ -29,7 +29,9 @@ public:
     std::size_t RowCount() const { return Rows->Count(); }
 
     // Gives the cell a refusal names the focus, its text selected; a row beyond the table's focuses nothing.
-    void FocusCell(const HoleCell& cell);
+    void FocusCell(const HoleCell& cell) const {
+        Rows->FocusCell(cell.Row, static_cast<std::size_t>(cell.Column));
+    }
 
     QComboBox& ShapeBox(std::size_t row) const;
     QLineEdit& CellEdit(std::size_t row, HoleColumn column) const;

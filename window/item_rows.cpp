@@ -40,6 +40,14 @@ void ItemRowControls::Focus(QWidget& control) const {
     }
 }
 
+void ItemRowControls::FocusCell(std::size_t row, std::size_t column) const {
+    if (row >= Rows.size()) {
+        return;
+    }
+    QLineEdit* edit = Rows[row].Edits.at(column);
+    Focus(edit != nullptr ? static_cast<QWidget&>(*edit) : *Rows[row].Kind);
+}
+
 void ItemRowControls::TakeNumericKeys(QLineEdit& edit) {
     edit.installEventFilter(this);
 }

@@ -51,6 +51,8 @@ public:
     QLineEdit& Edit(std::size_t row, std::size_t column) const;
     // Gives the control the focus, an edit's text selected, and scrolls it into view.
     void Focus(QWidget& control) const;
+    // Focuses a cell so, the kind's list where the column has no edit; a row beyond the table's, nothing.
+    void FocusCell(std::size_t row, std::size_t column) const;
     // The edit takes keys, pasted and dropped text through the filter of the numeric edits.
     void TakeNumericKeys(QLineEdit& edit);
 
