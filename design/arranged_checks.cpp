@@ -31,12 +31,6 @@ inline FlatWeight CheckWeight(double acting, double limit, bool passed) {
     return weight;
 }
 
-// The term of the shear deflection of a span spanLength long: f = f₀ · (1 + c · (h / l)²).
-double ShearTerm(const TCalculateSection& s, int spanLength) {
-    const double ratio = s.Height / spanLength;
-    return 1.0 + s.ShearCoefficient * ratio * ratio;
-}
-
 }  // namespace
 
 bool SharesSectionData(const DesignInput& allParts, const DesignInput& in) {
@@ -105,7 +99,7 @@ void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& all
         SpanData& data = Spans[i];
         data = SpanData{span.StabilityNeeded,
                         span.BucklingFactor,
-                        ShearTerm(s, result.Length),
+                        SpanShearTerm(s, result.Length),
                         result.DeflectionLimit,
                         Judged,
                         FlatWeight{}};

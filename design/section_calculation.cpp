@@ -301,8 +301,7 @@ struct DeflectionPair {
 
 DeflectionPair DeflectionOf(const TCalculateSection& s, double unitDeflection, int spanLength) {
     const double bending = BendingDeflection(s, unitDeflection);
-    const double ratio = s.Height / spanLength;
-    return {bending, bending * (1.0 + s.ShearCoefficient * ratio * ratio)};
+    return {bending, bending * SpanShearTerm(s, spanLength)};
 }
 
 void CheckDeflections(TCalculateSection& s, const DesignInput& in, bool sound) {
@@ -580,6 +579,11 @@ double ShearStiffnessOf(const TCalculateSection& s) {
 
 double ShearDeflection(const TCalculateSection& s, double unitShearDeflection) {
     return kMomentToNmm * unitShearDeflection / s.ShearStiffness;
+}
+
+double SpanShearTerm(const TCalculateSection& s, int spanLength) {
+    const double ratio = s.Height / spanLength;
+    return 1.0 + s.ShearCoefficient * ratio * ratio;
 }
 
 DeflectionWithShear LargestDeflectionWithShear(const TCalculateSection& s,

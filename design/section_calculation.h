@@ -142,6 +142,10 @@ double ShearStiffnessOf(const TCalculateSection& section);
 // GA_ef.
 double ShearDeflection(const TCalculateSection& section, double unitShearDeflection);
 
+// The factor of a span's bending deflection that adds its shear by formula 55 of SP 64 (k = 1): f = f₀ · (1 +
+// c · (h / l)²), for a span spanLength mm long.
+double SpanShearTerm(const TCalculateSection& section, int spanLength);
+
 // A deflection with shear by the shear line of the whole beam, mm: where it is largest in magnitude among the
 // points of a span's ShearLine (or of several analyses' lines) for the section, its two parts and the point;
 // runs, when given, are those of line (RunsOf) and only make the search shorter.

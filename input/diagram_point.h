@@ -18,6 +18,10 @@ struct TDiagramPoint {
     double Moment = 0.0;          // design combination, kgf·m, sagging positive
     double Shear = 0.0;           // design combination, kgf
     double UnitDeflection = 0.0;  // EI·w of the long-term combination (the deflection check's), kgf·m³
+    // GA·w of the shear line of the whole beam under the same combination, kgf·m: the moment less the
+    // straight line between the support moments of the point's span (of the span beside, continued, on an
+    // overhang).
+    double UnitShearDeflection = 0.0;
     std::optional<OverhangSide> Overhang{};  // the overhang the point lies on; nothing on a span
 
     bool operator==(const TDiagramPoint&) const = default;

@@ -178,6 +178,25 @@ bool TakeLargerDeflection(const TBeamPoint& point, bool& found, double& deflecti
     return larger;
 }
 
+// The straight line between a span's long-term support moments, from which the shear line of the whole beam
+// is measured on the span and on an overhang beside it.
+struct SupportMomentChord {
+    int Start = 0;
+    int End = 0;
+    double StartMoment = 0.0;
+    double EndMoment = 0.0;
+
+    double At(int x) const {
+        return StartMoment + static_cast<double>(x - Start) / (End - Start) * (EndMoment - StartMoment);
+    }
+};
+
+SupportMomentChord ChordOf(const TCalculateBeam& calculation, int s0, int s1) {
+    const TCalculation& longTerm = calculation.GetCalculation(LongTermCombination);
+    return {s0, s1, calculation.EvaluateAt(longTerm, s0).MomentRight,
+            calculation.EvaluateAt(longTerm, s1).MomentLeft};
+}
+
 // The span's shear line by the whole beam (the long-term moment less its straight line between the support
 // moments) beside the elastic line, at every point of a fine grid and at the span's zero-slope points and
 // point loads; of these only the points where some section's deflection with shear can be largest are kept.
@@ -193,17 +212,14 @@ void TakeShearLine(const TCalculateBeam& calculation, int s0, int s1, TSpan& spa
             xs.push_back(point.X);
         }
     }
-    const double startMoment = calculation.EvaluateAt(longTerm, s0).MomentRight;
-    const double endMoment = calculation.EvaluateAt(longTerm, s1).MomentLeft;
+    const SupportMomentChord chord = ChordOf(calculation, s0, s1);
     std::vector<ShearLinePoint>& line = span.ShearLine;
     line.reserve(xs.size());
     for (const int x : xs) {
         TBeamPoint point;
         point.X = x;
         calculation.EvaluatePoint(longTerm, point);
-        const double straight =
-            startMoment + static_cast<double>(x - s0) / (s1 - s0) * (endMoment - startMoment);
-        line.push_back({x, point.Deflection, point.MomentRight - straight});
+        line.push_back({x, point.Deflection, point.MomentRight - chord.At(x)});
     }
     KeepExtremeCorners(line);
     span.ShearRuns = RunsOf(line);
@@ -262,7 +278,14 @@ void TakeDiagram(const TCalculateBeam& calculation, DesignInput& input) {
     const std::vector<BeamPart> parts = BeamParts(input);
     input.Diagram.clear();
     input.Diagram.reserve(parts.size() * (kDiagramPointsPerSpan + 4) + 2 * pointLoads.size());
+    std::vector<SupportMomentChord> chords;
     for (const BeamPart& part : parts) {
+        if (part.Kind == BeamPartKind::Span) {
+            chords.push_back(ChordOf(calculation, part.Start, part.End));
+        }
+    }
+    for (const BeamPart& part : parts) {
+        const SupportMomentChord& chord = chords.at(part.Span);
         const int s0 = part.Start;
         const int s1 = part.End;
         const int length = s1 - s0;
@@ -291,13 +314,14 @@ void TakeDiagram(const TCalculateBeam& calculation, DesignInput& input) {
             calculation.EvaluatePoint(longTerm, atLongTerm);
             const bool end = x == s1;
             const bool jump = inside(x) && std::binary_search(pointLoads.begin(), pointLoads.end(), x);
+            const double shearLine = (end ? atLongTerm.MomentLeft : atLongTerm.MomentRight) - chord.At(x);
             if (jump) {
                 input.Diagram.push_back({x, part.Span, atDesign.MomentLeft, atDesign.ShearLeft,
-                                         atLongTerm.Deflection, part.Overhang()});
+                                         atLongTerm.Deflection, shearLine, part.Overhang()});
             }
             input.Diagram.push_back({x, part.Span, end ? atDesign.MomentLeft : atDesign.MomentRight,
                                      end ? atDesign.ShearLeft : atDesign.ShearRight, atLongTerm.Deflection,
-                                     part.Overhang()});
+                                     shearLine, part.Overhang()});
         }
     }
 }

@@ -190,6 +190,13 @@ std::vector<std::size_t> LabelledPoints(const TDiagram& d, const std::vector<dou
             highest = value[i] > value[highest] ? i : highest;
             lowest = value[i] < value[lowest] ? i : lowest;
         }
+        // A span's deflection that its check found stands for the extreme of its sign: the points beside it
+        // sample the same curve and may pass it by less than the check's own grid.
+        for (const std::size_t checked : d.Checked) {
+            if (&value == &d.Value && checked > first && checked < last) {
+                (value[checked] >= 0.0 ? highest : lowest) = checked;
+            }
+        }
         const double tolerance = 1e-6 * std::max({1.0, std::fabs(value[first]), std::fabs(value[last])});
         if (highest != first && value[highest] > std::max(value[first], value[last]) + tolerance) {
             labelled.push_back(highest);
@@ -301,6 +308,53 @@ double SpanValueAt(const TDiagram& d, std::size_t span, double x, int side) {
     return previous == d.X.size() ? 0.0 : d.Value[previous];
 }
 
+// The deflection with shear at a point as the checks take it: a span's by the code's factor on the bending
+// deflection, in the strict reading and on an overhang by the shear line of the whole beam.
+double DeflectionWithShearAt(const DesignInput& input, const TCalculateSection& section,
+                             const TDiagramPoint& point) {
+    const double bending = BendingDeflection(section, point.UnitDeflection);
+    if (point.Overhang || input.Strict) {
+        return bending + ShearDeflection(section, point.UnitShearDeflection);
+    }
+    return bending * SpanShearTerm(section, input.Spans.at(point.Span).Length);
+}
+
+// The deflection diagram takes the checks' own values where they stand: an overhang's tip as its check sums
+// its three parts, and in the strict reading each span's point of the shear line its check found, added to
+// the curve (the diagram's points need not hold it) and marked Checked.
+void TakeCheckedDeflections(TDiagram& d, const DesignInput& input, const TCalculateSection& section) {
+    for (const OverhangRecord& overhang : section.Overhangs) {
+        if (!d.Value.empty()) {
+            (overhang.Side == OverhangSide::Left ? d.Value.front() : d.Value.back()) = overhang.Deflection;
+        }
+    }
+    if (!input.Strict) {
+        return;
+    }
+    const std::size_t firstSpan = input.OverhangLeftMm > 0 ? 1 : 0;
+    for (std::size_t i = 0; i < input.Spans.size() && i < section.Spans.size(); ++i) {
+        if (input.Spans[i].ShearLine.empty()) {
+            continue;
+        }
+        const std::size_t part = firstSpan + i;
+        const double x = section.Spans[i].ShearLineX;
+        std::size_t at = 0;
+        while (at < d.X.size() && (d.Span[at] < part || (d.Span[at] == part && d.X[at] < x))) {
+            ++at;
+        }
+        if (at == d.X.size() || d.Span[at] != part || d.X[at] != x) {
+            const auto offset = static_cast<std::ptrdiff_t>(at);
+            d.X.insert(d.X.begin() + offset, x);
+            d.Span.insert(d.Span.begin() + offset, part);
+            d.Value.insert(d.Value.begin() + offset, section.Spans[i].Deflection);
+            for (std::size_t& checked : d.Checked) {
+                checked += checked >= at ? 1 : 0;
+            }
+        }
+        d.Checked.push_back(at);
+    }
+}
+
 }  // namespace
 
 TDiagram DiagramOf(DiagramKind kind, const DesignInput& input, const TCalculateSection& section,
@@ -328,7 +382,7 @@ TDiagram DiagramOf(DiagramKind kind, const DesignInput& input, const TCalculateS
                 d.Value.push_back(point.Shear);
                 break;
             case DiagramKind::Deflection:
-                d.Value.push_back(BendingDeflection(section, point.UnitDeflection));
+                d.Value.push_back(DeflectionWithShearAt(input, section, point));
                 break;
             case DiagramKind::Axial:
                 d.Value.push_back(point.Shear * axialFactor);
@@ -342,6 +396,9 @@ TDiagram DiagramOf(DiagramKind kind, const DesignInput& input, const TCalculateS
         d.Supports.push_back(start);
     }
     d.Length = start + input.OverhangRightMm;
+    if (kind == DiagramKind::Deflection) {
+        TakeCheckedDeflections(d, input, section);
+    }
     return d;
 }
 
@@ -393,8 +450,8 @@ std::vector<TCaptionedDiagram> CheckDiagrams(const CheckResult& check, char deci
         for (const DiagramKind kind :
              {DiagramKind::Moment, DiagramKind::Shear, DiagramKind::Deflection, DiagramKind::Axial}) {
             if (kind != DiagramKind::Axial || check.Input.Inclined) {
-                diagrams.push_back(
-                    {DiagramOf(kind, check.Input, check.Section, decimalSeparator), DiagramCaption(kind)});
+                diagrams.push_back({DiagramOf(kind, check.Input, check.Section, decimalSeparator),
+                                    DiagramCaption(kind, check.Input)});
             }
         }
         return diagrams;
@@ -406,7 +463,8 @@ std::vector<TCaptionedDiagram> CheckDiagrams(const CheckResult& check, char deci
     const LoadArrangement& arrangement = check.Arrangements.at(check.DeflectionArrangement);
     diagrams.push_back(
         {DiagramOf(DiagramKind::Deflection, arrangement.Input, arrangement.Section, decimalSeparator),
-         DiagramCaption(DiagramKind::Deflection) + ", временная нагрузка " + ArrangementPlace(arrangement)});
+         DiagramCaption(DiagramKind::Deflection, arrangement.Input) + ", временная нагрузка " +
+             ArrangementPlace(arrangement)});
     if (check.Input.Inclined) {
         diagrams.push_back(
             {EnvelopeOf(DiagramKind::Axial, check.Arrangements, decimalSeparator),
@@ -416,17 +474,26 @@ std::vector<TCaptionedDiagram> CheckDiagrams(const CheckResult& check, char deci
     return diagrams;
 }
 
-std::string DiagramCaption(DiagramKind kind) {
+std::string DiagramCaption(DiagramKind kind, const DesignInput& input) {
     switch (kind) {
         case DiagramKind::Moment:
             return "Эпюра изгибающих моментов M, кгс·м (расчетная нагрузка)";
         case DiagramKind::Shear:
             return "Эпюра поперечных сил Q, кгс (расчетная нагрузка)";
-        case DiagramKind::Deflection:
-            // A subscript of the text, not the character ₀, which the report's fonts lack.
-            // The elastic line of bending alone, said outright: the checks' deflections beside it add the
-            // shear's and differ by that much.
-            return "Прогибы от изгиба f<sub>0</sub> без учета сдвига, мм (нагрузка проверки по прогибам)";
+        case DiagramKind::Deflection: {
+            // Subscripts of the text, not characters such as ₀, which the report's fonts lack.
+            const std::string byShearLine =
+                "f = f<sub>0</sub> + f<sub>s</sub>, f<sub>s</sub> = ∫Q dx / GA<sub>ef</sub>";
+            const std::string byFactor = "f = f<sub>0</sub>·(1 + c·(h/L)<sup>2</sup>)";
+            if (input.Strict) {
+                return "Прогибы с учетом сдвига " + byShearLine + ", мм (нагрузка проверки по прогибам)";
+            }
+            if (input.Overhangs.empty()) {
+                return "Прогибы с учетом сдвига " + byFactor + ", мм (нагрузка проверки по прогибам)";
+            }
+            return "Прогибы с учетом сдвига, мм (нагрузка проверки по прогибам): в пролетах " + byFactor +
+                   ", на консолях " + byShearLine;
+        }
         case DiagramKind::Axial:
             return "Эпюра продольных сил N, кгс (расчетная нагрузка, сжатие положительно)";
     }

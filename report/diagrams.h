@@ -1,8 +1,8 @@
 #pragma once
 // The diagrams of a checked beam as pictures: bending moment and shear force of the design load, and the
-// elastic line under the load of the deflection check. A diagram is laid out against the typesetter's
-// canvas (output/formula_canvas.h) like a formula: the core decides every line and text, the canvas of
-// the platform draws them.
+// deflections with shear under the load of the deflection check. A diagram is laid out against the
+// typesetter's canvas (output/formula_canvas.h) like a formula: the core decides every line and text, the
+// canvas of the platform draws them.
 //
 // Engineering conventions: under the beam scheme (its axis, a support symbol at every support and the
 // span letters) the diagram stands on its zero line; moments are drawn on the tension side (sagging
@@ -37,13 +37,19 @@ struct TDiagram {
     // overhang 0 and the spans from 1; a right overhang after the spans. A point load inside a part has two
     // points of the same x, the values just left and just right of it.
     std::vector<std::size_t> Span;
+    // A deflection diagram's points where the strict reading's span checks found their deflections: each is
+    // written as its span's extreme of its sign, which the points beside it may pass by a hair.
+    std::vector<std::size_t> Checked;
     std::vector<double> Supports;  // mm, the supports from the left (an overhang's tip is none)
     double Length = 0.0;           // mm, the beam's length, its overhangs included
     bool PositiveDown = true;      // positive values below the zero line
     char DecimalSeparator = ',';
 };
 
-// The diagram of a kind for a section checked on input (its deflections need the section's rigidity).
+// The diagram of a kind for a section checked on input (its deflections need the section's rigidity). The
+// deflections are those the checks take, with shear: a span's by its bending deflection times
+// SpanShearTerm, or in the strict reading by the shear line of the whole beam; an overhang's by the shear
+// line of the whole beam, its tip the value of its check.
 TDiagram DiagramOf(DiagramKind kind, const DesignInput& input, const TCalculateSection& section,
                    char decimalSeparator);
 
@@ -53,8 +59,9 @@ TDiagram DiagramOf(DiagramKind kind, const DesignInput& input, const TCalculateS
 TDiagram EnvelopeOf(DiagramKind kind, const std::vector<LoadArrangement>& arrangements,
                     char decimalSeparator);
 
-// "Эпюра изгибающих моментов M, кгс·м (расчетная нагрузка)" and its kin, as HTML (an index is a <sub>).
-std::string DiagramCaption(DiagramKind kind);
+// "Эпюра изгибающих моментов M, кгс·м (расчетная нагрузка)" and its kin, as HTML (an index is a <sub>); the
+// deflections' says how the shear is taken on input.
+std::string DiagramCaption(DiagramKind kind, const DesignInput& input);
 
 struct TCaptionedDiagram {
     TDiagram Diagram;
@@ -63,7 +70,7 @@ struct TCaptionedDiagram {
 
 // The moment, shear and deflection diagrams of a check with their captions, and an inclined beam's axial
 // force after them. With the arrangements of the live load: the envelopes of the moments, shears and axial
-// forces, and the elastic line of the arrangement that governs the deflection check
+// forces, and the deflections of the arrangement that governs the deflection check
 // (CheckResult::DeflectionArrangement).
 std::vector<TCaptionedDiagram> CheckDiagrams(const CheckResult& check, char decimalSeparator);
 

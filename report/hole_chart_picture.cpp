@@ -9,9 +9,8 @@ namespace balka {
 
 namespace {
 
-constexpr int kWidth = 660;
 constexpr double kLeft = 70.0;  // the diameters' labels stand before it
-constexpr double kRight = kWidth - 14.0;
+constexpr double kRightMargin = 14.0;
 constexpr double kBeamY = 14.0;
 constexpr double kFirstBand = 30.0;
 constexpr double kBandHeight = 12.0;
@@ -27,15 +26,16 @@ constexpr DrawingFont kLabelFont{11, false};
 
 Drawing DrawHoleChart(const std::vector<HoleChartRow>& chart, double lengthMm,
                       const std::vector<std::int32_t>& supports, const DrawingTextMeasurer& measurer,
-                      char decimalSeparator) {
+                      char decimalSeparator, int width) {
     Drawing drawing;
-    drawing.Width = kWidth;
+    drawing.Width = width;
+    const double bandRight = width - kRightMargin;
     drawing.Height = static_cast<int>(kFirstBand + kBandPitch * static_cast<double>(chart.size()) + 4.0);
-    const double scale = lengthMm > 0.0 ? (kRight - kLeft) / lengthMm : 0.0;
+    const double scale = lengthMm > 0.0 ? (bandRight - kLeft) / lengthMm : 0.0;
     const auto x = [&](double mm) { return kLeft + mm * scale; };
     const double bottom =
         kFirstBand + kBandPitch * static_cast<double>(chart.size()) - (kBandPitch - kBandHeight);
-    drawing.Items.emplace_back(DrawnLine{{kLeft, kBeamY}, {kRight, kBeamY}, 4.0, kInk});
+    drawing.Items.emplace_back(DrawnLine{{kLeft, kBeamY}, {bandRight, kBeamY}, 4.0, kInk});
     for (const std::int32_t support : supports) {
         const double at = x(support);
         drawing.Items.emplace_back(DrawnPolygon{
@@ -49,7 +49,7 @@ Drawing DrawHoleChart(const std::vector<HoleChartRow>& chart, double lengthMm,
         drawing.Items.emplace_back(DrawnText{
             label, {std::max(2.0, kLeft - 6.0 - width), top + kBandHeight - 2.0}, kLabelFont, kInk});
         drawing.Items.emplace_back(DrawnPolygon{
-            {{kLeft, top}, {kRight, top}, {kRight, top + kBandHeight}, {kLeft, top + kBandHeight}},
+            {{kLeft, top}, {bandRight, top}, {bandRight, top + kBandHeight}, {kLeft, top + kBandHeight}},
             kBandBack,
             std::nullopt,
             1.0});
@@ -68,10 +68,11 @@ Drawing DrawHoleChart(const std::vector<HoleChartRow>& chart, double lengthMm,
 }
 
 void SaveHoleChartPicture(TPictureServices& services, const std::vector<HoleChartRow>& chart, double lengthMm,
-                          const std::vector<std::int32_t>& supports, char decimalSeparator,
+                          const std::vector<std::int32_t>& supports, char decimalSeparator, int width,
                           const std::filesystem::path& path) {
     services.SaveDrawingAsJpeg(
-        DrawHoleChart(chart, lengthMm, supports, services.DrawingMeasurer(), decimalSeparator), 1.0, path);
+        DrawHoleChart(chart, lengthMm, supports, services.DrawingMeasurer(), decimalSeparator, width), 1.0,
+        path);
 }
 
 }  // namespace balka

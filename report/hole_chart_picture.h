@@ -12,18 +12,21 @@
 
 namespace balka {
 
-// The picture's name in the report folder.
+// The picture's names in the report folder: the report's, and the window's, as wide as its diagrams.
 inline constexpr const char* kHoleChartPictureName = "holes.jpg";
+inline constexpr const char* kWindowHoleChartPictureName = "holes-window.jpg";
+// The report's width of the picture, pixels.
+inline constexpr int kReportHoleChartWidth = 660;
 
-// The chart of a beam lengthMm long along its axis with its supports (mm along the axis), numbers written
-// with decimalSeparator.
+// The chart of a beam lengthMm long along its axis with its supports (mm along the axis), width pixels wide,
+// numbers written with decimalSeparator.
 Drawing DrawHoleChart(const std::vector<HoleChartRow>& chart, double lengthMm,
                       const std::vector<std::int32_t>& supports, const DrawingTextMeasurer& measurer,
-                      char decimalSeparator);
+                      char decimalSeparator, int width);
 
 // Draws the chart and writes it to path as a JPEG file. Throws as the picture services' exports do.
 void SaveHoleChartPicture(TPictureServices& services, const std::vector<HoleChartRow>& chart, double lengthMm,
-                          const std::vector<std::int32_t>& supports, char decimalSeparator,
+                          const std::vector<std::int32_t>& supports, char decimalSeparator, int width,
                           const std::filesystem::path& path);
 
 }  // namespace balka

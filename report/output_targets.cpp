@@ -145,8 +145,8 @@ bool InScratchFolder(const fs::path& path, const fs::path& tree) {
 bool IsCheckReportFileName(const fs::path& name) {
     const std::string text = name.string();
     return text == kReportDocumentName || text == kWindowReportDocumentName || text == "scheme.jpg" ||
-           text == kHoleChartPictureName || text == kReportListName || IsNumberedPicture(text, "f") ||
-           IsNumberedPicture(text, "d") || IsNumberedPicture(text, "dw");
+           text == kHoleChartPictureName || text == kWindowHoleChartPictureName || text == kReportListName ||
+           IsNumberedPicture(text, "f") || IsNumberedPicture(text, "d") || IsNumberedPicture(text, "dw");
 }
 
 ReportNames ReportFolderNames() {

@@ -1,7 +1,6 @@
 #include "report/report_commands.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <utility>
 
@@ -39,28 +38,26 @@ CheckServices CheckServicesOf(TPictureServices& pictures) {
 
 std::string WriteWindowReportFiles(const FormState& form, const CheckResult& check, char decimalSeparator,
                                    const std::string& titleBlock, const std::filesystem::path& folder,
-                                   TPictureServices& services, HoleChartView holeChart) {
-    // The window shows smaller diagrams of its own under its summary.
+                                   TPictureServices& services) {
+    // The window shows smaller diagrams of its own under its summary, and the report's chart of the holes as
+    // wide as they are.
     std::vector<TPictureRef> diagrams;
-    const std::array<std::pair<DiagramKind, const char*>, 3> kinds{{{DiagramKind::Moment, "dw1.bmp"},
-                                                                    {DiagramKind::Shear, "dw2.bmp"},
-                                                                    {DiagramKind::Deflection, "dw3.bmp"}}};
     const std::vector<TCaptionedDiagram> drawn = CheckDiagrams(check, decimalSeparator);
-    // The axial force of an inclined beam only in the report.
-    for (std::size_t i = 0; i < drawn.size() && i < kinds.size(); ++i) {
-        const char* file = kinds.at(i).second;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const std::string file = "dw" + std::to_string(i + 1) + ".bmp";
         SaveDiagramPicture(drawn[i].Diagram, kWindowDiagramSize, folder / file, services);
         diagrams.push_back({file, drawn[i].Caption});
     }
-    std::string chartPicture;
-    if (holeChart == HoleChartView::TableAndPicture && !check.Input.Holes.empty()) {
-        chartPicture = kHoleChartPictureName;
+    std::string holeChart;
+    if (!check.Input.Holes.empty()) {
+        holeChart = kWindowHoleChartPictureName;
         SaveHoleChartPicture(services, check.HoleChart, check.Input.TotalLengthMm,
-                             SupportPositions(check.Input), decimalSeparator, folder / chartPicture);
+                             SupportPositions(check.Input), decimalSeparator, kWindowDiagramSize.Width,
+                             folder / holeChart);
     }
     return WindowReportDocument(check, form.Colours, decimalSeparator,
                                 CheckCaption(form, check.Input, decimalSeparator), diagrams, titleBlock,
-                                chartPicture);
+                                holeChart);
 }
 
 WrittenCheckReport WriteCheckReportFiles(const FormState& form, const CheckResult& check,

@@ -68,18 +68,13 @@ struct CheckServices {
 // Picture services that are already made, and no PDF writer.
 CheckServices CheckServicesOf(TPictureServices& pictures);
 
-// How the compact summary shows the chart of allowed holes: the window's as a table; the web page's, which
-// has the room of a whole pane, with the report's picture of it under the table.
-enum class HoleChartView { Table, TableAndPicture };
-
 // The compact summary of a check that the window shows (window_report.html's text, opening with titleBlock),
-// its diagrams (dw1.bmp …) and the picture of the chart of allowed holes (holes.jpg, when it shows it)
-// written into folder, which it shows by their bare names. The colours are the form's. Throws FileWriteError
-// naming a picture that cannot be written.
+// its diagrams written into folder (dw1.bmp …, an inclined beam's axial force the fourth) and with holes the
+// chart of the holes (kHoleChartPictureName), which it shows by their bare names. The colours are the
+// form's. Throws FileWriteError naming a picture that cannot be written.
 std::string WriteWindowReportFiles(const FormState& form, const CheckResult& check, char decimalSeparator,
                                    const std::string& titleBlock, const std::filesystem::path& folder,
-                                   TPictureServices& services,
-                                   HoleChartView holeChart = HoleChartView::Table);
+                                   TPictureServices& services);
 
 // A check's report as written into its folder.
 struct WrittenCheckReport {

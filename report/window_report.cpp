@@ -215,7 +215,7 @@ std::string SupportsAndNotes(const CheckResult& check, const VerdictColours& col
 std::string WindowReportDocument(const CheckResult& check, const VerdictColours& colours,
                                  char decimalSeparator, const std::string& caption,
                                  const std::vector<TPictureRef>& pictures, std::string_view titleBlock,
-                                 std::string_view holeChartPicture) {
+                                 std::string_view holeChart) {
     const std::vector<LoadArrangement>& arrangements = check.Arrangements;
     const std::string_view style =
         "<style>.table1 {border-collapse:collapse; border:1px solid black;} "
@@ -290,10 +290,9 @@ std::string WindowReportDocument(const CheckResult& check, const VerdictColours&
             "<table class=\"table1\" style=\"font-size:10px Tahoma\" align=\"center\" border=\"1\" "
             "cellspacing=\"0\" cellpadding=\"3\">" +
             HoleChartRows(check.HoleChart, decimalSeparator) + "</table>";
-        if (!holeChartPicture.empty()) {
-            html += "<p align=\"center\"><img src=\"" + HtmlText(holeChartPicture) +
-                    "\" alt=\"Допустимые отверстия\" style=\"max-width: 100%; height: auto\"><br>Зеленым — "
-                    "участки центра отверстия диаметром d</p>";
+        if (!holeChart.empty()) {
+            html += "<p align=\"center\"><img src=\"" + HtmlText(holeChart) +
+                    "\" alt=\"Допустимые отверстия\"><br>зеленым — участки центра отверстия диаметром d</p>";
         }
     }
     return HtmlDocument("Проверка — " + caption, html, style, titleBlock);

@@ -166,7 +166,7 @@ std::string WebSession::Pane(const FormState& form, const CheckResult& check, co
     std::filesystem::remove_all(folder);
     const std::string pane =
         WriteWindowReportFiles(form, check, DecimalSeparator, TitleBlockHtml(form.Project, stamp), folder,
-                               Pictures, HoleChartView::TableAndPicture);
+                               Pictures);
     return InlinePictures(pane, folder).Html;
 }
 

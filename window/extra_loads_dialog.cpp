@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +13,6 @@
 #include <array>
 
 #include "window/form_style.h"
-#include "window/numeric_keys.h"
 #include "window/ok_cancel_buttons.h"
 #include "window/qt_text.h"
 #include "window/wheel_guard.h"
@@ -97,6 +95,11 @@ QString ObjectName(const char* kind, std::size_t row) {
     return QStringLiteral("%1_%2").arg(QString::fromLatin1(kind)).arg(row + 1);
 }
 
+// The label of the unit of a row's parts, its one further control.
+QLabel* UnitOf(const ItemRow& row) {
+    return static_cast<QLabel*>(row.Others.at(0));
+}
+
 const char* ColumnName(ExtraLoadColumn column) {
     static constexpr std::array<const char*, kColumnCount> kNames{
         "CBLoadType", "LELoadX",           "LELoadWidth",  "LELoadFrom",   "LELoadTo",  "LELoadPermanent",
@@ -111,7 +114,6 @@ TFExtraLoads::TFExtraLoads(QWidget* parent, const std::vector<ExtraLoadForm>& lo
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Defaults(defaults),
-      DecimalSeparator(decimalSeparator),
       Scroller(new QScrollArea(this)),
       Table(new QWidget),
       Grid(new QGridLayout) {
@@ -161,8 +163,10 @@ TFExtraLoads::TFExtraLoads(QWidget* parent, const std::vector<ExtraLoadForm>& lo
     connect(Remove, &QPushButton::clicked, this, [this] { RemoveRow(); });
 
     const OkCancelButtons buttons = MakeOkCancelButtons(this);
-    Ok = buttons.Ok;
-    Cancel = buttons.Cancel;
+    Rows = new ItemRows<ExtraLoadForm>(
+        *this, {Add, Remove, {buttons.Ok, buttons.Cancel}}, Scroller, kMaxExtraLoads, decimalSeparator,
+        [this](const ExtraLoadForm& load, std::size_t index) { return MakeRow(load, index); },
+        &TFExtraLoads::ReadRow);
 
     auto* commands = new QHBoxLayout;
     commands->addWidget(Add);
@@ -175,136 +179,52 @@ TFExtraLoads::TFExtraLoads(QWidget* parent, const std::vector<ExtraLoadForm>& lo
     layout->addWidget(Scroller, 1);
     layout->addLayout(commands);
 
-    ShowRows(loads, std::nullopt);
     // Wide enough for every column, high enough for kShownRows rows; more rows scroll.
-    AddTableRow(ExtraLoadForm{});
-    const int rowHeight = Rows.back().Type->sizeHint().height() + Grid->verticalSpacing();
+    Rows->Show({ExtraLoadForm{}}, std::nullopt);
+    const int rowHeight = Rows->Row(0).Kind->sizeHint().height() + Grid->verticalSpacing();
     const int width = Table->sizeHint().width() + Scroller->verticalScrollBar()->sizeHint().width() +
                       2 * Scroller->frameWidth();
-    ShowRows(loads, std::nullopt);
+    Rows->Show(loads, std::nullopt);
     Scroller->setMinimumSize(width, Grid->itemAtPosition(0, kNumberColumn)->sizeHint().height() +
                                         kShownRows * rowHeight + 12 + 2 * Scroller->frameWidth());
     note->setMaximumWidth(width);
 }
 
-std::vector<ExtraLoadForm> TFExtraLoads::Loads() const {
-    std::vector<ExtraLoadForm> loads;
-    for (const Row& row : Rows) {
-        ExtraLoadForm load;
-        load.Type = row.Type->currentIndex() == 1 ? ExtraLoadType::Line : ExtraLoadType::Point;
-        for (ExtraLoadColumn column : kEditColumns) {
-            load.*TextOf(column) = Utf8(row.Edits.at(static_cast<std::size_t>(column))->text());
-        }
-        loads.push_back(std::move(load));
+ExtraLoadForm TFExtraLoads::ReadRow(const ItemRow& row) {
+    ExtraLoadForm load;
+    load.Type = row.Kind->currentIndex() == 1 ? ExtraLoadType::Line : ExtraLoadType::Point;
+    for (ExtraLoadColumn column : kEditColumns) {
+        load.*TextOf(column) = Utf8(row.Edits.at(static_cast<std::size_t>(column))->text());
     }
-    return loads;
+    return load;
 }
 
 QComboBox& TFExtraLoads::TypeBox(std::size_t row) const {
-    return *Rows.at(row).Type;
+    return *Rows->Row(row).Kind;
 }
 
 QLineEdit& TFExtraLoads::CellEdit(std::size_t row, ExtraLoadColumn column) const {
-    QLineEdit* edit = Rows.at(row).Edits.at(static_cast<std::size_t>(column));
-    if (edit == nullptr) {
-        throw std::out_of_range("the kind of a load has no edit");
-    }
-    return *edit;
+    return Rows->Edit(row, static_cast<std::size_t>(column));
 }
 
 QLabel& TFExtraLoads::UnitLabel(std::size_t row) const {
-    return *Rows.at(row).Unit;
+    return *UnitOf(Rows->Row(row));
 }
 
-void TFExtraLoads::FocusCell(const ExtraLoadCell& cell) {
-    if (cell.Row >= Rows.size()) {
-        return;
-    }
-    const Row& row = Rows[cell.Row];
-    if (cell.Column == ExtraLoadColumn::Type) {
-        row.Type->setFocus(Qt::OtherFocusReason);
-        Scroller->ensureWidgetVisible(row.Type);
-        return;
-    }
-    QLineEdit& edit = CellEdit(cell.Row, cell.Column);
-    edit.setFocus(Qt::OtherFocusReason);
-    edit.selectAll();
-    Scroller->ensureWidgetVisible(&edit);
-}
-
-void TFExtraLoads::AddRow() {
-    if (Rows.size() >= kMaxExtraLoads) {
-        return;
-    }
-    std::vector<ExtraLoadForm> loads = Loads();
-    loads.emplace_back();
-    ShowRows(loads, loads.size() - 1);
-}
-
-void TFExtraLoads::RemoveRow() {
-    if (Rows.empty()) {
-        return;
-    }
-    const std::size_t removed = FocusedRow().value_or(Rows.size() - 1);
-    std::vector<ExtraLoadForm> loads = Loads();
-    loads.erase(loads.begin() + static_cast<std::ptrdiff_t>(removed));
-    ShowRows(loads, loads.empty() ? std::nullopt : std::optional(std::min(removed, loads.size() - 1)));
-    if (loads.empty()) {
-        Add->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-std::optional<std::size_t> TFExtraLoads::FocusedRow() const {
-    const QWidget* focus = focusWidget();
-    for (std::size_t i = 0; i < Rows.size(); ++i) {
-        if (focus == Rows[i].Type) {
-            return i;
-        }
-        for (const QLineEdit* edit : Rows[i].Edits) {
-            if (edit != nullptr && focus == edit) {
-                return i;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-void TFExtraLoads::ShowRows(const std::vector<ExtraLoadForm>& loads, std::optional<std::size_t> focusRow) {
-    for (const Row& row : Rows) {
-        delete row.Number;
-        delete row.Type;
-        for (QLineEdit* edit : row.Edits) {
-            delete edit;
-        }
-        delete row.Unit;
-    }
-    Rows.clear();
-    for (const ExtraLoadForm& load : loads) {
-        AddTableRow(load);
-    }
-    Add->setEnabled(Rows.size() < kMaxExtraLoads);
-    Remove->setEnabled(!Rows.empty());
-    SetTabOrder();
-    if (focusRow && *focusRow < Rows.size()) {
-        Rows[*focusRow].Type->setFocus(Qt::OtherFocusReason);
-        Scroller->ensureWidgetVisible(Rows[*focusRow].Type);
-    }
-}
-
-void TFExtraLoads::AddTableRow(const ExtraLoadForm& load) {
-    const std::size_t index = Rows.size();
+ItemRow TFExtraLoads::MakeRow(const ExtraLoadForm& load, std::size_t index) {
     const int gridRow = static_cast<int>(index) + 1;
-    Row row{};
+    ItemRow row;
     row.Number = new QLabel(QString::number(index + 1), Table);
     row.Number->setObjectName(ObjectName("LabelLoadNumber", index));
     Grid->addWidget(row.Number, gridRow, kNumberColumn, Qt::AlignRight | Qt::AlignVCenter);
 
-    row.Type = new QComboBox(Table);
-    row.Type->setObjectName(ObjectName(ColumnName(ExtraLoadColumn::Type), index));
-    row.Type->addItems({QStringLiteral("Сосредоточенная"), QStringLiteral("Распределенная")});
-    row.Type->setCurrentIndex(load.Type == ExtraLoadType::Line ? 1 : 0);
-    IgnoreWheelUnlessFocused(*row.Type);
-    Grid->addWidget(row.Type, gridRow, Look(ExtraLoadColumn::Type).GridColumn);
+    auto* type = new QComboBox(Table);
+    type->setObjectName(ObjectName(ColumnName(ExtraLoadColumn::Type), index));
+    type->addItems({QStringLiteral("Сосредоточенная"), QStringLiteral("Распределенная")});
+    type->setCurrentIndex(load.Type == ExtraLoadType::Line ? 1 : 0);
+    IgnoreWheelUnlessFocused(*type);
+    Grid->addWidget(type, gridRow, Look(ExtraLoadColumn::Type).GridColumn);
+    row.Kind = type;
 
     row.Edits.assign(kColumnCount, nullptr);
     for (ExtraLoadColumn column : kEditColumns) {
@@ -314,7 +234,7 @@ void TFExtraLoads::AddTableRow(const ExtraLoadForm& load) {
         edit->setFixedWidth(look.Width);
         edit->setToolTip(QString::fromUtf8(look.Tip));
         if (column != ExtraLoadColumn::Name) {
-            edit->installEventFilter(this);  // the key filter of the numeric edits
+            Rows->TakeNumericKeys(*edit);
         }
         Grid->addWidget(edit, gridRow, look.GridColumn);
         row.Edits[static_cast<std::size_t>(column)] = edit;
@@ -324,74 +244,25 @@ void TFExtraLoads::AddTableRow(const ExtraLoadForm& load) {
     row.Edits[static_cast<std::size_t>(ExtraLoadColumn::LiveYf)]->setPlaceholderText(Defaults.LiveYf);
     row.Edits[static_cast<std::size_t>(ExtraLoadColumn::LiveKd)]->setPlaceholderText(Defaults.LiveKd);
 
-    row.Unit = new QLabel(Table);
-    row.Unit->setObjectName(ObjectName("LabelLoadUnit", index));
-    row.Unit->setMinimumWidth(row.Unit->fontMetrics().horizontalAdvance(QStringLiteral("кгс/м")));
-    Grid->addWidget(row.Unit, gridRow, kUnitColumn);
+    auto* unit = new QLabel(Table);
+    unit->setObjectName(ObjectName("LabelLoadUnit", index));
+    unit->setMinimumWidth(unit->fontMetrics().horizontalAdvance(QStringLiteral("кгс/м")));
+    Grid->addWidget(unit, gridRow, kUnitColumn);
+    row.Others.push_back(unit);
 
-    Rows.push_back(row);
-    ShowType(Rows.back());
-    QComboBox* type = row.Type;
-    connect(type, &QComboBox::currentIndexChanged, this, [this, type] {
-        for (const Row& shown : Rows) {
-            if (shown.Type == type) {
-                ShowType(shown);
-            }
-        }
-    });
-    for (QWidget* control : std::initializer_list<QWidget*>{row.Number, row.Type, row.Unit}) {
-        control->show();
-    }
-    for (QLineEdit* edit : row.Edits) {
-        if (edit != nullptr) {
-            edit->show();
-        }
-    }
+    ShowType(row);
+    connect(type, &QComboBox::currentIndexChanged, this, [row] { ShowType(row); });
+    return row;
 }
 
-void TFExtraLoads::ShowType(const Row& row) const {
-    const bool point = row.Type->currentIndex() != 1;
+void TFExtraLoads::ShowType(const ItemRow& row) {
+    const bool point = row.Kind->currentIndex() != 1;
     // The other kind's position keeps what was typed, unread, as a disabled numeric edit of the window does.
     row.Edits[static_cast<std::size_t>(ExtraLoadColumn::X)]->setEnabled(point);
     row.Edits[static_cast<std::size_t>(ExtraLoadColumn::Width)]->setEnabled(point);
     row.Edits[static_cast<std::size_t>(ExtraLoadColumn::From)]->setEnabled(!point);
     row.Edits[static_cast<std::size_t>(ExtraLoadColumn::To)]->setEnabled(!point);
-    row.Unit->setText(point ? QStringLiteral("кгс") : QStringLiteral("кгс/м"));
-}
-
-void TFExtraLoads::SetTabOrder() const {
-    QWidget* previous = nullptr;
-    const auto chain = [&previous](QWidget* next) {
-        if (previous != nullptr) {
-            QWidget::setTabOrder(previous, next);
-        }
-        previous = next;
-    };
-    for (const Row& row : Rows) {
-        chain(row.Type);
-        for (ExtraLoadColumn column : kEditColumns) {
-            chain(row.Edits[static_cast<std::size_t>(column)]);
-        }
-    }
-    for (QWidget* button : {static_cast<QWidget*>(Add), static_cast<QWidget*>(Remove),
-                            static_cast<QWidget*>(Ok), static_cast<QWidget*>(Cancel)}) {
-        chain(button);
-    }
-}
-
-bool TFExtraLoads::eventFilter(QObject* watched, QEvent* event) {
-    if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-        if (event->type() == QEvent::KeyPress) {
-            // Enter passes the filter and goes on to the dialog, whose default button is "OK".
-            return FilterNumericKey(*edit, static_cast<const QKeyEvent&>(*event), DecimalSeparator) ==
-                   NumericKeyAction::Consumed;
-        }
-        // Pasted and dropped text passes the same filter as typed text.
-        if (FilterNumericEditEvent(*edit, *event, DecimalSeparator)) {
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    UnitOf(row)->setText(point ? QStringLiteral("кгс") : QStringLiteral("кгс/м"));
 }
 
 }  // namespace balka

@@ -10,11 +10,11 @@
 #include <QDialog>
 #include <QString>
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 #include "input/extra_load.h"
 #include "input/refusal.h"
+#include "window/item_rows.h"
 
 class QComboBox;
 class QGridLayout;
@@ -38,12 +38,14 @@ public:
                  char decimalSeparator);
 
     // The rows as the table holds them now.
-    std::vector<ExtraLoadForm> Loads() const;
-    std::size_t RowCount() const { return Rows.size(); }
+    std::vector<ExtraLoadForm> Loads() const { return Rows->Items(); }
+    std::size_t RowCount() const { return Rows->Count(); }
 
     // Gives the cell the focus and selects its text: the cell a refusal names. A row beyond the table's,
     // or a load without a cell, focuses nothing.
-    void FocusCell(const ExtraLoadCell& cell);
+    void FocusCell(const ExtraLoadCell& cell) const {
+        Rows->FocusCell(cell.Row, static_cast<std::size_t>(cell.Column));
+    }
 
     // The controls of a row: the kind's list and the edit of any other column.
     QComboBox& TypeBox(std::size_t row) const;
@@ -53,39 +55,23 @@ public:
     QPushButton& RemoveButton() const { return *Remove; }
 
     // A new row at the end, a point load with nothing typed, its kind focused.
-    void AddRow();
+    void AddRow() { Rows->Add(); }
     // Removes the row holding the focus, else the last one; the focus goes to the row that takes its place.
-    void RemoveRow();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void RemoveRow() { Rows->Remove(); }
 
 private:
-    struct Row {
-        QLabel* Number;
-        QComboBox* Type;
-        std::vector<QLineEdit*> Edits;  // by ExtraLoadColumn, Type's place empty
-        QLabel* Unit;
-    };
-
-    // Rebuilds the table's rows from the loads, keeping the focus in the given row.
-    void ShowRows(const std::vector<ExtraLoadForm>& loads, std::optional<std::size_t> focusRow);
-    void AddTableRow(const ExtraLoadForm& load);
+    ItemRow MakeRow(const ExtraLoadForm& load, std::size_t index);
+    static ExtraLoadForm ReadRow(const ItemRow& row);
     // The kind enables its position cells and names its unit.
-    void ShowType(const Row& row) const;
-    std::optional<std::size_t> FocusedRow() const;
-    void SetTabOrder() const;
+    static void ShowType(const ItemRow& row);
 
     ExtraLoadDefaults Defaults;
-    char DecimalSeparator;
     QScrollArea* Scroller;
     QWidget* Table;
     QGridLayout* Grid;
-    std::vector<Row> Rows;
     QPushButton* Add;
     QPushButton* Remove;
-    QPushButton* Ok;
-    QPushButton* Cancel;
+    ItemRows<ExtraLoadForm>* Rows = nullptr;
 };
 
 }  // namespace balka

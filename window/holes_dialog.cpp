@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +10,6 @@
 #include <array>
 
 #include "window/form_style.h"
-#include "window/numeric_keys.h"
 #include "window/ok_cancel_buttons.h"
 #include "window/qt_text.h"
 #include "window/wheel_guard.h"
@@ -54,9 +52,8 @@ QString ObjectName(const char* kind, std::size_t row) {
 TFHoles::TFHoles(QWidget* parent, const std::vector<HoleForm>& holes, char decimalSeparator)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      DecimalSeparator(decimalSeparator),
-      Table(new QWidget(this)),
-      Grid(new QGridLayout(Table)) {
+      Panel(new QWidget(this)),
+      Grid(new QGridLayout(Panel)) {
     setObjectName("FHoles");
     setWindowTitle(QStringLiteral("Отверстия в стенке"));
     setFont(formstyle::FormFont());
@@ -73,9 +70,9 @@ TFHoles::TFHoles(QWidget* parent, const std::vector<HoleForm>& holes, char decim
 
     Grid->setHorizontalSpacing(4);
     Grid->setVerticalSpacing(3);
-    Table->setObjectName("PanelHoles");
+    Panel->setObjectName("PanelHoles");
     auto header = [this](int column, const char* caption, const char* tip) {
-        auto* label = new QLabel(QString::fromUtf8(caption), Table);
+        auto* label = new QLabel(QString::fromUtf8(caption), Panel);
         label->setToolTip(QString::fromUtf8(tip));
         label->setFont(formstyle::FormFont(8, true));
         Grid->addWidget(label, 0, column, Qt::AlignBottom | Qt::AlignLeft);
@@ -94,6 +91,9 @@ TFHoles::TFHoles(QWidget* parent, const std::vector<HoleForm>& holes, char decim
     connect(Add, &QPushButton::clicked, this, [this] { AddRow(); });
     connect(Remove, &QPushButton::clicked, this, [this] { RemoveRow(); });
     const OkCancelButtons buttons = MakeOkCancelButtons(this);
+    Rows = new ItemRows<HoleForm>(
+        *this, {Add, Remove, {buttons.Ok, buttons.Cancel}}, nullptr, kMaxHoles, decimalSeparator,
+        [this](const HoleForm& hole, std::size_t index) { return MakeRow(hole, index); }, &TFHoles::ReadRow);
 
     auto* commands = new QHBoxLayout;
     commands->addWidget(Add);
@@ -103,123 +103,45 @@ TFHoles::TFHoles(QWidget* parent, const std::vector<HoleForm>& holes, char decim
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note);
-    layout->addWidget(Table);
+    layout->addWidget(Panel);
     layout->addStretch();
     layout->addLayout(commands);
-    ShowRows(holes, std::nullopt);
+    Rows->Show(holes, std::nullopt);
 }
 
-std::vector<HoleForm> TFHoles::Holes() const {
-    std::vector<HoleForm> holes;
-    for (const Row& row : Rows) {
-        HoleForm hole;
-        hole.Shape = row.Shape->currentIndex() == 1 ? HoleShape::Rectangular : HoleShape::Round;
-        for (const ColumnLook& look : kColumns) {
-            if (look.Text != nullptr) {
-                hole.*look.Text =
-                    Utf8(row.Edits.at(static_cast<std::size_t>(&look - kColumns.data()))->text());
-            }
+HoleForm TFHoles::ReadRow(const ItemRow& row) {
+    HoleForm hole;
+    hole.Shape = row.Kind->currentIndex() == 1 ? HoleShape::Rectangular : HoleShape::Round;
+    for (std::size_t column = 0; column < kColumns.size(); ++column) {
+        if (kColumns[column].Text != nullptr) {
+            hole.*kColumns[column].Text = Utf8(row.Edits.at(column)->text());
         }
-        holes.push_back(std::move(hole));
     }
-    return holes;
+    return hole;
 }
 
 QComboBox& TFHoles::ShapeBox(std::size_t row) const {
-    return *Rows.at(row).Shape;
+    return *Rows->Row(row).Kind;
 }
 
 QLineEdit& TFHoles::CellEdit(std::size_t row, HoleColumn column) const {
-    QLineEdit* edit = Rows.at(row).Edits.at(static_cast<std::size_t>(column));
-    if (edit == nullptr) {
-        throw std::out_of_range("the shape of a hole has no edit");
-    }
-    return *edit;
+    return Rows->Edit(row, static_cast<std::size_t>(column));
 }
 
-void TFHoles::FocusCell(const HoleCell& cell) {
-    if (cell.Row >= Rows.size()) {
-        return;
-    }
-    if (cell.Column == HoleColumn::Shape) {
-        Rows[cell.Row].Shape->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    QLineEdit& edit = CellEdit(cell.Row, cell.Column);
-    edit.setFocus(Qt::OtherFocusReason);
-    edit.selectAll();
-}
-
-void TFHoles::AddRow() {
-    if (Rows.size() >= kMaxHoles) {
-        return;
-    }
-    std::vector<HoleForm> holes = Holes();
-    holes.emplace_back();
-    ShowRows(holes, holes.size() - 1);
-}
-
-void TFHoles::RemoveRow() {
-    if (Rows.empty()) {
-        return;
-    }
-    const std::size_t removed = FocusedRow().value_or(Rows.size() - 1);
-    std::vector<HoleForm> holes = Holes();
-    holes.erase(holes.begin() + static_cast<std::ptrdiff_t>(removed));
-    ShowRows(holes, holes.empty() ? std::nullopt : std::optional(std::min(removed, holes.size() - 1)));
-    if (holes.empty()) {
-        Add->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-std::optional<std::size_t> TFHoles::FocusedRow() const {
-    const QWidget* focus = focusWidget();
-    for (std::size_t i = 0; i < Rows.size(); ++i) {
-        if (focus == Rows[i].Shape) {
-            return i;
-        }
-        for (const QLineEdit* edit : Rows[i].Edits) {
-            if (edit != nullptr && focus == edit) {
-                return i;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-void TFHoles::ShowRows(const std::vector<HoleForm>& holes, std::optional<std::size_t> focusRow) {
-    for (const Row& row : Rows) {
-        delete row.Number;
-        delete row.Shape;
-        for (QLineEdit* edit : row.Edits) {
-            delete edit;
-        }
-    }
-    Rows.clear();
-    for (const HoleForm& hole : holes) {
-        AddTableRow(hole);
-    }
-    Add->setEnabled(Rows.size() < kMaxHoles);
-    Remove->setEnabled(!Rows.empty());
-    if (focusRow && *focusRow < Rows.size()) {
-        Rows[*focusRow].Shape->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-void TFHoles::AddTableRow(const HoleForm& hole) {
-    const std::size_t index = Rows.size();
+ItemRow TFHoles::MakeRow(const HoleForm& hole, std::size_t index) {
     const int gridRow = static_cast<int>(index) + 1;
-    Row row{};
-    row.Number = new QLabel(QString::number(index + 1), Table);
+    ItemRow row;
+    row.Number = new QLabel(QString::number(index + 1), Panel);
     row.Number->setObjectName(ObjectName("LabelHoleNumber", index));
     Grid->addWidget(row.Number, gridRow, 0, Qt::AlignRight | Qt::AlignVCenter);
 
-    row.Shape = new QComboBox(Table);
-    row.Shape->setObjectName(ObjectName(Look(HoleColumn::Shape).Name, index));
-    row.Shape->addItems({QStringLiteral("Круглое"), QStringLiteral("Прямоугольное")});
-    row.Shape->setCurrentIndex(hole.Shape == HoleShape::Rectangular ? 1 : 0);
-    IgnoreWheelUnlessFocused(*row.Shape);
-    Grid->addWidget(row.Shape, gridRow, Look(HoleColumn::Shape).GridColumn);
+    auto* shape = new QComboBox(Panel);
+    shape->setObjectName(ObjectName(Look(HoleColumn::Shape).Name, index));
+    shape->addItems({QStringLiteral("Круглое"), QStringLiteral("Прямоугольное")});
+    shape->setCurrentIndex(hole.Shape == HoleShape::Rectangular ? 1 : 0);
+    IgnoreWheelUnlessFocused(*shape);
+    Grid->addWidget(shape, gridRow, Look(HoleColumn::Shape).GridColumn);
+    row.Kind = shape;
 
     row.Edits.assign(kColumnCount, nullptr);
     for (std::size_t column = 0; column < kColumns.size(); ++column) {
@@ -227,54 +149,27 @@ void TFHoles::AddTableRow(const HoleForm& hole) {
         if (look.Text == nullptr) {
             continue;
         }
-        auto* edit = new QLineEdit(Qs(hole.*look.Text), Table);
+        auto* edit = new QLineEdit(Qs(hole.*look.Text), Panel);
         edit->setObjectName(ObjectName(look.Name, index));
         edit->setFixedWidth(look.Width);
         edit->setToolTip(QString::fromUtf8(look.Tip));
         if (look.Text != &HoleForm::Name) {
-            edit->installEventFilter(this);  // the key filter of the numeric edits
+            Rows->TakeNumericKeys(*edit);
         }
         Grid->addWidget(edit, gridRow, look.GridColumn);
         row.Edits[column] = edit;
     }
-    Rows.push_back(row);
-    ShowShape(Rows.back());
-    QComboBox* shape = row.Shape;
-    connect(shape, &QComboBox::currentIndexChanged, this, [this, shape] {
-        for (const Row& shown : Rows) {
-            if (shown.Shape == shape) {
-                ShowShape(shown);
-            }
-        }
-    });
-    row.Number->show();
-    row.Shape->show();
-    for (QLineEdit* edit : row.Edits) {
-        if (edit != nullptr) {
-            edit->show();
-        }
-    }
+    ShowShape(row);
+    connect(shape, &QComboBox::currentIndexChanged, this, [row] { ShowShape(row); });
+    return row;
 }
 
-void TFHoles::ShowShape(const Row& row) {
-    const bool round = row.Shape->currentIndex() != 1;
+void TFHoles::ShowShape(const ItemRow& row) {
+    const bool round = row.Kind->currentIndex() != 1;
     // The other shape's sizes keep what was typed, unread, as the loads' dialog keeps the other position.
     row.Edits[static_cast<std::size_t>(HoleColumn::Diameter)]->setEnabled(round);
     row.Edits[static_cast<std::size_t>(HoleColumn::Width)]->setEnabled(!round);
     row.Edits[static_cast<std::size_t>(HoleColumn::Height)]->setEnabled(!round);
-}
-
-bool TFHoles::eventFilter(QObject* watched, QEvent* event) {
-    if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-        if (event->type() == QEvent::KeyPress) {
-            return FilterNumericKey(*edit, static_cast<const QKeyEvent&>(*event), DecimalSeparator) ==
-                   NumericKeyAction::Consumed;
-        }
-        if (FilterNumericEditEvent(*edit, *event, DecimalSeparator)) {
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace balka

@@ -7,15 +7,14 @@
 
 #include <QDialog>
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 #include "input/hole.h"
 #include "input/refusal.h"
+#include "window/item_rows.h"
 
 class QComboBox;
 class QGridLayout;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -26,11 +25,13 @@ public:
     TFHoles(QWidget* parent, const std::vector<HoleForm>& holes, char decimalSeparator);
 
     // The rows as the table holds them now.
-    std::vector<HoleForm> Holes() const;
-    std::size_t RowCount() const { return Rows.size(); }
+    std::vector<HoleForm> Holes() const { return Rows->Items(); }
+    std::size_t RowCount() const { return Rows->Count(); }
 
     // Gives the cell a refusal names the focus, its text selected; a row beyond the table's focuses nothing.
-    void FocusCell(const HoleCell& cell);
+    void FocusCell(const HoleCell& cell) const {
+        Rows->FocusCell(cell.Row, static_cast<std::size_t>(cell.Column));
+    }
 
     QComboBox& ShapeBox(std::size_t row) const;
     QLineEdit& CellEdit(std::size_t row, HoleColumn column) const;
@@ -38,32 +39,21 @@ public:
     QPushButton& RemoveButton() const { return *Remove; }
 
     // A new round hole at the end, nothing typed, its shape focused.
-    void AddRow();
+    void AddRow() { Rows->Add(); }
     // Removes the row holding the focus, else the last one.
-    void RemoveRow();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void RemoveRow() { Rows->Remove(); }
 
 private:
-    struct Row {
-        QLabel* Number;
-        QComboBox* Shape;
-        std::vector<QLineEdit*> Edits;  // by HoleColumn, Shape's place empty
-    };
-
-    void ShowRows(const std::vector<HoleForm>& holes, std::optional<std::size_t> focusRow);
-    void AddTableRow(const HoleForm& hole);
+    ItemRow MakeRow(const HoleForm& hole, std::size_t index);
+    static HoleForm ReadRow(const ItemRow& row);
     // The shape enables its sizes: the diameter, or the width and the height.
-    static void ShowShape(const Row& row);
-    std::optional<std::size_t> FocusedRow() const;
+    static void ShowShape(const ItemRow& row);
 
-    char DecimalSeparator;
-    QWidget* Table;
+    QWidget* Panel;
     QGridLayout* Grid;
-    std::vector<Row> Rows;
     QPushButton* Add;
     QPushButton* Remove;
+    ItemRows<HoleForm>* Rows = nullptr;
 };
 
 }  // namespace balka

@@ -106,7 +106,7 @@ void WriteChartTable(ReportDocument& d, const std::vector<HoleChartRow>& chart) 
 // The chart as a picture: a band per diameter under the beam, the allowed stretches filled.
 void WriteChartPicture(ReportDocument& d, const CheckReportData& data) {
     SaveHoleChartPicture(d.Services(), data.Check.HoleChart, data.Input.TotalLengthMm,
-                         SupportPositions(data.Input), d.DecimalSeparator(),
+                         SupportPositions(data.Input), d.DecimalSeparator(), kReportHoleChartWidth,
                          d.ReportFolder() / kHoleChartPictureName);
     d.Append("<img src=\"" + std::string(kHoleChartPictureName) +
              "\" alt=\"Допустимые отверстия\"><br>Допустимые отверстия: зеленым — участки центра отверстия "

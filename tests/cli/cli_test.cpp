@@ -1121,8 +1121,8 @@ TEST_F(CliTest, ParallelChecksLeaveOneWholeReport) {
     for (int k = 1; k <= pictures; ++k) {
         EXPECT_TRUE(std::filesystem::exists(report / ("f" + std::to_string(k) + ".bmp"))) << k;
     }
-    // An inclined beam's report has its axial force's diagram too.
-    const int axial = html.find("d4.bmp") != std::string::npos ? 1 : 0;
+    // An inclined beam's report and its window summary have its axial force's diagram too.
+    const int axial = html.find("d4.bmp") != std::string::npos ? 2 : 0;
     EXPECT_EQ(FileCount(report), pictures + 10 + axial)
         << "the formulas, scheme.jpg, the two documents, the diagrams of both, three each, and their list";
     EXPECT_EQ(FileCount(AppFolder()), 2) << "resource and report: nothing left behind, no lock file";

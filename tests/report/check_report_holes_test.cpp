@@ -5,14 +5,12 @@
 
 #include <filesystem>
 #include <string>
-#include <tuple>
 #include <variant>
 
 #include "common/number_format.h"
 #include "design/check_result.h"
 #include "report/check_report.h"
 #include "report/hole_chart_picture.h"
-#include "report/report_commands.h"
 #include "tests/report/report_fixtures.h"
 #include "tests/support/sample_forms.h"
 
@@ -90,26 +88,6 @@ TEST(CheckReportHoles, NoneOfItWithoutHoles) {
     EXPECT_EQ(r.Report.Document.find("Отверстия в стенке"), std::string::npos);
     EXPECT_EQ(r.Report.Document.find("Допустимые отверстия"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(r.Folder.Path() / kHoleChartPictureName));
-}
-
-// The window's summary shows the chart as a table; the web page's, asked for it, its picture under the table.
-TEST(CheckReportHoles, TheSummaryShowsTheChartsPictureWhereAsked) {
-    FormState withHoles = samples::TypicalFloor(samples::TypicalFloorCatalog(), ',');
-    withHoles.Holes = {Round("2,4", "50")};
-    const FormState withoutHoles = samples::TypicalFloor(samples::TypicalFloorCatalog(), ',');
-    const std::string picture = std::string("src=\"") + kHoleChartPictureName + "\"";
-    for (const auto& [form, view, shown] :
-         {std::tuple{withHoles, HoleChartView::TableAndPicture, true},
-          std::tuple{withHoles, HoleChartView::Table, false},
-          std::tuple{withoutHoles, HoleChartView::TableAndPicture, false}}) {
-        Reported r(form);
-        const TempFolder folder;
-        const std::string html =
-            WriteWindowReportFiles(form, r.Result, ',', "", folder.Path(), r.Services, view);
-        EXPECT_EQ(html.find("Допустимые отверстия") != std::string::npos, !form.Holes.empty());
-        EXPECT_EQ(html.find(picture) != std::string::npos, shown);
-        EXPECT_EQ(std::filesystem::exists(folder.Path() / kHoleChartPictureName), shown);
-    }
 }
 
 }  // namespace

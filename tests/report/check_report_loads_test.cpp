@@ -251,7 +251,7 @@ TEST(DiagramLoads, CoverTheOverhangsAndKeepTheJumpAtAPointLoad) {
         }
     }
     for (const OverhangRecord& record : written.Section.Overhangs) {
-        const std::string tip = "\"" + FormatNumberThreshold(record.BendingDeflection, 0.01, ',') + "\"";
+        const std::string tip = "\"" + FormatNumberThreshold(record.Deflection, 0.01, ',') + "\"";
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& line) {
             return line.find(tip) != std::string::npos;
         })) << tip;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/number_format.h"
+#include "design/summary_rows.h"
 #include "tests/report/report_fixtures.h"
 #include "tests/support/fake_canvas.h"
 
@@ -229,7 +231,7 @@ TEST(Diagram, OfACheckedBeamCarriesTheAnalysis) {
     EXPECT_NEAR(middle, written.Input.Spans[0].MomentEnd, 1e-6);
     const TDiagram deflections = DiagramOf(DiagramKind::Deflection, written.Input, written.Section, ',');
     const double largest = *std::max_element(deflections.Value.begin(), deflections.Value.end());
-    EXPECT_NEAR(largest, written.Section.Spans[0].BendingDeflection, 1e-9);
+    EXPECT_NEAR(largest, written.Section.Spans[0].Deflection, 1e-9) << "with the shear, as the check";
     EXPECT_TRUE(deflections.PositiveDown);
     EXPECT_FALSE(DiagramOf(DiagramKind::Shear, written.Input, written.Section, ',').PositiveDown);
 }
@@ -265,7 +267,66 @@ TEST(Diagram, EnvelopeBoundsEveryArrangement) {
     ASSERT_EQ(set.size(), 3u);
     EXPECT_FALSE(set[0].Diagram.Lower.empty());
     EXPECT_TRUE(set[2].Diagram.Lower.empty());
-    EXPECT_EQ(set[2].Caption, DiagramCaption(DiagramKind::Deflection) + ", временная нагрузка на пролете А");
+    EXPECT_EQ(set[2].Caption,
+              DiagramCaption(DiagramKind::Deflection, written.Input) + ", временная нагрузка на пролете А");
+}
+
+// The deflection diagram shows the deflections the checks take, with shear: every deflection row of the
+// summary (a span's, an overhang tip's) is written on it as the summary writes it, in the window's size too,
+// and its caption says how the shear is taken.
+TEST(Diagram, DeflectionsWrittenAsTheSummaryGivesThem) {
+    struct Case {
+        const char* Name;
+        int Spans;
+        const char* OverhangLeft;
+        const char* OverhangRight;
+        bool Strict;
+        const char* Caption;
+    };
+    const Case cases[] = {
+        {"one span", 1, "", "", false, "Прогибы с учетом сдвига f = f<sub>0</sub>·(1 + c·(h/L)<sup>2</sup>)"},
+        {"a balcony", 1, "", "1,6", false, "на консолях f = f<sub>0</sub> + f<sub>s</sub>"},
+        {"two spans, two overhangs", 2, "1", "1,5", false, "в пролетах f = f<sub>0</sub>·(1 + c·(h/L)"},
+        {"a balcony, strict", 1, "", "1,6", true,
+         "Прогибы с учетом сдвига f = f<sub>0</sub> + f<sub>s</sub>"},
+        {"three spans, strict", 3, "", "", true, "f<sub>s</sub> = ∫Q dx / GA<sub>ef</sub>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FormState form = reporttest::BeamForm(c.Spans, false);
+        form.LEOverhangLeft = c.OverhangLeft;
+        form.LEOverhangRight = c.OverhangRight;
+        form.CBStrict = c.Strict;
+        const reporttest::WrittenReport written(form);
+        const CheckResult check = written.Check();
+        const std::vector<TCaptionedDiagram> set = CheckDiagrams(check, ',');
+        const auto deflections = std::find_if(set.begin(), set.end(), [](const TCaptionedDiagram& diagram) {
+            return diagram.Diagram.Kind == DiagramKind::Deflection;
+        });
+        ASSERT_NE(deflections, set.end());
+        EXPECT_THAT(deflections->Caption, testing::HasSubstr(c.Caption));
+
+        const FakeTextMeasurer measurer;
+        FakeCanvas canvas;
+        DrawDiagram(deflections->Diagram, kWindowDiagramSize, measurer, canvas);
+        std::vector<std::string> labels;
+        for (const std::string& line : Lines(canvas.Log(), "text")) {
+            const std::size_t open = line.find('"');
+            labels.push_back(line.substr(open + 1, line.find('"', open + 1) - open - 1));
+        }
+        // With the live load arranged (the strict reading arranges it), the rows of the arrangement drawn.
+        const std::vector<SummaryRow>& table =
+            check.Arrangements.empty() ? check.Rows : check.ArrangementRows.at(check.DeflectionArrangement);
+        std::size_t rows = 0;
+        for (const SummaryRow& row : table) {
+            if (row.Check == SummaryCheck::Deflection || row.Check == SummaryCheck::OverhangDeflection) {
+                ++rows;
+                EXPECT_THAT(labels, testing::Contains(FormatNumber(row.Acting, ',')))
+                    << FullCheckName(row.Check) << " " << row.Acting;
+            }
+        }
+        EXPECT_EQ(rows, c.Spans + (*c.OverhangLeft ? 1u : 0u) + (*c.OverhangRight ? 1u : 0u));
+    }
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST(ReportFolderNames, ReadAListByWhatItsReportWrites) {
 
 TEST(CheckReportFileNames, AreTheDocumentsPicturesAndListOfACheck) {
     for (const char* name : {"report.html", "window_report.html", "scheme.jpg", "f1.bmp", "f120.bmp",
-                             "d2.bmp", "dw3.bmp", ".balka-report-files"}) {
+                             "d2.bmp", "dw3.bmp", "holes.jpg", "holes-window.jpg", ".balka-report-files"}) {
         EXPECT_TRUE(IsCheckReportFileName(name)) << name;
     }
     for (const char* name :

@@ -11,6 +11,7 @@
 #include "output/file_error.h"
 #include "output/report_files.h"
 #include "output/report_transaction.h"
+#include "report/hole_chart_picture.h"
 #include "report/report_commands.h"
 #include "report_fixtures.h"
 #include "tests/support/expect_error.h"
@@ -60,11 +61,56 @@ TEST_F(ReportCommands, CheckWritesBothDocumentsAndThePictures) {
 
     const int pictures = result->FormulaCounter - 1;
     EXPECT_GT(pictures, 50);
-    EXPECT_EQ(FileCount(Report()), pictures + 11)
-        << "the formulas, scheme.jpg, the two documents, the diagrams of both, three each and the inclined "
-           "beam's axial force, and the list";
+    EXPECT_EQ(FileCount(Report()), pictures + 12)
+        << "the formulas, scheme.jpg, the two documents, the diagrams of both (the moments, shears, "
+           "deflections and the inclined beam's axial force), and the list";
     ASSERT_EQ(Services.DrawingExports.size(), 1u);
     EXPECT_EQ(Services.DrawingExports.at(0).second.filename(), "scheme.jpg");
+}
+
+// The window's summary shows under its table the diagrams the report has, an inclined beam's axial force the
+// fourth, and with holes the report's chart of them under the chart's table.
+TEST_F(ReportCommands, WindowSummaryShowsTheReportsDiagramsAndTheChartOfTheHoles) {
+    FormState withHoles = samples::TypicalFloor(samples::TypicalFloorCatalog(), ',');
+    withHoles.Holes.resize(1);
+    withHoles.Holes[0].X = "2,4";
+    withHoles.Holes[0].Diameter = "100";
+    struct Case {
+        const char* Name;
+        FormState Form;
+        SectionCatalog Catalog;
+        std::vector<std::string> Pictures;
+    };
+    const Case cases[] = {
+        {"horizontal", reporttest::BeamForm(2, false), Catalog, {"dw1.bmp", "dw2.bmp", "dw3.bmp"}},
+        {"inclined", reporttest::BeamForm(2, true), Catalog, {"dw1.bmp", "dw2.bmp", "dw3.bmp", "dw4.bmp"}},
+        {"with holes",
+         withHoles,
+         samples::TypicalFloorCatalog(),
+         {"dw1.bmp", "dw2.bmp", "dw3.bmp", kWindowHoleChartPictureName}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TempFolder folder;
+        DesignInput input;
+        const Outcome<CheckResult> outcome = CalculateCheck(c.Form, ',', c.Catalog, input);
+        ASSERT_TRUE(std::holds_alternative<CheckResult>(outcome));
+        const std::string summary =
+            WriteWindowReportFiles(c.Form, std::get<CheckResult>(outcome), ',', "", folder.Path(), Services);
+        EXPECT_EQ(reporttest::Between(summary, "<img src=\"", "\""), c.Pictures);
+        for (const std::string& picture : c.Pictures) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / picture)) << picture;
+        }
+        EXPECT_EQ(FileCount(folder.Path()), static_cast<int>(c.Pictures.size()));
+        const std::size_t axial = summary.find("продольных сил N");
+        EXPECT_EQ(axial != std::string::npos, c.Form.CBNaklon);
+        EXPECT_EQ(axial < summary.find("dw4.bmp"), c.Form.CBNaklon) << "the caption over its picture";
+        if (!c.Form.Holes.empty()) {
+            EXPECT_LT(summary.find("Допустимые отверстия: участки"),
+                      summary.find(kWindowHoleChartPictureName))
+                << "the picture under the chart's table";
+        }
+    }
 }
 
 TEST_F(ReportCommands, CheckRefusedWritesNothing) {

@@ -245,7 +245,7 @@ TEST_F(FullReportPdf, NoHeadingOrCaptionEndsAPage) {
     const fs::path pdf = Folder.Path() / "отчет.pdf";
     SaveReportPdf(Report, pdf);
     const std::vector<std::string> texts = AllPages(pdf);
-    const std::regex diagram("^(Эпюра|Прогибы от изгиба) .*:$");
+    const std::regex diagram("^(Эпюра|Прогибы с учетом сдвига) .*:$");
     int diagrams = 0;
     for (std::size_t page = 0; page < texts.size(); ++page) {
         std::vector<std::string> lines = Lines(texts[page]);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "tests/window/window_fixture.h"
@@ -33,6 +34,9 @@ TEST_F(HolesWindowTest, RowsEditedComeBackWithOkAndCancelKeepsTheHoles) {
                         dialog.AddButton().click();
                         ASSERT_EQ(dialog.RowCount(), 1u);
                         EXPECT_EQ(dialog.focusWidget(), &dialog.ShapeBox(0));
+                        // Tab walks the row's cells in their order.
+                        QTest::keyClick(&dialog.ShapeBox(0), Qt::Key_Tab);
+                        EXPECT_EQ(dialog.focusWidget(), &dialog.CellEdit(0, HoleColumn::X));
                         // A round hole at first: its diameter open, the rectangle's sizes closed.
                         EXPECT_TRUE(dialog.CellEdit(0, HoleColumn::Diameter).isEnabled());
                         EXPECT_FALSE(dialog.CellEdit(0, HoleColumn::Width).isEnabled());
