@@ -164,9 +164,8 @@ std::string WebSession::Check(const std::string& fields, const std::string& stam
 std::string WebSession::Pane(const FormState& form, const CheckResult& check, const DocumentStamp& stamp) {
     const std::filesystem::path folder = WorkFolder / "pane";
     std::filesystem::remove_all(folder);
-    const std::string pane =
-        WriteWindowReportFiles(form, check, DecimalSeparator, TitleBlockHtml(form.Project, stamp), folder,
-                               Pictures);
+    const std::string pane = WriteWindowReportFiles(form, check, DecimalSeparator,
+                                                    TitleBlockHtml(form.Project, stamp), folder, Pictures);
     return InlinePictures(pane, folder).Html;
 }
 
