@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,7 +12,8 @@ namespace balka {
 namespace {
 
 TEST(CommandProgress, CountsTheUnitsOfItsStageFromEveryThread) {
-    int told = 0;
+    // The face's callback is called from every thread at once, as the program's own must bear.
+    std::atomic<int> told = 0;
     CommandProgress progress([&told] { ++told; });
     progress.Start("Проверка балок", "балка", 400);
     {
@@ -28,7 +30,7 @@ TEST(CommandProgress, CountsTheUnitsOfItsStageFromEveryThread) {
     progress.Start("PDF", "страница", 10);
     EXPECT_EQ(progress.State(), (ProgressState{"PDF", "страница", 0, 10}))
         << "a new stage starts from nothing";
-    EXPECT_EQ(told, 402);
+    EXPECT_EQ(told.load(), 402);
 }
 
 TEST(CommandProgress, StopsTheWorkOnceCancelled) {
