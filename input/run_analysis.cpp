@@ -204,7 +204,9 @@ void TakeShearLine(const TCalculateBeam& calculation, int s0, int s1, TSpan& spa
     const TCalculation& longTerm = calculation.GetCalculation(LongTermCombination);
     std::vector<int> xs;
     const int step = std::max(kShearLineStep, (s1 - s0) / kShearLinePoints);
-    for (int x = s0 + step; x < s1; x += step) {
+    // Compared by what is left of the span: a span ending near the largest position never steps past it.
+    for (int x = s0; s1 - x > step;) {
+        x += step;
         xs.push_back(x);
     }
     for (const TBeamPoint& point : longTerm.Points) {

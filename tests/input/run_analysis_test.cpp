@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -436,6 +437,24 @@ TEST(RunAnalysis, BoundsKeepEveryForceFiniteAndTheBackstopNamesTheOneThatIsNot) 
     EXPECT_EQ(NonFiniteAnalysisValue(input), "расчетная временная нагрузка на балку");
     EXPECT_EQ(NotComputableMessage("прогиб в пролете А"),
               "Расчет невозможен: прогиб в пролете А не является конечным числом.");
+}
+
+// A span ending just below the largest position a beam's millimetres can hold: the points of its shear line
+// stay inside it (stepping past its end once overflowed and wrapped around).
+TEST(RunAnalysis, AShearLineEndingNearTheLargestPositionStaysInsideItsSpan) {
+    FormState form = WorkedForm();
+    form.SpanCount = 2;
+    form.LESpanA = "2147482.647";
+    form.LESpanB = "1";
+    form.LEStep = "100";
+    DesignInput input;
+    ASSERT_EQ(RunAnalysis(form, kSep, input), std::nullopt);
+    const std::int32_t spanEnd = 2147482647;
+    ASSERT_FALSE(input.Spans.at(0).ShearLine.empty());
+    for (const ShearLinePoint& point : input.Spans[0].ShearLine) {
+        EXPECT_GT(point.X, 0);
+        EXPECT_LT(point.X, spanEnd);
+    }
 }
 
 // The diagram points of every span: at least 50 and a few, from the span's start to its end, with the
