@@ -138,27 +138,18 @@ TFExtraLoads::TFExtraLoads(QWidget* parent, const std::vector<ExtraLoadForm>& lo
     tableLayout->addLayout(Grid);
     tableLayout->addStretch();
     Table->setObjectName("PanelLoads");
-    auto header = [this](int column, const char* caption, const char* tip) {
-        auto* label = new QLabel(QString::fromUtf8(caption), Table);
-        label->setToolTip(QString::fromUtf8(tip));
-        label->setFont(formstyle::FormFont(8, true));
-        Grid->addWidget(label, 0, column, Qt::AlignBottom | Qt::AlignLeft);
-    };
-    header(kNumberColumn, "№", "Номер нагрузки: «Нагрузка 1», «Нагрузка 2», …");
+    AddColumnHeader(*Grid, *Table, kNumberColumn, "№", "Номер нагрузки: «Нагрузка 1», «Нагрузка 2», …");
     for (const ColumnLook& look : kColumns) {
-        header(look.GridColumn, look.Caption, look.Tip);
+        AddColumnHeader(*Grid, *Table, look.GridColumn, look.Caption, look.Tip);
     }
     Scroller->setObjectName("ScrollLoads");
     Scroller->setWidget(Table);
     Scroller->setWidgetResizable(true);
     Scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    Add = new QPushButton(QStringLiteral("&Добавить"), this);
-    Add->setObjectName("BitBtnAddLoad");
-    Add->setAutoDefault(false);
-    Remove = new QPushButton(QStringLiteral("&Удалить"), this);
-    Remove->setObjectName("BitBtnRemoveLoad");
-    Remove->setAutoDefault(false);
+    const ItemRowButtons rowButtons = MakeAddRemoveButtons(*this, "BitBtnAddLoad", "BitBtnRemoveLoad");
+    Add = rowButtons.Add;
+    Remove = rowButtons.Remove;
     connect(Add, &QPushButton::clicked, this, [this] { AddRow(); });
     connect(Remove, &QPushButton::clicked, this, [this] { RemoveRow(); });
 

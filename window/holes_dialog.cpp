@@ -71,23 +71,14 @@ TFHoles::TFHoles(QWidget* parent, const std::vector<HoleForm>& holes, char decim
     Grid->setHorizontalSpacing(4);
     Grid->setVerticalSpacing(3);
     Panel->setObjectName("PanelHoles");
-    auto header = [this](int column, const char* caption, const char* tip) {
-        auto* label = new QLabel(QString::fromUtf8(caption), Panel);
-        label->setToolTip(QString::fromUtf8(tip));
-        label->setFont(formstyle::FormFont(8, true));
-        Grid->addWidget(label, 0, column, Qt::AlignBottom | Qt::AlignLeft);
-    };
-    header(0, "№", "Номер отверстия: «Отверстие 1», «Отверстие 2», …");
+    AddColumnHeader(*Grid, *Panel, 0, "№", "Номер отверстия: «Отверстие 1», «Отверстие 2», …");
     for (const ColumnLook& look : kColumns) {
-        header(look.GridColumn, look.Caption, look.Tip);
+        AddColumnHeader(*Grid, *Panel, look.GridColumn, look.Caption, look.Tip);
     }
 
-    Add = new QPushButton(QStringLiteral("&Добавить"), this);
-    Add->setObjectName("BitBtnAddHole");
-    Add->setAutoDefault(false);
-    Remove = new QPushButton(QStringLiteral("&Удалить"), this);
-    Remove->setObjectName("BitBtnRemoveHole");
-    Remove->setAutoDefault(false);
+    const ItemRowButtons rowButtons = MakeAddRemoveButtons(*this, "BitBtnAddHole", "BitBtnRemoveHole");
+    Add = rowButtons.Add;
+    Remove = rowButtons.Remove;
     connect(Add, &QPushButton::clicked, this, [this] { AddRow(); });
     connect(Remove, &QPushButton::clicked, this, [this] { RemoveRow(); });
     const OkCancelButtons buttons = MakeOkCancelButtons(this);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,9 +10,28 @@
 #include <QScrollArea>
 #include <stdexcept>
 
+#include "window/form_style.h"
 #include "window/numeric_keys.h"
 
 namespace balka {
+
+void AddColumnHeader(QGridLayout& grid, QWidget& panel, int column, const char* caption, const char* tip) {
+    auto* label = new QLabel(QString::fromUtf8(caption), &panel);
+    label->setToolTip(QString::fromUtf8(tip));
+    label->setFont(formstyle::FormFont(8, true));
+    grid.addWidget(label, 0, column, Qt::AlignBottom | Qt::AlignLeft);
+}
+
+ItemRowButtons MakeAddRemoveButtons(QDialog& dialog, const char* addName, const char* removeName) {
+    ItemRowButtons buttons;
+    buttons.Add = new QPushButton(QStringLiteral("&Добавить"), &dialog);
+    buttons.Add->setObjectName(QString::fromUtf8(addName));
+    buttons.Add->setAutoDefault(false);
+    buttons.Remove = new QPushButton(QStringLiteral("&Удалить"), &dialog);
+    buttons.Remove->setObjectName(QString::fromUtf8(removeName));
+    buttons.Remove->setAutoDefault(false);
+    return buttons;
+}
 
 ItemRowControls::ItemRowControls(QDialog& dialog, ItemRowButtons buttons, QScrollArea* scroller,
                                  std::size_t most, char decimalSeparator)

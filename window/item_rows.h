@@ -16,6 +16,7 @@
 
 class QComboBox;
 class QDialog;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,6 +38,14 @@ struct ItemRowButtons {
     QPushButton* Remove = nullptr;
     std::vector<QWidget*> After;  // "OK", "Отмена"
 };
+
+// The header of a table's column over grid's first row, in the form's bold font, its tip saying what the
+// column holds.
+void AddColumnHeader(QGridLayout& grid, QWidget& panel, int column, const char* caption, const char* tip);
+
+// The table's "Добавить" and "Удалить" buttons, named for finding them (tests, the style sheet), neither
+// taking Enter from the dialog's "OK"; After left for the dialog to give.
+ItemRowButtons MakeAddRemoveButtons(QDialog& dialog, const char* addName, const char* removeName);
 
 // What does not depend on the items: the rows' controls, the focus and the keys.
 class ItemRowControls : public QObject {
