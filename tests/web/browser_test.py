@@ -168,6 +168,17 @@ class Browser:
             time.sleep(0.05)
         raise AssertionError(f"timed out waiting for: {condition}")
 
+    def closing(self, dialog, action):
+        """action() closes the dialog; returns once the page has handled the dialog's close, which the browser
+        sends as a task of its own after the click (the page's listeners come first: ours is added last)."""
+        self.driver.execute_script("""
+            const dialog = document.querySelector(arguments[0]);
+            dialog.dataset.closeHandled = "";
+            dialog.addEventListener("close", () => { dialog.dataset.closeHandled = "yes"; }, {once: true});
+        """, dialog)
+        action()
+        self.wait_until(f"return document.querySelector({json.dumps(dialog)}).dataset.closeHandled === 'yes'")
+
     def api(self, method, *args):
         """window.balka[method](*args): {"value": …} or {"error": message, "status": n}."""
         return self.driver.execute_async_script("""
@@ -306,7 +317,7 @@ class FormTest(unittest.TestCase):
         # The live-load row of the design, chosen in its dialog.
         browser.button("Выбрать временную нагрузку").click()
         browser.element('#coefficient-dialog input[value="0:2"]').click()
-        browser.element("#coefficient-dialog button[value=ok]").click()
+        browser.closing("#coefficient-dialog", browser.element("#coefficient-dialog button[value=ok]").click)
         self.type_into("live", "200")
         self.type_into("live_yf", "1,3")
         self.type_into("live_kd", "0,35")
@@ -403,7 +414,7 @@ class FormTest(unittest.TestCase):
         browser.button("Сортамент…").click()
         self.assertIn("мой сортамент.ini", browser.element("#catalogue-source").text)
         browser.button("Образец").click()
-        browser.element("#catalogue-dialog button[value=close]").click()
+        browser.closing("#catalogue-dialog", browser.element("#catalogue-dialog button[value=close]").click)
         self.assertEqual(browser.driver.execute_script(marks)[0], "ЛБ-200")
         browser.open_page(clear_storage=False)
         self.assertEqual(browser.driver.execute_script(marks)[0], "ЛБ-200")
@@ -412,7 +423,7 @@ class FormTest(unittest.TestCase):
         self.type_into("span_a", "7")
         for answer, kept in (("cancel", "7"), ("ok", "5")):
             browser.button("Новый").click()
-            browser.element(f"#confirm-dialog button[value={answer}]").click()
+            browser.closing("#confirm-dialog", browser.element(f"#confirm-dialog button[value={answer}]").click)
             self.assertEqual(browser.element('#form [name="span_a"]').get_attribute("value"), kept)
 
     def test_a_further_load_refused_shows_its_message_by_its_cell(self):
@@ -420,7 +431,7 @@ class FormTest(unittest.TestCase):
         browser.button("Добавить").click()
         cell = browser.element('#loads-table tbody tr:first-child [name="x"]')
         cell.send_keys("9")  # beyond the beam of 5 m
-        browser.element("#loads-dialog button[value=ok]").click()
+        browser.closing("#loads-dialog", browser.element("#loads-dialog button[value=ok]").click)
         self.assertIn("Задано нагрузок: 1", browser.element("#extra-loads-text").text)
         browser.button("Проверка").click()
         self.assertTrue(browser.element("#loads-dialog").get_attribute("open") is not None)
@@ -432,7 +443,7 @@ class FormTest(unittest.TestCase):
         process, _ = run_cli("check", str(design))
         self.assertEqual(process.returncode, 2)
         self.assertEqual(message, process.stderr.strip())
-        browser.element("#loads-dialog button[value=cancel]").click()
+        browser.closing("#loads-dialog", browser.element("#loads-dialog button[value=cancel]").click)
 
     def type_holes(self, holes):
         """Rows added to the holes dialog, each (shape, {cell: text}), and Enter in the last cell typed: "OK"."""
@@ -446,7 +457,7 @@ class FormTest(unittest.TestCase):
             for name, text in cells.items():
                 cell = browser.element(f'{row} [name="{name}"]')
                 cell.send_keys(text)
-        cell.send_keys(Keys.ENTER)
+        browser.closing("#holes-dialog", lambda: cell.send_keys(Keys.ENTER))
         self.assertIsNone(browser.element("#holes-dialog").get_attribute("open"))
 
     def test_holes_typed_into_their_dialog_get_the_verdict_and_rows_of_balka_cli(self):
@@ -492,12 +503,12 @@ class FormTest(unittest.TestCase):
         # A hole whose size is not typed yet is asked for it by its cell, as the window asks.
         from selenium.webdriver.support.ui import Select
         Select(browser.element('#holes-table tbody tr:first-child [name="shape"]')).select_by_visible_text("Прямоугольное")
-        browser.element("#holes-dialog button[value=ok]").click()
+        browser.closing("#holes-dialog", browser.element("#holes-dialog button[value=ok]").click)
         browser.button("Проверка").click()
         cell = browser.element('#holes-table tbody tr:first-child [name="width"]')
         self.assertEqual(browser.driver.switch_to.active_element, cell)
         self.assertEqual(browser.element("#holes-message").text, "Отверстие 1: введите значение ширины.")
-        browser.element("#holes-dialog button[value=cancel]").click()
+        browser.closing("#holes-dialog", browser.element("#holes-dialog button[value=cancel]").click)
 
     def test_what_is_typed_is_kept_for_the_next_visit(self):
         self.type_into("span_a", "7,25")
@@ -520,15 +531,17 @@ class FormTest(unittest.TestCase):
         browser.open_file(design_path("plain.ini"))
         page = browser.driver.current_window_handle
         browser.button("Отчет").click()
-        browser.wait_until("return true")
+        end = time.monotonic() + 30
+        while len(browser.driver.window_handles) < 2 and time.monotonic() < end:
+            time.sleep(0.05)  # the driver may learn of the new tab a little after the click
         tabs = [handle for handle in browser.driver.window_handles if handle != page]
         self.assertEqual(len(tabs), 1)
         browser.driver.switch_to.window(tabs[0])
         try:
             self.assertEqual(browser.driver.title, "Жилой дом, ул. Лесная, 5 — Балка перекрытия Б-1")
-            images = browser.driver.execute_script(
-                "return Array.from(document.images).filter((i) => i.complete && i.naturalWidth > 0).length")
-            self.assertGreater(images, 20)
+            # The pictures are decoded after the page is written: every one of them, in time.
+            browser.wait_until("return document.images.length > 20 && Array.from(document.images)"
+                               ".every((i) => i.complete && i.naturalWidth > 0)")
         finally:
             browser.driver.close()
             browser.driver.switch_to.window(page)
