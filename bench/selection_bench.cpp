@@ -1,12 +1,12 @@
 // "Подбор" over a catalogue of 10,000 sections: without its document (the analysis set-up once, then
-// every row calculated and checked, on every processor as the program does for a catalogue this large;
-// target a median under 2 ms; with the live load arranged unfavourably under 40 ms), and as the user waits
-// for it, with the selection table written (target under 10 ms). The same for the three-span inclined
-// design with both overhangs and 10 further loads: under 5 ms, under 12 ms with its document, and under 40 ms
-// with its 31 arrangements; the strict reading of the three spans under 10 ms with its document. And
-// the whole way from the catalogue file to the document, as balka-cli select goes it: 10,000 sections under
-// 15 ms, 100,000 under 150 ms; and the loading of the catalogue file alone, the part of that way which grows
-// with the file.
+// every row calculated and checked as the table needs it, its verdicts and utilisation, on every processor as
+// the program does for a catalogue this large; target a median under 2 ms; with the live load arranged
+// unfavourably under 40 ms), and as the user waits for it, with the selection table written (target under
+// 10 ms). The same for the three-span inclined design with both overhangs and 10 further loads: under 5 ms,
+// under 12 ms with its document, and under 40 ms with its 31 arrangements; the strict reading of the three
+// spans under 10 ms with its document. And the whole way from the catalogue file to the document, as
+// balka-cli select goes it: 10,000 sections under 15 ms, 100,000 under 150 ms; and the loading of the
+// catalogue file alone, the part of that way which grows with the file.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -49,11 +49,13 @@ void SelectAll(benchmark::State& state, const SectionCatalog& catalog, const For
         DesignInput input;
         std::size_t rows = 0;
         bool lastPassed = false;
-        const std::optional<Refusal> refusal =
-            VisitSelection(form, '.', catalog, input, [&](const TCalculateSection&, const SelectionRow& row) {
+        const std::optional<Refusal> refusal = VisitSelection(
+            form, '.', catalog, input,
+            [&](const TCalculateSection&, const SelectionRow& row) {
                 ++rows;
                 lastPassed = row.AllPassed;
-            });
+            },
+            std::nullopt, SectionDetail::Verdicts);
         if (refusal || rows != 10000) {
             state.SkipWithError("the selection did not check every section");
             break;
@@ -105,10 +107,12 @@ void BM_SelectionOverTenThousandSections(benchmark::State& state) {
         int passed = 0;
         int visited = 0;
         const std::optional<Refusal> refusal = VisitSelection(
-            form, '.', catalog, input, [&](const TCalculateSection& section, const SelectionRow&) {
+            form, '.', catalog, input,
+            [&](const TCalculateSection& section, const SelectionRow&) {
                 passed += section.AllPassed ? 1 : 0;
                 ++visited;
-            });
+            },
+            std::nullopt, SectionDetail::Verdicts);
         if (refusal || visited != 10000) {
             state.SkipWithError("the selection did not check every section");
             break;

@@ -113,7 +113,8 @@ Outcome<std::vector<std::optional<std::size_t>>> ChooseProjectSections(
         // The beams share the threads: each selection runs on its own.
         std::optional<Refusal> refusal = VisitSelection(
             beams[i].Form, decimalSeparator, catalog, input,
-            [&own](const TCalculateSection&, const SelectionRow& row) { own.push_back(StandingOf(row)); }, 0);
+            [&own](const TCalculateSection&, const SelectionRow& row) { own.push_back(StandingOf(row)); }, 0,
+            SectionDetail::Verdicts);
         standings[i] = refusal ? Outcome<std::vector<SectionStanding>>(std::move(*refusal))
                                : Outcome<std::vector<SectionStanding>>(std::move(own));
         AdvanceStage(progress);

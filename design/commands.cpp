@@ -65,7 +65,8 @@ Outcome<std::vector<LoadArrangement>> PrepareArrangements(const FormState& form,
 
 std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparator,
                                       const SectionCatalog& catalog, DesignInput& input,
-                                      const SectionVisitor& visit, std::optional<std::size_t> helperThreads) {
+                                      const SectionVisitor& visit, std::optional<std::size_t> helperThreads,
+                                      SectionDetail detail) {
     if (std::optional<Refusal> refusal = RunAnalysis(form, decimalSeparator, input)) {
         return refusal;
     }
@@ -87,10 +88,10 @@ std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparat
         return Refusal{std::nullopt, std::string(kEmptyCatalogueMessage)};
     }
     // The notes' own analyses run while the helpers already calculate rows.
-    return CalculateRowsInOrder(rows, input, arrangements, FlangeRestraintOf(form),
-                                helperThreads.value_or(SelectionHelperThreads(rows.size())), visit, [&] {
-                                    return PrepareSelectionNotes(form, decimalSeparator, input, arrangements);
-                                });
+    return CalculateRowsInOrder(
+        rows, input, arrangements, FlangeRestraintOf(form),
+        helperThreads.value_or(SelectionHelperThreads(rows.size())), visit,
+        [&] { return PrepareSelectionNotes(form, decimalSeparator, input, arrangements); }, detail);
 }
 
 Outcome<std::vector<TCalculateSection>> PrepareSelection(const FormState& form, char decimalSeparator,

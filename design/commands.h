@@ -56,7 +56,8 @@ Outcome<std::vector<LoadArrangement>> PrepareArrangements(const FormState& form,
 std::optional<Refusal> VisitSelection(const FormState& form, char decimalSeparator,
                                       const SectionCatalog& catalog, DesignInput& input,
                                       const SectionVisitor& visit,
-                                      std::optional<std::size_t> helperThreads = std::nullopt);
+                                      std::optional<std::size_t> helperThreads = std::nullopt,
+                                      SectionDetail detail = SectionDetail::Full);
 
 // The same, every calculated row kept.
 Outcome<std::vector<TCalculateSection>> PrepareSelection(const FormState& form, char decimalSeparator,

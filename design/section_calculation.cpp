@@ -304,7 +304,7 @@ DeflectionPair DeflectionOf(const TCalculateSection& s, double unitDeflection, i
     return {bending, bending * SpanShearTerm(s, spanLength)};
 }
 
-void CheckDeflections(TCalculateSection& s, const DesignInput& in, bool sound) {
+void CheckDeflections(TCalculateSection& s, const DesignInput& in, bool sound, SectionDetail detail) {
     // Table Е.3 of SP 64 for a constant section, β = 1.
     s.ShearGamma = 2.0 * s.FlangeHeight * s.Width / ((s.Height - s.FlangeHeight) * s.WebThickness);
     s.ShearCoefficient = (45.3 - 6.9 * 1.0) * s.ShearGamma;
@@ -314,7 +314,11 @@ void CheckDeflections(TCalculateSection& s, const DesignInput& in, bool sound) {
         TCalculateSectionSpan& span = s.Spans[i];
         const TSpan& result = in.Spans[i];
         const DeflectionPair f = DeflectionOf(s, result.UnitDeflection, result.Length);
-        const DeflectionWithShear line = LargestDeflectionWithShear(s, result.ShearLine, &result.ShearRuns);
+        // The usual reading only shows the shear line's deflection, in the check's note.
+        const DeflectionWithShear line =
+            in.Strict || detail == SectionDetail::Full
+                ? LargestDeflectionWithShear(s, result.ShearLine, &result.ShearRuns)
+                : DeflectionWithShear{};
         span.ShearLineBending = line.Bending;
         span.ShearDeflection = line.Shear;
         span.ShearLineX = line.X;
@@ -538,7 +542,8 @@ FlangeRestraint FlangeRestraintOf(const FormState& form) {
     return FlangeRestraint{form.CBContinuousFixing, form.CBPointFixing};
 }
 
-void CalculateSection(TCalculateSection& section, const DesignInput& input, FlangeRestraint restraint) {
+void CalculateSection(TCalculateSection& section, const DesignInput& input, FlangeRestraint restraint,
+                      SectionDetail detail) {
     if (section.Spans.size() != input.Spans.size()) {
         throw std::invalid_argument("section \"" + section.MarkName + "\" has " +
                                     std::to_string(section.Spans.size()) + " span records for " +
@@ -554,13 +559,17 @@ void CalculateSection(TCalculateSection& section, const DesignInput& input, Flan
     CheckStability(section, input, restraint, sound);
     CheckBottomFlange(section, input);
     CheckSpanBottomFlange(section, input, sound);
-    CheckDeflections(section, input, sound);
+    CheckDeflections(section, input, sound, detail);
     CheckOverhangs(section, input, sound);
     CheckWebBending(section, input, sound);
     CheckBearing(section, input, sound);
     CheckLocalForces(section, input, sound);
     CheckHoles(section, input);
-    CalculatePrincipalStresses(section, input);
+    if (detail == SectionDetail::Full) {
+        CalculatePrincipalStresses(section, input);
+    } else {
+        section.PrincipalSections.clear();
+    }
     CheckWebSlenderness(section);
 }
 

@@ -63,6 +63,11 @@ struct FlangeRestraint {
 
 FlangeRestraint FlangeRestraintOf(const FormState& form);
 
+// What a calculation of a section fills: everything a report, the window or the JSON shows, or only what its
+// verdicts and its utilisation need (a selection's rows that nobody reads further): the principal stresses
+// and the usual reading's deflection by the shear line of the whole beam, which judge nothing, left out.
+enum class SectionDetail { Full, Verdicts };
+
 // Fills the material values, the reduced geometry, every check and its verdict of one section from the
 // analysis results in input (RunAnalysis must have run for the current input). The caller fills the
 // catalogue data, GrooveDepth and one empty span record per span (see section_from_catalogue.h); the
@@ -74,7 +79,8 @@ FlangeRestraint FlangeRestraintOf(const FormState& form);
 // whose flanges leave no web between them (h <= 2·h_п),
 // has no meaningful properties: every check it undergoes fails.
 // Throws std::invalid_argument when section.Spans does not hold one record per span of input.
-void CalculateSection(TCalculateSection& section, const DesignInput& input, FlangeRestraint restraint);
+void CalculateSection(TCalculateSection& section, const DesignInput& input, FlangeRestraint restraint,
+                      SectionDetail detail = SectionDetail::Full);
 
 // Whether the bottom flange over a hogging zone of a span is checked whatever the options: in a span beside
 // an overhang's support (the back span of a cantilever), or touching no intermediate support (uplift in a

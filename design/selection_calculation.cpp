@@ -45,8 +45,8 @@ std::uint64_t Holding(std::size_t chunk) {
 class TRowCalculator {
 public:
     TRowCalculator(const DesignInput& input, const std::vector<LoadArrangement>& arrangements,
-                   FlangeRestraint restraint)
-        : Input(input), Restraint(restraint), Main(input, arrangements, restraint) {}
+                   FlangeRestraint restraint, SectionDetail detail)
+        : Input(input), Restraint(restraint), Main(input, arrangements, restraint, detail) {}
 
     // Without notes (none asked for, or not ready yet) a passing row is left unweighed.
     void Calculate(const TMarka& row, CalculatedRow& into, const SelectionNoteVariants* notes) {
@@ -85,11 +85,13 @@ public:
     // With notesExpected and no notes yet, rows are calculated unweighed until PublishNotes.
     TOrderedChunks(const std::vector<const TMarka*>& rows, const DesignInput& input,
                    const std::vector<LoadArrangement>& arrangements, FlangeRestraint restraint,
-                   bool notesExpected, const SelectionNoteVariants* notes, std::size_t threads)
+                   bool notesExpected, const SelectionNoteVariants* notes, std::size_t threads,
+                   SectionDetail detail)
         : Rows(rows),
           Input(input),
           Arrangements(arrangements),
           Restraint(restraint),
+          Detail(detail),
           NotesExpected(notesExpected),
           Notes(notes),
           Chunks((rows.size() + kChunkRows - 1) / kChunkRows),
@@ -101,7 +103,7 @@ public:
 
     // A helper's part: calculates the next unclaimed chunk until none is left or the caller stops.
     void Help() {
-        TRowCalculator calculator(Input, Arrangements, Restraint);
+        TRowCalculator calculator(Input, Arrangements, Restraint, Detail);
         for (;;) {
             const std::size_t chunk = NextChunk.fetch_add(1);
             if (chunk >= Chunks) {
@@ -131,7 +133,7 @@ public:
     // The caller's part: visits every chunk in order, calculating whatever chunk no helper has taken.
     // The notes, when expected, must be published before.
     void Visit(const SectionVisitor& visit) {
-        TRowCalculator calculator(Input, Arrangements, Restraint);
+        TRowCalculator calculator(Input, Arrangements, Restraint, Detail);
         const SelectionNoteVariants* notes = Notes.load(std::memory_order_acquire);
         CalculatedRow direct;
         for (std::size_t next = 0; next < Chunks; ++next) {
@@ -232,6 +234,7 @@ private:
     const DesignInput& Input;
     const std::vector<LoadArrangement>& Arrangements;
     FlangeRestraint Restraint;
+    SectionDetail Detail;
     const bool NotesExpected;
     std::atomic<const SelectionNoteVariants*> Notes;
     const std::size_t Chunks;
@@ -245,10 +248,11 @@ private:
 
 TSelectionCalculator::TSelectionCalculator(const DesignInput& input,
                                            const std::vector<LoadArrangement>& arrangements,
-                                           FlangeRestraint restraint)
+                                           FlangeRestraint restraint, SectionDetail detail)
     : Input(input),
       Arrangements(arrangements),
       Restraint(restraint),
+      Detail(detail),
       SharedSectionData(ArrangementsShareSectionData(input, arrangements)) {}
 
 void TSelectionCalculator::Calculate(const TMarka& row, CalculatedRow& into) {
@@ -257,7 +261,7 @@ void TSelectionCalculator::Calculate(const TMarka& row, CalculatedRow& into) {
     TCalculateSection& section = into.Section;
     if (Arrangements.size() < 2) {
         ReuseSectionForSelection(section, row, Input.Spans.size());
-        CalculateSection(section, Input, Restraint);
+        CalculateSection(section, Input, Restraint, Detail);
         FillSelectionRow(into.Row, section, Input);
         return;
     }
@@ -268,13 +272,13 @@ void TSelectionCalculator::Calculate(const TMarka& row, CalculatedRow& into) {
     Blank = Fresh;
     AssignSectionForSelection(Blank, row, Input.Spans.size());
     section = Blank;
-    CalculateSection(section, Input, Restraint);
+    CalculateSection(section, Input, Restraint, Detail);
     // The all-spans arrangement is the section itself; the others add their verdicts and their governing
     // rows, each weighed with its own verdicts.
     std::optional<RowWeight> governing = GoverningWeight(section, Input);
     for (std::size_t k = 1; k < Arrangements.size(); ++k) {
         Arranged = Blank;
-        CalculateSection(Arranged, Arrangements[k].Input, Restraint);
+        CalculateSection(Arranged, Arrangements[k].Input, Restraint, SectionDetail::Verdicts);
         KeepWorstVerdicts(section, Arranged);
         governing = Heavier(governing, GoverningWeight(Arranged, Arrangements[k].Input));
     }
@@ -287,7 +291,7 @@ void TSelectionCalculator::Calculate(const TMarka& row, CalculatedRow& into) {
 void TSelectionCalculator::CalculateArranged(const TMarka& row, CalculatedRow& into) {
     TCalculateSection& section = into.Section;
     ReuseSectionForSelection(section, row, Input.Spans.size());
-    CalculateSection(section, Input, Restraint);
+    CalculateSection(section, Input, Restraint, Detail);
     Checks.Prepare(section, Input);
     // The all-parts arrangement is the section itself; the others fold their verdicts into it. Each
     // arrangement's governing row is weighed with its own verdicts.
@@ -337,19 +341,20 @@ auto WithHelpers(TOrderedChunks& chunks, std::size_t helperThreads, const Caller
 void CalculateRowsInOrder(const std::vector<const TMarka*>& rows, const DesignInput& input,
                           const std::vector<LoadArrangement>& arrangements, FlangeRestraint restraint,
                           std::size_t helperThreads, const SectionVisitor& visit,
-                          const SelectionNoteVariants* notes) {
-    TOrderedChunks chunks(rows, input, arrangements, restraint, notes != nullptr, notes, helperThreads + 1);
+                          const SelectionNoteVariants* notes, SectionDetail detail) {
+    TOrderedChunks chunks(rows, input, arrangements, restraint, notes != nullptr, notes, helperThreads + 1,
+                          detail);
     WithHelpers(chunks, helperThreads, [&] { chunks.Visit(visit); });
 }
 
 std::optional<Refusal> CalculateRowsInOrder(const std::vector<const TMarka*>& rows, const DesignInput& input,
                                             const std::vector<LoadArrangement>& arrangements,
                                             FlangeRestraint restraint, std::size_t helperThreads,
-                                            const SectionVisitor& visit,
-                                            const NotesPreparation& prepareNotes) {
+                                            const SectionVisitor& visit, const NotesPreparation& prepareNotes,
+                                            SectionDetail detail) {
     // Declared first, the notes outlive the helpers that weigh rows against them.
     std::optional<Outcome<SelectionNoteVariants>> notes;
-    TOrderedChunks chunks(rows, input, arrangements, restraint, true, nullptr, helperThreads + 1);
+    TOrderedChunks chunks(rows, input, arrangements, restraint, true, nullptr, helperThreads + 1, detail);
     return WithHelpers(chunks, helperThreads, [&]() -> std::optional<Refusal> {
         notes = prepareNotes();
         if (auto* refusal = std::get_if<Refusal>(&*notes)) {

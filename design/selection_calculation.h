@@ -34,8 +34,9 @@ struct CalculatedRow {
 // Keeps records to work in, so each thread has a calculator of its own.
 class TSelectionCalculator {
 public:
+    // detail: what the row's section holds for the caller; the other arrangements' sections judge only.
     TSelectionCalculator(const DesignInput& input, const std::vector<LoadArrangement>& arrangements,
-                         FlangeRestraint restraint);
+                         FlangeRestraint restraint, SectionDetail detail = SectionDetail::Full);
     // Fills into, reusing the storage it has.
     void Calculate(const TMarka& row, CalculatedRow& into);
 
@@ -47,6 +48,7 @@ private:
     const DesignInput& Input;
     const std::vector<LoadArrangement>& Arrangements;
     FlangeRestraint Restraint;
+    SectionDetail Detail;
     const bool SharedSectionData;
     const TCalculateSection Fresh{};
     TCalculateSection Blank;
@@ -67,7 +69,8 @@ std::size_t SelectionHelperThreads(std::size_t rowCount);
 void CalculateRowsInOrder(const std::vector<const TMarka*>& rows, const DesignInput& input,
                           const std::vector<LoadArrangement>& arrangements, FlangeRestraint restraint,
                           std::size_t helperThreads, const SectionVisitor& visit,
-                          const SelectionNoteVariants* notes = nullptr);
+                          const SelectionNoteVariants* notes = nullptr,
+                          SectionDetail detail = SectionDetail::Full);
 
 // The notes of a selection prepared for its design, or why the design is refused.
 using NotesPreparation = std::function<Outcome<SelectionNoteVariants>()>;
@@ -78,7 +81,7 @@ using NotesPreparation = std::function<Outcome<SelectionNoteVariants>()>;
 std::optional<Refusal> CalculateRowsInOrder(const std::vector<const TMarka*>& rows, const DesignInput& input,
                                             const std::vector<LoadArrangement>& arrangements,
                                             FlangeRestraint restraint, std::size_t helperThreads,
-                                            const SectionVisitor& visit,
-                                            const NotesPreparation& prepareNotes);
+                                            const SectionVisitor& visit, const NotesPreparation& prepareNotes,
+                                            SectionDetail detail = SectionDetail::Full);
 
 }  // namespace balka

@@ -96,13 +96,9 @@ Outcome<SelectionNoteVariants> PrepareSelectionNotes(const FormState& form, char
                                                        line.end());
             }
         }
-        variants.DeflectionPairsAreDesigns = analyses.size() == 1;
         for (std::size_t i = 0; i < input.Spans.size(); ++i) {
             std::vector<ShearLinePoint>& points = variants.SpanDeflectionPairs[i];
             KeepExtremeCorners(points);
-            // Points that are not numbers never compare equal: such a span is weighed from its points.
-            variants.DeflectionPairsAreDesigns =
-                variants.DeflectionPairsAreDesigns && points == input.Spans[i].ShearLine;
             double largest = 0.0;
             for (const ShearLinePoint& point : points) {
                 largest = std::max(largest, std::fabs(point.Bending));  // one not a number is passed over
@@ -131,7 +127,8 @@ TSelectionNotes::TSelectionNotes(const SelectionNoteVariants& variants, const De
     if (!variants.SharedSectionData) {
         Calculators.reserve(variants.Stricter.size());
         for (const SelectionNoteVariants::Analysis& analysis : variants.Stricter) {
-            Calculators.emplace_back(analysis.Input, analysis.Arrangements, restraint);
+            Calculators.emplace_back(analysis.Input, analysis.Arrangements, restraint,
+                                     SectionDetail::Verdicts);
         }
     }
 }
@@ -190,14 +187,11 @@ bool TSelectionNotes::DeflectionShearChanges(const TCalculateSection& s) const {
         const TSpan& span = Input.Spans.at(i);
         const double ratio = s.Height / span.Length;
         const double usual = UsualDeflection(s, i, 1.0 + s.ShearCoefficient * ratio * ratio);
-        double strict = 0.0;
-        if (Variants.DeflectionPairsAreDesigns) {
-            strict = std::fabs(s.Spans.at(i).ShearLineBending + s.Spans.at(i).ShearDeflection);
-        } else {
-            const DeflectionWithShear line = LargestDeflectionWithShear(s, Variants.SpanDeflectionPairs[i],
-                                                                        &Variants.SpanDeflectionRuns[i]);
-            strict = std::fabs(line.Bending + line.Shear);
-        }
+        // Sought here, not taken from the row's section: a selection's sections leave it out (it judges
+        // nothing there).
+        const DeflectionWithShear line =
+            LargestDeflectionWithShear(s, Variants.SpanDeflectionPairs[i], &Variants.SpanDeflectionRuns[i]);
+        const double strict = std::fabs(line.Bending + line.Shear);
         if (strict > usual * (1.0 + kNotableDeflectionRaise) && !(strict <= span.DeflectionLimit)) {
             return true;
         }

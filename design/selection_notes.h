@@ -47,9 +47,6 @@ struct SelectionNoteVariants {
     // deflection, f₀ · (1 + c · (h / l)²), is largest there for every section.
     std::vector<double> SpanLargestBending;
     std::vector<ShearLineRuns> SpanDeflectionRuns;  // RunsOf each span's points
-    // Whether those points are the design's own analysis's, each span's as it stands: then a section's
-    // deflection by the shear line is the one its check has already found.
-    bool DeflectionPairsAreDesigns = false;
 };
 
 // The variants of the design of form, input being its analysis and arrangements those it checks. Refused

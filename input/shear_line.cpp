@@ -17,9 +17,12 @@ bool Finite(const ShearLinePoint& p) {
     return std::isfinite(p.Bending) && std::isfinite(p.Shear);
 }
 
-bool Before(const ShearLinePoint& a, const ShearLinePoint& b) {
-    return a.Bending < b.Bending || (a.Bending == b.Bending && a.Shear < b.Shear);
-}
+// A type of its own, not a function's address, so that the sorts inline the comparison.
+struct Before {
+    bool operator()(const ShearLinePoint& a, const ShearLinePoint& b) const {
+        return a.Bending < b.Bending || (a.Bending == b.Bending && a.Shear < b.Shear);
+    }
+};
 
 bool SameParts(const ShearLinePoint& a, const ShearLinePoint& b) {
     return a.Bending == b.Bending && a.Shear == b.Shear;
@@ -46,7 +49,7 @@ std::vector<ShearLinePoint> HullCorners(const std::vector<ShearLinePoint>& point
         hull[k++] = points[i - 1];
     }
     hull.resize(k - 1);  // the last is the first again
-    std::sort(hull.begin(), hull.end(), Before);
+    std::sort(hull.begin(), hull.end(), Before{});
     return hull;
 }
 
@@ -58,7 +61,7 @@ void KeepExtremeCorners(std::vector<ShearLinePoint>& points) {
     for (const ShearLinePoint& p : points) {
         (Finite(p) ? finite : other).push_back(p);
     }
-    std::stable_sort(finite.begin(), finite.end(), Before);
+    std::stable_sort(finite.begin(), finite.end(), Before{});
     finite.erase(std::unique(finite.begin(), finite.end(), SameParts), finite.end());
     std::vector<ShearLinePoint> corners = finite.size() <= 2 ? finite : HullCorners(finite);
     // A corner that another exceeds in both parts is never the largest, nor one that another undercuts in

@@ -156,16 +156,17 @@ Outcome<SelectionCommandResult> RunSelectionCommand(const FormState& form, char 
     }
     result.Rows.reserve(rows);
     StartStage(progress, "Подбор", "сечение", rows);
-    if (std::optional<Refusal> refusal =
-            VisitSelection(form, decimalSeparator, catalog, input,
-                           [&](const TCalculateSection& section, const SelectionRow& row) {
-                               StopIfCancelled(progress);
-                               result.Rows.push_back(row);
-                               if (visit) {
-                                   visit(section, result.Rows.back());
-                               }
-                               AdvanceStage(progress);
-                           })) {
+    if (std::optional<Refusal> refusal = VisitSelection(
+            form, decimalSeparator, catalog, input,
+            [&](const TCalculateSection& section, const SelectionRow& row) {
+                StopIfCancelled(progress);
+                result.Rows.push_back(row);
+                if (visit) {
+                    visit(section, result.Rows.back());
+                }
+                AdvanceStage(progress);
+            },
+            std::nullopt, visit ? SectionDetail::Full : SectionDetail::Verdicts)) {
         return *refusal;
     }
     result.LightestPassing = LightestPassing(result.Rows);

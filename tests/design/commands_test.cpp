@@ -6,6 +6,7 @@
 
 #include "design/commands.h"
 #include "design_fixtures.h"
+#include "tests/support/sample_forms.h"
 
 namespace balka {
 
@@ -240,6 +241,61 @@ TEST(VisitSelection, ARowsUtilisationNeverContradictsItsVerdict) {
             EXPECT_FALSE(row.AllPassed);
             EXPECT_EQ(row.Utilisation, std::nullopt);
         }
+    }
+}
+
+// The rows of a selection whose sections nobody reads further (the table, the project's choice) are those of
+// the sections calculated in full, notes and utilisation included, over designs that weigh every kind of
+// note: arrangements, an inclined beam with overhangs and further loads, the strict reading.
+TEST(VisitSelection, ARowIsTheSameWhetherItsSectionIsCalculatedInFullOrNot) {
+    const SectionCatalog catalog = samples::GeneratedCatalog();
+    FormState horizontal = samples::ThreeSpanPointRestraintForm(catalog);
+    horizontal.CBNaklon = false;
+    FormState arranged = horizontal;
+    arranged.CBLiveLoadPatterns = true;
+    FormState strict = horizontal;
+    strict.CBStrict = true;
+    // Two spans whose deflection by the shear line of the whole beam exceeds formula 55's and L/400.
+    FormState floor = samples::TypicalFloor(catalog);
+    floor.CBPredProgibIndex = 4;
+    struct Design {
+        const char* Name;
+        FormState Form;
+        bool SomePass;  // so that the notes of passing rows are weighed
+    };
+    const Design designs[] = {
+        {"three spans", horizontal, true},
+        {"three spans arranged", arranged, true},
+        {"three spans inclined", samples::ThreeSpanPointRestraintForm(catalog), true},
+        {"three spans strict", strict, true},
+        {"inclined with overhangs and loads", samples::InclinedFormWithOverhangsAndLoads(catalog), false},
+        {"two spans, L/400", floor, true},
+    };
+    for (const Design& design : designs) {
+        SCOPED_TRACE(design.Name);
+        std::vector<SelectionRow> rows[2];
+        std::size_t principalSections[2] = {0, 0};
+        const SectionDetail details[2] = {SectionDetail::Full, SectionDetail::Verdicts};
+        for (int k = 0; k < 2; ++k) {
+            DesignInput input;
+            ASSERT_EQ(VisitSelection(
+                          design.Form, kSep, catalog, input,
+                          [&](const TCalculateSection& s, const SelectionRow& r) {
+                              rows[k].push_back(r);
+                              principalSections[k] += s.PrincipalSections.size();
+                          },
+                          std::nullopt, details[k]),
+                      std::nullopt);
+        }
+        ASSERT_EQ(rows[0].size(), catalog.Sets.size() * catalog.Sets[0].Sections.size());
+        EXPECT_GT(principalSections[0], 0u);
+        EXPECT_EQ(principalSections[1], 0u);  // left out indeed
+        std::size_t weighed = 0;
+        for (std::size_t i = 0; i < rows[0].size(); ++i) {
+            ASSERT_EQ(rows[1][i], rows[0][i]) << rows[0][i].MarkName;
+            weighed += rows[0][i].NotesChangeVerdict.has_value() ? 1 : 0;
+        }
+        EXPECT_EQ(weighed > 0, design.SomePass);
     }
 }
 
