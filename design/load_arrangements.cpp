@@ -159,8 +159,16 @@ Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form,
     // refusal in order refusing them all.
     std::vector<std::optional<Outcome<DesignInput>>> analysed(parts.size());
     const std::size_t others = parts.empty() ? 0 : parts.size() - 1;
+    // Arrangements without diagrams start from a copy of the design without its diagram, made once, rather
+    // than each copying the diagram only to drop it.
+    std::optional<DesignInput> withoutDiagram;
+    if (detail != AnalysisDetail::Full && !parts.empty()) {
+        withoutDiagram.emplace(allSpans);
+        withoutDiagram->Diagram.clear();
+    }
+    const DesignInput& base = withoutDiagram ? *withoutDiagram : allSpans;
     ForEachIndex(others, HelperThreadsFor(others), [&](std::size_t k) {
-        analysed[k + 1] = AnalyseLiveArrangement(form, allSpans, parts[k + 1], detail);
+        analysed[k + 1] = AnalyseLiveArrangement(form, base, parts[k + 1], detail);
     });
     std::vector<LoadArrangement> arrangements;
     arrangements.reserve(parts.size());
@@ -169,7 +177,7 @@ Outcome<std::vector<LoadArrangement>> AnalyseArrangements(const FormState& form,
         arrangement.LiveSpans = parts[k].Spans;
         arrangement.LiveOverhangs = parts[k].Overhangs;
         if (k == 0) {
-            arrangement.Input = allSpans;  // the all-spans run itself, not repeated
+            arrangement.Input = base;  // the all-spans run itself, not repeated
         } else {
             if (auto* refusal = std::get_if<Refusal>(&*analysed[k])) {
                 return std::move(*refusal);

@@ -16,14 +16,13 @@ namespace {
 
 // The analysis of form with one load factor raised to its least value; nothing when it cannot be computed.
 std::optional<SelectionNoteVariants::Analysis> RaisedFactor(const FormState& form, const LowLoadFactor& low,
-                                                            char separator) {
+                                                            char separator, AnalysisDetail detail) {
     const FormState raised = WithLowestFactor(form, low, separator);
     SelectionNoteVariants::Analysis analysis;
-    if (RunAnalysis(raised, separator, analysis.Input, AnalysisDetail::WithoutDiagram)) {
+    if (RunAnalysis(raised, separator, analysis.Input, detail)) {
         return std::nullopt;
     }
-    Outcome<std::vector<LoadArrangement>> arranged =
-        AnalyseArrangements(raised, analysis.Input, AnalysisDetail::WithoutDiagram);
+    Outcome<std::vector<LoadArrangement>> arranged = AnalyseArrangements(raised, analysis.Input, detail);
     if (std::holds_alternative<Refusal>(arranged)) {
         return std::nullopt;
     }
@@ -47,18 +46,24 @@ Outcome<SelectionNoteVariants> PrepareSelectionNotes(const FormState& form, char
                                                      const DesignInput& input,
                                                      const std::vector<LoadArrangement>& arrangements) {
     SelectionNoteVariants variants;
+    // Only the strict reading weighs a shear line under the stricter readings.
+    const AnalysisDetail detail =
+        input.Strict ? AnalysisDetail::WithoutDiagram : AnalysisDetail::WithoutDiagramOrShearLine;
     for (const LowLoadFactor& low : LowLoadFactors(input, form)) {
-        if (auto analysis = RaisedFactor(form, low, decimalSeparator)) {
+        if (auto analysis = RaisedFactor(form, low, decimalSeparator, detail)) {
             variants.Stricter.push_back(std::move(*analysis));
         }
     }
     if (arrangements.empty() && LoadablePartCount(input) >= 2) {
         Outcome<std::vector<LoadArrangement>> every =
-            AnalyseArrangements(form, input, EveryLiveLoadArrangement(input), AnalysisDetail::WithoutDiagram);
+            AnalyseArrangements(form, input, EveryLiveLoadArrangement(input), detail);
         if (auto* refusal = std::get_if<Refusal>(&every)) {
             return std::move(*refusal);
         }
-        variants.Stricter.push_back({input, std::get<std::vector<LoadArrangement>>(std::move(every))});
+        auto& analysed = std::get<std::vector<LoadArrangement>>(every);
+        // The first arrangement is the design itself, already copied without its diagram.
+        DesignInput allParts = analysed.front().Input;
+        variants.Stricter.push_back({std::move(allParts), std::move(analysed)});
     }
     // A section fails under some stricter analysis exactly when it fails under the envelope of them all,
     // where they share the section data: one weighing answers for every note of them.
@@ -99,11 +104,15 @@ Outcome<SelectionNoteVariants> PrepareSelectionNotes(const FormState& form, char
         for (std::size_t i = 0; i < input.Spans.size(); ++i) {
             std::vector<ShearLinePoint>& points = variants.SpanDeflectionPairs[i];
             KeepExtremeCorners(points);
-            double largest = 0.0;
+            double largestBending = 0.0;
+            double largestShear = 0.0;
             for (const ShearLinePoint& point : points) {
-                largest = std::max(largest, std::fabs(point.Bending));  // one not a number is passed over
+                // One not a number is passed over.
+                largestBending = std::max(largestBending, std::fabs(point.Bending));
+                largestShear = std::max(largestShear, std::fabs(point.Shear));
             }
-            variants.SpanLargestBending.push_back(largest);
+            variants.SpanLargestBending.push_back(largestBending);
+            variants.SpanLargestShear.push_back(largestShear);
             variants.SpanDeflectionRuns.push_back(RunsOf(points));
         }
     }
@@ -183,10 +192,25 @@ bool TSelectionNotes::ChangesVerdict(const TMarka& row, const TCalculateSection&
 bool TSelectionNotes::DeflectionShearChanges(const TCalculateSection& s) const {
     // As the check's note: a span's deflection by the shear line of the whole beam, the largest over the
     // analyses, well above the usual one and above the limit.
+    // Each step of a point's deflection is a product, a quotient or a sum of a point's two parts; with both
+    // parts' factors positive and finite every rounded step grows with its operands' magnitudes, so the
+    // largest parts' deflections, added, bound every point's to the last bit. A span whose bound stays
+    // within the limit or the usual deflection's raise needs no search.
+    const double bendingPerUnit = BendingDeflection(s, 1.0);
+    const double shearPerUnit = ShearDeflection(s, 1.0);
+    const bool bounded = std::isfinite(bendingPerUnit) && bendingPerUnit > 0.0 && std::isfinite(shearPerUnit) &&
+                         shearPerUnit > 0.0;
     for (std::size_t i = 0; i < Variants.SpanDeflectionPairs.size(); ++i) {
         const TSpan& span = Input.Spans.at(i);
         const double ratio = s.Height / span.Length;
         const double usual = UsualDeflection(s, i, 1.0 + s.ShearCoefficient * ratio * ratio);
+        if (bounded) {
+            const double bound = BendingDeflection(s, Variants.SpanLargestBending[i]) +
+                                 ShearDeflection(s, Variants.SpanLargestShear[i]);
+            if (bound <= span.DeflectionLimit || bound <= usual * (1.0 + kNotableDeflectionRaise)) {
+                continue;
+            }
+        }
         // Sought here, not taken from the row's section: a selection's sections leave it out (it judges
         // nothing there).
         const DeflectionWithShear line =

@@ -46,6 +46,8 @@ struct SelectionNoteVariants {
     // Per span, the largest EI·w in magnitude among those points (0 without a number among them): the usual
     // deflection, f₀ · (1 + c · (h / l)²), is largest there for every section.
     std::vector<double> SpanLargestBending;
+    // Per span, the largest GA·w in magnitude among those points (0 without a number among them).
+    std::vector<double> SpanLargestShear;
     std::vector<ShearLineRuns> SpanDeflectionRuns;  // RunsOf each span's points
 };
 

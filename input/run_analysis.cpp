@@ -228,7 +228,7 @@ void TakeShearLine(const TCalculateBeam& calculation, int s0, int s1, TSpan& spa
 }
 
 // Moments and shears of the design combination, and the long-term deflection, of every span.
-void TakeMainResults(const TCalculateBeam& calculation, DesignInput& input) {
+void TakeMainResults(const TCalculateBeam& calculation, DesignInput& input, bool withShearLine) {
     SpanWalk design(calculation.GetCalculation(DesignCombination).Points);
     SpanWalk longTerm(calculation.GetCalculation(LongTermCombination).Points);
     int spanStart = input.OverhangLeftMm;
@@ -266,7 +266,10 @@ void TakeMainResults(const TCalculateBeam& calculation, DesignInput& input) {
                 TakeLargerDeflection(point, span.HasDeflectionExtreme, span.UnitDeflection);
             }
         });
-        TakeShearLine(calculation, s0, s1, span);
+        span.ShearRuns = {};
+        if (withShearLine) {
+            TakeShearLine(calculation, s0, s1, span);
+        }
     }
 }
 
@@ -471,7 +474,7 @@ void TakeFactors(const FormState& form, DesignInput& input) {
 // diagram points and the largest values; with further loads or overhangs, the largest values over every
 // stretch and the overhangs' results; with holes, the forces over each hole.
 void TakeDesignResults(const TCalculateBeam& analysis, DesignInput& input, AnalysisDetail detail) {
-    TakeMainResults(analysis, input);
+    TakeMainResults(analysis, input, detail != AnalysisDetail::WithoutDiagramOrShearLine);
     if (detail == AnalysisDetail::Full) {
         TakeDiagram(analysis, input);
     } else {

@@ -14,8 +14,10 @@ namespace balka {
 
 // What an analysis keeps: everything, or everything but the diagram points, for the many analyses whose
 // diagrams are never drawn (those "Подбор" checks its sections under, the stricter readings whose notes it
-// counts). The diagram is the costliest part of an analysis after the solution itself.
-enum class AnalysisDetail { Full, WithoutDiagram };
+// counts). The diagram is the costliest part of an analysis after the solution itself, the spans' shear
+// lines the next: the stricter readings of a design in the usual reading weigh no shear line and leave
+// them out too (TSpan::ShearLine empty).
+enum class AnalysisDetail { Full, WithoutDiagram, WithoutDiagramOrShearLine };
 
 // The analysis set-up of both computing commands. Validates the form into input (stopping at the first
 // bad value, which is returned and after which nothing runs), then analyses the continuous beam under

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -344,7 +345,7 @@ namespace balka {
 TEST(SelectionNotes, TellWhetherANoteChangesTheCheck) {
     SectionCatalog catalog;
     SectionSet set{1, {}};
-    for (const int height : {300, 360, 400}) {
+    for (const int height : {300, 360, 400, 450, 500}) {
         for (const int width : {45, 58}) {
             TMarka row = Catalog(width).Sets[0].Sections[0];
             row.Height = height;
@@ -359,15 +360,30 @@ TEST(SelectionNotes, TellWhetherANoteChangesTheCheck) {
         const char* PermanentYf;
         bool Arranged;
         bool Post;
+        int DeflectionLimit = 2;  // L/250
+        const char* Spacing = "0.6";
+        const char* LiveLongTermShare = "0.35";
+        const char* BottomRestraint = "";  // m, none given
+        const char* Span = "4.8";
     } designs[] = {{"class_1", 0, "1.1", false, false},
                    {"class_3_low_factor", 2, "1", false, false},
                    {"class_2_arranged", 1, "1.1", true, false},
                    // A post on a plate whose crushing the raised factors of the notes may fail.
-                   {"post_low_factor", 0, "1", false, true}};
+                   {"post_low_factor", 0, "1", false, true},
+                   // Two spans of 6.5 m at L/400, arranged, the bottom flange held: the deflection by the
+                   // shear line of the whole span is the only note, and it fails some sections that
+                   // formula 55 passes and leaves others.
+                   {"deflection_L400", 0, "1.1", true, false, 4, "0.55", "0.6", "0.6", "6.5"}};
     std::size_t counted = 0;
+    std::set<bool> deflectionNoteChanges;
     for (const auto& design : designs) {
         SCOPED_TRACE(design.Name);
         FormState form = TypicalFloor(catalog);
+        form.CBPredProgibIndex = design.DeflectionLimit;
+        form.LEStep = design.Spacing;
+        form.LETempLoadKd = design.LiveLongTermShare;
+        form.LEBottomFixingLength = design.BottomRestraint;
+        form.LESpanA = form.LESpanB = design.Span;
         form.CBKlasExpIndex = design.ServiceClass;
         form.LEConstLoadYf = design.PermanentYf;
         form.CBLiveLoadPatterns = design.Arranged;
@@ -383,7 +399,7 @@ TEST(SelectionNotes, TellWhetherANoteChangesTheCheck) {
         ASSERT_FALSE(VisitSelection(
             form, kSep, catalog, input,
             [&rows](const TCalculateSection&, const SelectionRow& row) { rows.push_back(row); }));
-        ASSERT_EQ(rows.size(), 6u);
+        ASSERT_EQ(rows.size(), 10u);
         for (const SelectionRow& row : rows) {
             SCOPED_TRACE(row.MarkName);
             FormState chosen = form;
@@ -399,9 +415,15 @@ TEST(SelectionNotes, TellWhetherANoteChangesTheCheck) {
             ASSERT_TRUE(row.NotesChangeVerdict);
             EXPECT_EQ(*row.NotesChangeVerdict, changing);
             counted += changing ? 1 : 0;
+            if (design.DeflectionLimit != 2) {
+                const EngineeringNote* note = FindNote(check, NoteKind::DeflectionShear);
+                deflectionNoteChanges.insert(note != nullptr && note->VerdictChanges);
+            }
         }
     }
     EXPECT_GT(counted, 0u) << "some passing section should have a note that fails it";
+    EXPECT_EQ(deflectionNoteChanges, (std::set<bool>{false, true}))
+        << "at L/400 the deflection's note should fail some passing sections and leave others";
 }
 
 }  // namespace balka
