@@ -562,7 +562,13 @@ void CalculateSection(TCalculateSection& section, const DesignInput& input, Flan
     CheckDeflections(section, input, sound, detail);
     CheckOverhangs(section, input, sound);
     CheckWebBending(section, input, sound);
-    CheckBearing(section, input, sound);
+    // Without a bearing length given a support's record judges and weighs nothing in the usual reading: only
+    // a report shows it.
+    if (detail == SectionDetail::Full || !input.Bearing.empty() || input.Strict) {
+        CheckBearing(section, input, sound);
+    } else {
+        section.Bearing.clear();
+    }
     CheckLocalForces(section, input, sound);
     CheckHoles(section, input);
     if (detail == SectionDetail::Full) {

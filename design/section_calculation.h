@@ -64,8 +64,9 @@ struct FlangeRestraint {
 FlangeRestraint FlangeRestraintOf(const FormState& form);
 
 // What a calculation of a section fills: everything a report, the window or the JSON shows, or only what its
-// verdicts and its utilisation need (a selection's rows that nobody reads further): the principal stresses
-// and the usual reading's deflection by the shear line of the whole beam, which judge nothing, left out.
+// verdicts and its utilisation need (a selection's rows that nobody reads further): the principal stresses,
+// the usual reading's deflection by the shear line of the whole beam and its supports' bearing records
+// without a bearing length given, which judge nothing, left out.
 enum class SectionDetail { Full, Verdicts };
 
 // Fills the material values, the reduced geometry, every check and its verdict of one section from the

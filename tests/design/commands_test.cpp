@@ -255,6 +255,8 @@ TEST(VisitSelection, ARowIsTheSameWhetherItsSectionIsCalculatedInFullOrNot) {
     arranged.CBLiveLoadPatterns = true;
     FormState strict = horizontal;
     strict.CBStrict = true;
+    FormState bearings = horizontal;
+    bearings.LEBearing = "0.06 0.12 0.12 0.06";
     // Two spans whose deflection by the shear line of the whole beam exceeds formula 55's and L/400.
     FormState floor = samples::TypicalFloor(catalog);
     floor.CBPredProgibIndex = 4;
@@ -268,6 +270,7 @@ TEST(VisitSelection, ARowIsTheSameWhetherItsSectionIsCalculatedInFullOrNot) {
         {"three spans arranged", arranged, true},
         {"three spans inclined", samples::ThreeSpanPointRestraintForm(catalog), true},
         {"three spans strict", strict, true},
+        {"three spans on bearings of given lengths", bearings, true},
         {"inclined with overhangs and loads", samples::InclinedFormWithOverhangsAndLoads(catalog), false},
         {"two spans, L/400", floor, true},
     };
@@ -275,6 +278,7 @@ TEST(VisitSelection, ARowIsTheSameWhetherItsSectionIsCalculatedInFullOrNot) {
         SCOPED_TRACE(design.Name);
         std::vector<SelectionRow> rows[2];
         std::size_t principalSections[2] = {0, 0};
+        std::size_t bearingRecords[2] = {0, 0};
         const SectionDetail details[2] = {SectionDetail::Full, SectionDetail::Verdicts};
         for (int k = 0; k < 2; ++k) {
             DesignInput input;
@@ -283,6 +287,7 @@ TEST(VisitSelection, ARowIsTheSameWhetherItsSectionIsCalculatedInFullOrNot) {
                           [&](const TCalculateSection& s, const SelectionRow& r) {
                               rows[k].push_back(r);
                               principalSections[k] += s.PrincipalSections.size();
+                              bearingRecords[k] += s.Bearing.size();
                           },
                           std::nullopt, details[k]),
                       std::nullopt);
@@ -290,6 +295,9 @@ TEST(VisitSelection, ARowIsTheSameWhetherItsSectionIsCalculatedInFullOrNot) {
         ASSERT_EQ(rows[0].size(), catalog.Sets.size() * catalog.Sets[0].Sections.size());
         EXPECT_GT(principalSections[0], 0u);
         EXPECT_EQ(principalSections[1], 0u);  // left out indeed
+        // The supports' records judge something only with a bearing length given or in the strict reading.
+        EXPECT_GT(bearingRecords[0], 0u);
+        EXPECT_EQ(bearingRecords[1] > 0, design.Form.CBStrict || !design.Form.LEBearing.empty());
         std::size_t weighed = 0;
         for (std::size_t i = 0; i < rows[0].size(); ++i) {
             ASSERT_EQ(rows[1][i], rows[0][i]) << rows[0][i].MarkName;
