@@ -123,15 +123,31 @@ bool IsFree(const fs::path& path) {
     return !fs::exists(fs::symlink_status(path, ignored));
 }
 
+// The entry's own type, a link being a link: as the folder's listing tells it where the file system gives
+// it there, sparing a call on each of a report's many pictures.
+fs::file_type OwnType(const fs::directory_entry& entry) {
+    std::error_code ignored;
+    if (entry.is_symlink(ignored)) {
+        return fs::file_type::symlink;
+    }
+    if (entry.is_regular_file(ignored)) {
+        return fs::file_type::regular;
+    }
+    return entry.is_directory(ignored) ? fs::file_type::directory : fs::file_type::unknown;
+}
+
 // What a report wrote into its staging folder: its files, and its folders (each a part of the report, such
-// as one beam's report in a project's).
-Names WrittenNames(const fs::path& staging) {
+// as one beam's report in a project's), which are also put into folders.
+Names WrittenNames(const fs::path& staging, Names& folders) {
     Names names;
     std::error_code ignored;
     for (const fs::directory_entry& entry : fs::directory_iterator(staging, ignored)) {
-        const fs::file_status status = entry.symlink_status(ignored);
-        if (fs::is_regular_file(status) || fs::is_directory(status)) {
+        const fs::file_type type = OwnType(entry);
+        if (type == fs::file_type::regular || type == fs::file_type::directory) {
             names.push_back(entry.path().filename());
+        }
+        if (type == fs::file_type::directory) {
+            folders.push_back(entry.path().filename());
         }
     }
     return names;
@@ -469,22 +485,22 @@ void TReportTransaction::StageAt(const fs::path& staging, THeldTemporary held) {
 fs::path TReportTransaction::Commit(const ReportNames& names) {
     // Whatever ends the run meanwhile, the folder holds one whole report when it ends.
     const auto hold = Names_.Temporaries().Hold();
-    Names written = WrittenNames(Staging_);
+    Names folders;
+    Names written = WrittenNames(Staging_, folders);
     SortUnique(written);
+    SortUnique(folders);
     const Names earlier = EarlierEntries(names);
     CheckListPlace(Report_);
     CheckFilePlaces(Report_, Staging_);
-    for (const fs::path& name : written) {
-        if (IsRealFolder(Staging_ / name)) {
-            CheckFolderPlace(Report_ / name, earlier);
-            if (IsRealFolder(Report_ / name)) {
-                CheckFilePlaces(Report_ / name, Staging_ / name);
-            }
-            // Each folder of the report names its files for the next report.
-            Names files = FileNames(Staging_ / name);
-            SortUnique(files);
-            WriteList(Staging_ / name, files, Names_);
+    for (const fs::path& name : folders) {
+        CheckFolderPlace(Report_ / name, earlier);
+        if (IsRealFolder(Report_ / name)) {
+            CheckFilePlaces(Report_ / name, Staging_ / name);
         }
+        // Each folder of the report names its files for the next report.
+        Names files = FileNames(Staging_ / name);
+        SortUnique(files);
+        WriteList(Staging_ / name, files, Names_);
     }
     if (StagingInside_) {
         CommitInPlace(written, earlier, names);
