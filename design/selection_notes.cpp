@@ -198,8 +198,8 @@ bool TSelectionNotes::DeflectionShearChanges(const TCalculateSection& s) const {
     // within the limit or the usual deflection's raise needs no search.
     const double bendingPerUnit = BendingDeflection(s, 1.0);
     const double shearPerUnit = ShearDeflection(s, 1.0);
-    const bool bounded = std::isfinite(bendingPerUnit) && bendingPerUnit > 0.0 && std::isfinite(shearPerUnit) &&
-                         shearPerUnit > 0.0;
+    const bool bounded = std::isfinite(bendingPerUnit) && bendingPerUnit > 0.0 &&
+                         std::isfinite(shearPerUnit) && shearPerUnit > 0.0;
     for (std::size_t i = 0; i < Variants.SpanDeflectionPairs.size(); ++i) {
         const TSpan& span = Input.Spans.at(i);
         const double ratio = s.Height / span.Length;
