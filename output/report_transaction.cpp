@@ -137,7 +137,7 @@ fs::file_type OwnType(const fs::directory_entry& entry) {
 }
 
 // What a report wrote into its staging folder: its files, and its folders (each a part of the report, such
-// as one beam's report in a project's), which are also put into folders.
+// as one beam's report in a project's); the folders also into folders.
 Names WrittenNames(const fs::path& staging, Names& folders) {
     Names names;
     std::error_code ignored;
