@@ -126,8 +126,10 @@ std::optional<EngineeringNote> ArrangementsNote(const CheckResult& result, const
     if (row == nullptr) {
         return std::nullopt;
     }
-    Outcome<std::vector<LoadArrangement>> analysed = AnalyseArrangements(
-        form, result.Input, EveryLiveLoadArrangement(result.Input), AnalysisDetail::WithoutDiagram);
+    // Their rows in the usual reading weigh no shear line.
+    Outcome<std::vector<LoadArrangement>> analysed =
+        AnalyseArrangements(form, result.Input, EveryLiveLoadArrangement(result.Input),
+                            AnalysisDetail::WithoutDiagramOrShearLine);
     auto* arrangements = std::get_if<std::vector<LoadArrangement>>(&analysed);
     if (arrangements == nullptr || arrangements->empty()) {
         return std::nullopt;
