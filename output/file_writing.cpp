@@ -11,8 +11,9 @@
 #include "output/temporary_files.h"
 
 #ifdef __linux__
-#include <fcntl.h>  // AT_FDCWD
-#include <stdio.h>  // renameat2, RENAME_EXCHANGE
+#include <fcntl.h>   // AT_FDCWD, open
+#include <stdio.h>   // renameat2, RENAME_EXCHANGE
+#include <unistd.h>  // write, close
 #endif
 
 namespace balka {
@@ -211,10 +212,49 @@ void WriteUserFile(const std::filesystem::path& path, std::string_view bytes, TT
     WriteFile(path, {bytes}, names, FileNaming::User);
 }
 
+#ifdef __linux__
+namespace {
+
+// Writes bytes whole into the file just created at path and closes it; a failure removes the file and
+// throws, naming the system's reason.
+void WriteCreatedFile(int file, const std::filesystem::path& path, std::string_view bytes) {
+    int failure = 0;
+    for (std::size_t done = 0; done < bytes.size() && failure == 0;) {
+        const ssize_t written = ::write(file, bytes.data() + done, bytes.size() - done);
+        if (written > 0) {
+            done += static_cast<std::size_t>(written);
+        } else if (written == 0) {
+            failure = EIO;
+        } else if (errno != EINTR) {
+            failure = errno;
+        }
+    }
+    if (::close(file) != 0 && failure == 0) {
+        failure = errno;
+    }
+    if (failure != 0) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        throw FileWriteError(path, NotWritten(failure));
+    }
+}
+
+}  // namespace
+#endif
+
 void WriteStagedFile(const std::filesystem::path& path, std::string_view bytes,
                      TRunTemporaries& temporaries) {
     namespace fs = std::filesystem;
     RefuseFolderName(path);
+#ifdef __linux__
+    // Where nothing stands at the name yet, as for every picture of a new report, the file is made in one
+    // step that follows no link and replaces nothing; whatever stands there takes the way below.
+    const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (created >= 0) {
+        WriteCreatedFile(created, path, bytes);
+        return;
+    }
+#endif
     std::error_code error;
     const fs::file_status own = fs::symlink_status(path, error);
     if (fs::is_directory(own)) {

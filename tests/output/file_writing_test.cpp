@@ -10,11 +10,15 @@
 
 #include "common/path_text.h"
 #ifndef _WIN32
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 #endif
 
 #include "output/file_error.h"
@@ -298,6 +302,34 @@ TEST_F(UserFileTest, ARegularFileIsReplacedInOneStep) {
     WriteUserFile(path, "new", Names);
     EXPECT_EQ(ReadBytes(path), "new");
     EXPECT_EQ(FileCount(Folder.Path()), 1);
+}
+#endif
+
+#ifndef _WIN32
+// A write the system cuts short (here the run's file size limit, as a full disk would) names the reason and
+// leaves no file and no temporary. Run in a child, whose limit and signal disposition the test runner never
+// shares; the child's status says what it saw.
+TEST_P(FileWritingTest, AWriteCutShortLeavesNothingAndNamesTheReason) {
+    const auto path = Folder.Path() / "f1.bmp";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        int status = 1;  // nothing thrown
+        try {
+            Write(path, std::string(1000, 'x'));
+        } catch (const Error& error) {
+            const bool reason = std::string(error.what()).find("(файл слишком большой)") != std::string::npos;
+            status = !reason ? 2 : FileCount(Folder.Path()) != 0 ? 3 : 0;
+        }
+        ::_exit(status);
+    }
+    int raw = 0;
+    ASSERT_EQ(::waitpid(child, &raw, 0), child);
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0) << "1: nothing thrown, 2: another reason, 3: a file left";
 }
 #endif
 
