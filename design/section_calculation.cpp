@@ -260,6 +260,9 @@ namespace {
 // Out-of-plane stability of the compressed flange, conditions 27 and 28 with formulas 7 and 8 of SP 64.
 void CheckStability(TCalculateSection& s, const DesignInput& in, FlangeRestraint restraint, bool sound) {
     const BucklingConstants constants = BucklingConstantsOf(s.FlangeMaterial);
+    // Spans held at the same spacing share their buckling factor (a beam held at points mostly has one).
+    std::optional<double> lastSpacing;
+    Buckling b;
     for (std::size_t i = 0; i < s.Spans.size(); ++i) {
         TCalculateSectionSpan& span = s.Spans[i];
         const TSpan& result = in.Spans[i];
@@ -270,7 +273,10 @@ void CheckStability(TCalculateSection& s, const DesignInput& in, FlangeRestraint
         const double spanMetres = result.Length / 1000.0;
         const double lp = restraint.AtPoints ? MinDouble(spanMetres, in.FixingLength) : spanMetres;
         span.RestraintSpacing = lp;
-        const Buckling b = BucklingAt(s.Width, constants, lp);
+        if (lastSpacing != lp) {
+            b = BucklingAt(s.Width, constants, lp);
+            lastSpacing = lp;
+        }
         if (!b.Needed) {
             span.StabilityNeeded = false;
             continue;

@@ -241,6 +241,9 @@ std::optional<RowWeight> GoverningWeight(const TCalculateSection& s, const Desig
                 return;
             }
             const bool failed = state == VerdictState::Fail;
+            if (!failed && governing.Present && governing.Failed) {
+                return;  // a passing row never outweighs a failed one: no ratio to compute
+            }
             FlatWeight weight{failed, failed, false, 0.0};
             if (limit && *limit > 0.0) {
                 const double ratio = std::fabs(acting) / *limit;
