@@ -72,7 +72,7 @@ bool ArrangementsShareSectionData(const DesignInput& allParts,
 
 void TArrangedChecks::Prepare(const TCalculateSection& s, const DesignInput& allParts) {
     Section = &s;
-    BearingRows = !allParts.Bearing.empty() || allParts.Strict;
+    BearingRows = HasBearingRows(allParts);
     Judged = s.Fault.empty();
     Sound = IsSoundSection(s);
     VibrationCheck = allParts.VibrationCheck;

@@ -568,9 +568,8 @@ void CalculateSection(TCalculateSection& section, const DesignInput& input, Flan
     CheckDeflections(section, input, sound, detail);
     CheckOverhangs(section, input, sound);
     CheckWebBending(section, input, sound);
-    // Without a bearing length given a support's record judges and weighs nothing in the usual reading: only
-    // a report shows it.
-    if (detail == SectionDetail::Full || !input.Bearing.empty() || input.Strict) {
+    // Without bearing rows a support's record judges and weighs nothing: only a report shows it.
+    if (detail == SectionDetail::Full || HasBearingRows(input)) {
         CheckBearing(section, input, sound);
     } else {
         section.Bearing.clear();

@@ -134,7 +134,7 @@ void VisitSummaryRows(const TCalculateSection& s, const DesignInput& input, Visi
         visit(SummaryCheck::PrincipalStress, i, sections, "МПа", s.PrincipalSections.at(i).PrincipalStress,
               std::optional<double>(), PrincipalStressState(), wholeBeam);
     }
-    if (!input.Bearing.empty() || input.Strict) {
+    if (HasBearingRows(input)) {
         const std::size_t bearings = s.Bearing.size();
         for (std::size_t i = 0; i < bearings; ++i) {
             const BearingRecord& record = s.Bearing[i];

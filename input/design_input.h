@@ -212,6 +212,12 @@ inline double AxialForceFactor(const DesignInput& d) {
     return d.Inclined ? std::tan(d.Angle * std::numbers::pi / 180.0) : 0.0;
 }
 
+// Whether the supports' bearing rows are checked and shown: with a bearing length given, or in the strict
+// reading. Otherwise a support's record only tells the length it needs.
+inline bool HasBearingRows(const DesignInput& d) {
+    return !d.Bearing.empty() || d.Strict;
+}
+
 // Whether the beam has an overhang or a further load: only then does its JSON carry their fields.
 inline bool WritesExtendedFields(const DesignInput& d) {
     return d.OverhangLeft > 0 || d.OverhangRight > 0 || !d.ExtraLoads.empty();

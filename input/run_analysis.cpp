@@ -266,9 +266,10 @@ void TakeMainResults(const TCalculateBeam& calculation, DesignInput& input, bool
                 TakeLargerDeflection(point, span.HasDeflectionExtreme, span.UnitDeflection);
             }
         });
-        span.ShearRuns = {};
         if (withShearLine) {
             TakeShearLine(calculation, s0, s1, span);
+        } else {
+            span.ShearRuns = {};  // runs of the empty line, none of another analysis's
         }
     }
 }
